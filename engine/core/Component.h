@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Behaviour attached to a scene object. The engine calls its hooks through the object's life:
+// Awake when the object is first active, OnEnable/OnDisable as it is switched on and off, Start
+// before its first Update, Update and LateUpdate every frame, FixedUpdate every physics step,
+// OnDestroy when it goes.
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  GameObject* gameObject() const { return owner_; }
+  Transform& transform() const;
+  template <class T>
+  T* GetComponent() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // Steps: they stop when this component is destroyed or its object is deactivated.
+  Coroutine StartCoroutine(Routine routine, std::string name = {});
+  void StopCoroutine(Coroutine coroutine);
+  void StopCoroutine(std::string_view name);
+  void StopAllCoroutines();
+
+  // Delayed calls on scaled time: cancelled when this component is destroyed.
+  void Invoke(std::string name, double delay, std::function<void()> fn);
+  void InvokeRepeating(std::string name, double delay, double rate, std::function<void()> fn);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+
+ protected:
+  Component() : Object("Component") {}
+  // Used by the copy constructors of derived components when an object is cloned.
+  Component(const Component& other) : Object(other, 0), enabled_(other.enabled_) {}
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+  using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+
+  GameObject* owner_ = nullptr;
+  CloneFn cloneFn_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableApplied_ = false;  // OnEnable ran and OnDisable has not yet
+};
+
+}  // namespace engine
+
+// Component::GetComponent is defined in GameObject.h, which every user of components includes.

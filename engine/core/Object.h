@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// Base of everything that lives in the scene graph (objects and components). Each one has a
+// slot in the ObjectTable; handles (Ref<T>) go through that slot, so a destroyed object reads
+// as null through every handle instead of dangling.
+class Object {
+ public:
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  uint32_t refIndex() const { return refIndex_; }
+  uint32_t refGeneration() const { return refGeneration_; }
+  // True once the object has been destroyed (its handles already read null).
+  bool destroyed() const { return destroyed_; }
+
+ protected:
+  explicit Object(std::string name);
+  // Copies the name only; the copy gets its own slot (used when cloning components).
+  Object(const Object& other, int /*cloneTag*/);
+
+ private:
+  friend class World;
+  void Unregister();
+
+  std::string name_;
+  uint32_t refIndex_ = 0;
+  uint32_t refGeneration_ = 0;
+  bool destroyed_ = false;
+  bool dying_ = false;  // destruction has begun (hooks are running)
+};
+
+}  // namespace engine

@@ -1,0 +1,433 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+World& World::Get() {
+  static World world;
+  return world;
+}
+
+// --- GameObject / Component glue ---
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+  return World::Get().CreateObject(std::move(name), parent);
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &transform_; t; t = t->parent()) {
+    if (!t->gameObject()->activeSelf_) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool active) { World::Get().SetActive(this, active); }
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::CloneFn cloneFn) {
+  World::Get().Attach(this, std::move(component), cloneFn);
+}
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+void Component::SetEnabled(bool enabled) { World::Get().SetEnabled(this, enabled); }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && owner_ && !destroyed() && owner_->activeInHierarchy();
+}
+
+Coroutine Component::StartCoroutine(Routine routine, std::string name) {
+  if (!owner_ || !owner_->activeInHierarchy()) {
+    Log::Error("Step '" + name + "' not started: object '" + (owner_ ? owner_->name() : "?") + "' is inactive");
+    return {};
+  }
+  return Scheduler::Start(std::move(routine), this, std::move(name));
+}
+
+void Component::StopCoroutine(Coroutine coroutine) { Scheduler::Stop(coroutine); }
+void Component::StopCoroutine(std::string_view name) { Scheduler::StopNamed(this, name); }
+void Component::StopAllCoroutines() { Scheduler::StopAll(this); }
+
+void Component::Invoke(std::string name, double delay, std::function<void()> fn) {
+  Scheduler::After(delay, std::move(fn), this, {.name = std::move(name)});
+}
+
+void Component::InvokeRepeating(std::string name, double delay, double rate, std::function<void()> fn) {
+  Scheduler::After(delay, std::move(fn), this, {.name = std::move(name), .repeatEvery = rate});
+}
+
+void Component::CancelInvoke(std::string_view name) { Scheduler::CancelNamed(this, name); }
+void Component::CancelInvoke() { Scheduler::CancelAll(this); }
+bool Component::IsInvoking(std::string_view name) const { return Scheduler::IsPending(this, name); }
+
+// --- creation ---
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+  std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+  GameObject* raw = object.get();
+  raw->scene_ = buildingScene_;
+  objects_.push_back(std::move(object));
+  if (parent) {
+    raw->transform_.parent_ = &parent->transform_;
+    parent->transform_.children_.push_back(&raw->transform_);
+    raw->scene_ = parent->scene_;
+  }
+  return raw;
+}
+
+void World::Attach(GameObject* owner, std::unique_ptr<Component> component, Component::CloneFn cloneFn) {
+  Component* c = component.get();
+  c->owner_ = owner;
+  c->cloneFn_ = cloneFn;
+  c->SetName(owner->name());
+  owner->components_.push_back(std::move(component));
+  behaviours_.emplace_back(c);
+  startQueue_.emplace_back(c);
+  if (batchDepth_ > 0) {
+    pendingAwake_.emplace_back(c);
+  } else if (owner->activeInHierarchy()) {
+    Awaken(c);
+    if (c->enabled_ && !c->destroyed()) Enable(c);
+  }
+}
+
+void World::EndBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+  // Awake may build more objects; those join the list and are handled in this pass.
+  for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+    Component* c = pendingAwake_[i].Get();
+    if (!c || c->awoken_ || !c->owner_->activeInHierarchy()) continue;
+    Awaken(c);
+    if (c->enabled_ && !c->destroyed()) Enable(c);
+  }
+  pendingAwake_.clear();
+}
+
+void World::Awaken(Component* c) {
+  c->awoken_ = true;
+  c->Awake();
+}
+
+void World::Enable(Component* c) {
+  if (c->enableApplied_) return;
+  c->enableApplied_ = true;
+  c->OnEnable();
+}
+
+void World::Disable(Component* c) {
+  if (!c->enableApplied_) return;
+  c->enableApplied_ = false;
+  c->OnDisable();
+}
+
+// --- activation ---
+
+void World::CollectTree(GameObject* root, std::vector<GameObject*>& out) {
+  out.push_back(root);
+  for (Transform* child : root->transform_.children_) CollectTree(child->gameObject(), out);
+}
+
+void World::ActivateTree(GameObject* root) {
+  std::vector<GameObject*> tree;
+  CollectTree(root, tree);
+  std::vector<Ref<Component>> comps;
+  for (GameObject* o : tree) {
+    if (!o->activeInHierarchy()) continue;
+    for (auto& c : o->components_) comps.emplace_back(c.get());
+  }
+  if (batchDepth_ > 0) {
+    for (auto& r : comps) pendingAwake_.push_back(r);
+    return;
+  }
+  for (auto& r : comps) {
+    Component* c = r.Get();
+    if (!c || !c->owner_->activeInHierarchy()) continue;
+    if (!c->awoken_) Awaken(c);
+    if (c->enabled_ && !c->destroyed()) Enable(c);
+  }
+}
+
+void World::DeactivateTree(GameObject* root) {
+  std::vector<GameObject*> tree;
+  CollectTree(root, tree);
+  std::vector<Ref<Component>> comps;
+  for (GameObject* o : tree) {
+    for (auto& c : o->components_) comps.emplace_back(c.get());
+  }
+  for (auto& r : comps) {
+    Component* c = r.Get();
+    if (!c) continue;
+    Scheduler::StopAll(c);
+    Disable(c);
+  }
+}
+
+void World::SetActive(GameObject* object, bool active) {
+  if (!object || object->destroyed() || object->activeSelf_ == active) return;
+  bool wasActive = object->activeInHierarchy();
+  object->activeSelf_ = active;
+  bool nowActive = object->activeInHierarchy();
+  if (!wasActive && nowActive) ActivateTree(object);
+  if (wasActive && !nowActive) DeactivateTree(object);
+}
+
+void World::OnReparented(GameObject* object, bool wasActiveInHierarchy) {
+  bool nowActive = object->activeInHierarchy();
+  if (!wasActiveInHierarchy && nowActive) ActivateTree(object);
+  if (wasActiveInHierarchy && !nowActive) DeactivateTree(object);
+  if (Transform* p = object->transform_.parent_) object->scene_ = p->gameObject()->scene_;
+}
+
+void World::SetEnabled(Component* c, bool enabled) {
+  if (!c || c->destroyed() || c->enabled_ == enabled) return;
+  c->enabled_ = enabled;
+  if (!c->owner_->activeInHierarchy() || !c->awoken_) return;
+  if (enabled) {
+    Enable(c);
+  } else {
+    Disable(c);
+  }
+}
+
+int World::RootSiblingIndex(const GameObject* object) const {
+  int index = 0;
+  for (const auto& o : objects_) {
+    if (!o || o->destroyed() || o->transform_.parent_) continue;
+    if (o.get() == object) return index;
+    ++index;
+  }
+  return -1;
+}
+
+// --- destruction ---
+
+void World::DestroyAtEndOfFrame(Object* target) {
+  if (target && !target->destroyed()) destroyAtEnd_.emplace_back(target);
+}
+
+void World::DestroyImmediate(Object* target) {
+  if (!target || target->destroyed() || target->dying_) return;
+  if (auto* o = dynamic_cast<GameObject*>(target)) {
+    DestroyObjectNow(o);
+  } else if (auto* c = dynamic_cast<Component*>(target)) {
+    DestroyComponentNow(c);
+  }
+}
+
+void World::DestroyComponentNow(Component* c) {
+  GameObject* owner = c->owner_;
+  Ref<Component> ref(c);
+  c->dying_ = true;
+  Scheduler::StopAll(c);
+  Scheduler::CancelAll(c);
+  Disable(c);
+  if (!ref) return;  // OnDisable destroyed it already
+  if (c->awoken_) c->OnDestroy();
+  if (!ref) return;
+  c->Unregister();
+  auto& list = owner->components_;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() == c) {
+      deadComponents_.push_back(std::move(*it));
+      list.erase(it);
+      break;
+    }
+  }
+}
+
+void World::DestroyObjectNow(GameObject* root) {
+  std::vector<GameObject*> tree;
+  CollectTree(root, tree);
+  std::vector<Ref<Component>> comps;
+  std::vector<Ref<GameObject>> objs;
+  for (GameObject* o : tree) {
+    o->dying_ = true;
+    objs.emplace_back(o);
+    for (auto& c : o->components_) {
+      c->dying_ = true;
+      comps.emplace_back(c.get());
+    }
+  }
+  // Mark first so that hooks see the tree as going away and cannot destroy it twice.
+  for (auto& r : comps) {
+    if (Component* c = r.Get()) {
+      Scheduler::StopAll(c);
+      Scheduler::CancelAll(c);
+      Disable(c);
+    }
+  }
+  for (auto& r : comps) {
+    Component* c = r.Get();
+    if (c && c->awoken_) c->OnDestroy();
+  }
+  for (auto& r : objs) {
+    GameObject* o = r.Get();
+    if (!o) continue;
+    Scheduler::StopAll(o);
+    Scheduler::CancelAll(o);
+  }
+  if (!root->destroyed()) root->transform_.DetachFromParent();
+  for (auto& r : objs) {
+    GameObject* o = r.Get();
+    if (!o) continue;
+    for (auto& c : o->components_) c->Unregister();
+    o->Unregister();
+  }
+  // Free later: the caller may still be running inside one of these components.
+  for (auto& slot : objects_) {
+    if (slot && slot->destroyed()) deadObjects_.push_back(std::move(slot));
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+}
+
+// --- frame phases ---
+
+void World::RunStarts() {
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i].Get();
+    if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  std::erase_if(startQueue_, [](const Ref<Component>& r) {
+    Component* c = r.Get();
+    return !c || c->started_;
+  });
+}
+
+void World::RunUpdate() {
+  size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i].Get();
+    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+  }
+}
+
+void World::RunLateUpdate() {
+  size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i].Get();
+    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  }
+}
+
+void World::RunFixedUpdate() {
+  size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i].Get();
+    if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+  }
+}
+
+void World::EndFrame() {
+  // Destroying may queue more destruction (OnDestroy calling Destroy); run until settled.
+  while (!destroyAtEnd_.empty()) {
+    std::vector<Ref<Object>> batch;
+    batch.swap(destroyAtEnd_);
+    for (auto& r : batch) DestroyImmediate(r.Get());
+  }
+  std::erase_if(behaviours_, [](const Ref<Component>& r) { return !r; });
+  deadComponents_.clear();
+  deadObjects_.clear();
+}
+
+void World::BroadcastQuit() {
+  std::vector<Ref<Component>> all(behaviours_.begin(), behaviours_.end());
+  for (auto& r : all) {
+    if (Component* c = r.Get(); c && c->awoken_) c->OnApplicationQuit();
+  }
+}
+
+void World::BroadcastPause(bool paused) {
+  std::vector<Ref<Component>> all(behaviours_.begin(), behaviours_.end());
+  for (auto& r : all) {
+    if (Component* c = r.Get(); c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+  }
+}
+
+void World::BroadcastFocus(bool focused) {
+  std::vector<Ref<Component>> all(behaviours_.begin(), behaviours_.end());
+  for (auto& r : all) {
+    if (Component* c = r.Get(); c && c->isActiveAndEnabled()) c->OnApplicationFocus(focused);
+  }
+}
+
+// --- scenes ---
+
+void World::KeepAcrossLoads(GameObject* object) {
+  if (!object || object->destroyed()) return;
+  if (object->transform_.parent_) {
+    Log::Warning("Only root objects can be kept across scene loads: '" + object->name() + "'");
+    return;
+  }
+  std::vector<GameObject*> tree;
+  CollectTree(object, tree);
+  for (GameObject* o : tree) o->scene_ = kKeptScene;
+}
+
+void World::DestroySceneObjects(int scene) {
+  std::vector<Ref<GameObject>> roots;
+  for (auto& o : objects_) {
+    if (o && !o->destroyed() && !o->transform_.parent_ && o->scene_ == scene) roots.emplace_back(o.get());
+  }
+  for (auto& r : roots) DestroyImmediate(r.Get());
+}
+
+size_t World::ObjectCount() const {
+  size_t n = 0;
+  for (const auto& o : objects_) n += (o && !o->destroyed()) ? 1 : 0;
+  return n;
+}
+
+void World::Clear() {
+  std::vector<Ref<GameObject>> roots;
+  for (auto& o : objects_) {
+    if (o && !o->destroyed() && !o->transform_.parent_) roots.emplace_back(o.get());
+  }
+  for (auto& r : roots) DestroyImmediate(r.Get());
+  objects_.clear();
+  behaviours_.clear();
+  pendingAwake_.clear();
+  startQueue_.clear();
+  destroyAtEnd_.clear();
+  deadComponents_.clear();
+  deadObjects_.clear();
+  batchDepth_ = 0;
+  buildingScene_ = 0;
+}
+
+// --- cloning ---
+
+GameObject* World::Clone(GameObject* original, GameObject* parent) {
+  if (!original || original->destroyed()) return nullptr;
+  BeginBatch();
+  GameObject* copy = CreateObject(original->name(), parent);
+  copy->tag_ = original->tag_;
+  copy->layer_ = original->layer_;
+  copy->activeSelf_ = original->activeSelf_;
+  Transform& t = copy->transform_;
+  t.localPosition_ = original->transform_.localPosition_;
+  t.localRotation_ = original->transform_.localRotation_;
+  t.localScale_ = original->transform_.localScale_;
+  for (auto& c : original->components_) {
+    if (c->destroyed()) continue;
+    if (!c->cloneFn_) {
+      Log::Warning("Component on '" + original->name() + "' cannot be copied; the clone goes without it");
+      continue;
+    }
+    Attach(copy, c->cloneFn_(*c), c->cloneFn_);
+  }
+  std::vector<GameObject*> children;
+  for (Transform* child : original->transform_.children_) children.push_back(child->gameObject());
+  for (GameObject* child : children) Clone(child, copy);
+  EndBatch();
+  return copy;
+}
+
+}  // namespace engine
