@@ -1,0 +1,55 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Ref.h"
+
+namespace singleton_detail {
+// Short type name ("EconomyManager") from the compiler's mangled name.
+std::string ShortTypeName(const std::type_info& type);
+}
+
+// Base of the game's scene managers: T::Instance() finds the one manager of type T among the
+// loaded scene objects and caches it. It never creates one; null when there is none.
+template <class T>
+class SingletonMB : public engine::Component {
+ public:
+  static T* Instance() {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    if (T* cached = instance_.Get()) return cached;
+    T* found = engine::Objects::FindObjectOfType<T>();
+    instance_ = found;
+    if (engine::Objects::FindObjectsOfType<T>().size() >= 2) {
+      engine::Log::Warning("Il y a plusieurs managers du meme type sur la scène : " +
+                           singleton_detail::ShortTypeName(typeid(T)));
+    }
+    return found;
+  }
+
+  // Shows or hides the object that carries the manager; needs a manager to exist.
+  static void SetActive(bool _Active) {
+    T* instance = Instance();
+    if (!instance) {
+      engine::Log::Error("SetActive on a missing " + singleton_detail::ShortTypeName(typeid(T)));
+      return;
+    }
+    instance->gameObject()->SetActive(_Active);
+  }
+
+  static bool IsQuitting() { return isQuitting_; }
+
+ protected:
+  virtual void OnDestroySpecific() {}
+  void OnDestroy() override { OnDestroySpecific(); }
+  void OnApplicationQuit() override { isQuitting_ = true; }
+
+ private:
+  static inline engine::Ref<T> instance_;
+  static inline std::recursive_mutex lock_;
+  static inline bool isQuitting_ = false;
+};
