@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Ref.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string tag = "r") : tag_(std::move(tag)) {}
+  Recorder(const Recorder&) = default;
+  int updates = 0;
+
+ protected:
+  void Awake() override { g_calls.push_back(tag_ + ".Awake"); }
+  void OnEnable() override { g_calls.push_back(tag_ + ".OnEnable"); }
+  void Start() override { g_calls.push_back(tag_ + ".Start"); }
+  void Update() override { ++updates; }
+  void OnDisable() override { g_calls.push_back(tag_ + ".OnDisable"); }
+  void OnDestroy() override { g_calls.push_back(tag_ + ".OnDestroy"); }
+
+ private:
+  std::string tag_;
+};
+
+class LifecycleTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    g_calls.clear();
+  }
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderThroughTheObjectsLife) {
+  GameObject* go = GameObject::Create("A");
+  auto* r = go->AddComponent<Recorder>("a");
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  Step();
+  EXPECT_EQ(g_calls.back(), "a.Start");
+  EXPECT_EQ(r->updates, 1);
+  go->SetActive(false);
+  Step();
+  EXPECT_EQ(r->updates, 1) << "an inactive object is not updated";
+  go->SetActive(true);
+  Step();
+  EXPECT_EQ(r->updates, 2);
+  Objects::DestroyImmediate(go);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnEnable",
+                                               "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
+  GameObject* parent = GameObject::Create("P");
+  parent->SetActive(false);
+  GameObject* child = GameObject::Create("C", parent);
+  child->AddComponent<Recorder>("c");
+  Step();
+  EXPECT_TRUE(g_calls.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+  Step();
+  EXPECT_EQ(g_calls.back(), "c.Start");
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoStartOrUpdate) {
+  GameObject* go = GameObject::Create("A");
+  auto* r = go->AddComponent<Recorder>("a");
+  r->SetEnabled(false);
+  Step(3);
+  EXPECT_EQ(r->updates, 0);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "a.Start"), 0);
+  r->SetEnabled(true);
+  Step();
+  EXPECT_EQ(r->updates, 1);
+}
+
+TEST_F(LifecycleTest, DestroyedObjectReadsNullThroughEveryHandle) {
+  GameObject* go = GameObject::Create("A");
+  GameObject* child = GameObject::Create("Child", go);
+  Ref<GameObject> goRef(go);
+  Ref<GameObject> childRef(child);
+  Ref<Recorder> compRef(child->AddComponent<Recorder>());
+  Ref<Component> baseRef = compRef;
+
+  Objects::Destroy(go);
+  EXPECT_TRUE(goRef) << "Destroy waits for the end of the frame";
+  Step();
+  EXPECT_FALSE(goRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(compRef);
+  EXPECT_FALSE(baseRef);
+  EXPECT_TRUE(compRef == nullptr);
+  // A new object must not be reachable through the old handles, even if it reuses the slot.
+  GameObject* other = GameObject::Create("B");
+  EXPECT_FALSE(goRef);
+  EXPECT_NE(goRef.Get(), other);
+}
+
+TEST_F(LifecycleTest, DestroyAfterDelayAndComponentRemoval) {
+  GameObject* go = GameObject::Create("A");
+  Ref<GameObject> ref(go);
+  Ref<Recorder> comp(go->AddComponent<Recorder>());
+  Objects::Destroy(comp.Get());
+  Step();
+  EXPECT_FALSE(comp);
+  EXPECT_TRUE(ref);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+
+  Objects::Destroy(go, 0.5);
+  StepSeconds(0.45);
+  EXPECT_TRUE(ref);
+  StepSeconds(0.1);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyFromOwnOnDestroyDoesNotRecurse) {
+  struct SelfDestroyer : Component {
+    int destroyed = 0;
+    void OnDestroy() override {
+      ++destroyed;
+      Objects::DestroyImmediate(gameObject());
+    }
+  };
+  GameObject* go = GameObject::Create("A");
+  go->AddComponent<SelfDestroyer>();
+  Objects::DestroyImmediate(go);
+  Step();
+  SUCCEED();
+}
+
+TEST_F(LifecycleTest, BatchedBuildWakesAfterTheWholeTreeExists) {
+  struct Finder : Component {
+    bool foundOther = false;
+    void Awake() override { foundOther = Objects::FindObjectOfType<Recorder>() != nullptr; }
+  };
+  Objects::RegisterTemplate("Pair", [](GameObject* parent) {
+    GameObject* root = GameObject::Create("Pair", parent);
+    root->AddComponent<Finder>();
+    GameObject::Create("Other", root)->AddComponent<Recorder>();
+    return root;
+  });
+  GameObject* made = Objects::Instantiate("Pair", Vector3{1, 2, 3});
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->GetComponent<Finder>()->foundOther);
+  EXPECT_EQ(made->transform().position(), (Vector3{1, 2, 3}));
+  EXPECT_EQ(Objects::Instantiate("NoSuchTemplate"), nullptr);
+  EXPECT_TRUE(Log::Contains("NoSuchTemplate"));
+}
+
+TEST_F(LifecycleTest, CloneCopiesComponentsAndChildren) {
+  GameObject* original = GameObject::Create("Orig");
+  original->SetTag("Piece");
+  original->AddComponent<Recorder>("o")->updates = 7;
+  GameObject::Create("Kid", original)->AddComponent<Recorder>("k");
+  GameObject* copy = Objects::Clone(original, Vector3{5, 0, 0});
+  ASSERT_NE(copy, original);
+  EXPECT_EQ(copy->tag(), "Piece");
+  EXPECT_EQ(copy->GetComponent<Recorder>()->updates, 7);
+  EXPECT_NE(copy->GetComponent<Recorder>(), original->GetComponent<Recorder>());
+  ASSERT_EQ(copy->transform().childCount(), 1);
+  EXPECT_NE(copy->transform().Find("Kid")->gameObject()->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(copy->transform().position(), (Vector3{5, 0, 0}));
+}
+
+TEST_F(LifecycleTest, FindSkipsInactiveObjects) {
+  GameObject* a = GameObject::Create("A");
+  a->AddComponent<Recorder>();
+  GameObject* root = GameObject::Create("Root");
+  GameObject::Create("Leaf", GameObject::Create("Mid", root));
+  EXPECT_NE(Objects::FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_NE(Objects::Find("Root/Mid/Leaf"), nullptr);
+  a->SetActive(false);
+  root->SetActive(false);
+  EXPECT_EQ(Objects::FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_EQ(Objects::Find("Leaf"), nullptr);
+}
+
+TEST_F(LifecycleTest, TransformFollowsItsParent) {
+  GameObject* parent = GameObject::Create("P");
+  parent->transform().SetPosition({10, 0, 0});
+  parent->transform().SetLocalScale({2, 2, 2});
+  parent->transform().SetRotation(Quaternion::Euler(0, 0, 90));
+  GameObject* child = GameObject::Create("C", parent);
+  child->transform().SetLocalPosition({1, 0, 0});
+  Vector3 p = child->transform().position();
+  EXPECT_NEAR(p.x, 10, 1e-4);
+  EXPECT_NEAR(p.y, 2, 1e-4);
+  // Re-parenting to the root keeps the world position.
+  child->transform().SetParent(nullptr);
+  EXPECT_NEAR(child->transform().position().y, 2, 1e-4);
+  EXPECT_NEAR(child->transform().localScale().x, 2, 1e-4);
+  // Sibling order.
+  GameObject* a = GameObject::Create("a", parent);
+  GameObject* b = GameObject::Create("b", parent);
+  b->transform().SetAsFirstSibling();
+  EXPECT_EQ(parent->transform().GetChild(0), &b->transform());
+  EXPECT_EQ(a->transform().GetSiblingIndex(), 1);
+  // A parent cannot become its own descendant's child.
+  parent->transform().SetParent(&a->transform());
+  EXPECT_EQ(parent->transform().parent(), nullptr);
+}
+
+TEST(QuaternionTest, EulerRoundTrips) {
+  for (Vector3 e : {Vector3{0, 0, 90}, Vector3{30, 45, 60}, Vector3{0, 270, 0}, Vector3{10, 0, 350}}) {
+    Vector3 back = Quaternion::Euler(e).EulerAngles();
+    Quaternion q1 = Quaternion::Euler(e), q2 = Quaternion::Euler(back);
+    EXPECT_LT(Quaternion::Angle(q1, q2), 0.1f) << e.x << "," << e.y << "," << e.z;
+  }
+  Vector3 r = Quaternion::Euler(0, 0, 90) * Vector3{1, 0, 0};
+  EXPECT_NEAR(r.y, 1, 1e-5);
+}
+
+}  // namespace

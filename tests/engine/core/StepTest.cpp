@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Host : Component {};
+
+class StepTest : public EngineTest {
+ protected:
+  Host* host() {
+    if (!host_) host_ = GameObject::Create("Host")->AddComponent<Host>();
+    return host_.Get();
+  }
+  Ref<Host> host_;
+};
+
+Routine WaitThenMark(double seconds, int* resumedFrame) {
+  co_await WaitForSeconds{seconds};
+  *resumedFrame = Time::frameCount();
+}
+
+TEST_F(StepTest, WaitResumesOnTheFirstFrameAtOrAfterItsTime) {
+  int resumed = -1;
+  host()->StartCoroutine(WaitThenMark(0.25, &resumed));
+  Step(14);
+  EXPECT_EQ(resumed, -1);
+  Step();
+  EXPECT_EQ(resumed, 15) << "15 frames of 1/60 s reach 0.25 s exactly";
+  EXPECT_GE(Time::TimeNs(), 250'000'000);
+}
+
+TEST_F(StepTest, RunsAtOnceUpToTheFirstWait) {
+  std::vector<int> log;
+  auto body = [](std::vector<int>* out) -> Routine {
+    out->push_back(1);
+    co_await NextFrame{};
+    out->push_back(2);
+  };
+  host()->StartCoroutine(body(&log));
+  EXPECT_EQ(log, (std::vector<int>{1}));
+  Step();
+  EXPECT_EQ(log, (std::vector<int>{1, 2}));
+}
+
+Routine Child(std::vector<std::string>* out) {
+  out->push_back("child-start");
+  co_await WaitForSeconds{0.1};
+  out->push_back("child-end");
+}
+
+Routine Parent(std::vector<std::string>* out) {
+  out->push_back("parent-start");
+  co_await Child(out);
+  out->push_back("parent-end");
+}
+
+TEST_F(StepTest, NestedStepRunsToCompletionBeforeItsParentGoesOn) {
+  std::vector<std::string> log;
+  host()->StartCoroutine(Parent(&log));
+  EXPECT_EQ(log, (std::vector<std::string>{"parent-start", "child-start"}));
+  StepSeconds(0.2);
+  EXPECT_EQ(log, (std::vector<std::string>{"parent-start", "child-start", "child-end", "parent-end"}));
+  EXPECT_EQ(Scheduler::RunningCount(), 0);
+}
+
+TEST_F(StepTest, StepDiesWithItsOwner) {
+  int resumed = -1;
+  host()->StartCoroutine(WaitThenMark(0.1, &resumed));
+  EXPECT_EQ(Scheduler::RunningCount(), 1);
+  Objects::DestroyImmediate(host()->gameObject());
+  StepSeconds(0.5);
+  EXPECT_EQ(resumed, -1);
+  EXPECT_EQ(Scheduler::RunningCount(), 0);
+}
+
+TEST_F(StepTest, StopByHandleNameAndDeactivation) {
+  int a = -1, b = -1, c = -1;
+  Coroutine ha = host()->StartCoroutine(WaitThenMark(0.1, &a));
+  host()->StartCoroutine(WaitThenMark(0.1, &b), "named");
+  host()->StopCoroutine(ha);
+  host()->StopCoroutine("named");
+  EXPECT_FALSE(ha.IsRunning());
+  host()->StartCoroutine(WaitThenMark(0.1, &c));
+  host()->gameObject()->SetActive(false);
+  StepSeconds(0.3);
+  EXPECT_EQ(a, -1);
+  EXPECT_EQ(b, -1);
+  EXPECT_EQ(c, -1);
+  // An inactive object cannot start a step.
+  EXPECT_FALSE(host()->StartCoroutine(WaitThenMark(0.1, &c)));
+}
+
+TEST_F(StepTest, WaitUntilGoesOnAtOnceWhenTrueElseChecksEachFrame) {
+  bool flag = false;
+  int phase = 0;
+  auto body = [](bool* f, int* p) -> Routine {
+    co_await WaitUntil{[] { return true; }};
+    *p = 1;
+    co_await WaitUntil{[f] { return *f; }};
+    *p = 2;
+  };
+  host()->StartCoroutine(body(&flag, &phase));
+  EXPECT_EQ(phase, 1);
+  Step(5);
+  EXPECT_EQ(phase, 1);
+  flag = true;
+  Step();
+  EXPECT_EQ(phase, 2);
+}
+
+TEST_F(StepTest, ScaledAndUnscaledWaits) {
+  int scaled = -1, unscaled = -1;
+  auto real = [](int* out) -> Routine {
+    co_await WaitForSecondsRealtime{0.1};
+    *out = Time::frameCount();
+  };
+  host()->StartCoroutine(WaitThenMark(0.1, &scaled));
+  host()->StartCoroutine(real(&unscaled));
+  Time::SetTimeScale(0);
+  StepSeconds(0.5);
+  EXPECT_EQ(scaled, -1);
+  EXPECT_EQ(unscaled, 6);
+  Time::SetTimeScale(1);
+  StepSeconds(0.2);
+  EXPECT_GT(scaled, 0);
+}
+
+TEST_F(StepTest, AnExceptionStopsTheStepWithALogLine) {
+  auto body = []() -> Routine {
+    co_await NextFrame{};
+    throw std::runtime_error("boom");
+  };
+  host()->StartCoroutine(body(), "thrower");
+  Step(2);
+  EXPECT_TRUE(Log::Contains("boom"));
+  EXPECT_EQ(Scheduler::RunningCount(), 0);
+}
+
+TEST_F(StepTest, DelayedCallsByNameCancelAndRearm) {
+  int fired = 0;
+  host()->Invoke("tick", 0.5, [&] { ++fired; });
+  EXPECT_TRUE(host()->IsInvoking("tick"));
+  StepSeconds(0.3);
+  host()->CancelInvoke("tick");
+  host()->Invoke("tick", 0.5, [&] { ++fired; });  // re-armed
+  StepSeconds(0.3);
+  EXPECT_EQ(fired, 0);
+  StepSeconds(0.25);
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(host()->IsInvoking("tick"));
+}
+
+TEST_F(StepTest, RepeatingCallAndOwnerBoundCalls) {
+  int repeats = 0, orphaned = 0;
+  host()->InvokeRepeating("rep", 0.1, 0.1, [&] { ++repeats; });
+  StepSeconds(0.55);
+  EXPECT_EQ(repeats, 5);
+  GameObject* other = GameObject::Create("Other");
+  Scheduler::After(0.1, [&] { ++orphaned; }, other);
+  Objects::Destroy(other);
+  StepSeconds(0.3);
+  EXPECT_EQ(orphaned, 0) << "a call bound to a destroyed object never runs";
+}
+
+TEST_F(StepTest, CallsScheduledWhileFiringWaitForTheNextFrame) {
+  std::vector<int> frames;
+  Scheduler::After(0, [&] {
+    frames.push_back(Time::frameCount());
+    Scheduler::After(0, [&] { frames.push_back(Time::frameCount()); });
+  });
+  Step(3);
+  EXPECT_EQ(frames, (std::vector<int>{1, 2}));
+}
+
+TEST_F(StepTest, EndOfFrameResumesAfterLateUpdate) {
+  struct Late : Component {
+    std::vector<std::string>* out = nullptr;
+    void LateUpdate() override { out->push_back("late"); }
+  };
+  std::vector<std::string> log;
+  auto* late = host()->gameObject()->AddComponent<Late>();
+  late->out = &log;
+  auto body = [](std::vector<std::string>* out) -> Routine {
+    co_await EndOfFrame{};
+    out->push_back("eof");
+  };
+  host()->StartCoroutine(body(&log));
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"late", "eof"}));
+}
+
+}  // namespace
