@@ -11,6 +11,11 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/SystemTimeZone.h"
+#include "engine/util/Random.h"
 
 namespace engine {
 namespace {
@@ -32,7 +37,29 @@ App::App(AppOptions options) : options_(std::move(options)) {
   Time::Reset(options_.fps);
   Application::Reset();
   Network::Reset();
+  Random::Reset();
+  ResetDeviceClock();
+  DataFolder::SetRoot(options_.dataFolder);
+  if (options_.dataFolder.empty()) {
+    Prefs::UseMemory();
+  } else {
+    Prefs::OpenFile(options_.dataFolder);
+  }
   lastWallNs_ = WallNs();
+}
+
+void App::ResetDeviceClock() {
+  if (!options_.virtualTime) {
+    DeviceClock::UseRealClock();
+    return;
+  }
+  DeviceClock::Reset();
+  if (options_.realDeviceDate) {
+    DeviceClock::UseRealClock();
+    DateTime now = DeviceClock::UtcNow();
+    DeviceClock::SetVirtual(now);
+    DeviceClock::SetTimeZone(std::make_shared<SystemTimeZone>());
+  }
 }
 
 App::~App() {
@@ -41,6 +68,7 @@ App::~App() {
   Scheduler::Reset();
   FrameHooks::Reset();
   Scenes::Reset();
+  Prefs::Close();
   if (g_current == this) g_current = nullptr;
 }
 
@@ -57,6 +85,7 @@ int64_t App::NextFrameDelta() {
 void App::Step() {
   int64_t dt = NextFrameDelta();
   Time::BeginFrame(dt);
+  if (DeviceClock::IsVirtual()) DeviceClock::Advance(dt);
   Scenes::ProcessPending();
   World& world = World::Get();
   fixedAccumulatorNs_ += Time::DeltaNs();
@@ -111,6 +140,7 @@ void App::Quit() {
   quit_ = true;
   Application::SetQuitting(true);
   World::Get().BroadcastQuit();
+  Prefs::Save();
 }
 
 void App::SetPaused(bool paused) { World::Get().BroadcastPause(paused); }

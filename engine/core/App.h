@@ -13,6 +13,9 @@ struct AppOptions {
   int fps = 60;
   // Folder of the preference store and the data folder; empty keeps preferences in memory.
   std::string dataFolder;
+  // With virtual time: start the device clock at the real date and zone instead of the fixed
+  // test date (the headless game).
+  bool realDeviceDate = false;
 };
 
 // The running program: resets every engine service when it starts and drives the frames.
@@ -43,6 +46,7 @@ class App {
 
  private:
   int64_t NextFrameDelta();
+  void ResetDeviceClock();
 
   AppOptions options_;
   int64_t fixedAccumulatorNs_ = 0;
