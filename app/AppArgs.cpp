@@ -1,0 +1,74 @@
+#include "AppArgs.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
+  AppArgs a;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        a.error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--help" || arg == "-h") {
+      a.help = true;
+    } else if (arg == "--headless") {
+      a.headless = true;
+    } else if (arg == "--autoplay") {
+      a.autoplay = true;
+    } else if (arg == "--data") {
+      if (value(v)) a.dataFolder = v;
+    } else if (arg == "--screenshot") {
+      if (value(v)) a.screenshot = v;
+    } else if (arg == "--seconds") {
+      double s = 0;
+      if (value(v) && !(ParseNumber(v, s) && s >= 0)) a.error = "--seconds takes a number of seconds";
+      a.seconds = s;
+    } else if (arg == "--level" || arg == "--seed" || arg == "--frames") {
+      int n = 0;
+      if (value(v) && !ParseNumber(v, n)) a.error = arg + " takes a whole number";
+      if (arg == "--level") a.level = n;
+      if (arg == "--seed") a.seed = n;
+      if (arg == "--frames") a.frames = n;
+    } else {
+      a.error = "unknown option " + arg;
+    }
+    if (!a.error.empty()) break;
+  }
+  return a;
+}
+
+std::string AppArgs::Usage() {
+  return "usage: orbilune [options]\n"
+         "  --data DIR         keep records and preferences in DIR\n"
+         "  --headless         no window; runs on the virtual clock as fast as the machine allows\n"
+         "  --seconds S        with --headless: run S virtual seconds, then quit\n"
+         "  --level N          open level N\n"
+         "  --seed S           seed of the random source\n"
+         "  --autoplay         with --headless --level: a bot plays the level, one JSON line is printed\n"
+         "  --screenshot FILE  render --frames N frames off screen and write a PNG\n"
+         "  --frames N         frames to run before the screenshot (60)\n";
+}
+
+std::string AppArgs::DefaultDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/orbilune";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/orbilune";
+  return "orbilune-data";
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of the orbilune executable.
+struct AppArgs {
+  std::string dataFolder;  // empty: the user's data directory
+  bool headless = false;
+  std::optional<double> seconds;  // virtual seconds to run headless
+  std::optional<int> level;
+  std::optional<int> seed;
+  bool autoplay = false;
+  std::string screenshot;
+  int frames = 60;
+  bool help = false;
+  std::string error;  // set when the line could not be read
+
+  static AppArgs Parse(const std::vector<std::string>& args);
+  static std::string Usage();
+  // $XDG_DATA_HOME/orbilune, else ~/.local/share/orbilune.
+  static std::string DefaultDataFolder();
+};
