@@ -1,0 +1,23 @@
+#include "data/BaseData.h"
+
+#include "data/DataManager.h"
+#include "engine/core/Log.h"
+
+namespace Game::Scripts::Data {
+
+void BaseData::Save() {
+  DataManager* manager = DataManager::Instance();
+  if (!manager) {
+    engine::Log::Error("[DATA] " + FullTypeName() + " not saved: no DataManager");
+    return;
+  }
+  manager->Save(*this);
+}
+
+std::string BaseData::FullTypeName() const { return std::string(kNamespace) + "." + std::string(TypeName()); }
+
+void BaseData::LogWrongType(const BaseData& self, const BaseData& other) {
+  engine::Log::Error("[DATA] " + self.FullTypeName() + " cannot merge a " + other.FullTypeName());
+}
+
+}  // namespace Game::Scripts::Data

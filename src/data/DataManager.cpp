@@ -1,0 +1,96 @@
+#include "data/DataManager.h"
+
+#include "data/EconomyData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+
+using Game::Scripts::Data::BaseData;
+using Game::Scripts::Data::RecordType;
+using Game::Scripts::Data::RecordTypes;
+
+DataManager::DataManager() : storage_(std::make_unique<NakamaStorage>()) {}
+
+DataManager::~DataManager() = default;
+
+void DataManager::Awake() { engine::Objects::DontDestroyOnLoad(gameObject()); }
+
+bool DataManager::IsInitComplete() {
+  DataManager* manager = Instance();
+  return manager && manager->initComplete_;
+}
+
+BaseData* DataManager::Find(std::type_index type) {
+  if (debugMode && (type == typeid(Game::Scripts::Data::EconomyData))) {
+    const RecordType* recordType = RecordTypes::Find(type);
+    debugRecords_.push_back(recordType->create());
+    return debugRecords_.back().get();
+  }
+  auto it = records_.find(type);
+  return it == records_.end() ? nullptr : it->second.get();
+}
+
+void DataManager::Init() {
+  if (initStarted_) {
+    engine::Log::Warning("[DATA] DataManager.Init called twice; ignored");
+    return;
+  }
+  initStarted_ = true;
+  StartCoroutine(InitRoutine(), "Init");
+}
+
+engine::Routine DataManager::InitRoutine() {
+  storage_->Init(nullptr, this);
+  for (const RecordType& type : RecordTypes::All()) Load(type);
+  co_await engine::WaitUntil{[this] { return records_.size() >= RecordTypes::All().size(); }};
+  initComplete_ = true;
+}
+
+void DataManager::Load(const RecordType& type, std::function<void(BaseData&)> onComplete) {
+  storage_->Read(type, [this, &type, onComplete](NakamaStorage::Text text) {
+    Deliver(type, text);
+    if (onComplete) onComplete(*records_[type.type]);
+  });
+}
+
+void DataManager::Deliver(const RecordType& type, const NakamaStorage::Text& text) {
+  if (text && !text->empty()) {
+    std::string error;
+    if (std::unique_ptr<BaseData> record = type.parse(*text, &error)) {
+      records_[type.type] = std::move(record);
+      engine::Log::Info("[DATA] " + type.FullName() + " loaded from NakamaStorage");
+      return;
+    }
+    engine::Log::Error("[DATA] " + type.FullName() + " json parse error\n" + error);
+    storage_->KeepCorruptFileAside(type.name);
+  }
+  records_[type.type] = type.create();
+}
+
+void DataManager::Save(BaseData& data, std::function<void()> onComplete) {
+  const RecordType* type = RecordTypes::Find(std::type_index(typeid(data)));
+  if (!type) {
+    engine::Log::Error("[DATA] " + data.FullTypeName() + " is not a record type; not saved");
+    return;
+  }
+  std::string fullName = type->FullName();
+  storage_->Write(*type, data.ToJson(), [fullName, onComplete] {
+    engine::Log::Info("[DATA]" + fullName + " saved to NakamaStorage");
+    if (onComplete) onComplete();
+  });
+}
+
+std::optional<std::string> DataManager::Merge(const RecordType& dataType, const std::string& dataA,
+                                              const std::string& dataB, std::string* error) {
+  engine::Log::Info("[DATA] " + dataType.FullName() + " merging!");
+  std::unique_ptr<BaseData> local = dataType.parse(dataA, error);
+  std::unique_ptr<BaseData> cloud = local ? dataType.parse(dataB, error) : nullptr;
+  if (!local || !cloud) return std::nullopt;
+  local->Merge(*cloud);
+  BaseData* result = local.get();
+  auto it = records_.find(dataType.type);
+  if (it != records_.end()) {
+    it->second->Merge(*local);
+    result = it->second.get();
+  }
+  return result->ToJson();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "core/SingletonMB.h"
+#include "data/BaseData.h"
+#include "data/NakamaStorage.h"
+#include "data/RecordTypes.h"
+#include "engine/core/Routine.h"
+
+// The save manager: loads one object of every record type at start-up, keeps them for the
+// whole run, hands them out by type and saves a record whole whenever asked. It also
+// reconciles a cloud copy of a record with the local one.
+class DataManager : public SingletonMB<DataManager>, public INakamaStorageMergeHandler {
+ public:
+  DataManager();
+  ~DataManager() override;
+
+  // Developer switch: Get of GameData or EconomyData yields a fresh default object each call.
+  bool debugMode = false;
+
+  // Starts the start-up load (a step across frames). Called once by the start-up sequence.
+  void Init();
+  // True once every record is loaded and the preference migration has run. False without a
+  // manager.
+  static bool IsInitComplete();
+  // The loaded record of type T, or null when it is not loaded yet or there is no manager.
+  template <class T>
+  static T* Get() {
+    DataManager* manager = Instance();
+    if (!manager) return nullptr;
+    return static_cast<T*>(manager->Find(std::type_index(typeid(T))));
+  }
+
+  // Writes the record's JSON to the record store; the completion runs once it is stored.
+  void Save(Game::Scripts::Data::BaseData& data, std::function<void()> onComplete = {});
+  // The store's merge handler: dataA local, dataB cloud; the merged JSON.
+  std::optional<std::string> Merge(const Game::Scripts::Data::RecordType& dataType, const std::string& dataA,
+                                   const std::string& dataB, std::string* error) override;
+
+  NakamaStorage& Storage() { return *storage_; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  Game::Scripts::Data::BaseData* Find(std::type_index type);
+  engine::Routine InitRoutine();
+  void Load(const Game::Scripts::Data::RecordType& type,
+            std::function<void(Game::Scripts::Data::BaseData&)> onComplete = {});
+  void Deliver(const Game::Scripts::Data::RecordType& type, const NakamaStorage::Text& text);
+
+  std::unique_ptr<NakamaStorage> storage_;
+  std::map<std::type_index, std::unique_ptr<Game::Scripts::Data::BaseData>> records_;
+  // Debug-mode objects, kept only so the pointers handed out stay valid.
+  std::vector<std::unique_ptr<Game::Scripts::Data::BaseData>> debugRecords_;
+  bool initStarted_ = false;
+  bool initComplete_ = false;
+};

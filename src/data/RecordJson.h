@@ -1,0 +1,157 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/time/DateTime.h"
+
+namespace Game::Scripts::Data {
+
+// JSON form of the saved records. A record lists its fields once in a member template
+//   template <class V> void Fields(V& v) { v("Coins", Coins); ... }
+// and is written as one compact object with the members in that (declared) order. Reading
+// starts from a default object and fills in the members present; absent members keep their
+// defaults, unknown members are ignored, and a member of the wrong type fails the whole read.
+// Dates are ISO 8601 round-trip texts: "0001-01-01T00:00:00", "...Z" for UTC and a UTC offset
+// for local times.
+class RecordJson {
+ public:
+  template <class T>
+  static std::string Write(const T& record) {
+    return ToJson(record).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  }
+
+  // The record read from text, or nullopt with the parser's message in `error`.
+  template <class T>
+  static std::optional<T> Read(std::string_view text, std::string* error = nullptr) {
+    try {
+      nlohmann::json json = nlohmann::json::parse(text);
+      T record;
+      FromJson(json, record);
+      return record;
+    } catch (const std::exception& e) {
+      if (error) *error = e.what();
+      return std::nullopt;
+    }
+  }
+
+  static std::string FormatDate(engine::DateTime date);
+  // nullopt on text that is not a round-trip date.
+  static std::optional<engine::DateTime> ParseDate(std::string_view text);
+
+  // Used by the field visitors below.
+  template <class T>
+  static nlohmann::ordered_json ToJson(const T& value);
+  template <class T>
+  static void FromJson(const nlohmann::json& json, T& value);
+
+ private:
+  static int32_t ReadInt32(const nlohmann::json& json);
+  [[noreturn]] static void Fail(const std::string& message);
+};
+
+namespace record_json_detail {
+
+template <class T, class = void>
+struct HasFields : std::false_type {};
+struct NoOp {
+  template <class U>
+  void operator()(const char*, U&) {}
+};
+template <class T>
+struct HasFields<T, std::void_t<decltype(std::declval<T&>().Fields(std::declval<NoOp&>()))>> : std::true_type {};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+struct Writer {
+  nlohmann::ordered_json& out;
+  template <class U>
+  void operator()(const char* name, const U& value) {
+    out[name] = RecordJson::ToJson(value);
+  }
+};
+
+struct Reader {
+  const nlohmann::json& in;
+  template <class U>
+  void operator()(const char* name, U& value) {
+    auto it = in.find(name);
+    if (it == in.end()) return;
+    if (it->is_null() && !std::is_same_v<U, std::optional<std::string>>) return;
+    RecordJson::FromJson(*it, value);
+  }
+};
+
+}  // namespace record_json_detail
+
+template <class T>
+nlohmann::ordered_json RecordJson::ToJson(const T& value) {
+  using namespace record_json_detail;
+  if constexpr (HasFields<T>::value) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    Writer writer{out};
+    const_cast<T&>(value).Fields(writer);  // the writer only reads
+    return out;
+  } else if constexpr (IsVector<T>::value) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const auto& item : value) out.push_back(ToJson(item));
+    return out;
+  } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+  } else if constexpr (std::is_same_v<T, engine::DateTime>) {
+    return FormatDate(value);
+  } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int32_t>) {
+    return value;
+  } else {
+    static_assert(sizeof(T) == 0, "field type not supported in records");
+  }
+}
+
+template <class T>
+void RecordJson::FromJson(const nlohmann::json& json, T& value) {
+  using namespace record_json_detail;
+  if constexpr (HasFields<T>::value) {
+    if (!json.is_object()) Fail("expected an object");
+    Reader reader{json};
+    value.Fields(reader);
+  } else if constexpr (IsVector<T>::value) {
+    if (!json.is_array()) Fail("expected an array");
+    T items;
+    for (const auto& item : json) {
+      typename T::value_type element{};
+      FromJson(item, element);
+      items.push_back(std::move(element));
+    }
+    value = std::move(items);
+  } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+    if (json.is_null()) {
+      value.reset();
+    } else {
+      if (!json.is_string()) Fail("expected a text");
+      value = json.get<std::string>();
+    }
+  } else if constexpr (std::is_same_v<T, engine::DateTime>) {
+    if (!json.is_string()) Fail("expected a date text");
+    std::optional<engine::DateTime> date = ParseDate(json.get<std::string>());
+    if (!date) Fail("not a date: " + json.get<std::string>());
+    value = *date;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (!json.is_boolean()) Fail("expected a boolean");
+    value = json.get<bool>();
+  } else if constexpr (std::is_same_v<T, int32_t>) {
+    value = ReadInt32(json);
+  } else {
+    static_assert(sizeof(T) == 0, "field type not supported in records");
+  }
+}
+
+}  // namespace Game::Scripts::Data
