@@ -1,0 +1,174 @@
+#include "engine/storage/DataFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string& RootPath() {
+  static std::string root;
+  return root;
+}
+
+// The full path of a relative one, or nullopt (logged) when it would leave the data folder.
+std::optional<fs::path> Resolve(std::string_view relative) {
+  fs::path path(relative);
+  if (RootPath().empty()) {
+    Log::Error("DataFolder: no root set; refused \"" + std::string(relative) + "\"");
+    return std::nullopt;
+  }
+  bool escapes = path.has_root_path() || std::any_of(path.begin(), path.end(), [](const fs::path& part) {
+                   return part == "..";
+                 });
+  if (escapes) {
+    Log::Error("DataFolder: refused path outside the data folder: \"" + std::string(relative) + "\"");
+    return std::nullopt;
+  }
+  return fs::path(RootPath()) / path;
+}
+
+// True for "", "." and the like: the data folder itself, which must not be deleted or moved.
+bool IsRoot(std::string_view relative) {
+  fs::path normal = fs::path(relative).lexically_normal();
+  return normal.empty() || normal == ".";
+}
+
+void LogFailure(std::string_view what, const fs::path& path, std::string_view reason) {
+  Log::Error("DataFolder: " + std::string(what) + " " + path.string() + " failed: " + std::string(reason));
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// The rename itself must reach the disk too.
+void SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::string TempName(const fs::path& target) {
+  static std::atomic<int> counter{0};
+  return target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+}  // namespace
+
+void DataFolder::SetRoot(const std::string& path) { RootPath() = path; }
+
+const std::string& DataFolder::Root() { return RootPath(); }
+
+bool DataFolder::CreateDirectory(std::string_view relative) {
+  std::optional<fs::path> path = Resolve(relative);
+  if (!path) return false;
+  std::error_code ec;
+  fs::create_directories(*path, ec);
+  if (fs::is_directory(*path)) return true;
+  LogFailure("create directory", *path, ec ? ec.message() : "a file is in the way");
+  return false;
+}
+
+bool DataFolder::Exists(std::string_view relative) {
+  std::optional<fs::path> path = Resolve(relative);
+  std::error_code ec;
+  return path && fs::exists(*path, ec);
+}
+
+std::optional<std::string> DataFolder::ReadAllText(std::string_view relative) {
+  std::optional<fs::path> path = Resolve(relative);
+  if (!path) return std::nullopt;
+  std::error_code ec;
+  if (!fs::is_regular_file(*path, ec)) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in.good() && !in.eof()) {
+    LogFailure("read", *path, "read error");
+    return std::nullopt;
+  }
+  return std::move(text).str();
+}
+
+bool DataFolder::WriteAllText(std::string_view relative, std::string_view text) {
+  std::optional<fs::path> path = Resolve(relative);
+  if (!path) return false;
+  std::string temp = TempName(*path);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    LogFailure("write", *path, std::strerror(errno));
+    return false;
+  }
+  bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  std::string reason = written ? "" : std::strerror(errno);
+  written = (::close(fd) == 0) && written;
+  if (written && ::rename(temp.c_str(), path->c_str()) == 0) {
+    SyncFolder(path->parent_path());
+    return true;
+  }
+  LogFailure("write", *path, reason.empty() ? std::strerror(errno) : reason);
+  ::unlink(temp.c_str());
+  return false;
+}
+
+bool DataFolder::Delete(std::string_view relative) {
+  std::optional<fs::path> path = Resolve(relative);
+  if (!path) return false;
+  if (IsRoot(relative)) {
+    Log::Error("DataFolder: refused to delete the data folder itself");
+    return false;
+  }
+  std::error_code ec;
+  std::uintmax_t removed = fs::remove_all(*path, ec);
+  if (ec) LogFailure("delete", *path, ec.message());
+  return !ec && removed > 0;
+}
+
+bool DataFolder::Move(std::string_view from, std::string_view to) {
+  std::optional<fs::path> source = Resolve(from);
+  std::optional<fs::path> target = Resolve(to);
+  if (!source || !target) return false;
+  if (IsRoot(from) || IsRoot(to)) {
+    Log::Error("DataFolder: refused to move the data folder itself");
+    return false;
+  }
+  std::error_code ec;
+  fs::rename(*source, *target, ec);
+  if (ec) LogFailure("move", *source, ec.message());
+  return !ec;
+}
+
+std::vector<std::string> DataFolder::List(std::string_view relativeDir) {
+  std::vector<std::string> names;
+  std::optional<fs::path> path = Resolve(relativeDir);
+  std::error_code ec;
+  if (!path || !fs::is_directory(*path, ec)) return names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(*path, ec)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/storage/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::Clear();
+    fs::create_directories(root);
+    DataFolder::SetRoot(root.string());
+  }
+  void TearDown() override { DataFolder::SetRoot(""); }
+
+  TempDir outer;
+  fs::path root = outer.path() / "data";
+};
+
+TEST_F(DataFolderTest, WriteReplacesTheWholeContentAndLeavesNoTemporaryFile) {
+  ASSERT_TRUE(DataFolder::WriteAllText("GameData.data", "a much longer first content"));
+  ASSERT_TRUE(DataFolder::WriteAllText("GameData.data", "short"));
+  EXPECT_EQ(DataFolder::ReadAllText("GameData.data"), "short");
+  EXPECT_EQ(DataFolder::List(""), std::vector<std::string>{"GameData.data"});
+}
+
+TEST_F(DataFolderTest, TextRoundTripsByteForByte) {
+  const std::string texts[] = {"", std::string("nul\0inside", 10), "line\r\nbreaks\n", "\xff\xfe binary"};
+  for (const std::string& text : texts) {
+    ASSERT_TRUE(DataFolder::WriteAllText("f", text));
+    EXPECT_EQ(DataFolder::ReadAllText("f"), text);
+  }
+}
+
+TEST_F(DataFolderTest, MissingFilesAndFoldersReadAsNothing) {
+  EXPECT_EQ(DataFolder::ReadAllText("nope.data"), std::nullopt);
+  EXPECT_FALSE(DataFolder::Exists("nope.data"));
+  EXPECT_TRUE(DataFolder::List("nope").empty());
+  EXPECT_FALSE(DataFolder::Delete("nope.data"));
+  ASSERT_TRUE(DataFolder::CreateDirectory("dir"));
+  EXPECT_EQ(DataFolder::ReadAllText("dir"), std::nullopt);  // a folder is not a file
+  EXPECT_FALSE(Log::Contains("DataFolder"));
+}
+
+TEST_F(DataFolderTest, WritingIntoAMissingFolderFailsWithALogLine) {
+  EXPECT_FALSE(DataFolder::WriteAllText("NakamaLocal_x/GameData.data", "{}"));
+  EXPECT_TRUE(Log::Contains("DataFolder: write"));
+  EXPECT_FALSE(DataFolder::Exists("NakamaLocal_x"));
+}
+
+TEST_F(DataFolderTest, FoldersCanBeMadeListedMovedAndDeleted) {
+  ASSERT_TRUE(DataFolder::CreateDirectory("NakamaLocal_abc/sub"));
+  ASSERT_TRUE(DataFolder::WriteAllText("NakamaLocal_abc/b.data", "b"));
+  ASSERT_TRUE(DataFolder::WriteAllText("NakamaLocal_abc/a.data", "a"));
+  EXPECT_EQ(DataFolder::List("NakamaLocal_abc"), (std::vector<std::string>{"a.data", "b.data", "sub"}));
+
+  ASSERT_TRUE(DataFolder::Move("NakamaLocal_abc/a.data", "NakamaLocal_abc/b.data"));
+  EXPECT_EQ(DataFolder::ReadAllText("NakamaLocal_abc/b.data"), "a");
+  EXPECT_FALSE(DataFolder::Exists("NakamaLocal_abc/a.data"));
+  EXPECT_FALSE(DataFolder::Move("NakamaLocal_abc/a.data", "c.data"));
+  EXPECT_TRUE(Log::Contains("DataFolder: move"));
+
+  EXPECT_TRUE(DataFolder::Delete("NakamaLocal_abc"));
+  EXPECT_TRUE(DataFolder::List("").empty());
+  EXPECT_TRUE(fs::is_directory(root));
+}
+
+TEST_F(DataFolderTest, PathsOutsideTheFolderAreRefused) {
+  fs::create_directories(outer.path() / "victim");
+  const std::string escaping[] = {"..",
+                                  "../x",
+                                  "a/../../x",
+                                  "a/..",
+                                  "../data/x",
+                                  "/tmp/x",
+                                  (outer.path() / "victim" / "x").string(),
+                                  (root / "inside-but-absolute").string()};
+  using Op = std::function<bool(const std::string&)>;
+  const std::pair<const char*, Op> ops[] = {
+      {"write", [](const std::string& p) { return DataFolder::WriteAllText(p, "x"); }},
+      {"read", [](const std::string& p) { return DataFolder::ReadAllText(p).has_value(); }},
+      {"exists", [](const std::string& p) { return DataFolder::Exists(p); }},
+      {"mkdir", [](const std::string& p) { return DataFolder::CreateDirectory(p); }},
+      {"delete", [](const std::string& p) { return DataFolder::Delete(p); }},
+      {"list", [](const std::string& p) { return !DataFolder::List(p).empty(); }},
+      {"move from", [](const std::string& p) { return DataFolder::Move(p, "y"); }},
+      {"move to", [](const std::string& p) {
+         DataFolder::WriteAllText("y", "y");
+         return DataFolder::Move("y", p);
+       }},
+  };
+  for (const std::string& path : escaping) {
+    for (const auto& [name, op] : ops) {
+      SCOPED_TRACE(path + " " + name);
+      Log::Clear();
+      EXPECT_FALSE(op(path));
+      EXPECT_TRUE(Log::Contains("DataFolder: refused path outside the data folder"));
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(outer.path() / "victim"));
+  EXPECT_EQ(DataFolder::List(""), std::vector<std::string>{"y"});
+}
+
+TEST_F(DataFolderTest, TheFolderItselfCannotBeDeletedOrMoved) {
+  for (const char* self : {"", ".", "./"}) {
+    EXPECT_FALSE(DataFolder::Delete(self));
+    EXPECT_FALSE(DataFolder::Move(self, "elsewhere"));
+  }
+  EXPECT_TRUE(fs::is_directory(root));
+  EXPECT_TRUE(Log::Contains("refused to delete the data folder itself"));
+}
+
+TEST_F(DataFolderTest, NothingWorksBeforeARootIsSet) {
+  DataFolder::SetRoot("");
+  EXPECT_FALSE(DataFolder::WriteAllText("f", "x"));
+  EXPECT_TRUE(Log::Contains("DataFolder: no root set"));
+}
+
+}  // namespace
