@@ -11,6 +11,8 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
@@ -38,6 +40,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
   Application::Reset();
   Network::Reset();
   Random::Reset();
+  Input::Reset();
+  Screen::Reset();
   ResetDeviceClock();
   DataFolder::SetRoot(options_.dataFolder);
   if (options_.dataFolder.empty()) {
@@ -87,6 +91,7 @@ void App::Step() {
   Time::BeginFrame(dt);
   if (DeviceClock::IsVirtual()) DeviceClock::Advance(dt);
   Scenes::ProcessPending();
+  Input::BeginFrame();
   World& world = World::Get();
   fixedAccumulatorNs_ += Time::DeltaNs();
   while (fixedAccumulatorNs_ >= Time::FixedDeltaNs()) {
