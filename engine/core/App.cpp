@@ -10,6 +10,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpClient.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -91,6 +92,7 @@ void App::Step() {
   Time::BeginFrame(dt);
   if (DeviceClock::IsVirtual()) DeviceClock::Advance(dt);
   Scenes::ProcessPending();
+  HttpClient::DrainMainThreadQueue();  // web request completions run on the main thread
   Input::BeginFrame();
   World& world = World::Get();
   fixedAccumulatorNs_ += Time::DeltaNs();

@@ -16,6 +16,9 @@ class BaseData {
   // Folds the incoming copy `other` into this object in place (a copy of another type is
   // refused with a log line).
   virtual void Merge(const BaseData& other) = 0;
+  // False (with the reason) while a merge of this type cannot be done; the caller then keeps
+  // the local copy.
+  virtual bool CanMerge(std::string* /*reason*/) const { return true; }
   // Stores the whole record at once (local file, and the cloud when allowed).
   void Save();
 

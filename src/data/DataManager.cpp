@@ -1,6 +1,10 @@
 #include "data/DataManager.h"
 
+#include "data/DataMigration.h"
 #include "data/EconomyData.h"
+#include "data/EncryptionMigration.h"
+#include "data/GameData.h"
+#include "data/NakamaManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 
@@ -20,7 +24,7 @@ bool DataManager::IsInitComplete() {
 }
 
 BaseData* DataManager::Find(std::type_index type) {
-  if (debugMode && (type == typeid(Game::Scripts::Data::EconomyData))) {
+  if (debugMode && (type == typeid(Game::Scripts::Data::EconomyData) || type == typeid(Game::Scripts::Data::GameData))) {
     const RecordType* recordType = RecordTypes::Find(type);
     debugRecords_.push_back(recordType->create());
     return debugRecords_.back().get();
@@ -39,9 +43,20 @@ void DataManager::Init() {
 }
 
 engine::Routine DataManager::InitRoutine() {
-  storage_->Init(nullptr, this);
+  // Cloud or local records are chosen once the session's first attempt has ended. Without a
+  // session manager at all the records stay local.
+  NakamaServer* server = nullptr;
+  if (NakamaManager* nakama = NakamaManager::Instance()) {
+    server = nakama->server.get();
+    co_await engine::WaitUntil{[server] { return server->IsInitFinished(); }};
+  } else {
+    engine::Log::Info("[DATA] no backend session; records are kept on this device only");
+  }
+  storage_->Init(server, this);
+  EncryptionMigration().CheckMigration(storage_->DeviceId());
   for (const RecordType& type : RecordTypes::All()) Load(type);
   co_await engine::WaitUntil{[this] { return records_.size() >= RecordTypes::All().size(); }};
+  DataMigration::CheckMigration();
   initComplete_ = true;
 }
 
@@ -57,6 +72,7 @@ void DataManager::Deliver(const RecordType& type, const NakamaStorage::Text& tex
     std::string error;
     if (std::unique_ptr<BaseData> record = type.parse(*text, &error)) {
       records_[type.type] = std::move(record);
+      loadedFromStorage_.insert(type.type);
       engine::Log::Info("[DATA] " + type.FullName() + " loaded from NakamaStorage");
       return;
     }
@@ -64,6 +80,7 @@ void DataManager::Deliver(const RecordType& type, const NakamaStorage::Text& tex
     storage_->KeepCorruptFileAside(type.name);
   }
   records_[type.type] = type.create();
+  loadedFromStorage_.erase(type.type);
 }
 
 void DataManager::Save(BaseData& data, std::function<void()> onComplete) {
@@ -85,6 +102,7 @@ std::optional<std::string> DataManager::Merge(const RecordType& dataType, const 
   std::unique_ptr<BaseData> local = dataType.parse(dataA, error);
   std::unique_ptr<BaseData> cloud = local ? dataType.parse(dataB, error) : nullptr;
   if (!local || !cloud) return std::nullopt;
+  if (!local->CanMerge(error)) return std::nullopt;
   local->Merge(*cloud);
   BaseData* result = local.get();
   auto it = records_.find(dataType.type);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -45,6 +46,11 @@ class DataManager : public SingletonMB<DataManager>, public INakamaStorageMergeH
                                    const std::string& dataB, std::string* error) override;
 
   NakamaStorage& Storage() { return *storage_; }
+  // True when the record of T came from a stored copy, false when it started from defaults.
+  template <class T>
+  bool WasLoadedFromStorage() const {
+    return loadedFromStorage_.count(std::type_index(typeid(T))) > 0;
+  }
 
  protected:
   void Awake() override;
@@ -58,6 +64,7 @@ class DataManager : public SingletonMB<DataManager>, public INakamaStorageMergeH
 
   std::unique_ptr<NakamaStorage> storage_;
   std::map<std::type_index, std::unique_ptr<Game::Scripts::Data::BaseData>> records_;
+  std::set<std::type_index> loadedFromStorage_;
   // Debug-mode objects, kept only so the pointers handed out stay valid.
   std::vector<std::unique_ptr<Game::Scripts::Data::BaseData>> debugRecords_;
   bool initStarted_ = false;

@@ -1,7 +1,11 @@
 #include "data/NakamaStorage.h"
 
+#include "data/GameTime.h"
 #include "data/NakamaLog.h"
 #include "data/NakamaLoginState.h"
+#include "data/NakamaServer.h"
+#include "engine/core/Network.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/util/Base64.h"
 
@@ -24,7 +28,7 @@ std::string NakamaStorageBase64EncryptionHandler::Decrypt(std::string_view data)
 
 NakamaStorage::NakamaStorage() = default;
 
-NakamaStorage::~NakamaStorage() { *_alive = false; }
+NakamaStorage::~NakamaStorage() = default;
 
 void NakamaStorage::Init(NakamaServer* nakama, INakamaStorageMergeHandler* mergeHandler,
                          std::unique_ptr<INakamaStorageEncryptionHandler> encryptionHandler) {
@@ -39,7 +43,7 @@ void NakamaStorage::Init(NakamaServer* nakama, INakamaStorageMergeHandler* merge
   }
 }
 
-std::string NakamaStorage::DeviceId() const { return _offlineDeviceId; }
+std::string NakamaStorage::DeviceId() const { return _nakama ? _nakama->DeviceId() : _offlineDeviceId; }
 
 std::string NakamaStorage::GetFolderPath() const { return std::string(LocalDataFolderPrefix) + DeviceId(); }
 
@@ -78,14 +82,165 @@ void NakamaStorage::KeepCorruptFileAside(std::string_view key) {
   }
 }
 
+bool NakamaStorage::IsOnline() const {
+  return engine::Network::IsReachable() && _nakama && _nakama->IsUserAuthenticated();
+}
+
+int64_t NakamaStorage::Now() { return GameTime::GetTimestamp(); }
+
+bool NakamaStorage::CanUseCloud(const std::map<std::string, int64_t, std::less<>>& times, std::string_view key,
+                                bool force) const {
+  if (!IsOnline()) return false;
+  if (force) return true;
+  auto it = times.find(key);
+  if (it == times.end()) return true;
+  return Now() - it->second > 14;
+}
+
+bool NakamaStorage::CanWriteToCloud(std::string_view key, bool force) const {
+  return CanUseCloud(_lastCloudWriteTimestamps, key, force);
+}
+
+bool NakamaStorage::CanReadFromCloud(std::string_view key, bool force) const {
+  return CanUseCloud(_lastCloudReadTimestamps, key, force);
+}
+
+std::string NakamaStorage::GetLastSeenVersion(std::string_view key) const {
+  return engine::Prefs::GetString(std::string(LastSeenDataVersionsPrefix) + std::string(key) + "_" + DeviceId());
+}
+
+void NakamaStorage::UpdateLastSeenVersion(std::string_view key, std::string_view version) {
+  engine::Prefs::SetString(std::string(LastSeenDataVersionsPrefix) + std::string(key) + "_" + DeviceId(), version);
+}
+
+bool NakamaStorage::CheckVersionMismatch(std::string_view key, std::string_view versionFromCloud) const {
+  return GetLastSeenVersion(key) != versionFromCloud;
+}
+
 void NakamaStorage::Write(const RecordType& dataType, const std::string& dataToWrite, std::function<void()> onComplete,
-                          bool /*forceSync*/) {
-  WriteToLocal(dataType.name, dataToWrite);
-  if (onComplete) onComplete();
+                          bool forceSync) {
+  std::string key(dataType.name);
+  WriteToLocal(key, dataToWrite);
+  if (!CanWriteToCloud(key, forceSync)) {
+    if (onComplete) onComplete();
+    return;
+  }
+  // A conflict reads the cloud copy (merging it in); the write completes when that read delivers.
+  auto onVersionMismatch = [this, &dataType, onComplete] {
+    Read(dataType, [onComplete](Text) {
+      if (onComplete) onComplete();
+    });
+  };
+  WriteToCloud(key, dataToWrite, onVersionMismatch, onComplete);
 }
 
-void NakamaStorage::Read(const RecordType& dataType, std::function<void(Text)> onComplete, bool /*forceSync*/) {
-  onComplete(ReadFromLocal(dataType.name));
+void NakamaStorage::WriteToCloud(const std::string& key, const std::string& data,
+                                 std::function<void()> onVersionMismatch, std::function<void()> onComplete) {
+  _lastCloudWriteTimestamps[key] = Now();
+  NakamaClient* client = _nakama ? _nakama->Client() : nullptr;
+  if (!client) {
+    NakamaLog::LogError("Failed to write. no backend client");
+    return;
+  }
+  std::weak_ptr<int> alive = _alive;
+  NakamaWriteStorageObject object{std::string(CollectionName), key, data, GetLastSeenVersion(key)};
+  client->WriteStorageObjects({object}, [this, alive, key, onVersionMismatch, onComplete](
+                                            NakamaResult<std::vector<NakamaStorageObjectAck>> result) {
+    if (alive.expired()) return;
+    if (result.ok()) {
+      if (result.value->empty()) return;  // nothing acknowledged: ends silently
+      UpdateLastSeenVersion(key, result.value->front().version);
+      NakamaLog::LogInfo("Saved to cloud: " + key);
+      if (onComplete) onComplete();
+      return;
+    }
+    const NakamaError& error = result.error;
+    if (error.grpcCode == 3) {
+      onVersionMismatch();
+      return;
+    }
+    if (!error.IsBackendError()) {
+      NakamaLog::LogError("Failed to write. " + error.message);
+      return;
+    }
+    NakamaLog::LogError("Failed to write. " + error.ToString());
+    if (error.grpcCode == 13 || error.grpcCode == 16) _nakama->ReAuthenticate();
+  });
 }
 
-bool NakamaStorage::IsOnline() const { return false; }
+void NakamaStorage::Read(const RecordType& dataType, std::function<void(Text)> onComplete, bool forceSync) {
+  std::string key(dataType.name);
+  if (engine::Prefs::GetInt(StopDataCloudLoadKey, 0) == 1 || !CanReadFromCloud(key, forceSync)) {
+    onComplete(ReadFromLocal(key));
+    return;
+  }
+  auto deliverLocal = [this, key, onComplete] { onComplete(ReadFromLocal(key)); };
+  auto onVersionMismatch = [this, &dataType, key,
+                            onComplete](const NakamaStorageObject& object) -> std::optional<std::string> {
+    std::string error;
+    std::optional<std::string> merged = MergeWithLocalData(dataType, object.value, &error);
+    if (!merged) return error;
+    WriteToLocal(key, *merged);
+    UpdateLastSeenVersion(key, object.version);
+    onComplete(*merged);
+    return std::nullopt;
+  };
+  ReadFromCloud(key, onVersionMismatch, deliverLocal, deliverLocal);
+}
+
+void NakamaStorage::ReadFromCloud(const std::string& key,
+                                  std::function<std::optional<std::string>(const NakamaStorageObject&)> onVersionMismatch,
+                                  std::function<void()> onNoMismatch, std::function<void()> onError) {
+  _lastCloudReadTimestamps[key] = Now();
+  NakamaClient* client = _nakama ? _nakama->Client() : nullptr;
+  if (!client) {
+    NakamaLog::LogError("Failed to read object. " + key + " Reason: no backend client");
+    onError();
+    return;
+  }
+  std::weak_ptr<int> alive = _alive;
+  NakamaStorageObjectId id{std::string(CollectionName), key, _nakama->UserId()};
+  client->ReadStorageObjects({id}, [this, alive, key, onVersionMismatch, onNoMismatch, onError](
+                                       NakamaResult<std::vector<NakamaStorageObject>> result) {
+    if (alive.expired()) return;
+    if (!result.ok()) {
+      const NakamaError& error = result.error;
+      NakamaLog::LogError("Failed to read object. " + key + " Reason: " + error.message);
+      if (error.IsBackendError()) {
+        NakamaLog::LogError("error code: " + NakamaError::StatusName(error.grpcCode));
+        if (error.grpcCode == 13 || error.grpcCode == 16) _nakama->ReAuthenticate();
+      }
+      onError();
+      return;
+    }
+    if (result.value->empty()) {
+      onError();
+      return;
+    }
+    const NakamaStorageObject& object = result.value->front();
+    NakamaLog::LogInfo("Received: " + key);
+    if (!CheckVersionMismatch(key, object.version)) {
+      onNoMismatch();
+      return;
+    }
+    NakamaLog::LogWarning("Version Mismatch!: " + key);
+    if (std::optional<std::string> failure = onVersionMismatch(object)) {
+      NakamaLog::LogError("Failed to read object. " + key + " Reason: " + *failure);
+      onError();
+    }
+  });
+}
+
+std::optional<std::string> NakamaStorage::MergeWithLocalData(const RecordType& dataType,
+                                                             const std::string& dataToMergeWithLocal,
+                                                             std::string* error) {
+  Text local = ReadFromLocal(dataType.name);
+  bool localEmpty = !local || local->empty();
+  if (localEmpty) return dataToMergeWithLocal;  // the cloud text, or empty when both are
+  if (dataToMergeWithLocal.empty()) return *local;
+  if (!_mergeHandler) {
+    *error = "no merge handler";
+    return std::nullopt;
+  }
+  return _mergeHandler->Merge(dataType, *local, dataToMergeWithLocal, error);
+}

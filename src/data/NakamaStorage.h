@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/NakamaTypes.h"
 #include "data/RecordTypes.h"
 
 class NakamaServer;
@@ -69,6 +70,8 @@ class NakamaStorage {
   void Read(const Game::Scripts::Data::RecordType& dataType, std::function<void(Text)> onComplete,
             bool forceSync = false);
   bool IsOnline() const;
+  // The device id that names the local folder.
+  std::string DeviceId() const;
 
   // Paths relative to the data folder.
   std::string GetFolderPath() const;
@@ -79,11 +82,6 @@ class NakamaStorage {
   void KeepCorruptFileAside(std::string_view key);
 
  private:
-  struct CloudObject {
-    std::string value;
-    std::string version;
-  };
-
   void WriteToLocal(std::string_view key, std::string_view data);
   Text ReadFromLocal(std::string_view key);
   bool CanWriteToCloud(std::string_view key, bool force) const;
@@ -91,14 +89,15 @@ class NakamaStorage {
   bool CanUseCloud(const std::map<std::string, int64_t, std::less<>>& times, std::string_view key, bool force) const;
   void WriteToCloud(const std::string& key, const std::string& data, std::function<void()> onVersionMismatch,
                     std::function<void()> onComplete);
-  void ReadFromCloud(const std::string& key, std::function<void(const CloudObject&)> onVersionMismatch,
+  // onVersionMismatch returns the reason when it fails, which then takes the error outcome.
+  void ReadFromCloud(const std::string& key,
+                     std::function<std::optional<std::string>(const NakamaStorageObject&)> onVersionMismatch,
                      std::function<void()> onNoMismatch, std::function<void()> onError);
   // nullopt when the merge handler refuses; `error` says why.
   std::optional<std::string> MergeWithLocalData(const Game::Scripts::Data::RecordType& dataType,
                                                 const std::string& dataToMergeWithLocal, std::string* error);
   bool CheckVersionMismatch(std::string_view key, std::string_view versionFromCloud) const;
   void UpdateLastSeenVersion(std::string_view key, std::string_view version);
-  std::string DeviceId() const;
   static int64_t Now();
 
   NakamaServer* _nakama = nullptr;
@@ -108,5 +107,5 @@ class NakamaStorage {
   std::map<std::string, int64_t, std::less<>> _lastCloudReadTimestamps;
   std::string _offlineDeviceId;  // used when there is no session
   // Answers that arrive after the store is gone are dropped.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -1,12 +1,18 @@
 #include "data/RecordTypes.h"
 
 #include "data/EconomyData.h"
+#include "data/GameData.h"
+#include "data/PlayerData.h"
+#include "data/RRenData.h"
+#include "data/RRenDataBackup.h"
+#include "data/SkinsData.h"
 
 namespace Game::Scripts::Data {
 
 const std::vector<RecordType>& RecordTypes::All() {
   static const std::vector<RecordType> types = {
-      Describe<EconomyData>(),
+      Describe<RRenData>(),   Describe<RRenDataBackup>(), Describe<EconomyData>(),
+      Describe<GameData>(),   Describe<PlayerData>(),     Describe<SkinsData>(),
   };
   return types;
 }

@@ -1,0 +1,172 @@
+#include "engine/net/HttpClient.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <chrono>
+#include <deque>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+namespace {
+
+struct Worker {
+  std::thread thread;
+  std::atomic<bool> done{false};
+};
+
+struct Completion {
+  std::function<void(HttpResponse)> onDone;
+  HttpResponse response;
+};
+
+// The workers and the finished results. Destroyed at program end after joining the workers,
+// which each end within their request's time-out.
+struct State {
+  std::mutex mutex;
+  std::condition_variable arrived;
+  std::deque<Completion> finished;
+  std::list<std::unique_ptr<Worker>> workers;  // main thread only
+  int inFlight = 0;                            // main thread only
+
+  ~State() {
+    for (auto& w : workers) {
+      if (w->thread.joinable()) w->thread.join();
+    }
+  }
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+void ApplyTimeout(httplib::Client& client, double seconds) {
+  auto usec = std::chrono::microseconds(static_cast<int64_t>(seconds * 1e6));
+  time_t sec = static_cast<time_t>(usec.count() / 1'000'000);
+  time_t rest = static_cast<time_t>(usec.count() % 1'000'000);
+  client.set_connection_timeout(sec, rest);
+  client.set_read_timeout(sec, rest);
+  client.set_write_timeout(sec, rest);
+}
+
+HttpResponse Perform(const HttpRequest& request) {
+  HttpResponse response;
+  std::string base = request.scheme + "://" + request.host + ":" + std::to_string(request.port);
+  httplib::Client client(base);
+  if (!client.is_valid()) {
+    response.error = "invalid address " + base;
+    return response;
+  }
+  ApplyTimeout(client, request.timeoutSeconds);
+  httplib::Headers headers;
+  for (const auto& [name, value] : request.headers) headers.emplace(name, value);
+  httplib::Result result = [&] {
+    if (request.method == "POST") return client.Post(request.path, headers, request.body, request.contentType);
+    if (request.method == "PUT") return client.Put(request.path, headers, request.body, request.contentType);
+    if (request.method == "DELETE") return client.Delete(request.path, headers, request.body, request.contentType);
+    return client.Get(request.path, headers);
+  }();
+  if (!result) {
+    response.error = httplib::to_string(result.error());
+    return response;
+  }
+  response.status = result->status;
+  response.body = result->body;
+  return response;
+}
+
+}  // namespace
+
+void HttpClient::Send(HttpRequest request, std::function<void(HttpResponse)> onDone) {
+  State& s = S();
+  ++s.inFlight;
+  auto worker = std::make_unique<Worker>();
+  Worker* raw = worker.get();
+  worker->thread = std::thread([raw, request = std::move(request), onDone = std::move(onDone)]() mutable {
+    HttpResponse response = Perform(request);
+    {
+      std::lock_guard<std::mutex> guard(S().mutex);
+      S().finished.push_back({std::move(onDone), std::move(response)});
+      raw->done = true;
+    }
+    S().arrived.notify_all();
+  });
+  s.workers.push_back(std::move(worker));
+}
+
+void HttpClient::Get(std::string url, std::function<void(HttpResponse)> onDone, double timeoutSeconds) {
+  HttpRequest request;
+  request.timeoutSeconds = timeoutSeconds;
+  if (!ParseUrl(url, request)) {
+    Deliver(std::move(onDone), HttpResponse{0, {}, "invalid url " + url});
+    return;
+  }
+  Send(std::move(request), std::move(onDone));
+}
+
+void HttpClient::Deliver(std::function<void(HttpResponse)> onDone, HttpResponse response) {
+  ++S().inFlight;
+  std::lock_guard<std::mutex> guard(S().mutex);
+  S().finished.push_back({std::move(onDone), std::move(response)});
+}
+
+void HttpClient::DrainMainThreadQueue() {
+  State& s = S();
+  for (auto it = s.workers.begin(); it != s.workers.end();) {
+    if ((*it)->done) {
+      (*it)->thread.join();
+      it = s.workers.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::deque<Completion> ready;
+  {
+    std::lock_guard<std::mutex> guard(s.mutex);
+    ready.swap(s.finished);
+  }
+  for (Completion& c : ready) {
+    --s.inFlight;
+    if (c.onDone) c.onDone(std::move(c.response));
+  }
+}
+
+int HttpClient::InFlight() { return S().inFlight; }
+
+bool HttpClient::WaitForResult(double maxSeconds) {
+  std::unique_lock<std::mutex> lock(S().mutex);
+  return S().arrived.wait_for(lock, std::chrono::duration<double>(maxSeconds), [] { return !S().finished.empty(); });
+}
+
+bool HttpClient::ParseUrl(const std::string& url, HttpRequest& out) {
+  size_t schemeEnd = url.find("://");
+  if (schemeEnd == std::string::npos) return false;
+  std::string scheme = url.substr(0, schemeEnd);
+  if (scheme != "http" && scheme != "https") return false;
+  size_t hostStart = schemeEnd + 3;
+  size_t pathStart = url.find('/', hostStart);
+  std::string hostPort = url.substr(hostStart, pathStart == std::string::npos ? std::string::npos : pathStart - hostStart);
+  if (hostPort.empty()) return false;
+  int port = scheme == "https" ? 443 : 80;
+  size_t colon = hostPort.rfind(':');
+  std::string host = hostPort;
+  if (colon != std::string::npos) {
+    host = hostPort.substr(0, colon);
+    std::string digits = hostPort.substr(colon + 1);
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    port = std::stoi(digits);
+  }
+  if (host.empty()) return false;
+  out.scheme = scheme;
+  out.host = host;
+  out.port = port;
+  out.path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
+  return true;
+}
+
+}  // namespace engine

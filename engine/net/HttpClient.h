@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct HttpRequest {
+  std::string method = "GET";  // GET, POST, PUT, DELETE
+  std::string scheme = "http";  // http or https
+  std::string host;
+  int port = 80;
+  std::string path = "/";  // with the query, e.g. "/v2/account?create=true"
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  std::string contentType = "application/json";
+  double timeoutSeconds = 15;  // connection, read and write each
+};
+
+struct HttpResponse {
+  int status = 0;     // 0 when no answer came (see error)
+  std::string body;
+  std::string error;  // transport failure (refused, time-out, ...); empty when a status came back
+
+  bool ok() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+// Web requests off the main thread. Each request runs on a worker thread; its result waits in
+// a queue that the App drains once per frame, so completions always run on the main thread,
+// in the order the answers arrived.
+class HttpClient {
+ public:
+  static void Send(HttpRequest request, std::function<void(HttpResponse)> onDone);
+  static void Get(std::string url, std::function<void(HttpResponse)> onDone, double timeoutSeconds = 15);
+
+  // Queues a result without a request (a call refused before it was sent), so that it too
+  // arrives on a later frame like any answer.
+  static void Deliver(std::function<void(HttpResponse)> onDone, HttpResponse response);
+
+  // Runs the completions that have arrived (main thread; called by the App every frame).
+  static void DrainMainThreadQueue();
+  // Requests sent and not yet delivered.
+  static int InFlight();
+  // Blocks the calling (main) thread until at least one result is waiting to be drained, or
+  // maxSeconds of real time pass; true when a result is waiting. For tools and tests that wait
+  // on a real socket without moving any clock.
+  static bool WaitForResult(double maxSeconds);
+
+  // Splits "scheme://host[:port][/path]"; false on anything else.
+  static bool ParseUrl(const std::string& url, HttpRequest& out);
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/NakamaSession.h"
+#include "data/NakamaTypes.h"
+#include "engine/net/HttpClient.h"
+
+// Client of the game backend's HTTP API (version 2, JSON). Requests run off the main thread;
+// every callback runs on the main thread, exactly once, unless the client is destroyed first.
+// A malformed answer (not JSON, missing fields, wrong types) is a failed call.
+class NakamaClient {
+ public:
+  struct Options {
+    std::string scheme = "http";
+    std::string host;
+    int port = 0;
+    std::string serverKey;  // never logged
+    double timeoutSeconds = 15;
+    bool autoRefreshSession = true;
+  };
+  // Renew the session this many seconds before it expires when a call needs it.
+  static constexpr int64_t kRefreshMarginSeconds = 300;
+
+  template <class T>
+  using Callback = std::function<void(NakamaResult<T>)>;
+
+  // onReAuthenticate is called when the session cannot be used or refreshed any more.
+  NakamaClient(Options options, std::function<void()> onReAuthenticate = {});
+  ~NakamaClient();
+  NakamaClient(const NakamaClient&) = delete;
+  NakamaClient& operator=(const NakamaClient&) = delete;
+
+  const std::optional<NakamaSession>& Session() const { return session_; }
+  void SetSession(std::optional<NakamaSession> session) { session_ = std::move(session); }
+  const Options& options() const { return options_; }
+
+  // Each keeps the returned session.
+  void AuthenticateDevice(const std::string& id, bool create, Callback<NakamaSession> onDone);
+  // provider: "apple", "google", "facebook".
+  void AuthenticateProvider(std::string_view provider, const std::string& token, bool create,
+                            Callback<NakamaSession> onDone);
+  void SessionRefresh(Callback<NakamaSession> onDone);
+
+  void WriteStorageObjects(std::vector<NakamaWriteStorageObject> objects,
+                           Callback<std::vector<NakamaStorageObjectAck>> onDone);
+  void ReadStorageObjects(std::vector<NakamaStorageObjectId> ids, Callback<std::vector<NakamaStorageObject>> onDone);
+  // The payload goes as a JSON string; the answer's "payload" text is delivered.
+  void Rpc(std::string_view id, const std::string& payload, Callback<std::string> onDone);
+  void LinkProvider(std::string_view provider, const std::string& token, Callback<bool> onDone);
+  void UnlinkProvider(std::string_view provider, const std::string& token, Callback<bool> onDone);
+
+  // The answer's JSON object, or the call's error (exposed for the tests of the answer rules).
+  static NakamaResult<nlohmann::json> ParseAnswer(const engine::HttpResponse& response);
+
+ private:
+  using Json = nlohmann::json;
+  using JsonCallback = std::function<void(NakamaResult<Json>)>;
+
+  void SendBasic(std::string method, std::string path, Json body, JsonCallback onDone);
+  void SendBearer(std::string method, std::string path, Json body, JsonCallback onDone);
+  void SendWithToken(std::string method, std::string path, Json body, JsonCallback onDone);
+  void Send(engine::HttpRequest request, JsonCallback onDone);
+  void AuthenticateAt(std::string path, Json body, Callback<NakamaSession> onDone);
+  engine::HttpRequest MakeRequest(std::string method, std::string path, const Json& body) const;
+
+  Options options_;
+  std::function<void()> onReAuthenticate_;
+  std::optional<NakamaSession> session_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

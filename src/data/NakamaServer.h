@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/BackendSettings.h"
+#include "data/NakamaAuthProvider.h"
+#include "data/NakamaClient.h"
+#include "data/NakamaLog.h"
+#include "data/NakamaLoginState.h"
+#include "data/NakamaSession.h"
+#include "data/NakamaTimer.h"
+#include "data/NakamaTypes.h"
+#include "engine/core/Ref.h"
+
+// The backend session: an anonymous account keyed by the device id, the stored session token,
+// re-authentication before expiry and after failures (retried with a doubling wait), and a
+// report, once per start, that the first attempt has ended whatever its result.
+class NakamaServer {
+ public:
+  static constexpr std::string_view LoginStateKey = "nakama.login_state";
+  static constexpr std::string_view TokenKey = "nakama.token";
+  static constexpr std::string_view EnvironmentKey = "Environment";
+  static constexpr float InitialSecondsToWait = 2;
+  static constexpr float MaxSecondsToWait = 120;
+
+  NakamaServer();
+  virtual ~NakamaServer();
+  NakamaServer(const NakamaServer&) = delete;
+  NakamaServer& operator=(const NakamaServer&) = delete;
+
+  // Values of the session asset.
+  std::vector<NakamaEnvironmentDefinition> environments;
+  NakamaLog::LogLevel logLevel = NakamaLog::LogLevel::Info;
+  double requestTimeoutSeconds = 15;
+
+  void StartServer(std::string quorlanId, std::vector<std::unique_ptr<NakamaAuthProvider>> supportedAuthProviders,
+                   std::optional<NakamaEnvironmentType> env = std::nullopt);
+  void StopServer() { Dispose(); }
+  virtual void Dispose();
+  // Drops the session and logs the device in again. Also the client's re-authentication callback.
+  virtual void ReAuthenticate();
+  // Re-authenticates on backend status 13 (internal) or 16 (unauthenticated).
+  void HandleException(const NakamaError& e);
+
+  // Called at once when the first attempt has already ended. The id unsubscribes.
+  int SubscribeOnInitFinishedEvent(std::function<void()> callback);
+  void UnSubscribeOnInitFinishedEvent(int id);
+  void OnInitFinished();
+
+  std::string UserId() const;
+  const std::string& DeviceId() const { return _loginState.DeviceID(); }
+  NakamaClient* Client() const { return client_.get(); }
+  // Replaces the client of the current account (account switch).
+  void SetClient(std::unique_ptr<NakamaClient> client) { client_ = std::move(client); }
+  bool IsInitFinished() const { return isInitFinished_; }
+  bool IsUserAuthenticated() const { return isUserAuthenticated_; }
+  NakamaTimer* Timer() const { return timer_.Get(); }
+  const std::string& GetQuorlanID() const { return _quorlanId; }
+  int AuthenticationAttempts() const { return _authenticationAttempts; }
+  template <class T>
+  T* GetAuthProvider() const {
+    for (const auto& p : _authProviders) {
+      if (T* typed = dynamic_cast<T*>(p.get())) return typed;
+    }
+    return nullptr;
+  }
+  // A client for the current environment; null (logged) when no environment matches.
+  std::unique_ptr<NakamaClient> NewClient();
+  void DEBUG_ClearUserTokens();
+
+  std::vector<std::function<void(AccountMergeOption)>> OnAccountMerged;
+  std::vector<std::function<void()>> OnUserAuthenticated;
+
+ private:
+  void Init();
+  void Authenticate();
+  void OnAuthenticationFailed(const NakamaError& error);
+  void SessionCreated(const std::optional<NakamaSession>& session);
+  NakamaTimer::Callback ReAuthenticateCallback();
+  void CancelReAuthenticate();
+  void ScheduleReAuthenticate(float delaySeconds);
+  NakamaEnvironmentType SelectedEnvironment() const;
+
+  std::unique_ptr<NakamaClient> client_;
+  bool isInitFinished_ = false;
+  bool isUserAuthenticated_ = false;
+  engine::Ref<NakamaTimer> timer_;
+  std::string _quorlanId;
+  NakamaLoginState _loginState;
+  std::vector<std::unique_ptr<NakamaAuthProvider>> _authProviders;
+  std::vector<std::pair<int, std::function<void()>>> _onInitFinishedEvent;
+  int nextListenerId_ = 0;
+  int _authenticationAttempts = 0;
+  std::optional<NakamaEnvironmentType> _customEnv;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
