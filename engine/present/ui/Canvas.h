@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics/Camera.h"
+
+namespace engine {
+
+class RectTransform;
+
+// The root of a UI tree. A root canvas covers the screen: its box is the screen size divided
+// by the scale factor, and it places its own Transform at the screen centre scaled by that
+// factor, so the widgets' world positions are screen pixels. With ScaleWithScreenSize the
+// factor maps the reference resolution onto the screen, matching its width (0), height (1)
+// or a blend. Headless, a camera canvas is laid out like an overlay covering the screen; it
+// only keeps its camera for the window backend.
+class Canvas : public Component {
+ public:
+  enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+  RenderMode renderMode() const { return renderMode_; }
+  void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+  Camera* worldCamera() const { return worldCamera_.Get(); }
+  void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  ScaleMode scaleMode() const { return scaleMode_; }
+  void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+  Vector2 referenceResolution() const { return referenceResolution_; }
+  // Also switches to ScaleWithScreenSize.
+  void SetReferenceResolution(Vector2 resolution);
+  float matchWidthOrHeight() const { return match_; }
+  void SetMatchWidthOrHeight(float match);
+  // The factor of ConstantPixelSize.
+  void SetConstantScaleFactor(float factor);
+
+  float scaleFactor() const;
+  // The canvas box in its own units.
+  Vector2 size() const;
+  bool isRootCanvas() const;
+  RectTransform* rectTransform();
+
+  // Screen pixels to the canvas's local units (origin at its centre) and back.
+  Vector2 ScreenToCanvasPoint(Vector2 screen) const;
+  Vector2 CanvasToScreenPoint(Vector2 local) const;
+  // A root canvas puts its Transform where the screen is.
+  void ApplyScreenPose();
+
+ protected:
+  void Awake() override;
+
+ private:
+  RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+  Ref<Camera> worldCamera_;
+  int sortingOrder_ = 0;
+  ScaleMode scaleMode_ = ScaleMode::ConstantPixelSize;
+  Vector2 referenceResolution_{800, 600};
+  float match_ = 0;
+  float constantFactor_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/present/ui/ContentSizeFitter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/present/ui/LayoutGroup.h"
+#include "engine/present/ui/RectTransform.h"
+
+namespace engine {
+
+void ContentSizeFitter::Fit() {
+  auto* group = GetComponent<LayoutGroup>();
+  if (!group) return;
+  Vector2 preferred = group->PreferredSize();
+  RectTransform* rt = RectTransform::Of(gameObject());
+  if (horizontalFit_ == FitMode::PreferredSize) rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, preferred.x);
+  if (verticalFit_ == FitMode::PreferredSize) rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, preferred.y);
+}
+
+}  // namespace engine

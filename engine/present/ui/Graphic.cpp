@@ -1,0 +1,17 @@
+#include "engine/present/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/present/ui/CanvasGroup.h"
+#include "engine/present/ui/RectTransform.h"
+
+namespace engine {
+
+void Graphic::Awake() { RectTransform::Of(gameObject()); }
+
+float Graphic::EffectiveAlpha() const { return color_.a * CanvasGroup::AlphaAt(gameObject()); }
+
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
+
+Canvas* Graphic::canvas() const { return rectTransform()->canvas(); }
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/present/ui/TextAnchor.h"
+
+namespace engine {
+
+class RectTransform;
+
+struct RectOffset {
+  float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// Places the active children of its object. LayoutRebuild does it now (fitting the own size
+// first when a ContentSizeFitter is on the object); every LateUpdate rebuilds when the
+// children, their sizes or the own size changed, so children can be moved by hand (a tween)
+// until the layout has a reason to place them again.
+class LayoutGroup : public Component {
+ public:
+  RectOffset padding() const { return padding_; }
+  void SetPadding(RectOffset padding) { padding_ = padding; }
+  TextAnchor childAlignment() const { return childAlignment_; }
+  void SetChildAlignment(TextAnchor anchor) { childAlignment_ = anchor; }
+
+  void LayoutRebuild();
+  // The size that holds every child with the padding and spacing.
+  virtual Vector2 PreferredSize() const = 0;
+
+ protected:
+  void LateUpdate() override;
+  virtual void PlaceChildren() = 0;
+  std::vector<RectTransform*> RectChildren() const;
+  RectTransform* rectTransform() const;
+  Vector2 InnerSize() const;
+
+ private:
+  std::vector<float> Signature() const;
+
+  RectOffset padding_;
+  TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+  std::vector<float> lastSignature_;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/present/ui/Graphic.h"
+#include "engine/present/ui/TextAnchor.h"
+
+namespace engine {
+
+// A label. The text is kept as set, markup included; PlainText is what it reads without the
+// markup and DisplayText what is shown (upper-cased by the upper-case style).
+class Text : public Graphic {
+ public:
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  std::string PlainText() const;
+  std::string DisplayText() const;
+
+  // Markup is read only with richText on; otherwise it shows as typed.
+  bool richText() const { return richText_; }
+  void SetRichText(bool on) { richText_ = on; }
+  float fontSize() const { return fontSize_; }
+  void SetFontSize(float size) { fontSize_ = size; }
+  TextAnchor alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor anchor) { alignment_ = anchor; }
+  bool upperCase() const { return upperCase_; }
+  void SetUpperCase(bool on) { upperCase_ = on; }
+
+  // Upper case of UTF-8 text: ASCII and the accented Latin letters of French and its neighbours.
+  static std::string ToUpper(std::string_view text);
+
+ private:
+  std::string text_;
+  bool richText_ = true;
+  float fontSize_ = 36;
+  TextAnchor alignment_ = TextAnchor::MiddleCenter;
+  bool upperCase_ = false;
+};
+
+}  // namespace engine

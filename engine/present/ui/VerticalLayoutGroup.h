@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/present/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine {
+
+// Children stacked top to bottom.
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "UiTest.h"
+#include "engine/present/ui/ContentSizeFitter.h"
+#include "engine/present/ui/GridLayoutGroup.h"
+#include "engine/present/ui/HorizontalLayoutGroup.h"
+#include "engine/present/ui/VerticalLayoutGroup.h"
+
+using namespace engine;
+
+namespace {
+
+class LayoutTest : public UiTest {
+ protected:
+  // A 400x600 panel at the canvas centre: its top-left corner is at canvas (-200, 300).
+  RectTransform* Panel() { return Box("Panel", canvasObject, {}, {400, 600}); }
+
+  std::vector<RectTransform*> Children(RectTransform* parent, int n, Vector2 size) {
+    std::vector<RectTransform*> out;
+    for (int i = 0; i < n; ++i) out.push_back(Box("Item" + std::to_string(i), parent->gameObject(), {}, size));
+    return out;
+  }
+};
+
+void ExpectTopLeft(RectTransform* rt, Vector2 topLeft, Vector2 size) {
+  Rect r = rt->GetWorldRect();
+  EXPECT_NEAR(r.x, topLeft.x, 1e-3);
+  EXPECT_NEAR(r.y + r.height, topLeft.y, 1e-3);
+  EXPECT_NEAR(r.width, size.x, 1e-3);
+  EXPECT_NEAR(r.height, size.y, 1e-3);
+}
+
+TEST_F(LayoutTest, VerticalGroupStacksChildrenWithPaddingAndSpacing) {
+  RectTransform* panel = Panel();
+  auto* layout = panel->gameObject()->AddComponent<VerticalLayoutGroup>();
+  layout->SetPadding({.left = 10, .right = 10, .top = 20, .bottom = 0});
+  layout->SetSpacing(5);
+  std::vector<RectTransform*> items = Children(panel, 3, {100, 50});
+  items[1]->gameObject()->SetActive(false);  // inactive children take no room
+  layout->LayoutRebuild();
+  ExpectTopLeft(items[0], {-190, 280}, {100, 50});
+  ExpectTopLeft(items[2], {-190, 225}, {100, 50});
+
+  layout->SetChildAlignment(TextAnchor::LowerCenter);
+  layout->LayoutRebuild();
+  // 105 of the 580 inner height used: the block sits at the bottom, centred across.
+  ExpectTopLeft(items[0], {-50, -300 + 105}, {100, 50});
+}
+
+TEST_F(LayoutTest, ControlledChildrenShareTheRowAndFillItsHeight) {
+  RectTransform* panel = Panel();
+  auto* layout = panel->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  layout->SetSpacing(20);
+  layout->SetChildControlWidth(true);
+  layout->SetChildControlHeight(true);
+  std::vector<RectTransform*> items = Children(panel, 3, {10, 10});
+  layout->LayoutRebuild();
+  float width = (400 - 40) / 3.f;
+  for (int i = 0; i < 3; ++i) ExpectTopLeft(items[i], {-200 + i * (width + 20), 300}, {width, 600});
+}
+
+TEST_F(LayoutTest, GridFillsRowsByColumnCount) {
+  RectTransform* panel = Panel();
+  auto* grid = panel->gameObject()->AddComponent<GridLayoutGroup>();
+  grid->SetCellSize({100, 80});
+  grid->SetSpacing({10, 20});
+  grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+  grid->SetConstraintCount(3);
+  std::vector<RectTransform*> items = Children(panel, 5, {1, 1});
+  grid->LayoutRebuild();
+  ExpectTopLeft(items[0], {-200, 300}, {100, 80});
+  ExpectTopLeft(items[2], {20, 300}, {100, 80});
+  ExpectTopLeft(items[4], {-90, 200}, {100, 80});
+
+  grid->SetConstraint(GridLayoutGroup::Constraint::Flexible);  // 3 columns of 110 fit in 400
+  EXPECT_EQ(grid->ColumnCount(), 3);
+  grid->SetConstraint(GridLayoutGroup::Constraint::FixedRowCount);
+  grid->SetConstraintCount(2);
+  EXPECT_EQ(grid->ColumnCount(), 3);
+}
+
+TEST_F(LayoutTest, ContentSizeFitterGrowsAListToItsChildren) {
+  RectTransform* panel = Panel();
+  RectTransform* list = Box("List", panel->gameObject(), {}, {400, 0});
+  list->SetAnchors({0, 1}, {1, 1});
+  list->SetPivot({0.5f, 1});
+  list->SetSizeDelta({0, 0});
+  list->SetAnchoredPosition({0, 0});
+  auto* layout = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+  layout->SetSpacing(10);
+  layout->SetPadding({.left = 0, .right = 0, .top = 5, .bottom = 5});
+  list->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  Children(list, 4, {100, 50});
+  layout->LayoutRebuild();
+  EXPECT_NEAR(list->size().y, 5 + 4 * 50 + 3 * 10 + 5, 1e-3);
+  EXPECT_NEAR(list->size().x, 400, 1e-3);  // the stretched width stays
+}
+
+TEST_F(LayoutTest, LayoutRunsAgainOnlyWhenChildrenChange) {
+  RectTransform* panel = Panel();
+  auto* layout = panel->gameObject()->AddComponent<VerticalLayoutGroup>();
+  std::vector<RectTransform*> items = Children(panel, 2, {100, 50});
+  Step();
+  ExpectTopLeft(items[1], {-200, 250}, {100, 50});
+
+  items[1]->SetAnchoredPosition(items[1]->anchoredPosition() + Vector2{30, 0});  // a tween nudging it
+  Step();
+  EXPECT_NEAR(items[1]->GetWorldRect().x, -170, 1e-3);
+
+  Children(panel, 1, {100, 50});  // a new child: everything is placed again
+  Step();
+  EXPECT_NEAR(items[1]->GetWorldRect().x, -200, 1e-3);
+  EXPECT_EQ(layout->PreferredSize().y, 150);
+}
+
+}  // namespace

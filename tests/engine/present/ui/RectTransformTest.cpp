@@ -1,0 +1,113 @@
+#include "engine/present/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "UiTest.h"
+
+using namespace engine;
+
+namespace {
+
+class RectTransformTest : public UiTest {};
+
+void ExpectRect(const Rect& actual, const Rect& expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3);
+  EXPECT_NEAR(actual.y, expected.y, 1e-3);
+  EXPECT_NEAR(actual.width, expected.width, 1e-3);
+  EXPECT_NEAR(actual.height, expected.height, 1e-3);
+}
+
+struct RectCase {
+  const char* name;
+  Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+  Rect local;   // rect(): relative to the pivot
+  Rect screen;  // inside a 400x200 parent whose lower-left corner is at screen (340, 860)
+};
+
+TEST_F(RectTransformTest, AnchorsPivotAndOffsetsGiveTheBox) {
+  const RectCase cases[] = {
+      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}, {490, 935, 100, 50}},
+      {"centred, moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -20}, {100, 50}, {-50, -25, 100, 50}, {500, 915, 100, 50}},
+      {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 50}, {0, 0, 100, 50}, {340, 860, 100, 50}},
+      {"top-right, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {100, 50}, {-100, -50, 100, 50}, {635, 1005, 100, 50}},
+      {"stretched full", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-200, -100, 400, 200}, {340, 860, 400, 200}},
+      {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {-190, -80, 380, 160}, {350, 880, 380, 160}},
+      {"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {-200, -30, 400, 30}, {340, 1030, 400, 30}},
+      {"left half, pivot left", {0, 0}, {0.5f, 1}, {0, 0.5f}, {10, 0}, {0, 0}, {0, -100, 200, 200}, {350, 860, 200, 200}},
+  };
+  RectTransform* parent = Box("Parent", canvasObject, {0, 0}, {400, 200});
+  for (const RectCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RectTransform* rt = RectTransform::Of(GameObject::Create("Child", parent->gameObject()));
+    rt->SetAnchors(c.anchorMin, c.anchorMax);
+    rt->SetPivot(c.pivot);
+    rt->SetSizeDelta(c.sizeDelta);
+    rt->SetAnchoredPosition(c.anchoredPosition);
+    ExpectRect(rt->rect(), c.local);
+    ExpectRect(rt->ScreenRect(), c.screen);
+    Rect world = rt->GetWorldRect();  // canvas units from the canvas centre
+    ExpectRect(world, {c.screen.x - 540, c.screen.y - 960, c.screen.width, c.screen.height});
+  }
+}
+
+TEST_F(RectTransformTest, OffsetsMoveTheEdgesAndKeepTheOthers) {
+  RectTransform* parent = Box("Parent", canvasObject, {0, 0}, {400, 200});
+  RectTransform* rt = RectTransform::Of(GameObject::Create("Child", parent->gameObject()));
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetSizeDelta({0, 0});
+  rt->SetOffsetMin({10, 20});
+  rt->SetOffsetMax({-30, -40});
+  EXPECT_EQ(rt->offsetMin(), Vector2(10, 20));
+  EXPECT_EQ(rt->offsetMax(), Vector2(-30, -40));
+  ExpectRect(rt->ScreenRect(), {350, 880, 360, 140});
+}
+
+TEST_F(RectTransformTest, ScaleFactorFollowsTheMatchBetweenWidthAndHeight) {
+  struct Case {
+    int width, height;
+    float match;
+    float factor;
+  };
+  const Case cases[] = {
+      {1080, 1920, 0, 1},     {540, 960, 0.5f, 0.5f}, {2160, 1920, 0, 2},
+      {2160, 1920, 1, 1},     {2160, 1920, 0.5f, std::sqrt(2.f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " match " + std::to_string(c.match));
+    Screen::SetResolution(c.width, c.height);
+    canvas->SetMatchWidthOrHeight(c.match);
+    EXPECT_NEAR(canvas->scaleFactor(), c.factor, 1e-4);
+    ExpectRect(canvas->rectTransform()->ScreenRect(), {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)});
+  }
+}
+
+TEST_F(RectTransformTest, ScreenRectScalesWithTheCanvas) {
+  Screen::SetResolution(540, 960);  // half the reference size
+  RectTransform* rt = Box("Box", canvasObject, {100, 0}, {200, 100});
+  ExpectRect(rt->ScreenRect(), {270 + 50 - 50, 480 - 25, 100, 50});
+  ExpectRect(rt->GetWorldRect(), {0, -50, 200, 100});
+}
+
+TEST_F(RectTransformTest, MovingTheTransformMovesTheBoxAndAnchoredPositionFollows) {
+  RectTransform* rt = Box("Box", canvasObject, {0, 0}, {100, 100});
+  rt->transform().SetPosition({640, 1060, 0});  // 100 pixels right and up (factor 1)
+  EXPECT_NEAR(rt->anchoredPosition().x, 100, 1e-3);
+  EXPECT_NEAR(rt->anchoredPosition().y, 100, 1e-3);
+  ExpectRect(rt->ScreenRect(), {590, 1010, 100, 100});
+}
+
+TEST_F(RectTransformTest, ParentResizeKeepsAnchoredPositionOfEdgeAnchoredChildren) {
+  RectTransform* parent = Box("Parent", canvasObject, {0, 0}, {400, 200});
+  RectTransform* badge = RectTransform::Of(GameObject::Create("Badge", parent->gameObject()));
+  badge->SetAnchors({1, 1}, {1, 1});
+  badge->SetPivot({1, 1});
+  badge->SetSizeDelta({50, 50});
+  badge->SetAnchoredPosition({-10, -10});
+  parent->SetSizeDelta({600, 300});
+  EXPECT_EQ(badge->anchoredPosition(), Vector2(-10, -10));
+  ExpectRect(badge->ScreenRect(), {540 + 300 - 60, 960 + 150 - 60, 50, 50});
+}
+
+}  // namespace
