@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "level/PlayerColor.h"
+#include "level/PlayerDirection.h"
+#include "level/PlayerType.h"
+
+class RefGOManager;
+
+struct GridPos {
+  int x = 0;
+  int z = 0;
+  bool operator==(const GridPos&) const = default;
+};
+
+// A piece on the board: its kind, colour, cell, counters and the behaviour flags its
+// template fixes.
+class BallManager : public engine::Component {
+ public:
+  bool isDebug = false;
+  PlayerType CurBallType = PlayerType::Unknown;
+  PlayerColor CurBallColor = PlayerColor::Original;
+  PlayerDirection CurBallDirection = PlayerDirection::Original;
+  // Scheduled for removal or in the middle of a hit; neighbour reactions skip it.
+  bool willBeBlast = false;
+  int GridX = 0;
+  int GridZ = 0;
+
+  engine::Color ballColor;
+  std::string ballIcon;
+  bool ignoreBallColorForIcon = false;
+  bool hexaLinked = false;
+  // All zero in the template means "the display colour" once the piece starts.
+  engine::Color link_Color = engine::Color::Clear();
+  engine::Coroutine animTween;
+  engine::Coroutine shakeTween;
+  engine::Coroutine animTweenMove;
+  bool oldWall = false;
+
+  int playerLayers = 1;
+  std::vector<engine::Ref<engine::GameObject>> layersImages;
+  std::string sprite;
+
+  int ballValueAmount = 0;
+  // The number label, for kinds that show one.
+  bool hasValueText = false;
+  std::string ballValueAmountText;
+
+  bool CanBeLinked = false;
+  bool CanPlaceBoostersOnIt = false;
+  bool EffectByBoosters = true;
+  bool StopOnBoosters = false;
+  bool StopHint = false;
+  bool StopColorSwitch = false;
+  bool ShowFrag = false;
+  bool ShowSplash = true;
+  bool DotFall = false;
+  bool isStuck = false;
+  bool StopStartTouch = false;
+  bool isColorBall = false;
+
+  bool isLinked = false;
+  engine::Ref<engine::GameObject> ColorblindGlyph;
+  // One sprite per colour, indexed by colour - 1.
+  std::vector<std::string> ColorblindGlyphs;
+  std::string glyphSprite;
+
+  PlayerType GetBallType() const { return CurBallType; }
+  void SetGridPos(int x, int z) {
+    GridX = x;
+    GridZ = z;
+  }
+  GridPos GetGridPos() const { return {GridX, GridZ}; }
+  // |dx| <= 1 and |dz| <= 1, the piece itself included.
+  bool IsNeighbor(const BallManager* other) const;
+  void ChangeValueAmount(int n);
+  // Shows the colour-blind glyph while the "COLORBLIND_ON" preference is 1.
+  void UpdateBallToColorBlindMode();
+  // Shows layer image index and hides the others.
+  void SwitchVisualLayer(int index);
+  // Cell, kind (Box2 is kept as Box), then the element initialiser of the kind as given.
+  void Init(RefGOManager* refs, PlayerType kind, int x, int z, bool isStart);
+
+  // Moves the piece into its cell (local position zero), stopping a move still playing.
+  void MoveIntoCell(float duration);
+
+ protected:
+  void Start() override;
+};

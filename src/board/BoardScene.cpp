@@ -1,0 +1,82 @@
+#include "board/BoardScene.h"
+
+#include "board/CameraSetup.h"
+#include "board/GameBoardLayers.h"
+#include "board/GameBoardManager.h"
+#include "board/PlayerCustomizationManager.h"
+#include "board/RefGOManager.h"
+#include "engine/core/GameObject.h"
+#include "level/GameMenuManager.h"
+#include "level/GameStateManager.h"
+#include "level/LevelGoal.h"
+#include "level/Powerups.h"
+
+namespace {
+
+template <class T>
+T* Make(const char* name) {
+  return engine::GameObject::Create(name)->AddComponent<T>();
+}
+
+RefGOManager* MakeRefs(const PieceKindTable& table) {
+  RefGOManager* refs = Make<RefGOManager>("RefGOManager");
+  refs->BallContainerPrefab = table.cellTemplate();
+  refs->icePrefab = table.LayerTemplate("icePrefab");
+  refs->waterPrefab = table.LayerTemplate("waterPrefab");
+  refs->cloudPrefab = table.LayerTemplate("cloudPrefab");
+  refs->switchPrefab = table.LayerTemplate("switchPrefab");
+  refs->WallPrefab = table.LayerTemplate("WallPrefab");
+  refs->MeteorsPrefab = table.LayerTemplate("MeteorsPrefab");
+  refs->GooPrefab = table.LayerTemplate("GooPrefab");
+  return refs;
+}
+
+PlayerCustomizationManager* MakeLooks(const PieceKindTable& table) {
+  engine::GameObject* go = engine::GameObject::Create("PlayerCustomizationManager");
+  std::vector<engine::Ref<PlayerPrefabsManager>> looks;
+  for (PlayerCustomizationType type : {PlayerCustomizationType::Main, PlayerCustomizationType::BallsColorBlind}) {
+    auto* look = engine::GameObject::Create(PlayerCustomizationTypeName(type), go)->AddComponent<PlayerPrefabsManager>();
+    look->CustomizationType = type;
+    look->PlayerPrefabMetas = table.PrefabMetas();
+    looks.push_back(look);
+  }
+  auto* manager = go->AddComponent<PlayerCustomizationManager>();
+  manager->PlayerPrefabsMgrs = looks;
+  return manager;
+}
+
+engine::GameObject* MakeCamera() {
+  engine::GameObject* go = engine::GameObject::Create("Main Camera");
+  go->SetTag("MainCamera");
+  go->transform().SetPosition({0, 10, 0});
+  go->transform().SetRotation(engine::Quaternion::Euler(90, 0, 0));
+  go->AddComponent<engine::Camera>();
+  auto* setup = go->AddComponent<CameraSetup>();
+  setup->colors = {{0.55f, 0.80f, 0.95f, 1}, {0.95f, 0.78f, 0.60f, 1}, {0.70f, 0.90f, 0.70f, 1},
+                   {0.85f, 0.75f, 0.95f, 1}, {0.98f, 0.90f, 0.75f, 1}};
+  return go;
+}
+
+}  // namespace
+
+GameBoardManager* BoardScene::Build(const LevelInfo& level, const PieceKindTable& table) {
+  RefGOManager* refs = MakeRefs(table);
+  PlayerCustomizationManager* looks = MakeLooks(table);
+  Make<LevelGoal>("LevelGoal")->SetLevel(level);
+  GameStateManager* state = Make<GameStateManager>("GameStateManager");
+  state->SetGameState(GameState::InGame);
+  Make<GameMenuManager>("GameMenuManager");
+  Make<Powerups>("Powerups");
+  engine::GameObject* camera = MakeCamera();
+
+  GameBoardManager* board = Make<GameBoardManager>("GameBoardManager");
+  auto* layers = engine::GameObject::Create("GameBoardLayers", board->gameObject())->AddComponent<GameBoardLayers>();
+  layers->CreateHandlers(layers->gameObject(), board);
+  board->RGOM = refs;
+  board->MainCamera = camera;
+  board->GBLayer = layers;
+  refs->GameBoardMgr = board;
+  refs->GameStateMgr = state;
+  refs->PlayerCustomizationMgr = looks;
+  return board;
+}

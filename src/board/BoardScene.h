@@ -1,0 +1,14 @@
+#pragma once
+
+#include "board/PieceKindTable.h"
+#include "level/LevelInfo.h"
+
+class GameBoardManager;
+
+// Builds the board side of the level scene for a level: the reference holder, the looks, the
+// goal, state, menu and booster managers, the board with its element handlers, and the board
+// camera. The board builds itself when it starts (on the next frame).
+class BoardScene {
+ public:
+  static GameBoardManager* Build(const LevelInfo& level, const PieceKindTable& table = PieceKindTable::Default());
+};

@@ -1,0 +1,492 @@
+#include "board/GameBoardManager.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "board/CameraSetup.h"
+#include "board/GameBoardLayers.h"
+#include "board/JokerBall.h"
+#include "board/PlayerCustomizationManager.h"
+#include "board/RefGOManager.h"
+#include "data/ABTestManager.h"
+#include "elements/GB_Gems.h"
+#include "elements/GB_Goo.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/storage/Prefs.h"
+#include "engine/util/Random.h"
+#include "level/ConstantsGame.h"
+#include "level/LevelGoal.h"
+
+namespace {
+
+// A goal-driven special piece of the refill rule, tried in this order.
+struct SpecialSpawn {
+  PlayerType kind;
+  int32_t LevelData::* goal;
+  bool LevelInfo::* force;
+  int32_t LevelInfo::* cap;
+  int LevelGoal::* onBoard;
+};
+
+constexpr SpecialSpawn kSpecials[] = {
+    {PlayerType::Pearl, &LevelData::SpecialItems, &LevelInfo::ForceSpawnPearls, &LevelInfo::maxSpecialItemsOnBoard,
+     &LevelGoal::specialItemsOnBoard},
+    {PlayerType::Chick, &LevelData::Chicks, &LevelInfo::ForceSpawnLayerdBombs, &LevelInfo::maxLayredBombOnBoard,
+     &LevelGoal::chicksOnBoard},
+    {PlayerType::ChickDull, &LevelData::ChicksDull, &LevelInfo::ForceSpawnChicksDull,
+     &LevelInfo::maxChicksDullOnBoard, &LevelGoal::chicksDullOnBoard},
+    {PlayerType::Clover, &LevelData::Hexa, &LevelInfo::ForceSpawnHexa, &LevelInfo::maxHexaOnBoard,
+     &LevelGoal::hexaOnBoard},
+    {PlayerType::Sheep, &LevelData::Pairs, &LevelInfo::ForceSpawnPairs, &LevelInfo::maxPairsOnBoard,
+     &LevelGoal::pairsOnBoard},
+    {PlayerType::Doll, &LevelData::Bugs, &LevelInfo::ForceSpawnBugs, &LevelInfo::maxBugsOnBoard,
+     &LevelGoal::bugsOnBoard},
+    {PlayerType::Sponge, &LevelData::Gems, &LevelInfo::ForceSpawnGems, &LevelInfo::maxGemsOnBoard,
+     &LevelGoal::gemsOnBoard},
+    {PlayerType::Owl, &LevelData::Owls, &LevelInfo::ForceSpawnOwls, &LevelInfo::maxOwlsOnBoard,
+     &LevelGoal::owlsOnBoard},
+};
+
+constexpr SpecialSpawn kBull{PlayerType::Bull, &LevelData::Bulls, &LevelInfo::ForceSpawnBulls,
+                             &LevelInfo::maxBullsOnBoard, &LevelGoal::bullsOnBoard};
+
+// Goal still open beyond the spawn limit, or forced by the level.
+bool SpawnAllowed(const SpecialSpawn& s, const LevelGoal& goal, int64_t limit) {
+  int64_t open = goal.levelData.*s.goal;
+  int64_t onBoard = goal.*s.onBoard;
+  return (open - onBoard > limit && open > 0) || goal.levelInfo.*s.force;
+}
+
+bool IsLinkable(PlayerType t) {
+  switch (t) {
+    case PlayerType::Joker:
+    case PlayerType::PaintBall:
+    case PlayerType::FlyingBoom:
+    case PlayerType::RocketItem:
+    case PlayerType::ColorClearItem:
+    case PlayerType::Sheep:
+    case PlayerType::Doll: return true;
+    default: return IsColorKind(t);
+  }
+}
+
+bool IsFlyingOrRocket(PlayerType t) { return t == PlayerType::FlyingBoom || t == PlayerType::RocketItem; }
+
+PlayerColor JokerColor(const BallManager* piece) {
+  const JokerBall* joker = piece->GetComponent<JokerBall>();
+  return joker ? joker->curColor : PlayerColor::Original;
+}
+
+std::string TwoDigits(int v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", v);
+  return buf;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- creation and start
+
+void GameBoardManager::Awake() {
+  if (!RGOM) RGOM = RefGOManager::Instance();
+  ConstantsGame::perfectValue = ABTestManager::GamePlayConfig.RocketTrigger;
+  // The rocket-rush and green-galore switches read their events once those exist.
+  CollectRockets = false;
+  CollectGreenBalls = false;
+  DebugBlitzCollected = engine::Prefs::GetInt("DebugBlitzCollected", 0);
+}
+
+void GameBoardManager::Start() {
+  const LevelInfo* info = Level();
+  if (!info) {
+    engine::Log::Error("The board has no level to build: no LevelGoal in the scene");
+    return;
+  }
+  GridXSize = info->Grid_Width;
+  GridZSize = info->Grid_Height;
+  if (GridXSize <= 0 || GridZSize <= 0) {
+    engine::Log::Error("The board cannot build a " + std::to_string(GridXSize) + "x" + std::to_string(GridZSize) +
+                       " level");
+    return;
+  }
+  if (ABTestManager::GamePlayMechanics.NewMechanicsSequence) InitCoulmnsList();
+  TouchedBallMgrsList.clear();
+  StartNewGame();
+  stopRocket = info->StopRocket;
+  CameraSetup* camera = MainCamera ? MainCamera->GetComponent<CameraSetup>() : nullptr;
+  if (camera) camera->SetupCamera(GridXSize, GridZSize);
+}
+
+const LevelInfo* GameBoardManager::Level() const {
+  LevelGoal* goal = LevelGoal::Instance();
+  return goal ? &goal->levelInfo : nullptr;
+}
+
+void GameBoardManager::InitCoulmnsList() {
+  for (int x = 0; x < GridXSize; ++x) {
+    columnArrangeDelay.push_back(0);
+    columnEmptyCells.push_back(0);
+  }
+}
+
+// ---------------------------------------------------------------- build
+
+engine::Vector3 GameBoardManager::CellCenter(int x, int z) const {
+  return {0.5f - GridXSize / 2.f + x, 0, 0.5f - GridZSize / 2.f + z};
+}
+
+std::string GameBoardManager::GetBallName(int x, int z) { return "Ball_" + TwoDigits(x) + "_" + TwoDigits(z); }
+
+std::string GameBoardManager::GetContainerName(int x, int z) {
+  return "BallContainer_" + TwoDigits(x) + "_" + TwoDigits(z);
+}
+
+void GameBoardManager::StartNewGame() {
+  const LevelInfo* info = Level();
+  if (!info) return;
+  if (ContainerGO) engine::Objects::Destroy(ContainerGO.Get());
+  IsLevelCleared = false;
+  FinalizeBlast = false;
+  IsInputEnabled = true;
+  boardGenerated = false;
+  ContainerGO = engine::GameObject::Create("Container", gameObject());
+  ContainerGrids.Allocate(GridXSize, GridZSize);
+  BallContainersArr.Allocate(GridXSize, GridZSize);
+  BallMgrsArr.Allocate(GridXSize, GridZSize);
+  topWall.assign(static_cast<size_t>(GridXSize), false);
+  std::string cellTemplate = RGOM ? RGOM->BallContainerPrefab : std::string();
+  bool hasCellTemplate = !cellTemplate.empty() && engine::Objects::HasTemplate(cellTemplate);
+  if (!hasCellTemplate) engine::Log::Warning("No cell template; the board uses plain cell objects");
+  for (int x = 0; x < GridXSize; ++x) {
+    for (int z = 0; z < GridZSize; ++z) {
+      engine::GameObject* cell = hasCellTemplate ? engine::Objects::Instantiate(cellTemplate, ContainerGO.Get())
+                                                 : engine::GameObject::Create("Cell", ContainerGO.Get());
+      cell->SetName(GetContainerName(x, z));
+      cell->transform().SetPosition(CellCenter(x, z));
+      ContainerGrid* grid = cell->AddComponent<ContainerGrid>();
+      grid->GridX = x;
+      grid->GridZ = z;
+      grid->board = this;
+      ContainerGrids.at(x, z) = grid;
+      BallContainersArr.at(x, z) = cell;
+      StartSpawnRandomBall(x, z, cell, false, true, false);
+      const TileData* layer = info->Dots ? info->WaterAt(x, z) : nullptr;
+      if (layer && GBLayer) GBLayer->InitArt(x, z, cell, layer->ColorTileType);
+    }
+  }
+  boardGenerated = true;
+  if (GBLayer) GBLayer->OnBoardBuilt();
+  // The chain meter at rest is set here once the board effects exist.
+  DelayedStartFirstSequnce();
+}
+
+void GameBoardManager::SpawnRandomBall(int x, int z, engine::GameObject* cell, bool dropEfx, bool isStart,
+                                       bool newMethod) {
+  StartSpawnRandomBall(x, z, cell, dropEfx, isStart, newMethod);
+}
+
+void GameBoardManager::StartSpawnRandomBall(int x, int z, engine::GameObject* cell, bool dropEfx, bool isStart,
+                                            bool newMethod) {
+  StartCoroutine(SpawnRoutine(x, z, cell, dropEfx, isStart, newMethod));
+}
+
+engine::Routine GameBoardManager::SpawnRoutine(int x, int z, engine::Ref<engine::GameObject> cell, bool dropEfx,
+                                               bool isStart, bool newMethod) {
+  if (!cell) co_return;
+  engine::Vector3 start = cell->transform().position();
+  if (dropEfx) start.z += 1;
+  if (newMethod) {
+    engine::GameObject* top = BallContainersArr.Get(x, GridZSize - 1).Get();
+    float topZ = top ? top->transform().position().z : CellCenter(x, GridZSize - 1).z;
+    engine::Vector3 cellPos = cell->transform().position();
+    start = {cellPos.x, cellPos.y + 1, topZ + 1};
+  }
+  PlayerType kind = GetTypeBall(x, z, isStart);
+  if (kind == PlayerType::Count) co_return;
+  if (kind == PlayerType::Empty) {
+    // A placeholder piece that goes at once: the cell then reads as empty.
+    engine::GameObject* placeholder =
+        CreateBallWithType(PlayerType::PlayerBlue, start.x, start.y, start.z, x, z, cell.Get(), isStart);
+    if (placeholder) engine::Objects::Destroy(placeholder, 0.2);
+    co_return;
+  }
+  engine::GameObject* piece = CreateBallWithType(kind, start.x, start.y, start.z, x, z, cell.Get(), isStart);
+  if (BallManager* ball = piece ? piece->GetComponent<BallManager>() : nullptr) ball->MoveIntoCell(0.3f);
+  ContainerGrid* grid = cell->GetComponent<ContainerGrid>();
+  if (isStart && grid && kind == PlayerType::Wall) grid->wall = grid->staticCell = true;
+  if (isStart && grid && kind == PlayerType::Beehive) grid->staticCell = true;
+  co_await engine::EndOfFrame{};
+}
+
+engine::GameObject* GameBoardManager::CreateBallWithType(PlayerType kind, float startX, float startY, float startZ,
+                                                         int x, int z, engine::GameObject* cell, bool isStart) {
+  if (!BallMgrsArr.Contains(x, z)) {
+    engine::Log::Error("No cell " + std::to_string(x) + "," + std::to_string(z) + " for a new piece");
+    return nullptr;
+  }
+  PlayerCustomizationManager* looks = PlayerCustomizationManager::Instance.Get();
+  std::string templateName = looks ? looks->GetPlayerPrefabForType(kind) : std::string();
+  if (templateName.empty()) return nullptr;
+  engine::GameObject* go = engine::Objects::Instantiate(templateName, {startX, startY, startZ},
+                                                        engine::Quaternion::Identity(), cell);
+  if (!go) return nullptr;
+  BallManager* ball = go->GetComponent<BallManager>();
+  if (!ball) {
+    engine::Log::Error("Template '" + templateName + "' has no BallManager");
+    engine::Objects::DestroyImmediate(go);
+    return nullptr;
+  }
+  go->SetName(GetBallName(x, z));
+  BallMgrsArr.at(x, z) = ball;
+  ball->Init(RGOM.Get(), kind, x, z, isStart);
+  return go;
+}
+
+// ---------------------------------------------------------------- spawn rule
+
+PlayerType GameBoardManager::RandomNonJoker(PlayerType fallback) {
+  const LevelInfo* info = Level();
+  std::vector<PlayerType> plain;
+  for (PlayerType t : info->AvailableColors) {
+    if (t != PlayerType::Joker) plain.push_back(t);
+  }
+  // A level of jokers only keeps its joker: there is nothing else to draw.
+  if (plain.empty()) return fallback;
+  engine::Log::Info("SKIP JOKER");
+  return plain[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(plain.size())))];
+}
+
+PlayerType GameBoardManager::GetTypeBall(int x, int z, bool isStart) {
+  const LevelInfo* info = Level();
+  if (!info || info->AvailableColors.empty()) {
+    engine::Log::Error("The level has no colours to spawn");
+    return PlayerType::Count;
+  }
+  const std::vector<PlayerType>& colors = info->AvailableColors;
+  engine::Random::Range(0, 39);  // drawn and unused; later draws depend on it
+  PlayerType drawn = colors[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(colors.size())))];
+  if (info->IsRandom) return drawn;
+  if (!isStart) return RefillChoice(x, z, drawn);
+  const TileData* tile = info->TileAt(x, z);
+  if (!tile) return PlayerType::Count;
+  if (tile->ColorTileType != PlayerType::Random) return tile->ColorTileType;
+  return drawn == PlayerType::Joker ? RandomNonJoker(drawn) : drawn;
+}
+
+void GameBoardManager::RecountOnBoard() {
+  LevelGoal* goal = LevelGoal::Instance();
+  for (const SpecialSpawn& s : kSpecials) goal->*s.onBoard = GetTypeCounterOnBoard(s.kind);
+  goal->jokersOnBoard = GetTypeCounterOnBoard(PlayerType::Joker);
+  goal->*kBull.onBoard = GetTypeCounterOnBoard(PlayerType::Bull);
+}
+
+PlayerType GameBoardManager::RefillChoice(int x, int z, PlayerType choice) {
+  LevelGoal* goal = LevelGoal::Instance();
+  if (!goal) return choice;
+  const LevelInfo& info = goal->levelInfo;
+  RecountOnBoard();
+  int64_t limit = -std::llabs(static_cast<int64_t>(ABTestManager::DotsConfig.MechanicsSpawnLimitAfterGoal));
+  if (choice == PlayerType::Joker && goal->jokersOnBoard >= info.maxJokersOnBoard) choice = RandomNonJoker(choice);
+  bool topRow = z == GridZSize - 1;
+  for (const SpecialSpawn& s : kSpecials) {
+    int onBoard = goal->*s.onBoard;
+    bool allowed = SpawnAllowed(s, *goal, limit);
+    // A single sheep cannot pair: a sheep goal keeps them coming until two are on the board.
+    if (s.kind == PlayerType::Sheep) allowed = allowed || (goal->levelData.Pairs >= 1 && onBoard < 2);
+    if (!allowed || onBoard >= info.*s.cap || !topRow) continue;
+    bool hit = engine::Random::Range(0, 100) < 60;
+    if (!hit) continue;
+    bool extra = true;
+    if (s.kind == PlayerType::Pearl) extra = IsClearAllWayDown(x, z);
+    if (s.kind == PlayerType::Sheep) extra = !HasFourNeighbourOfKind(x, z, PlayerType::Sheep);
+    if (s.kind == PlayerType::Sponge) {
+      GB_Gems* gems = GBLayer ? GBLayer->Gems.Get() : nullptr;
+      extra = !gems || gems->currentIgnitedGems < 1;
+    }
+    if (extra) choice = s.kind;
+  }
+  if (SpawnAllowed(kBull, *goal, limit) && goal->*kBull.onBoard < info.*kBull.cap &&
+      !HasInColumnOrRow(PlayerType::Bull, x, z)) {
+    bool edge = x == 0 || x == GridXSize - 1;
+    if (edge || engine::Random::Range(0, 100) < 20) choice = PlayerType::Bull;
+  }
+  return choice;
+}
+
+PlayerType GameBoardManager::GetRandomNormalBallType() {
+  const LevelInfo* info = Level();
+  if (!info || info->AvailableColors.empty()) {
+    engine::Log::Error("The level has no colours to draw from");
+    return PlayerType::PlayerBlue;
+  }
+  const std::vector<PlayerType>& colors = info->AvailableColors;
+  int n = static_cast<int>(colors.size());
+  PlayerType firstPlain = PlayerType::Joker;
+  for (PlayerType t : colors) {
+    if (t != PlayerType::Joker) {
+      firstPlain = t;
+      break;
+    }
+  }
+  PlayerType t = colors[static_cast<size_t>(engine::Random::Range(0, n))];
+  // Without a plain colour the redraw could never end: the joker stays. The cap only guards
+  // against an endless run of jokers; with any plain colour it is never reached in practice.
+  if (firstPlain == PlayerType::Joker || n <= 1) return t;
+  for (int redraw = 0; t == PlayerType::Joker && redraw < kMaxJokerRedraws; ++redraw) {
+    t = colors[static_cast<size_t>(engine::Random::Range(0, n))];
+  }
+  return t == PlayerType::Joker ? firstPlain : t;
+}
+
+bool GameBoardManager::IsClearAllWayDown(int x, int z) const {
+  for (int row = z; row >= 0; --row) {
+    const BallManager* piece = PieceAt(x, row);
+    if (piece && piece->CurBallType == PlayerType::OneSideBlock && piece->CurBallDirection == PlayerDirection::Up) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool GameBoardManager::HasInColumnOrRow(PlayerType kind, int x, int z) const {
+  for (int row = 0; row < GridZSize; ++row) {
+    const BallManager* p = PieceAt(x, row);
+    if (p && p->CurBallType == kind) return true;
+  }
+  for (int col = 0; col < GridXSize; ++col) {
+    const BallManager* p = PieceAt(col, z);
+    if (p && p->CurBallType == kind) return true;
+  }
+  return false;
+}
+
+bool GameBoardManager::HasFourNeighbourOfKind(int x, int z, PlayerType kind) const {
+  for (const BallManager* p : GetFourNaighbours(x, z)) {
+    if (p->CurBallType == kind) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- first pass
+
+void GameBoardManager::DelayedStartFirstSequnce() { StartCoroutine(FirstSequenceRoutine()); }
+
+engine::Routine GameBoardManager::FirstSequenceRoutine() {
+  co_await engine::WaitForSeconds{0.25};
+  AfterBallDestructionCheck(true, false, 0);
+  co_await engine::WaitForSeconds{0.3};
+  if (GBLayer && GBLayer->Goo) GBLayer->Goo->OnBoardSettled();
+}
+
+void GameBoardManager::AfterBallDestructionCheck(bool dontCheckBoardAtStart, bool turnPlayed, float delay) {
+  StartCoroutine(EndTurnRoutine(dontCheckBoardAtStart, turnPlayed, delay));
+}
+
+engine::Routine GameBoardManager::EndTurnRoutine(bool /*dontCheckBoardAtStart*/, bool /*turnPlayed*/, float delay) {
+  // The element phases and the win and loss test come with the turn logic; for now the
+  // sequence only gives touch and gravity back.
+  if (delay > 0) co_await engine::WaitForSeconds{delay};
+  engine::Log::Info("End Turn Sequnce starts");
+  stopTouches = false;
+  turnEnded = false;
+  stopArrang = false;
+  if (GBLayer) GBLayer->StopArrange = false;
+}
+
+// ---------------------------------------------------------------- queries
+
+BallManager* GameBoardManager::PieceAt(int x, int z) const {
+  return BallMgrsArr.Contains(x, z) ? BallMgrsArr.at(x, z).Get() : nullptr;
+}
+
+int GameBoardManager::GetTypeCounterOnBoard(PlayerType kind) const {
+  int n = 0;
+  BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
+    const BallManager* p = ref.Get();
+    n += (p && p->CurBallType == kind) ? 1 : 0;
+  });
+  return n;
+}
+
+namespace {
+constexpr int kFour[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+constexpr int kEight[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+
+template <size_t N, class Grid>
+auto Around(const Grid& grid, int x, int z, const int (&offsets)[N][2]) {
+  std::vector<decltype(grid.at(0, 0).Get())> out;
+  for (const auto& d : offsets) {
+    int nx = x + d[0], nz = z + d[1];
+    if (!grid.Contains(nx, nz)) continue;
+    if (auto* item = grid.at(nx, nz).Get()) out.push_back(item);
+  }
+  return out;
+}
+}  // namespace
+
+std::vector<BallManager*> GameBoardManager::GetFourNaighbours(int x, int z) const {
+  return Around(BallMgrsArr, x, z, kFour);
+}
+std::vector<BallManager*> GameBoardManager::GetFourNaighbours(const BallManager* piece) const {
+  return piece ? GetFourNaighbours(piece->GridX, piece->GridZ) : std::vector<BallManager*>{};
+}
+std::vector<ContainerGrid*> GameBoardManager::GetFourNaighbours(const ContainerGrid* cell) const {
+  return cell ? Around(ContainerGrids, cell->GridX, cell->GridZ, kFour) : std::vector<ContainerGrid*>{};
+}
+std::vector<BallManager*> GameBoardManager::GetEightNaighbours(int x, int z) const {
+  return Around(BallMgrsArr, x, z, kEight);
+}
+std::vector<BallManager*> GameBoardManager::GetEightNaighbours(const BallManager* piece) const {
+  return piece ? GetEightNaighbours(piece->GridX, piece->GridZ) : std::vector<BallManager*>{};
+}
+std::vector<ContainerGrid*> GameBoardManager::GetEightNaighbours(const ContainerGrid* cell) const {
+  return cell ? Around(ContainerGrids, cell->GridX, cell->GridZ, kEight) : std::vector<ContainerGrid*>{};
+}
+
+BallManager* GameBoardManager::GetNaighbourInDirection(const BallManager* piece, PlayerDirection direction) const {
+  if (!piece) return nullptr;
+  int x = piece->GridX, z = piece->GridZ;
+  switch (direction) {
+    case PlayerDirection::Up: return PieceAt(x, z + 1);
+    case PlayerDirection::Down: return PieceAt(x, z - 1);
+    case PlayerDirection::Left: return PieceAt(x - 1, z);
+    case PlayerDirection::Right: return PieceAt(x + 1, z);
+    default: return nullptr;
+  }
+}
+
+bool GameBoardManager::CanBeLinked(const BallManager* source, const BallManager* target) const {
+  if (!source || !target) return false;
+  PlayerType s = source->CurBallType, t = target->CurBallType;
+  if (!IsLinkable(s) || !IsLinkable(t)) return false;
+  PlayerColor sColor = source->CurBallColor, tColor = target->CurBallColor;
+  PlayerColor sJoker = s == PlayerType::Joker ? JokerColor(source) : PlayerColor::Original;
+  if (s == PlayerType::Joker && sJoker != PlayerColor::Original && tColor == sJoker) return true;
+  if (t == PlayerType::Joker) return s != PlayerType::Joker || sJoker != PlayerColor::Original;
+  if (s == PlayerType::Sheep) {
+    if (sColor == PlayerColor::Original || tColor == sColor || t == PlayerType::Sheep) return true;
+  } else if (t == PlayerType::Sheep) {
+    return true;
+  }
+  if (IsFlyingOrRocket(s) && sColor != PlayerColor::Original && tColor == sColor) return true;
+  if (IsFlyingOrRocket(t)) return !IsFlyingOrRocket(s) || sColor != PlayerColor::Original;
+  auto either = [&](PlayerType k) { return s == k || t == k; };
+  if ((either(PlayerType::ColorClearItem) || either(PlayerType::PaintBall) || either(PlayerType::Doll)) &&
+      sColor == tColor) {
+    return true;
+  }
+  return IsColorKind(s) && s == t;
+}
+
+void GameBoardManager::RefreshBoard() {
+  BallMgrsArr.ForEach([](const engine::Ref<BallManager>& ref) {
+    BallManager* p = ref.Get();
+    if (!p) return;
+    PlayerType t = p->CurBallType;
+    bool glyphKind = t == PlayerType::PaintBall || t == PlayerType::Clover || t == PlayerType::Doll ||
+                     t == PlayerType::Sponge || t == PlayerType::Jam;
+    if (p->isColorBall || glyphKind) p->UpdateBallToColorBlindMode();
+  });
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/BallManager.h"
+#include "board/ContainerGrid.h"
+#include "board/Grid2D.h"
+#include "core/SingletonMB.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
+#include "level/LevelInfo.h"
+#include "level/PlayerColor.h"
+
+class GameBoardLayers;
+class RefGOManager;
+
+// The board of a level: the grid of cells and pieces built from the level definition, the
+// spawn rule of new pieces, the neighbour and link queries, and the turn flags.
+class GameBoardManager : public SingletonMB<GameBoardManager> {
+ public:
+  // References.
+  engine::Ref<RefGOManager> RGOM;
+  // The board camera's object (carries the CameraSetup).
+  engine::Ref<engine::GameObject> MainCamera;
+  engine::Ref<GameBoardLayers> GBLayer;
+
+  // Grid.
+  int GridXSize = 0;
+  int GridZSize = 0;
+  engine::Ref<engine::GameObject> ContainerGO;
+  Grid2D<engine::Ref<ContainerGrid>> ContainerGrids;
+  Grid2D<engine::Ref<engine::GameObject>> BallContainersArr;
+  Grid2D<engine::Ref<BallManager>> BallMgrsArr;
+
+  // The link.
+  std::vector<engine::Ref<BallManager>> TouchedBallMgrsList;
+  int selectedBalls = 0;
+  engine::Ref<BallManager> firstBall;
+  PlayerColor firstBallColor = PlayerColor::Original;
+  engine::Ref<BallManager> lastBall;
+
+  // Turn flags.
+  bool linkDestruction = false;
+  bool FinalizeBlast = false;
+  bool IsInputEnabled = true;
+  bool stopRocket = false;
+  bool IsLevelCleared = false;
+  bool stopTouches = false;
+  bool stopArrang = false;
+  bool stopArrangV2 = false;
+  bool gotPerfect = false;
+  bool isSquareSelected = false;
+  bool tutorial = false;
+  bool forceSquare = false;
+  bool forceThree = false;
+  bool isDoingAction = false;
+  bool boardGenerated = false;
+  bool turnEnded = false;
+  bool isFillingBoard = false;
+
+  // Numbers.
+  engine::Ref<BallManager> feverRocket;
+  std::vector<float> columnArrangeDelay;
+  std::vector<int> columnEmptyCells;
+  engine::Vector3 posEffect;
+  float stopTouchSafeGuardTimer = 0;
+  bool stopSpawn = false;
+  std::vector<bool> topWall;
+
+  // Live-event switches fixed when the board is created.
+  bool CollectRockets = false;
+  bool CollectGreenBalls = false;
+  int DebugBlitzCollected = 0;
+
+  // End-of-turn done flags.
+  bool doneFever = false;
+  bool doneRefill = false;
+  bool doneLayredBombs = false;
+  bool doneHexa = false;
+  bool doneSwitch = false;
+  bool donePairs = false;
+  bool doneBugsBlast = false;
+  bool doneBugsMove = false;
+  bool doneGems = false;
+  bool donePearls = false;
+  bool doneHpBall = false;
+  bool doneOwls = false;
+  bool doneBulls = false;
+  bool doneOvens = false;
+  bool doneJam = false;
+  bool doneLog = false;
+  bool doneColorClear = false;
+  bool doneFlyingBoom = false;
+  bool doneRocket = false;
+
+  // --- queries (read only) ---
+  int GetTypeCounterOnBoard(PlayerType kind) const;
+  // Left, right, below, above; edges and empty cells skipped.
+  std::vector<BallManager*> GetFourNaighbours(int x, int z) const;
+  std::vector<BallManager*> GetFourNaighbours(const BallManager* piece) const;
+  std::vector<ContainerGrid*> GetFourNaighbours(const ContainerGrid* cell) const;
+  // The four above, then up-left, up-right, down-left, down-right.
+  std::vector<BallManager*> GetEightNaighbours(int x, int z) const;
+  std::vector<BallManager*> GetEightNaighbours(const BallManager* piece) const;
+  std::vector<ContainerGrid*> GetEightNaighbours(const ContainerGrid* cell) const;
+  BallManager* GetNaighbourInDirection(const BallManager* piece, PlayerDirection direction) const;
+  static std::string GetBallName(int x, int z);
+  static std::string GetContainerName(int x, int z);
+  // Whether target may follow source (the piece at the end of the link) in a link.
+  bool CanBeLinked(const BallManager* source, const BallManager* target) const;
+  // Re-applies the colour-blind glyph of every piece that shows one.
+  void RefreshBoard();
+  // World centre of cell (x, z).
+  engine::Vector3 CellCenter(int x, int z) const;
+  const LevelInfo* Level() const;
+
+  // --- build and spawning ---
+  void InitCoulmnsList();
+  void StartNewGame();
+  void SpawnRandomBall(int x, int z, engine::GameObject* cell, bool dropEfx, bool isStart, bool newMethod);
+  // Starts the spawn step of one cell; its first step runs at once.
+  void StartSpawnRandomBall(int x, int z, engine::GameObject* cell, bool dropEfx, bool isStart, bool newMethod);
+  // Kind of the new piece of cell (x, z); Count means no piece.
+  PlayerType GetTypeBall(int x, int z, bool isStart);
+  // A random entry of AvailableColors other than Joker when the list has one.
+  PlayerType GetRandomNormalBallType();
+  engine::GameObject* CreateBallWithType(PlayerType kind, float startX, float startY, float startZ, int x, int z,
+                                         engine::GameObject* cell, bool isStart);
+  // False when a one-side block open upward stands in column x at row z or below.
+  bool IsClearAllWayDown(int x, int z) const;
+  // The first end-of-turn pass, 0.25 s after the build, and the grass bridges 0.3 s later.
+  void DelayedStartFirstSequnce();
+  void AfterBallDestructionCheck(bool dontCheckBoardAtStart, bool turnPlayed, float delay);
+
+  // Redraws of a Joker before the first plain colour of the list is taken instead.
+  static constexpr int kMaxJokerRedraws = 1000;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  engine::Routine SpawnRoutine(int x, int z, engine::Ref<engine::GameObject> cell, bool dropEfx, bool isStart,
+                               bool newMethod);
+  engine::Routine FirstSequenceRoutine();
+  engine::Routine EndTurnRoutine(bool dontCheckBoardAtStart, bool turnPlayed, float delay);
+  PlayerType RefillChoice(int x, int z, PlayerType choice);
+  PlayerType RandomNonJoker(PlayerType fallback);
+  void RecountOnBoard();
+  bool HasInColumnOrRow(PlayerType kind, int x, int z) const;
+  bool HasFourNeighbourOfKind(int x, int z, PlayerType kind) const;
+  BallManager* PieceAt(int x, int z) const;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+// A W x H array indexed [x, z], stored with z varying fastest.
+template <class T>
+class Grid2D {
+ public:
+  void Allocate(int width, int height) {
+    width_ = width > 0 ? width : 0;
+    height_ = height > 0 ? height : 0;
+    cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), T{});
+  }
+  void Clear() { Allocate(0, 0); }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool Contains(int x, int z) const { return x >= 0 && z >= 0 && x < width_ && z < height_; }
+
+  T& at(int x, int z) { return cells_[Index(x, z)]; }
+  const T& at(int x, int z) const { return cells_[Index(x, z)]; }
+  // The slot, or a default value for a point off the grid.
+  T Get(int x, int z) const { return Contains(x, z) ? at(x, z) : T{}; }
+
+  // Column by column, x outer, z inner: the board's scan order.
+  template <class Fn>
+  void ForEach(Fn&& fn) const {
+    for (const T& cell : cells_) fn(cell);
+  }
+
+ private:
+  size_t Index(int x, int z) const { return static_cast<size_t>(x) * static_cast<size_t>(height_) + static_cast<size_t>(z); }
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<T> cells_;
+};

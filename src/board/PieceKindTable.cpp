@@ -1,0 +1,210 @@
+#include "board/PieceKindTable.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "board/JokerBall.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/present/Assets.h"
+#include "level/ConstantsGame.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string Text(const json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+engine::Color ReadColor(const json& j, const char* key, engine::Color fallback) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_array() || it->size() != 4) return fallback;
+  for (const json& c : *it) {
+    if (!c.is_number()) return fallback;
+  }
+  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+}
+
+template <class T>
+T Value(const json& j, const char* key, T fallback) {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if constexpr (std::is_same_v<T, bool>) {
+    return it->is_boolean() ? it->get<bool>() : fallback;
+  } else {
+    return it->is_number_integer() ? it->get<T>() : fallback;
+  }
+}
+
+// Child object that starts hidden.
+engine::GameObject* HiddenChild(engine::GameObject* parent, const std::string& name) {
+  engine::GameObject* child = engine::GameObject::Create(name, parent);
+  child->SetActive(false);
+  return child;
+}
+
+engine::GameObject* BuildPiece(const PieceKind& kind, const std::vector<std::string>& glyphs,
+                               engine::GameObject* parent) {
+  engine::GameObject* go = engine::GameObject::Create(kind.templateName, parent);
+  go->SetLayer(ConstantsGame::BallLayer);
+  go->AddComponent<engine::SphereCollider>(PieceKindTable::kPickRadius);
+  BallManager* ball = go->AddComponent<BallManager>();
+  const auto& fields = PieceKindTable::BallManagerFlags();
+  for (size_t i = 0; i < fields.size() && i < kind.flags.size(); ++i) ball->*fields[i].member = kind.flags[i];
+  ball->CurBallColor = kind.CurBallColor;
+  ball->ballColor = kind.Col;
+  ball->sprite = kind.sprite;
+  ball->ballIcon = kind.ballIcon;
+  ball->ignoreBallColorForIcon = kind.ignoreBallColorForIcon;
+  ball->playerLayers = kind.playerLayers;
+  ball->hasValueText = kind.valueText;
+  ball->ChangeValueAmount(kind.ballValueAmount);
+  for (int i = 0; i < kind.layerImages; ++i) {
+    ball->layersImages.push_back(HiddenChild(go, "Layer_" + std::to_string(i)));
+  }
+  if (kind.glyph) {
+    ball->ColorblindGlyph = HiddenChild(go, "Glyph");
+    ball->ColorblindGlyphs = glyphs;
+  }
+  if (kind.Type == PlayerType::Joker) {
+    JokerBall* joker = go->AddComponent<JokerBall>();
+    joker->b = HiddenChild(go, "b");
+    joker->r = HiddenChild(go, "r");
+    joker->g = HiddenChild(go, "g");
+    joker->p = HiddenChild(go, "p");
+    joker->y = HiddenChild(go, "y");
+  }
+  return go;
+}
+
+void RegisterPlain(const std::string& name) {
+  if (name.empty()) return;
+  engine::Objects::RegisterTemplate(name, [name](engine::GameObject* parent) {
+    return engine::GameObject::Create(name, parent);
+  });
+}
+
+}  // namespace
+
+const std::vector<PieceKindTable::FlagField>& PieceKindTable::BallManagerFlags() {
+  static const std::vector<FlagField> fields = {
+      {"CanBeLinked", &BallManager::CanBeLinked, false},
+      {"CanPlaceBoostersOnIt", &BallManager::CanPlaceBoostersOnIt, false},
+      {"EffectByBoosters", &BallManager::EffectByBoosters, true},
+      {"StopOnBoosters", &BallManager::StopOnBoosters, false},
+      {"StopHint", &BallManager::StopHint, false},
+      {"StopColorSwitch", &BallManager::StopColorSwitch, false},
+      {"ShowFrag", &BallManager::ShowFrag, false},
+      {"ShowSplash", &BallManager::ShowSplash, true},
+      {"DotFall", &BallManager::DotFall, false},
+      {"isStuck", &BallManager::isStuck, false},
+      {"StopStartTouch", &BallManager::StopStartTouch, false},
+      {"isColorBall", &BallManager::isColorBall, false},
+  };
+  return fields;
+}
+
+bool PieceKindTable::Load(std::string_view asset) {
+  std::optional<std::string> text = engine::Assets::ReadText(asset);
+  if (!text) {
+    engine::Log::Error("Kind table '" + std::string(asset) + "' not found");
+    return false;
+  }
+  return LoadText(*text, asset);
+}
+
+bool PieceKindTable::LoadText(std::string_view text, std::string_view label) {
+  std::string where = "Kind table '" + std::string(label) + "': ";
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("kinds") || !doc["kinds"].is_array()) {
+    engine::Log::Error(where + "not a JSON object with a list of kinds");
+    return false;
+  }
+  kinds_.clear();
+  cellTemplate_ = Text(doc, "cell");
+  layers_.clear();
+  if (doc.contains("layers") && doc["layers"].is_object()) {
+    for (auto& [field, value] : doc["layers"].items()) {
+      if (value.is_string()) layers_.emplace_back(field, value.get<std::string>());
+    }
+  }
+  glyphs_.clear();
+  if (doc.contains("glyphs") && doc["glyphs"].is_array()) {
+    for (const json& g : doc["glyphs"]) glyphs_.push_back(g.is_string() ? g.get<std::string>() : std::string());
+  }
+  for (const json& k : doc["kinds"]) {
+    int type = k.is_object() ? Value<int>(k, "Type", -100) : -100;
+    if (!IsPlayerTypeValue(type)) {
+      engine::Log::Error(where + "an entry without a valid Type");
+      return false;
+    }
+    PieceKind kind;
+    kind.Type = static_cast<PlayerType>(type);
+    kind.templateName = Text(k, "template");
+    kind.fragmentName = Text(k, "fragment");
+    kind.Col = ReadColor(k, "Col", engine::Color::White());
+    int color = Value<int>(k, "CurBallColor", 0);
+    kind.CurBallColor = IsPlayerColorValue(color) ? static_cast<PlayerColor>(color) : PlayerColor::Original;
+    kind.sprite = Text(k, "sprite");
+    kind.ballIcon = Text(k, "ballIcon");
+    kind.ignoreBallColorForIcon = Value<bool>(k, "ignoreBallColorForIcon", false);
+    kind.glyph = Value<bool>(k, "glyph", false);
+    kind.valueText = Value<bool>(k, "valueText", false);
+    kind.playerLayers = Value<int>(k, "playerLayers", 1);
+    kind.layerImages = std::clamp(Value<int>(k, "layerImages", 0), 0, 8);
+    kind.ballValueAmount = Value<int>(k, "ballValueAmount", 0);
+    for (const FlagField& f : BallManagerFlags()) kind.flags.push_back(Value<bool>(k, f.name, f.defaultValue));
+    if (kind.templateName.empty()) {
+      engine::Log::Error(where + PlayerTypeName(kind.Type) + " has no template name");
+      return false;
+    }
+    kinds_.push_back(std::move(kind));
+  }
+  return true;
+}
+
+const PieceKind* PieceKindTable::Find(PlayerType type) const {
+  for (const PieceKind& k : kinds_) {
+    if (k.Type == type) return &k;
+  }
+  return nullptr;
+}
+
+std::string PieceKindTable::LayerTemplate(std::string_view field) const {
+  for (const auto& [name, templ] : layers_) {
+    if (name == field) return templ;
+  }
+  return {};
+}
+
+void PieceKindTable::RegisterTemplates() const {
+  for (const PieceKind& kind : kinds_) {
+    std::vector<std::string> glyphs = glyphs_;
+    engine::Objects::RegisterTemplate(kind.templateName, [kind, glyphs](engine::GameObject* parent) {
+      return BuildPiece(kind, glyphs, parent);
+    });
+    RegisterPlain(kind.fragmentName);
+  }
+  RegisterPlain(cellTemplate_);
+  for (const auto& layer : layers_) RegisterPlain(layer.second);
+}
+
+std::vector<PlayerPrefabMeta> PieceKindTable::PrefabMetas() const {
+  std::vector<PlayerPrefabMeta> metas;
+  for (const PieceKind& k : kinds_) metas.push_back({k.Type, k.templateName, k.fragmentName, k.Col});
+  return metas;
+}
+
+const PieceKindTable& PieceKindTable::Default() {
+  static const PieceKindTable table = [] {
+    PieceKindTable t;
+    t.Load();
+    t.RegisterTemplates();
+    return t;
+  }();
+  return table;
+}

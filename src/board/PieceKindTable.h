@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/BallManager.h"
+#include "board/PlayerPrefabMeta.h"
+
+// What the template of one piece kind carries.
+struct PieceKind {
+  PlayerType Type = PlayerType::Unknown;
+  std::string templateName;
+  std::string fragmentName;
+  engine::Color Col;
+  PlayerColor CurBallColor = PlayerColor::Original;
+  std::string sprite;
+  std::string ballIcon;
+  bool ignoreBallColorForIcon = false;
+  // The piece carries a colour-blind glyph.
+  bool glyph = false;
+  // The piece shows its counter as a number.
+  bool valueText = false;
+  int playerLayers = 1;
+  // Art objects, one per layer.
+  int layerImages = 0;
+  int ballValueAmount = 0;
+  // Behaviour flags, in the order of BallManagerFlags().
+  std::vector<bool> flags;
+};
+
+// The kind table of the board's templates, read from a JSON asset, and the templates built
+// from it (one per kind, its fragment template, the cell template and the cell-layer art).
+class PieceKindTable {
+ public:
+  static constexpr std::string_view kDefaultAsset = "Board/kinds.json";
+  // Radius of a piece's pick collider (cells are one unit apart).
+  static constexpr float kPickRadius = 0.45f;
+
+  struct FlagField {
+    const char* name;
+    bool BallManager::* member;
+    bool defaultValue;  // as in a new BallManager
+  };
+  // The behaviour flags a template fixes.
+  static const std::vector<FlagField>& BallManagerFlags();
+
+  // False (with a log line) when the asset is missing or malformed.
+  bool Load(std::string_view asset = kDefaultAsset);
+  bool LoadText(std::string_view text, std::string_view label);
+
+  const PieceKind* Find(PlayerType type) const;
+  const std::vector<PieceKind>& kinds() const { return kinds_; }
+  const std::string& cellTemplate() const { return cellTemplate_; }
+  // Cell-layer art template by its reference name ("waterPrefab" ...); empty when none.
+  std::string LayerTemplate(std::string_view field) const;
+  const std::vector<std::string>& glyphSprites() const { return glyphs_; }
+
+  // Registers every template the table names with the engine.
+  void RegisterTemplates() const;
+  // The look entries for the prefab managers.
+  std::vector<PlayerPrefabMeta> PrefabMetas() const;
+
+  // The table at kDefaultAsset, loaded and registered once per process.
+  static const PieceKindTable& Default();
+
+ private:
+  std::vector<PieceKind> kinds_;
+  std::string cellTemplate_;
+  std::vector<std::pair<std::string, std::string>> layers_;
+  std::vector<std::string> glyphs_;
+};

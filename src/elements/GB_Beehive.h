@@ -1,0 +1,16 @@
+#pragma once
+
+#include "elements/GB_Element.h"
+
+// Beehives: give honey when hit.
+class GB_Beehive : public GB_Element {
+ public:
+  // Honey still flying to the goal; the board waits while above 0.
+  float givingHoneyTime = 0;
+
+  void OnHit(BallManager* piece) override;
+  void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
+
+  // One honey from the hive.
+  void GiveHoney(BallManager* piece);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "elements/GB_Element.h"
+
+// Sponges: lit by hits, they blast in the end-of-turn sequence.
+class GB_Gems : public GB_Element {
+ public:
+  // Lit sponges; no new sponge spawns while above 0.
+  int currentIgnitedGems = 0;
+
+  void InitializeBall(BallManager* piece, bool isStart) override;
+  void OnHit(BallManager* piece) override;
+
+  // Layout tile values while the board is being built, else random.
+  void InitializeGem(BallManager* piece, bool fromLayout);
+  // Lights the sponge.
+  void IgniteGem(BallManager* piece);
+  // End-of-turn phase.
+  bool BlastAllReadyGems();
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "elements/GB_Element.h"
+
+class ContainerGrid;
+
+// Grass: a cell layer with hit points that spreads, and its bridges.
+class GB_Goo : public GB_Element {
+ public:
+  void AddArt(int x, int z, engine::GameObject* cell, PlayerType layerKind) override;
+  void OnBoardSettled() override;
+
+  // Draws the bridges between neighbouring grass cells.
+  void SetGrassBridges();
+  // One hit on the cell's grass.
+  void RemoveGoo(engine::Vector3 position, ContainerGrid* cell);
+  // End-of-turn spread; true when grass spread.
+  bool SpreadGoo();
+};

@@ -1,0 +1,15 @@
+#include "elements/GB_Hexa.h"
+
+#include "board/GameBoardManager.h"
+
+void GB_Hexa::InitializeBall(BallManager* piece, bool isStart) {
+  InitializeHexaBall(piece, isStart);
+}
+
+void GB_Hexa::InitializeHexaBall(BallManager* /*piece*/, bool /*isStart*/) {}
+
+void GB_Hexa::BallDropped(BallManager* /*piece*/) {}
+
+bool GB_Hexa::BlastAllDroppedHexa() {
+  return NothingToDo(&GameBoardManager::doneHexa);
+}

@@ -1,0 +1,23 @@
+#include "elements/GB_Log.h"
+
+#include "board/GameBoardManager.h"
+
+void GB_Log::OnBoardBuilt() {
+  InitializeLogsOnBoard();
+}
+
+void GB_Log::OnHit(BallManager* piece) {
+  HitLog(piece);
+}
+
+void GB_Log::OnNeighbourRemoved(BallManager* neighbour, BallManager* /*source*/) {
+  HitLog(neighbour);
+}
+
+void GB_Log::InitializeLogsOnBoard() {}
+
+void GB_Log::HitLog(BallManager* /*piece*/) {}
+
+bool GB_Log::DestroyEmptyLogs() {
+  return NothingToDo(&GameBoardManager::doneLog);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "elements/GB_Element.h"
+
+// Ovens: 2 x 2 blocks that give bread when hit.
+class GB_Oven : public GB_Element {
+ public:
+  void OnBoardBuilt() override;
+  void OnHit(BallManager* piece) override;
+  void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
+
+  // Groups the oven pieces of the layout into blocks.
+  void InitializeOvensOnBoard();
+  // One bread from the oven.
+  void GiveBread(BallManager* piece);
+  // End-of-turn phase.
+  bool DestroyAllEmptyOvens();
+};

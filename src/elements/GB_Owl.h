@@ -1,0 +1,12 @@
+#pragma once
+
+#include "elements/GB_Element.h"
+
+// Owls: fly off when they reach the bottom.
+class GB_Owl : public GB_Element {
+ public:
+  // A piece has landed in row z.
+  void ReachedPoint(BallManager* piece, int z);
+  // End-of-turn phase.
+  bool BlastAllReadyOwls();
+};

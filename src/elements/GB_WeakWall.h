@@ -1,0 +1,13 @@
+#pragma once
+
+#include "elements/GB_Element.h"
+
+// Tubes: weak walls of three hits that pieces fall through.
+class GB_WeakWall : public GB_Element {
+ public:
+  void OnHit(BallManager* piece) override;
+  void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
+
+  // One hit on the tube.
+  void DamegeWall(BallManager* piece);
+};

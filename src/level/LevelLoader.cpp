@@ -1,0 +1,211 @@
+#include "level/LevelLoader.h"
+
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/present/Assets.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr size_t kMaxLayerTiles = 4096;
+
+bool IsInt32(const json& j) {
+  if (!j.is_number_integer()) return false;
+  if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+  int64_t v = j.get<int64_t>();
+  return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+}
+
+// Each reader returns an empty text on success, else what is wrong with the value.
+std::string Read(const json& j, int32_t& out) {
+  if (!IsInt32(j)) return "is not a 32-bit whole number";
+  out = j.get<int32_t>();
+  return {};
+}
+
+std::string Read(const json& j, bool& out) {
+  if (!j.is_boolean()) return "is not true or false";
+  out = j.get<bool>();
+  return {};
+}
+
+template <class Enum>
+std::string ReadEnum(const json& j, Enum& out, bool (*valid)(int64_t), std::string_view what) {
+  if (!IsInt32(j)) return "is not a whole number";
+  int32_t v = j.get<int32_t>();
+  if (!valid(v)) return std::to_string(v) + " is not a " + std::string(what);
+  out = static_cast<Enum>(v);
+  return {};
+}
+
+bool IsTileTypeValue(int64_t v) { return v == 0 || v == 1; }
+bool IsDifficultyValue(int64_t v) { return v >= 0 && v <= 2; }
+
+std::string Read(const json& j, PlayerType& out) { return ReadEnum(j, out, IsPlayerTypeValue, "piece kind"); }
+std::string Read(const json& j, PlayerColor& out) { return ReadEnum(j, out, IsPlayerColorValue, "colour"); }
+std::string Read(const json& j, PlayerDirection& out) {
+  return ReadEnum(j, out, IsPlayerDirectionValue, "direction");
+}
+std::string Read(const json& j, TileType& out) { return ReadEnum(j, out, IsTileTypeValue, "tile type"); }
+std::string Read(const json& j, LevelDifficulty& out) {
+  return ReadEnum(j, out, IsDifficultyValue, "difficulty");
+}
+
+std::string Read(const json& j, TileData& out);
+template <class T>
+std::string Read(const json& j, std::vector<T>& out);
+
+// Reads the members of an object through a field visitor; missing and null members keep
+// their defaults, unknown members are ignored.
+struct MemberReader {
+  const json& object;
+  std::string error;
+
+  template <class T>
+  void operator()(const char* name, T& member) {
+    if (!error.empty()) return;
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return;
+    std::string problem = Read(*it, member);
+    if (!problem.empty()) error = std::string("member '") + name + "' " + problem;
+  }
+};
+
+std::string Read(const json& j, TileData& out) {
+  if (!j.is_object()) return "is not an object";
+  MemberReader reader{j, {}};
+  ForEachTileDataField(out, reader);
+  return reader.error;
+}
+
+template <class T>
+std::string Read(const json& j, std::vector<T>& out) {
+  if (!j.is_array()) return "is not a list";
+  if (j.size() > kMaxLayerTiles) return "holds more than " + std::to_string(kMaxLayerTiles) + " entries";
+  out.clear();
+  out.reserve(j.size());
+  for (size_t i = 0; i < j.size(); ++i) {
+    T item{};
+    std::string problem = Read(j[i], item);
+    if (!problem.empty()) return "entry " + std::to_string(i) + ": " + problem;
+    out.push_back(item);
+  }
+  return {};
+}
+
+// What makes a definition unplayable; empty when it can be played.
+std::string Validate(const LevelInfo& info) {
+  auto side = [](int v) { return v >= 1 && v <= LevelLoader::kMaxGridSize; };
+  if (!side(info.Grid_Width) || !side(info.Grid_Height)) {
+    return "board size " + std::to_string(info.Grid_Width) + "x" + std::to_string(info.Grid_Height) +
+           " is outside 1.." + std::to_string(LevelLoader::kMaxGridSize);
+  }
+  if (info.AvailableColors.empty()) return "AvailableColors is empty";
+  for (PlayerType kind : info.AvailableColors) {
+    if (!IsColorKind(kind) && kind != PlayerType::Joker) {
+      return "AvailableColors holds " + PlayerTypeName(kind) + ", which is neither a colour nor a Joker";
+    }
+  }
+  return {};
+}
+
+void WarnAboutOddities(const LevelInfo& info, std::string_view name) {
+  std::string label = "Level '" + std::string(name) + "': ";
+  bool hasColour = false;
+  for (PlayerType kind : info.AvailableColors) hasColour = hasColour || IsColorKind(kind);
+  if (!hasColour) engine::Log::Warning(label + "AvailableColors holds only jokers; they stand in for colours");
+  size_t cells = static_cast<size_t>(info.Grid_Width) * static_cast<size_t>(info.Grid_Height);
+  if (info.Tiles.size() != cells) {
+    engine::Log::Warning(label + "Tiles holds " + std::to_string(info.Tiles.size()) + " tiles for " +
+                         std::to_string(cells) + " cells");
+  }
+  if (info.Dots && info.Waters.size() != cells) {
+    engine::Log::Warning(label + "Waters holds " + std::to_string(info.Waters.size()) + " tiles for " +
+                         std::to_string(cells) + " cells");
+  }
+}
+
+json Write(int32_t v) { return v; }
+json Write(bool v) { return v; }
+template <class Enum>
+  requires std::is_enum_v<Enum>
+json Write(Enum v) {
+  return static_cast<int32_t>(v);
+}
+
+struct MemberWriter {
+  json& object;
+  template <class T>
+  void operator()(const char* name, const T& member) {
+    object[name] = Write(member);
+  }
+  template <class T>
+  void operator()(const char* name, const std::vector<T>& list) {
+    json array = json::array();
+    for (const T& item : list) array.push_back(WriteItem(item));
+    object[name] = std::move(array);
+  }
+  static json WriteItem(PlayerType kind) { return static_cast<int32_t>(kind); }
+  static json WriteItem(const TileData& tile) {
+    json t = json::object();
+    ForEachTileDataField(tile, MemberWriter{t});
+    return t;
+  }
+};
+
+}  // namespace
+
+std::string LevelLoader::FormatName(std::string_view pattern, int number) {
+  std::string name(pattern);
+  size_t at = name.find("{0}");
+  if (at != std::string::npos) name.replace(at, 3, std::to_string(number));
+  return name;
+}
+
+std::optional<LevelInfo> LevelLoader::LoadClassic(int number) { return Load(FormatName(kClassicTrack, number)); }
+
+std::optional<LevelInfo> LevelLoader::LoadMain(int number) { return Load(FormatName(kMainTrack, number)); }
+
+std::optional<LevelInfo> LevelLoader::Load(std::string_view name) {
+  std::optional<std::string> text = engine::Assets::ReadText(std::string(name) + ".json");
+  if (!text) {
+    engine::Log::Error("Level '" + std::string(name) + "' not found");
+    return std::nullopt;
+  }
+  return FromText(*text, name);
+}
+
+std::optional<LevelInfo> LevelLoader::FromText(std::string_view text, std::string_view name) {
+  std::string label = "Level '" + std::string(name) + "': ";
+  json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (document.is_discarded()) {
+    engine::Log::Error(label + "not valid JSON");
+    return std::nullopt;
+  }
+  if (!document.is_object()) {
+    engine::Log::Error(label + "not a JSON object");
+    return std::nullopt;
+  }
+  LevelInfo info;
+  MemberReader reader{document, {}};
+  ForEachLevelInfoField(info, reader);
+  std::string problem = reader.error.empty() ? Validate(info) : reader.error;
+  if (!problem.empty()) {
+    engine::Log::Error(label + problem);
+    return std::nullopt;
+  }
+  WarnAboutOddities(info, name);
+  return info;
+}
+
+std::string LevelLoader::ToText(const LevelInfo& info) {
+  json document = json::object();
+  ForEachLevelInfoField(info, MemberWriter{document});
+  return document.dump(1);
+}

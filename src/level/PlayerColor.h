@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "level/PlayerType.h"
+
+// Colour of a piece; Original means no colour.
+enum class PlayerColor : int32_t { Original = 0, Blue = 1, Green = 2, Purple = 3, Red = 4, Yellow = 5 };
+
+constexpr bool IsPlayerColorValue(int64_t value) { return value >= 0 && value <= 5; }
+
+// The colour piece of kind t has colour t + 1; other kinds have none.
+constexpr PlayerColor ColorOfKind(PlayerType type) {
+  return IsColorKind(type) ? static_cast<PlayerColor>(static_cast<int>(type) + 1) : PlayerColor::Original;
+}
