@@ -43,9 +43,10 @@ void MigrateGame(DataManager& manager) {
   game->Save();
 }
 
-void MigrateSkins(DataManager& manager) {
+void MigrateSkins() {
+  // Appending unlocked skins never loses anything, so stored lists get them too.
   SkinsData* skins = DataManager::Get<SkinsData>();
-  if (!skins || !IsFresh<SkinsData>(manager)) return;
+  if (!skins) return;
   for (int first : {0, 100, 200}) {
     int last = first == 0 ? 10 : first + 9;
     for (int i = first; i <= last; ++i) {
@@ -63,6 +64,6 @@ void DataMigration::CheckMigration() {
   if (!manager) return;
   MigrateEconomy(*manager);
   MigrateGame(*manager);
-  MigrateSkins(*manager);
+  MigrateSkins();
   Prefs::SetString(FlagKey, "");
 }
