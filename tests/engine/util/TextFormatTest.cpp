@@ -1,0 +1,56 @@
+#include "engine/util/TextFormat.h"
+
+#include <gtest/gtest.h>
+
+using engine::TextFormat;
+
+namespace {
+
+TEST(TextFormat, ValidPatternsReplaceTheirPlaceholders) {
+  struct Case {
+    const char* pattern;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"{0}d {1}h", "2d 05h"},
+      {"{1} then {0} then {1}", "05 then 2 then 05"},
+      {"no placeholder", "no placeholder"},
+      {"", ""},
+      {"{{0}} is literal", "{0} is literal"},
+      {"{{{0}}}", "{2}"},
+      {"[{0,4}]", "[   2]"},
+      {"[{0,-4}]", "[2   ]"},
+      {"[{1,1}]", "[05]"},
+      {"{0:D2} ignores the format", "2 ignores the format"},
+      {"{0 }", "2"},
+      {"{0, 3}", "  2"},
+      {"{ 0}", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::optional<std::string> text = TextFormat::Format(c.pattern, {"2", "05"});
+    if (!c.expected) {
+      EXPECT_FALSE(text) << c.pattern;
+    } else {
+      EXPECT_EQ(text, c.expected) << c.pattern;
+    }
+  }
+}
+
+TEST(TextFormat, MalformedPatternsGiveNothing) {
+  for (const char* pattern : {"{0", "0}", "{", "}", "{}", "{x}", "{-1}", "{2}", "{0,}", "{0,x}", "{0{1}}",
+                              "{0,1000000}", "{0,-1000000}", "{99999999999999999999}"}) {
+    EXPECT_FALSE(TextFormat::Format(pattern, {"a", "b"})) << pattern;
+  }
+}
+
+TEST(TextFormat, UsesTellsWhetherAValidPatternHoldsAPlaceholder) {
+  EXPECT_TRUE(TextFormat::Uses("{0} days", 0, 1));
+  EXPECT_TRUE(TextFormat::Uses("{0,3:x} days", 0, 1));
+  EXPECT_FALSE(TextFormat::Uses("Days", 0, 1));
+  EXPECT_FALSE(TextFormat::Uses("{{0}} days", 0, 1));
+  EXPECT_FALSE(TextFormat::Uses("{0} {1}", 0, 1));  // {1} has no argument
+  EXPECT_FALSE(TextFormat::Uses("{0 days", 0, 1));
+  EXPECT_TRUE(TextFormat::Uses("{1} {0}", 1, 2));
+}
+
+}  // namespace
