@@ -1,0 +1,12 @@
+#include "core/CustomLevelLoader.h"
+
+#include "core/DebugHack.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+
+void CustomLevelLoader::Awake() { engine::Objects::DontDestroyOnLoad(gameObject()); }
+
+CustomLevelLoader* CustomLevelLoader::Active() {
+  CustomLevelLoader* loader = Instance();
+  return loader && loader->useCustomLevel && DebugHack::ToolsAllowed() ? loader : nullptr;
+}

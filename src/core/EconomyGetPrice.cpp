@@ -1,0 +1,14 @@
+#include "core/EconomyGetPrice.h"
+
+#include <string>
+
+#include "data/ABTestManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/present/ui/Text.h"
+
+void EconomyGetPrice::Start() {
+  engine::Text* text = GetComponent<engine::Text>();
+  if (!text) return;
+  if (value == 3) text->SetText(std::to_string(ABTestManager::EconomyConfig.Booster));
+  if (value == 4) text->SetText(std::to_string(ABTestManager::EconomyConfig.Lives));
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Quest switches. (Only the fields read so far.)
+struct QuestsConfig {
+  bool DailyQuests = false;
+};

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <regex>
+
+#include "core/EconomyGetPrice.h"
+#include "core/EconomyManager.h"
+#include "core/CoreServicesFixture.h"
+#include "engine/core/Log.h"
+#include "engine/present/ui/Text.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/DeviceClock.h"
+
+namespace {
+
+using engine::Prefs;
+
+void AdvanceMinutes(double minutes) { engine::DeviceClock::Advance(static_cast<int64_t>(minutes * 60e9)); }
+
+struct Tx {
+  GameItemType item;
+  ItemType itemType;
+  float units;
+  TransactionType direction;
+  float balance;
+};
+
+struct LedgerRow {
+  const char* name;
+  // Before
+  int coins = 250;
+  int boom = 5;
+  int preGameBoom = 3;
+  bool dailyQuests = true;
+  bool liveOpsOn = true;
+  bool qualityScoreSent = false;
+  const char* livesEntry = nullptr;  // raw text of "InfinitLives"
+  // The change; its result is compared with `returns`.
+  std::function<int(EconomyManager&)> act = {};
+  // After
+  std::optional<int> returns = {};
+  int coinsAfter = 250;
+  int boomAfter = 5;
+  int preGameBoomAfter = 3;
+  std::vector<Tx> transactions = {};
+  double usedCoins = 0;
+  double usedBoosters = 0;
+  int quest5 = 0;
+  std::vector<std::pair<int, int>> liveOpsBalances = {};
+  std::optional<bool> livesRunning = {};
+  const char* log = nullptr;
+};
+
+const CurrencyUsed kCoin = CurrencyUsed::Coin;
+const PlacementType kShop = PlacementType::Shop;
+
+std::vector<LedgerRow> Rows() {
+  return {
+      {.name = "spend 100 of 250",
+       .act = [](EconomyManager& e) { return e.SetCoins(-100, 1.f, kCoin, "", kShop, "", "", 0); },
+       .returns = 150,
+       .coinsAfter = 150,
+       .transactions = {{GameItemType::Coin, ItemType::hard_currency, 100, TransactionType::Out, 150}},
+       .usedCoins = 100,
+       .quest5 = 100,
+       .liveOpsBalances = {{644, 150}}},
+      {.name = "daily quests off: quest 5 not credited",
+       .dailyQuests = false,
+       .act = [](EconomyManager& e) { return e.SetCoins(-100, 1.f, kCoin, "", kShop, "", "", 0); },
+       .returns = 150,
+       .coinsAfter = 150,
+       .transactions = {{GameItemType::Coin, ItemType::hard_currency, 100, TransactionType::Out, 150}},
+       .usedCoins = 100,
+       .liveOpsBalances = {{644, 150}}},
+      {.name = "a change of 0 is an In of 0 units",
+       .act = [](EconomyManager& e) { return e.SetCoins(0, 0.f, kCoin, "", kShop, "", "", 0); },
+       .returns = 250,
+       .transactions = {{GameItemType::Coin, ItemType::hard_currency, 0, TransactionType::In, 250}},
+       .liveOpsBalances = {{644, 250}}},
+      {.name = "untracked spend: no transaction, quest and live-ops still",
+       .act = [](EconomyManager& e) { return e.SetCoinsNoTrack(-50); },
+       .returns = 200,
+       .coinsAfter = 200,
+       .usedCoins = 50,
+       .quest5 = 50,
+       .liveOpsBalances = {{644, 200}}},
+      {.name = "pre-game bomb spend reports nothing",
+       .act = [](EconomyManager& e) { return e.AddPreGameBoom(-1), 0; },
+       .preGameBoomAfter = 2},
+      {.name = "tracked bomb spend",
+       .act = [](EconomyManager& e) { return e.SetBoom(-2, 0.f, kCoin, "", PlacementType::Booster, "", "BoosterBoom"), 0; },
+       .boomAfter = 3,
+       .transactions = {{GameItemType::BoosterBoom, ItemType::consumable, 2, TransactionType::Out, 3}},
+       .usedBoosters = 2,
+       .liveOpsBalances = {{645, 3}}},
+      {.name = "untracked shuffle gain",
+       .act = [](EconomyManager& e) { return e.SetShuffleNoTracking(3), e.GetShuffle(); },
+       .returns = 3,
+       .liveOpsBalances = {{647, 3}}},
+      {.name = "live-ops switched off",
+       .liveOpsOn = false,
+       .act = [](EconomyManager& e) { return e.SetCoinsNoTrack(-50); },
+       .returns = 200,
+       .coinsAfter = 200,
+       .usedCoins = 50,
+       .quest5 = 50},
+      {.name = "spend after the quality score was sent is not counted",
+       .qualityScoreSent = true,
+       .act = [](EconomyManager& e) { return e.SetCoins(-100, 1.f, kCoin, "", kShop, "", "", 0); },
+       .returns = 150,
+       .coinsAfter = 150,
+       .transactions = {{GameItemType::Coin, ItemType::hard_currency, 100, TransactionType::Out, 150}},
+       .quest5 = 100,
+       .liveOpsBalances = {{644, 150}}},
+      {.name = "no balance check: an overspend goes negative",
+       .coins = 10,
+       .act = [](EconomyManager& e) { return e.SetCoins(-30, 1.f, kCoin, "", kShop, "", "", 0); },
+       .returns = -20,
+       .coinsAfter = -20,
+       .transactions = {{GameItemType::Coin, ItemType::hard_currency, 30, TransactionType::Out, -20}},
+       .usedCoins = 30,
+       .quest5 = 30,
+       .liveOpsBalances = {{644, -20}}},
+      {.name = "stars are reported with the caller's balance only",
+       .act = [](EconomyManager& e) { return e.SetStars(5, 40, PlacementType::RV, ""), 0; },
+       .transactions = {{GameItemType::Stars, ItemType::other, 5, TransactionType::In, 40}}},
+      {.name = "unlimited lives from nothing",
+       .act = [](EconomyManager& e) { return e.SetInfinitLives(30), e.GetInfinitLivesSec(); },
+       .returns = 30 * 60,
+       .livesRunning = true},
+      {.name = "extended 10 min later keeps the 20 min left",
+       .act =
+           [](EconomyManager& e) {
+             e.SetInfinitLives(30);
+             AdvanceMinutes(10);
+             e.SetInfinitLives(30);
+             return e.GetInfinitLivesSec();
+           },
+       .returns = (30 + 20) * 60,
+       .livesRunning = true},
+      {.name = "extended an hour after the end starts from now",
+       .act =
+           [](EconomyManager& e) {
+             e.SetInfinitLives(30);
+             AdvanceMinutes(90);
+             e.SetInfinitLives(30);
+             return e.GetInfinitLivesSec();
+           },
+       .returns = 30 * 60,
+       .livesRunning = true},
+      {.name = "never granted",
+       .act = [](EconomyManager& e) { return e.GetInfinitLivesSec(); },
+       .returns = 0,
+       .livesRunning = false},
+      {.name = "run out: negative seconds, not running",
+       .act =
+           [](EconomyManager& e) {
+             e.SetInfinitLives(1);
+             AdvanceMinutes(2);
+             return e.GetInfinitLivesSec();
+           },
+       .returns = -60,
+       .livesRunning = false},
+      {.name = "seconds are truncated toward zero",
+       .act =
+           [](EconomyManager& e) {
+             e.SetInfinitLives(1);
+             AdvanceMinutes(0.5 + 0.9 / 60);  // 29.1 s left
+             return e.GetInfinitLivesSec();
+           },
+       .returns = 29,
+       .livesRunning = true},
+      {.name = "an entry that is not a date reads as absent",
+       .livesEntry = "12ab",
+       .act = [](EconomyManager& e) { return e.GetInfinitLivesSec(); },
+       .returns = 0,
+       .livesRunning = false,
+       .log = "not a date"},
+      {.name = "extending over an entry that is not a date starts from now",
+       .livesEntry = "-",
+       .act = [](EconomyManager& e) { return e.SetInfinitLives(5), e.GetInfinitLivesSec(); },
+       .returns = 5 * 60,
+       .livesRunning = true,
+       .log = "not a date"},
+      {.name = "an overflowing entry reads as absent",
+       .livesEntry = "99999999999999999999",
+       .act = [](EconomyManager& e) { return e.GetInfinitLivesSec(); },
+       .returns = 0,
+       .livesRunning = false,
+       .log = "not a date"},
+  };
+}
+
+class EconomyManagerTest : public CoreServicesFixture {
+ protected:
+  void Prepare(const LedgerRow& row) {
+    wallet().Coins = row.coins;
+    wallet().Boom = row.boom;
+    wallet().Shuffle = 0;
+    wallet().preGameBoom = row.preGameBoom;
+    wallet().Save();  // the file starts as the row does
+    for (const char* key : {"InfinitLives", "PQ_used_coins", "PQ_used_boosters", "DAILY_QUEST_PROGRESS_5"}) {
+      Prefs::DeleteKey(key);
+    }
+    if (row.livesEntry) Prefs::SetString("InfinitLives", row.livesEntry);
+    Prefs::SetString("CurrentDailyQuests", "3-5-8");
+    ABTestManager::QuestsConfig.DailyQuests = row.dailyQuests;
+    elevatix->enabled = row.liveOpsOn;
+    tracking->PlayerQualityTracked = row.qualityScoreSent;
+    tracking->used_coins = 0;
+    tracking->used_boosters = 0;
+    sdk->ClearCalls();
+    liveOps->ClearCalls();
+    engine::Log::Clear();
+  }
+
+  void Check(const LedgerRow& row, int returned) {
+    if (row.returns) {
+      EXPECT_EQ(returned, *row.returns);
+    }
+    EXPECT_EQ(wallet().Coins, row.coinsAfter);
+    EXPECT_EQ(wallet().Boom, row.boomAfter);
+    EXPECT_EQ(wallet().preGameBoom, row.preGameBoomAfter);
+    nlohmann::json saved = SavedEconomy();
+    EXPECT_EQ(saved["Coins"], wallet().Coins);
+    EXPECT_EQ(saved["preGameBoom"], wallet().preGameBoom);
+
+    std::vector<Call> txs = Transactions();
+    ASSERT_EQ(txs.size(), row.transactions.size());
+    for (size_t i = 0; i < txs.size(); ++i) {
+      const auto& a = txs[i].args;
+      const Tx& want = row.transactions[i];
+      EXPECT_EQ(a["item"]["itemName"], static_cast<int>(want.item));
+      EXPECT_EQ(a["item"]["itemType"], static_cast<int>(want.itemType));
+      EXPECT_EQ(a["nbUnits"], want.units);
+      EXPECT_EQ(a["transactionType"], static_cast<int>(want.direction));
+      EXPECT_EQ(a["balance"], want.balance);
+    }
+
+    EXPECT_EQ(tracking->used_coins, row.usedCoins);
+    EXPECT_EQ(tracking->used_boosters, row.usedBoosters);
+    EXPECT_EQ(Prefs::HasKey("PQ_used_coins"), row.usedCoins != 0);
+    if (row.usedCoins != 0) {
+      EXPECT_EQ(Prefs::GetFloat("PQ_used_coins"), row.usedCoins);
+    }
+    EXPECT_EQ(Prefs::GetInt("DAILY_QUEST_PROGRESS_5", 0), row.quest5);
+
+    std::vector<std::pair<int, int>> balances;
+    for (const auto& c : liveOps->CallsTo("TrackBalanceUpdate")) balances.push_back({c.args["item"], c.args["value"]});
+    EXPECT_EQ(balances, row.liveOpsBalances);
+    EXPECT_EQ(liveOps->calls().size(), row.liveOpsBalances.size());
+
+    if (row.livesRunning) {
+      EXPECT_EQ(economy->GetInfinitLives(), *row.livesRunning);
+    }
+    if (row.log) {
+      EXPECT_TRUE(engine::Log::Contains(row.log));
+    } else {
+      EXPECT_FALSE(engine::Log::Contains("not a date"));
+    }
+  }
+};
+
+TEST_F(EconomyManagerTest, LedgerEdgeCases) {
+  for (const LedgerRow& row : Rows()) {
+    SCOPED_TRACE(row.name);
+    Prepare(row);
+    int returned = row.act(*economy);
+    Check(row, returned);
+  }
+}
+
+TEST_F(EconomyManagerTest, EndTimesAreStoredAsNegativeLocalDates) {
+  economy->SetInfinitShuffl(2);
+  economy->AddPreGameBoom_inf(3);
+  economy->SetX2Rewards(4);
+  for (const char* key : {"InfinitShuffl", "PreGameBoom_inf_timer", "X2RewardsTimer"}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(std::regex_match(Prefs::GetString(key), std::regex("-[0-9]+")));
+  }
+  EXPECT_EQ(economy->GetInfinitSufflSec(), 120);
+  EXPECT_EQ(economy->GetPreGameBoom_inf_sec(), 180);
+  EXPECT_EQ(economy->GetX2RewardsSec(), 240);
+  EXPECT_EQ(economy->GetPreGameRocket_inf_sec(), 0);
+}
+
+TEST_F(EconomyManagerTest, BalancesSurviveARestart) {
+  economy->SetCoins(40, 0.f, CurrencyUsed::Non, "", PlacementType::Seeding, "", "", 0);
+  economy->AddPreGameClearColor(2);
+  economy->SetInfinitBoom(10);
+  Restart();
+  engine::GameObject* services = engine::GameObject::Create("Services");
+  auto* manager = services->AddComponent<DataManager>();
+  auto* ledger = services->AddComponent<EconomyManager>();
+  Step();
+  manager->Init();
+  ASSERT_TRUE(app().StepUntil([] { return DataManager::IsInitComplete(); }, 5));
+  EXPECT_EQ(ledger->GetCoins(), 40);
+  EXPECT_EQ(ledger->GetPreGameClearColor(), 2);
+  EXPECT_TRUE(ledger->GetInfinitBoom());
+}
+
+TEST_F(EconomyManagerTest, PriceLabelShowsTheConfiguredPrice) {
+  ABTestManager::EconomyConfig.Lives = 150;
+  struct Row {
+    int value;
+    const char* shown;
+  } rows[] = {{3, "100"}, {4, "150"}, {0, "untouched"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.value);
+    engine::GameObject* label = engine::GameObject::Create("Price");
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetText("untouched");
+    label->AddComponent<EconomyGetPrice>()->value = row.value;
+    Step();
+    EXPECT_EQ(text->text(), row.shown);
+  }
+}
+
+}  // namespace
