@@ -8,10 +8,19 @@ namespace engine {
 
 // A list of listeners invoked together (a widget's onClick, a slider's onValueChanged, ...).
 // A listener may add or remove listeners while the event runs; changes apply to the next run.
+// Listeners belong to the object they were added on: they often hold pointers into it, so a
+// copy (a cloned widget) starts without any.
 template <class... Args>
 class Event {
  public:
   using Listener = std::function<void(Args...)>;
+
+  Event() = default;
+  Event(const Event&) {}
+  Event& operator=(const Event&) {
+    listeners_.clear();
+    return *this;
+  }
 
   // Returns an id for RemoveListener.
   int AddListener(Listener listener) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UiTest.h"
+#include "engine/core/Objects.h"
 #include "engine/present/text/RichText.h"
 #include "engine/present/ui/CanvasGroup.h"
 #include "engine/present/ui/Slider.h"
@@ -67,6 +68,19 @@ TEST_F(WidgetTest, SliderFollowsThePointerAndStretchesItsFill) {
   slider->OnDrag(press);
   EXPECT_FLOAT_EQ(slider->value(), 75);
   EXPECT_FLOAT_EQ(fill->anchorMin().x, 0.25f);
+}
+
+TEST_F(WidgetTest, AClonedButtonKeepsItsStateButNotTheListeners) {
+  int clicks = 0;
+  Button* button = MakeButton("Buy", canvasObject, &clicks);
+  button->SetInteractable(false);
+  GameObject* copy = Objects::Clone(button->gameObject(), canvasObject);
+  auto* copied = copy->GetComponent<Button>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_FALSE(copied->interactable());
+  EXPECT_EQ(copied->onClick.listenerCount(), 0);
+  EXPECT_EQ(button->onClick.listenerCount(), 1);
+  EXPECT_EQ(copy->GetComponent<Image>()->rectTransform()->sizeDelta(), Vector2(200, 100));
 }
 
 TEST_F(WidgetTest, ImageFillAmountStaysBetweenZeroAndOne) {
