@@ -81,12 +81,12 @@ void CameraSetup::LoadBGColor() {
   const auto* data = DataManager::Get<Game::Scripts::Data::GameData>();
   int dots = data ? data->DotsLevels : 0;
   int level = data ? data->Level : 0;
-  int n = static_cast<int>(colors.size());
-  int index = n - 1;
-  if (dots < ABTestManager::DotsConfig.MaxLevels) {
-    if (dots + 1 > 10) index = PositiveMod((dots + 15) / 25, n);
-  } else if (level + 1 > 112) {
-    index = PositiveMod((level - 80) / 31, n);
-  }
+  int index = BackgroundIndex(dots, level, ABTestManager::DotsConfig.MaxLevels, static_cast<int>(colors.size()));
   camera->backgroundColor = colors[static_cast<size_t>(index)];
+}
+
+int CameraSetup::BackgroundIndex(int dotsLevels, int level, int maxLevels, int paletteSize) {
+  int last = paletteSize - 1;
+  if (dotsLevels < maxLevels) return dotsLevels + 1 <= 10 ? last : PositiveMod((dotsLevels + 15) / 25, paletteSize);
+  return level + 1 <= 112 ? last : PositiveMod((level - 80) / 31, paletteSize);
 }

@@ -25,4 +25,6 @@ class CameraSetup : public engine::Component {
   // Returns the number of refit steps taken.
   int SetUpDotsCam(int x, int z, engine::Camera* camera);
   void LoadBGColor();
+  // Palette entry for the player's progress (main-track levels won, saga level).
+  static int BackgroundIndex(int dotsLevels, int level, int maxLevels, int paletteSize);
 };

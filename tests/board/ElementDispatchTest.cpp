@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/GameBoardLayers.h"
+#include "elements/GB_Beetles.h"
+#include "elements/GB_Cloud.h"
+#include "elements/GB_Fossiel.h"
+#include "elements/GB_Gems.h"
+#include "elements/GB_Goo.h"
+#include "elements/GB_Hexa.h"
+#include "elements/GB_HpBall.h"
+#include "elements/GB_Ice.h"
+#include "elements/GB_Jam.h"
+#include "elements/GB_Log.h"
+#include "elements/GB_OneSideBlock.h"
+#include "elements/GB_Oven.h"
+#include "elements/GB_Owl.h"
+#include "elements/GB_Switch.h"
+#include "elements/GB_Wall.h"
+#include "elements/GB_Water.h"
+#include "engine/core/Time.h"
+#include "tests/board/BoardFixture.h"
+
+namespace {
+
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+std::string Cell(int x, int z) { return std::to_string(x) + "," + std::to_string(z); }
+
+// A handler that writes down the hooks the board calls on it.
+template <class Base>
+class Recording : public Base {
+ public:
+  explicit Recording(std::string name) : name_(std::move(name)) {}
+  void AddArt(int x, int z, engine::GameObject*, PlayerType kind) override {
+    Calls().push_back(name_ + ".AddArt " + Cell(x, z) + " " + PlayerTypeName(kind));
+  }
+  void InitializeBall(BallManager* piece, bool isStart) override {
+    Calls().push_back(name_ + ".Init " + PlayerTypeName(piece->CurBallType) + (isStart ? " layout" : " refill") +
+                      (this->GB->boardGenerated ? " built" : " building"));
+  }
+  void OnBoardBuilt() override { Calls().push_back(name_ + ".Built"); }
+  void OnBoardSettled() override {
+    Calls().push_back(name_ + ".Settled at " + std::to_string(static_cast<int>(engine::Time::time() * 100 + 0.5)));
+  }
+
+ private:
+  std::string name_;
+};
+
+template <class Base>
+void Swap(engine::Ref<Base>& field, const char* name, GameBoardManager* board) {
+  auto* r = engine::GameObject::Create(name)->AddComponent<Recording<Base>>(name);
+  r->GB = board;
+  field = r;
+}
+
+std::vector<std::string> Matching(const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const std::string& c : Calls()) {
+    if (c.rfind(prefix, 0) == 0 || c.find(prefix) != std::string::npos) out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
+class ElementDispatchTest : public BoardFixture {
+ protected:
+  void SetUp() override {
+    BoardFixture::SetUp();
+    Calls().clear();
+  }
+  void BuildRecorded(const LevelInfo& info) {
+    Build(info, false);
+    GameBoardLayers& l = *board().GBLayer;
+    GameBoardManager* b = &board();
+    Swap(l.Ice, "Ice", b);
+    Swap(l.Water, "Water", b);
+    Swap(l.Cloud, "Cloud", b);
+    Swap(l.Wall, "Wall", b);
+    Swap(l.Switch, "Switch", b);
+    Swap(l.Goo, "Goo", b);
+    Swap(l.Oven, "Oven", b);
+    Swap(l.Jam, "Jam", b);
+    Swap(l.Log, "Log", b);
+    Swap(l.OneSideBlock, "OneSideBlock", b);
+    Swap(l.HPBall, "HpBall", b);
+    Swap(l.Hexa, "Hexa", b);
+    Swap(l.Bugs, "Beetles", b);
+    Swap(l.Gems, "Gems", b);
+    Step(1);
+  }
+};
+
+TEST_F(ElementDispatchTest, CellLayersAreOfferedToTheLayerHandlersInOrder) {
+  std::optional<LevelInfo> info = LevelLoader::Load("Fixtures/layers4x4");
+  ASSERT_TRUE(info);
+  BuildRecorded(*info);
+  // Cell (0, 3) holds the first layer tile (Ice); every cell goes to all six, in this order.
+  std::vector<std::string> first(Calls().begin(), Calls().begin() + 6);
+  EXPECT_EQ(first, (std::vector<std::string>{"Ice.AddArt 0,0 PlayerBlue", "Water.AddArt 0,0 PlayerBlue",
+                                             "Cloud.AddArt 0,0 PlayerBlue", "Wall.AddArt 0,0 PlayerBlue",
+                                             "Switch.AddArt 0,0 PlayerBlue", "Goo.AddArt 0,0 PlayerBlue"}));
+  EXPECT_EQ(Matching("Ice.AddArt").size(), 16u);
+  auto has = [](const std::string& call) {
+    return std::find(Calls().begin(), Calls().end(), call) != Calls().end();
+  };
+  EXPECT_TRUE(has("Ice.AddArt 0,3 Ice"));
+  EXPECT_TRUE(has("Water.AddArt 1,3 Water"));
+  EXPECT_TRUE(has("Goo.AddArt 2,3 Cloud"));
+  EXPECT_TRUE(has("Switch.AddArt 3,3 Switch"));
+  EXPECT_TRUE(has("Wall.AddArt 0,2 Grass"));
+  EXPECT_TRUE(has("Ice.AddArt 3,0 Ice"));
+}
+
+TEST_F(ElementDispatchTest, LayoutWithoutCellLayerOffersNoArt) {
+  BuildRecorded(Uniform(3, 3, PlayerType::PlayerBlue));
+  EXPECT_TRUE(Matching(".AddArt").empty());
+}
+
+TEST_F(ElementDispatchTest, AfterTheLayoutWallsOvensJamAndLogsRunInOrderThenGrassBridges) {
+  BuildRecorded(Uniform(3, 3, PlayerType::PlayerBlue));
+  EXPECT_EQ(Matching(".Built"), (std::vector<std::string>{"Wall.Built", "Oven.Built", "Jam.Built", "Log.Built"}));
+  EXPECT_TRUE(Matching("Settled").empty());
+  StepSeconds(0.6);
+  // Built on the first frame (t = 1/60); the bridges come 0.25 + 0.3 s later.
+  std::vector<std::string> settled = Matching("Settled");
+  ASSERT_EQ(settled.size(), 1u);
+  EXPECT_EQ(settled[0], "Goo.Settled at 57");
+}
+
+TEST_F(ElementDispatchTest, NewPiecesGoToTheInitialiserOfTheirKind) {
+  LevelInfo info = Uniform(6, 1, PlayerType::PlayerBlue);
+  PlayerType kinds[] = {PlayerType::OneSideBlock, PlayerType::PaintBall, PlayerType::Clover,
+                        PlayerType::Doll,         PlayerType::Sponge,    PlayerType::Box};
+  for (int x = 0; x < 6; ++x) info.Tiles[static_cast<size_t>(x)].ColorTileType = kinds[x];
+  BuildRecorded(info);
+  EXPECT_EQ(Matching(".Init"), (std::vector<std::string>{"OneSideBlock.Init OneSideBlock layout building",
+                                                         "HpBall.Init PaintBall layout building",
+                                                         "Hexa.Init Clover layout building",
+                                                         "Beetles.Init Doll layout building",
+                                                         "Gems.Init Sponge layout building"}));
+  Calls().clear();
+  Place(PlayerType::Sponge, 5, 0);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Gems.Init Sponge refill built"}));
+}
+
+TEST_F(ElementDispatchTest, EveryKindWithAnElementHasItsHandler) {
+  Build(Uniform(1, 1, PlayerType::PlayerBlue));
+  GameBoardLayers& l = *board().GBLayer;
+  EXPECT_EQ(l.Handlers().size(), 23u);
+  for (GB_Element* h : l.Handlers()) {
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->GB.Get(), &board());
+  }
+  EXPECT_EQ(l.HandlerForKind(PlayerType::Box2), l.HandlerForKind(PlayerType::Box));
+  EXPECT_EQ(l.HandlerForKind(PlayerType::Grass), static_cast<GB_Element*>(l.Goo.Get()));
+  EXPECT_EQ(l.HandlerForKind(PlayerType::ChickDull), static_cast<GB_Element*>(l.Fossiel.Get()));
+  EXPECT_EQ(l.HandlerForKind(PlayerType::Doll), static_cast<GB_Element*>(l.Bugs.Get()));
+  EXPECT_EQ(l.HandlerForKind(PlayerType::PlayerRed), static_cast<GB_Element*>(nullptr));
+  EXPECT_EQ(l.HandlerForKind(PlayerType::Joker), static_cast<GB_Element*>(nullptr));
+}
+
+TEST_F(ElementDispatchTest, EmptyEndOfTurnPhasesRaiseTheirFlagsAtOnce) {
+  Build(Uniform(1, 1, PlayerType::PlayerBlue));
+  GameBoardLayers& l = *board().GBLayer;
+  EXPECT_FALSE(l.Oven->DestroyAllEmptyOvens());
+  EXPECT_FALSE(l.Jam->DestroyAllEmptyJams());
+  EXPECT_FALSE(l.Log->DestroyEmptyLogs());
+  EXPECT_FALSE(l.Bugs->MoveAllBugs());
+  EXPECT_FALSE(l.HPBall->AllHpBallsAttackV2());
+  EXPECT_FALSE(l.Owl->BlastAllReadyOwls());
+  EXPECT_TRUE(board().doneOvens && board().doneJam && board().doneLog && board().doneBugsMove &&
+              board().doneHpBall && board().doneOwls);
+  EXPECT_FALSE(board().doneGems);
+}
