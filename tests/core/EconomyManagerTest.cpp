@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <optional>
-#include <regex>
+#include <algorithm>
 
 #include "core/EconomyGetPrice.h"
 #include "core/EconomyManager.h"
@@ -277,7 +277,10 @@ TEST_F(EconomyManagerTest, EndTimesAreStoredAsNegativeLocalDates) {
   economy->SetX2Rewards(4);
   for (const char* key : {"InfinitShuffl", "PreGameBoom_inf_timer", "X2RewardsTimer"}) {
     SCOPED_TRACE(key);
-    EXPECT_TRUE(std::regex_match(Prefs::GetString(key), std::regex("-[0-9]+")));
+    std::string text = Prefs::GetString(key);
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text[0], '-');
+    EXPECT_TRUE(std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; }));
   }
   EXPECT_EQ(economy->GetInfinitSufflSec(), 120);
   EXPECT_EQ(economy->GetPreGameBoom_inf_sec(), 180);
