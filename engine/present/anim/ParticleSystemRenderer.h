@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/present/anim/Renderer.h"
+
+namespace engine {
+
+// The look of a particle system's particles (its material).
+class ParticleSystemRenderer : public Renderer {
+ public:
+  ParticleSystemRenderer() = default;
+  ParticleSystemRenderer(const ParticleSystemRenderer&) = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,313 @@
+#include "engine/present/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+TweenHandle Tween::SetEase(Ease ease) {
+  ease_ = ease;
+  curve_ = nullptr;
+  return shared_from_this();
+}
+
+TweenHandle Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
+  overshoot_ = overshootOrAmplitude;
+  period_ = period;
+  return SetEase(ease);
+}
+
+TweenHandle Tween::SetEase(EaseFunction curve) {
+  curve_ = std::move(curve);
+  return shared_from_this();
+}
+
+TweenHandle Tween::SetDelay(float seconds) {
+  if (seconds < 0) Log::Warning("Tween delay below 0 counts as 0");
+  delay_ = std::max(0.f, seconds);
+  return shared_from_this();
+}
+
+TweenHandle Tween::SetLoops(int loops, LoopType type) {
+  loops_ = loops == 0 ? 1 : loops;
+  loopType_ = type;
+  return shared_from_this();
+}
+
+TweenHandle Tween::SetUpdate(bool unscaled) {
+  unscaled_ = unscaled;
+  return shared_from_this();
+}
+
+TweenHandle Tween::SetRelative(bool relative) {
+  relative_ = relative;
+  return shared_from_this();
+}
+
+TweenHandle Tween::From(bool relative) {
+  from_ = true;
+  fromRelative_ = relative;
+  if (!prepared_ && active_ && Alive()) {
+    prepared_ = true;
+    Prepare();
+    Rewind();
+  }
+  return shared_from_this();
+}
+
+TweenHandle Tween::SetSpeedBased(bool speedBased) {
+  speedBased_ = speedBased;
+  return shared_from_this();
+}
+
+TweenHandle Tween::SetAutoKill(bool autoKill) {
+  autoKill_ = autoKill;
+  return shared_from_this();
+}
+
+TweenHandle Tween::SetId(std::string id) {
+  id_ = std::move(id);
+  return shared_from_this();
+}
+
+TweenHandle Tween::SetTarget(const void* key) {
+  target_ = key;
+  return shared_from_this();
+}
+
+TweenHandle Tween::SetTarget(Transform* transform) {
+  target_ = transform;
+  if (transform) {
+    ownerKey_ = transform->gameObject();
+    SetLink(transform->gameObject());
+  }
+  return shared_from_this();
+}
+
+TweenHandle Tween::SetTarget(Object* object) {
+  target_ = object;
+  if (auto* component = dynamic_cast<Component*>(object)) ownerKey_ = component->gameObject();
+  return SetLink(object);
+}
+
+TweenHandle Tween::SetLink(Object* owner) {
+  life_ = Ref<Object>(owner);
+  linked_ = owner != nullptr;
+  return shared_from_this();
+}
+
+TweenHandle Tween::OnStart(TweenCallback fn) {
+  onStart_ = std::move(fn);
+  return shared_from_this();
+}
+
+TweenHandle Tween::OnUpdate(TweenCallback fn) {
+  onUpdate_ = std::move(fn);
+  return shared_from_this();
+}
+
+TweenHandle Tween::OnStepComplete(TweenCallback fn) {
+  onStepComplete_ = std::move(fn);
+  return shared_from_this();
+}
+
+TweenHandle Tween::OnComplete(TweenCallback fn) {
+  onComplete_ = std::move(fn);
+  return shared_from_this();
+}
+
+TweenHandle Tween::OnKill(TweenCallback fn) {
+  onKill_ = std::move(fn);
+  return shared_from_this();
+}
+
+void Tween::Play() {
+  if (active_ && !parent_) playing_ = true;
+}
+
+void Tween::Pause() {
+  if (active_ && !parent_) playing_ = false;
+}
+
+void Tween::Restart() {
+  if (!active_) return;
+  if (parent_) {
+    Log::Warning("A tween inside a sequence restarts with its sequence");
+    return;
+  }
+  if (prepared_ && Alive()) Rewind();
+  elapsed_ = 0;
+  loop_ = -1;
+  fraction_ = 0;
+  complete_ = false;
+  playing_ = true;
+}
+
+void Tween::Complete() {
+  if (!active_) return;
+  if (parent_) {
+    Log::Warning("A tween inside a sequence completes with its sequence");
+    return;
+  }
+  if (loops_ < 0) loops_ = std::max(loop_, 0) + 1;
+  Goto(Span());
+}
+
+void Tween::Kill(bool complete) {
+  if (!active_) return;
+  if (complete && !complete_) {
+    if (parent_) {
+      Goto(Span());
+    } else {
+      Complete();
+    }
+  }
+  if (active_) Die();
+}
+
+void Tween::Die() {
+  active_ = false;
+  playing_ = false;
+  OnKilled();
+  Fire(onKill_);
+}
+
+void Tween::Release() {
+  onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = onKill_ = nullptr;
+  curve_ = nullptr;
+}
+
+int Tween::KillMatching(const void* key, bool complete) {
+  if (!active_ || !Matches(key)) return 0;
+  Kill(complete);
+  return 1;
+}
+
+float Tween::Duration(bool includeLoops) const {
+  if (!includeLoops) return duration_;
+  if (loops_ < 0) return std::numeric_limits<float>::infinity();
+  return duration_ * static_cast<float>(loops_);
+}
+
+int Tween::CompletedLoops() const {
+  if (complete_) return loops_;
+  return std::max(loop_, 0);
+}
+
+float Tween::Elapsed(bool includeLoops) const {
+  if (!includeLoops) return fraction_ * duration_;
+  float t = static_cast<float>(std::max(0.0, elapsed_ - delay_));
+  return loops_ < 0 ? t : std::min(t, duration_ * static_cast<float>(loops_));
+}
+
+float Tween::ElapsedPercentage(bool includeLoops) const {
+  if (!started_) return 0;
+  if (complete_) return 1;
+  if (includeLoops && loops_ > 0) return (static_cast<float>(loop_) + fraction_) / static_cast<float>(loops_);
+  return fraction_;
+}
+
+float Tween::EasedAt(int loop, float fraction) const {
+  if (loopType_ == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
+  return curve_ ? curve_(fraction) : Evaluate(ease_, fraction, overshoot_, period_);
+}
+
+bool Tween::Matches(const void* key) const {
+  if (!key) return false;
+  return target_ == key || (ownerKey_ == key && life_);
+}
+
+void Tween::SetDurationFromSpeed(float distance) {
+  if (!speedBased_ || parent_) return;
+  float speed = duration_;
+  if (speed <= 0) {
+    Log::Warning("A speed-based tween needs a speed above 0; it ends at once");
+    duration_ = 0;
+    return;
+  }
+  duration_ = distance / speed;
+}
+
+bool Tween::Alive() {
+  if (!active_) return false;
+  if (!linked_ || life_) return true;
+  Die();
+  return false;
+}
+
+bool Tween::Fire(const TweenCallback& fn) {
+  if (!fn) return active_;
+  ++firing_;
+  fn();
+  --firing_;
+  return active_;
+}
+
+double Tween::Span() const { return delay_ + static_cast<double>(duration_) * (loops_ < 0 ? 1 : loops_); }
+
+void Tween::Update(double dt) {
+  if (!active_ || !playing_ || complete_) return;
+  Goto(elapsed_ + dt);
+}
+
+void Tween::Goto(double elapsed) {
+  if (!Alive()) return;
+  elapsed_ = elapsed;
+  double t = elapsed - delay_;
+  if (t < 0) {
+    if (!started_) return;
+    t = 0;
+  }
+  if (!prepared_) {
+    prepared_ = true;
+    Prepare();
+    if (!active_) return;
+  }
+  if (!started_) {
+    started_ = true;
+    if (!Fire(onStart_)) return;
+  }
+
+  const bool endless = loops_ < 0;
+  const int loops = endless ? 1 : loops_;
+  bool done = false;
+  int loop = 0;
+  float fraction = 1;
+  if (duration_ <= 0) {
+    done = true;
+    loop = loops - 1;
+  } else {
+    double cycles = t / duration_;
+    if (!endless && cycles >= loops) {
+      done = true;
+      loop = loops - 1;
+    } else {
+      loop = static_cast<int>(std::floor(cycles));
+      fraction = static_cast<float>(cycles - loop);
+    }
+  }
+
+  int completedBefore = complete_ ? loops : std::max(loop_, 0);
+  Advance(loop_, fraction_, loop, fraction);
+  loop_ = loop;
+  fraction_ = fraction;
+  if (!Fire(onUpdate_)) return;
+  int completedNow = done ? loops : loop;
+  for (int i = completedBefore; i < completedNow && onStepComplete_; ++i) {
+    if (!Fire(onStepComplete_)) return;
+  }
+  if (!done) {
+    complete_ = false;
+    return;
+  }
+  if (complete_) return;
+  complete_ = true;
+  if (!Fire(onComplete_)) return;
+  if (autoKill_ && !parent_ && complete_) Kill();
+}
+
+}  // namespace engine

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Time.h"
+#include "engine/present/anim/SpriteRenderer.h"
+#include "engine/present/tween/Tweens.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class TweenTest : public EngineTest {
+ protected:
+  Transform& NewTransform(const char* name = "Target") { return GameObject::Create(name)->transform(); }
+};
+
+TEST_F(TweenTest, MoveRunsThroughItsEaseAndLandsExactlyOnTheEnd) {
+  Transform& t = NewTransform();
+  t.SetPosition({1, 2, 3});
+  TweenHandle move = Tweens::Move(t, {5, 2, -1}, 0.5f);  // default ease OutQuad
+  Step(15);                                              // half the time
+  EXPECT_NEAR(t.position().x, 1 + 4 * 0.75f, 1e-4f);
+  EXPECT_NEAR(t.position().z, 3 - 4 * 0.75f, 1e-4f);
+  EXPECT_NEAR(move->ElapsedPercentage(), 0.5f, 1e-4f);
+  EXPECT_TRUE(move->IsPlaying());
+  Step(15);
+  EXPECT_EQ(t.position(), Vector3(5, 2, -1));
+  EXPECT_FALSE(move->IsActive()) << "auto-killed on completion, the handle still reads";
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, CallbacksRunOnceEachInOrder) {
+  std::vector<std::string> calls;
+  int updates = 0;
+  TweenHandle tw = Tweens::Float(0, 1, 0.25f, [](float) {});
+  tw->SetDelay(0.1f)
+      ->OnStart([&] { calls.push_back("start"); })
+      ->OnUpdate([&] { ++updates; })
+      ->OnComplete([&] { calls.push_back("complete"); })
+      ->OnKill([&] { calls.push_back("kill"); });
+  Step(5);
+  EXPECT_TRUE(calls.empty()) << "the delay is not over";
+  Step(30);
+  EXPECT_EQ(calls, (std::vector<std::string>{"start", "complete", "kill"}));
+  EXPECT_EQ(updates, 16) << "from 0.1 s to 0.35 s at 60 frames a second";
+}
+
+TEST_F(TweenTest, ScaledTweensWaitUnderTimeScaleZeroWhileUnscaledOnesRun) {
+  Transform& t = NewTransform();
+  float unscaledValue = 0;
+  int scaledCalls = 0, unscaledCalls = 0;
+  Tweens::Scale(t, 3.f, 1);
+  Tweens::Float(0, 10, 1, [&](float v) { unscaledValue = v; })->SetEase(Ease::Linear)->SetDelay(0.5f)->SetUpdate(true);
+  Tweens::DelayedCall(0.2f, [&] { ++scaledCalls; });
+  Tweens::DelayedCall(
+      0.2f, [&] { ++unscaledCalls; }, true);
+  Time::SetTimeScale(0);
+  Step(29);
+  EXPECT_EQ(unscaledValue, 0) << "still in its delay";
+  Step(31);
+  EXPECT_NEAR(unscaledValue, 5, 1e-3f);
+  Step(30);
+  EXPECT_EQ(unscaledValue, 10);
+  EXPECT_EQ(unscaledCalls, 1);
+  EXPECT_EQ(scaledCalls, 0);
+  EXPECT_EQ(t.localScale(), Vector3::One()) << "scaled tween frozen";
+  Time::SetTimeScale(1);
+  Step(60);
+  EXPECT_EQ(scaledCalls, 1);
+  EXPECT_EQ(t.localScale(), Vector3(3, 3, 3));
+}
+
+TEST_F(TweenTest, TweenDiesWithItsTargetsObjectWithoutTouchingItAgain) {
+  GameObject* go = GameObject::Create("Piece");
+  auto* sprite = go->AddComponent<SpriteRenderer>("ball");
+  int writes = 0, kills = 0, completes = 0;
+  TweenHandle value = Tweens::To([] { return 0.f; }, [&](float) { ++writes; }, 1, 1);
+  value->SetTarget(sprite)->OnKill([&] { ++kills; })->OnComplete([&] { ++completes; });
+  TweenHandle move = Tweens::Move(go->transform(), {3, 0, 0}, 1);
+  TweenHandle fade = Tweens::Fade(*sprite, 0, 1);
+  TweenHandle punch = Tweens::PunchRotation(go->transform(), {0, 0, 30}, 1);
+  Step(10);
+  EXPECT_EQ(writes, 10);
+  Objects::Destroy(go);  // at the end of this frame
+  Step();
+  int writesAtDestroy = writes;
+  Step(5);
+  EXPECT_EQ(writes, writesAtDestroy) << "the setter never runs after the object is gone";
+  EXPECT_FALSE(value->IsActive());
+  EXPECT_FALSE(move->IsActive());
+  EXPECT_FALSE(fade->IsActive());
+  EXPECT_FALSE(punch->IsActive());
+  EXPECT_EQ(kills, 1);
+  EXPECT_EQ(completes, 0);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, KillWithCompleteJumpsToTheEndValuesOfEveryTweenOnTheTarget) {
+  GameObject* go = GameObject::Create("Piece");
+  Transform& t = go->transform();
+  auto* sprite = go->AddComponent<SpriteRenderer>();
+  GameObject* other = GameObject::Create("Other");
+  int completes = 0;
+  Tweens::Move(t, {2, 0, 0}, 1)->OnComplete([&] { ++completes; });
+  Tweens::Scale(t, 0.f, 1);
+  Tweens::Fade(*sprite, 0.25f, 1);
+  TweenHandle untouched = Tweens::Move(other->transform(), {9, 9, 9}, 1);
+  Step(3);
+  EXPECT_EQ(Tweens::Kill(&t, true), 2) << "the two transform tweens";
+  EXPECT_EQ(t.position(), Vector3(2, 0, 0));
+  EXPECT_EQ(t.localScale(), Vector3::Zero());
+  EXPECT_EQ(completes, 1);
+  EXPECT_TRUE(Tweens::IsTweening(sprite));
+  EXPECT_EQ(Tweens::Kill(go), 1) << "the object's key finds its components' tweens";
+  EXPECT_LT(sprite->alpha(), 1);
+  EXPECT_GT(sprite->alpha(), 0.25f) << "killed without completing: left where it was";
+  EXPECT_TRUE(untouched->IsActive());
+}
+
+TEST_F(TweenTest, KillByIdAndKillAll) {
+  int completes = 0;
+  float a = 0;
+  Tweens::Float(0, 1, 1, [&](float v) { a = v; })->SetId("fill")->OnComplete([&] { ++completes; });
+  Tweens::Float(0, 1, 1, [](float) {})->SetId("other");
+  EXPECT_EQ(Tweens::KillById("fill", true), 1);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(Tweens::ActiveCount(), 1);
+  EXPECT_EQ(Tweens::KillAll(), 1);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+  EXPECT_EQ(completes, 1);
+}
+
+TEST_F(TweenTest, LoopTypesAndCounts) {
+  struct Case {
+    LoopType type;
+    int loops;
+    float atHalfOfSecondLoop;
+    float atEnd;
+  };
+  const Case cases[] = {
+      {LoopType::Restart, 2, 0.5f, 1},
+      {LoopType::Yoyo, 2, 0.5f, 0},
+      {LoopType::Yoyo, 3, 0.5f, 1},
+      {LoopType::Incremental, 3, 1.5f, 3},
+  };
+  for (const Case& c : cases) {
+    float v = -1;
+    int steps = 0;
+    Tweens::Float(0, 1, 0.5f, [&](float x) { v = x; })
+        ->SetEase(Ease::Linear)
+        ->SetLoops(c.loops, c.type)
+        ->OnStepComplete([&] { ++steps; });
+    Step(45);  // 0.75 s: half of the second loop
+    EXPECT_NEAR(v, c.atHalfOfSecondLoop, 1e-3f) << static_cast<int>(c.type) << " x" << c.loops;
+    Step(30 * (c.loops - 1));
+    EXPECT_EQ(v, c.atEnd) << static_cast<int>(c.type) << " x" << c.loops;
+    EXPECT_EQ(steps, c.loops);
+  }
+}
+
+TEST_F(TweenTest, EndlessLoopsRunUntilKilledAndCompleteEndsTheCurrentLoop) {
+  float v = 0;
+  TweenHandle tw = Tweens::Float(0, 1, 0.5f, [&](float x) { v = x; })->SetLoops(-1, LoopType::Yoyo);
+  Step(600);
+  EXPECT_TRUE(tw->IsActive());
+  EXPECT_TRUE(std::isinf(tw->Duration()));
+  Step(50);  // into a backward loop (10 s + 5/6 s)
+  tw->Complete();
+  EXPECT_EQ(v, 0) << "a backward loop ends at the start value";
+  EXPECT_FALSE(tw->IsActive());
+}
+
+TEST_F(TweenTest, RelativeFromAndSpeedBased) {
+  Transform& t = NewTransform();
+  t.SetLocalPosition({2, 0, 0});
+  Tweens::MoveLocal(t, {1, 1, 0}, 0.5f)->SetRelative();
+  Step(30);
+  EXPECT_EQ(t.localPosition(), Vector3(3, 1, 0));
+
+  float v = 5;
+  Tweens::To([&] { return v; }, [&](float x) { v = x; }, 20, 1)->From();
+  EXPECT_EQ(v, 20) << "From jumps to the given value at once";
+  Step(60);
+  EXPECT_EQ(v, 5);
+
+  TweenHandle fast = Tweens::MoveX(t, 13, 5)->SetSpeedBased()->SetEase(Ease::Linear);  // 10 units at 5/s
+  Step(60);
+  EXPECT_NEAR(t.position().x, 8, 1e-3f);
+  EXPECT_NEAR(fast->Duration(), 2, 1e-6f);
+  Step(60);
+  EXPECT_EQ(t.position().x, 13);
+  EXPECT_EQ(t.position().y, 1) << "one axis only";
+}
+
+TEST_F(TweenTest, PauseRestartAndCustomEase) {
+  float v = 0;
+  TweenHandle tw =
+      Tweens::Float(0, 8, 1, [&](float x) { v = x; })->SetEase([](float t) { return t * t * t; })->SetAutoKill(false);
+  Step(30);
+  EXPECT_NEAR(v, 1, 1e-3f);
+  tw->Pause();
+  Step(30);
+  EXPECT_NEAR(v, 1, 1e-3f);
+  EXPECT_FALSE(tw->IsPlaying());
+  tw->Play();
+  Step(30);
+  EXPECT_EQ(v, 8);
+  EXPECT_TRUE(tw->IsActive()) << "kept: no auto-kill";
+  EXPECT_TRUE(tw->IsComplete());
+  tw->Restart();
+  EXPECT_EQ(v, 0);
+  Step(30);
+  EXPECT_NEAR(v, 1, 1e-3f);
+}
+
+TEST_F(TweenTest, RotationBeyond360SpinsWhileFastTakesTheShortWay) {
+  Transform& spinner = NewTransform("Spinner");
+  Transform& shortWay = NewTransform("Short");
+  Tweens::RotateLocal(spinner, {0, 0, 720}, 1, RotateMode::FastBeyond360)->SetEase(Ease::Linear);
+  Tweens::RotateLocal(shortWay, {0, 0, 270}, 1)->SetEase(Ease::Linear);
+  Step(15);
+  EXPECT_LT(Quaternion::Angle(spinner.localRotation(), Quaternion::Euler(0, 0, 180)), 0.05f);
+  EXPECT_LT(Quaternion::Angle(shortWay.localRotation(), Quaternion::Euler(0, 0, -22.5f)), 0.05f);
+  Step(15);
+  EXPECT_LT(Quaternion::Angle(spinner.localRotation(), Quaternion::Identity()), 0.05f) << "one full turn";
+  Step(8);
+  EXPECT_LT(Quaternion::Angle(spinner.localRotation(), Quaternion::Euler(0, 0, 96)), 0.05f);
+  Step(22);
+  EXPECT_LT(Quaternion::Angle(spinner.localRotation(), Quaternion::Identity()), 0.05f) << "two full turns";
+  EXPECT_LT(Quaternion::Angle(shortWay.localRotation(), Quaternion::Euler(0, 0, -90)), 0.05f);
+}
+
+TEST_F(TweenTest, ANewRunOfTheEngineForgetsTheOldTweens) {
+  int writes = 0;
+  Tweens::Float(0, 1, 10, [&](float) { ++writes; });
+  Step();
+  Restart();
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+  Tweens::Float(0, 1, 1, [&](float) { ++writes; });
+  Step();
+  EXPECT_EQ(writes, 2) << "the new run steps its own tween once, the old one never again";
+}
+
+TEST_F(TweenTest, KillingInsideACallbackIsSafe) {
+  Transform& t = NewTransform();
+  int calls = 0;
+  TweenHandle a = Tweens::Move(t, {1, 0, 0}, 1);
+  Tweens::Float(0, 1, 0.1f, [](float) {})->OnComplete([&] {
+    ++calls;
+    Tweens::KillAll();
+    Tweens::Move(t, {0, 5, 0}, 0.1f);  // made during the step: runs from the next frame
+  });
+  Step(6);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(a->IsActive());
+  EXPECT_EQ(Tweens::ActiveCount(), 1);
+  Step(6);
+  EXPECT_EQ(t.position().y, 5);
+}
+
+// The callbacks touch their captures after the call: were the running function freed, the
+// sanitizer build would catch it.
+TEST_F(TweenTest, ACallbackMayKillOrResetItsOwnTween) {
+  int key = 0, calls = 0;
+  TweenHandle done = Tweens::Float(0, 1, 1, [](float) {})->SetTarget(&key)->OnComplete([&] {
+    Tweens::Kill(&key);
+    ++calls;
+  });
+  done->Complete();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(done->IsActive());
+
+  TweenHandle resetting = Tweens::Float(0, 1, 1, [](float) {})->OnUpdate([&] {
+    Tweens::Reset();
+    ++calls;
+  });
+  Step();
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(resetting->IsActive());
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+}  // namespace
