@@ -39,12 +39,11 @@ void DesktopPublisherSdk::LoadProducts() {
     return;
   }
   std::optional<SdkJson> json = ParseObject(*text);
-  auto list = json ? json->find("products") : SdkJson::iterator{};
-  if (!json || list == json->end() || !list->is_array()) {
+  if (!json || !json->contains("products") || !(*json)["products"].is_array()) {
     Log::Error("[SDK] product table " + options_.productTable + " is malformed; the store sells nothing");
     return;
   }
-  for (const SdkJson& entry : *list) {
+  for (const SdkJson& entry : (*json)["products"]) {
     if (!entry.is_object() || TextMember(entry, "productId").empty()) {
       Log::Warning("[SDK] a product without an id in " + options_.productTable + " is skipped");
       continue;

@@ -6,6 +6,7 @@
 #include "core/DeviceUtils.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "data/TimeManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -68,6 +69,8 @@ void DebugHack::ShowDebug() {
   Slide(button, by);
   Slide(child, by);
   shown = !shown;
+  if (!shown) return;
+  if (TimeManager* clock = TimeManager::Instance()) clock->UpdateDebugTimeText();
 }
 
 void DebugHack::SkipLevel() {

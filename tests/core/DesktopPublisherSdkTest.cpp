@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/present/Assets.h"
 #include "engine/sdk/DesktopPublisherSdk.h"
 #include "engine/storage/DataFolder.h"
 #include "support/EngineTest.h"
@@ -67,6 +69,35 @@ TEST_F(DesktopPublisherSdkTest, SellsFromTheProductTable) {
   EXPECT_FALSE(listener.restored);
   ASSERT_EQ(listener.failures.size(), 1u);
   EXPECT_EQ(listener.failures[0].first, engine::PurchaseFailure::ProductUnavailable);
+}
+
+TEST_F(DesktopPublisherSdkTest, AProductTableThatCannotBeReadSellsNothing) {
+  TempDir assets;
+  std::filesystem::create_directories(assets.path() / "Store");
+  engine::Assets::SetRoot(assets.str());
+  struct Row {
+    const char* name;
+    const char* table;  // null: no file
+    const char* log;
+  } rows[] = {
+      {"no table", nullptr, "no product table"},
+      {"not JSON", "{\"products\": [", "is malformed"},
+      {"no product list", R"({"products": 3})", "is malformed"},
+      {"an entry without an id", R"({"products": [{"price": "$1"}]})", "without an id"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    engine::Log::Clear();
+    std::filesystem::remove(assets.path() / "Store/Products.json");
+    if (row.table) std::ofstream(assets.path() / "Store/Products.json") << row.table;
+    DesktopPublisherSdk sdk;
+    Listener listener;
+    sdk.SetPurchaseListener(&listener);
+    sdk.Purchase("com.pemberlin.orbilune.coin200");
+    EXPECT_TRUE(listener.completed.empty());
+    EXPECT_EQ(listener.failures.size(), 1u);
+    EXPECT_TRUE(engine::Log::Contains(row.log));
+  }
 }
 
 TEST_F(DesktopPublisherSdkTest, RemoteConfigurationFile) {

@@ -119,6 +119,24 @@ TEST_F(DeveloperToolsTest, WinStreakSwitchAndStatusLine) {
   EXPECT_EQ(Prefs::GetInt("ForceStreak"), 0);
 }
 
+TEST_F(DeveloperToolsTest, ThePanelSlidesOutAndBack) {
+  Prefs::SetInt(DebugHack::kDebugHackKey, 1);
+  DebugHack* hack = MakeHack();
+  engine::GameObject* button = engine::GameObject::Create("Button");
+  engine::GameObject* panel = engine::GameObject::Create("Child");
+  hack->button = button;
+  hack->child = panel;
+  hack->ShowDebug();
+  StepSeconds(0.3);
+  EXPECT_TRUE(hack->shown);
+  EXPECT_FLOAT_EQ(button->transform().localPosition().x, -600.f);
+  EXPECT_FLOAT_EQ(panel->transform().localPosition().x, -600.f);
+  hack->ShowDebug();
+  StepSeconds(0.3);
+  EXPECT_FALSE(hack->shown);
+  EXPECT_FLOAT_EQ(button->transform().localPosition().x, 0.f);
+}
+
 TEST_F(DeveloperToolsTest, ScreenLogOnlyInDeveloperMode) {
   engine::GameObject* go = engine::GameObject::Create("ScreenDebuger");
   auto* log = go->AddComponent<ScreenDebuger>();
