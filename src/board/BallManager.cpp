@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "board/BoardMotion.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/RefGOManager.h"
+#include "engine/present/tween/Tweens.h"
 #include "engine/storage/Prefs.h"
 
 bool BallManager::IsNeighbor(const BallManager* other) const {
@@ -43,9 +43,37 @@ void BallManager::Init(RefGOManager* refs, PlayerType kind, int x, int z, bool i
   UpdateBallToColorBlindMode();
 }
 
+namespace {
+void KillIfActive(engine::TweenHandle& tween) {
+  if (tween && tween->IsActive()) tween->Kill();
+  tween.reset();
+}
+}  // namespace
+
 void BallManager::MoveIntoCell(float duration) {
-  if (animTweenMove.IsRunning()) animTweenMove.Stop();
-  animTweenMove = StartCoroutine(MoveLocalTo(gameObject(), engine::Vector3::Zero(), duration, BoardEase::OutBack));
+  KillIfActive(animTweenMove);
+  animTweenMove = engine::Tweens::MoveLocal(transform(), engine::Vector3::Zero(), duration)->SetEase(engine::Ease::OutBack);
+}
+
+void BallManager::Wiggle() {
+  // Shelves, ovens and logs shake as a whole through their own components.
+  if (CurBallType == PlayerType::Jam || CurBallType == PlayerType::Oven || CurBallType == PlayerType::Log) return;
+  engine::Ref<engine::GameObject> self = gameObject();
+  engine::Tweens::PunchRotation(transform(), {0, 5, 0}, 1.f, 10, 1.f)->OnComplete([self] {
+    if (self) self->transform().SetLocalRotation(engine::Quaternion::Identity());
+  });
+}
+
+void BallManager::DoShakeAnim(bool on) {
+  KillIfActive(shakeTween);
+  if (!on) {
+    shakeTween = engine::Tweens::Scale(transform(), 1.f, 0.1f);
+    return;
+  }
+  transform().SetLocalScale(engine::Vector3::One());
+  shakeTween = engine::Tweens::Scale(transform(), 1.2f, 0.15f)
+                   ->SetEase(engine::Ease::InOutSine)
+                   ->SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void BallManager::Start() {

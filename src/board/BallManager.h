@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/present/tween/Tween.h"
 #include "level/PlayerColor.h"
 #include "level/PlayerDirection.h"
 #include "level/PlayerType.h"
@@ -38,9 +38,9 @@ class BallManager : public engine::Component {
   bool hexaLinked = false;
   // All zero in the template means "the display colour" once the piece starts.
   engine::Color link_Color = engine::Color::Clear();
-  engine::Coroutine animTween;
-  engine::Coroutine shakeTween;
-  engine::Coroutine animTweenMove;
+  engine::TweenHandle animTween;
+  engine::TweenHandle shakeTween;
+  engine::TweenHandle animTweenMove;
   bool oldWall = false;
 
   int playerLayers = 1;
@@ -87,7 +87,11 @@ class BallManager : public engine::Component {
   // Cell, kind (Box2 is kept as Box), then the element initialiser of the kind as given.
   void Init(RefGOManager* refs, PlayerType kind, int x, int z, bool isStart);
 
-  // Moves the piece into its cell (local position zero), stopping a move still playing.
+  // The refusal shake when a touch cannot start a link.
+  void Wiggle();
+  // The pulse of a piece of the link's colour: on scales between 1 and 1.2, off back to 1.
+  void DoShakeAnim(bool on);
+  // Moves the piece into its cell (local position zero, OutBack), stopping a move still playing.
   void MoveIntoCell(float duration);
 
  protected:

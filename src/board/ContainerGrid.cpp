@@ -3,12 +3,13 @@
 #include <cstdlib>
 
 #include "board/BallManager.h"
-#include "board/BoardMotion.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/RefGOManager.h"
 #include "elements/GB_Water.h"
+#include "core/FMODAudioManager.h"
 #include "engine/core/Objects.h"
+#include "engine/present/tween/Tweens.h"
 
 BallManager* ContainerGrid::GetBall() const {
   GameBoardManager* gb = board.Get();
@@ -43,7 +44,11 @@ bool ContainerGrid::FloodOne(RefGOManager* refs, engine::Vector3 from) {
   if (refs && !refs->waterPrefab.empty()) {
     engine::GameObject* art = engine::Objects::Instantiate(refs->waterPrefab, from, engine::Quaternion::Identity(),
                                                            gameObject());
-    if (art) StartCoroutine(MoveLocalTo(art, engine::Vector3::Zero(), 0.5f, BoardEase::Linear, 0.5f));
+    if (art) {
+      engine::Tweens::MoveLocal(art->transform(), engine::Vector3::Zero(), 0.5f)->SetDelay(0.5f)->OnStart([] {
+        if (FMODAudioManager* sound = FMODAudioManager::Instance()) sound->PlayWater();
+      });
+    }
   }
   return true;
 }

@@ -254,7 +254,7 @@ PlayerType GameBoardManager::RandomNonJoker(PlayerType fallback) {
   }
   // A level of jokers only keeps its joker: there is nothing else to draw.
   if (plain.empty()) return fallback;
-  engine::Log::Info("SKIP JOKER");
+  engine::Log::Debug("SKIP JOKER");
   return plain[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(plain.size())))];
 }
 
@@ -388,7 +388,7 @@ engine::Routine GameBoardManager::EndTurnRoutine(bool /*dontCheckBoardAtStart*/,
   // The element phases and the win and loss test come with the turn logic; for now the
   // sequence only gives touch and gravity back.
   if (delay > 0) co_await engine::WaitForSeconds{delay};
-  engine::Log::Info("End Turn Sequnce starts");
+  engine::Log::Debug("End Turn Sequnce starts");
   stopTouches = false;
   turnEnded = false;
   stopArrang = false;

@@ -1,5 +1,6 @@
 #include "board/PlayerCustomizationManager.h"
 
+#include "core/TrackingManager.h"
 #include "engine/core/Log.h"
 
 void PlayerCustomizationManager::Awake() {
@@ -9,7 +10,7 @@ void PlayerCustomizationManager::Awake() {
 
 void PlayerCustomizationManager::ResetCustomizationManager() {
   CurType = PlayerCustomizationType::Main;
-  // The look is reported to analytics ("player_skin") once the reporter exists.
+  if (TrackingManager* tracking = TrackingManager::Instance()) tracking->TrackSkins(static_cast<int>(CurType));
 }
 
 void PlayerCustomizationManager::Init() {

@@ -230,3 +230,32 @@ TEST_F(BoardQueryTest, LinkColourDefaultsToTheDisplayColourWhenThePieceStarts) {
   BallManager* ball = Piece(0, 0);
   EXPECT_EQ(ball->link_Color, ball->ballColor);
 }
+
+TEST_F(BoardQueryTest, WiggleTurnsThePieceAndSetsItStraightAfterASecond) {
+  Build(Uniform(2, 1, PlayerType::Box));
+  BallManager* box = Piece(0, 0);
+  box->Wiggle();
+  float widest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Step(1);
+    widest = std::max(widest, engine::Quaternion::Angle(box->transform().localRotation(), engine::Quaternion::Identity()));
+  }
+  EXPECT_NEAR(widest, 5.f, 1.f);
+  StepSeconds(0.6);
+  EXPECT_EQ(box->transform().localRotation(), engine::Quaternion::Identity());
+}
+
+TEST_F(BoardQueryTest, ShakePulsesBetweenOneAndATwelfthMoreUntilTurnedOff) {
+  Build(Uniform(1, 1, PlayerType::PlayerRed));
+  BallManager* ball = Piece(0, 0);
+  ball->DoShakeAnim(true);
+  float biggest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Step(1);
+    biggest = std::max(biggest, ball->transform().localScale().x);
+  }
+  EXPECT_NEAR(biggest, 1.2f, 0.01f);
+  ball->DoShakeAnim(false);
+  StepSeconds(0.15);
+  EXPECT_NEAR(ball->transform().localScale().x, 1.f, 1e-4f);
+}
