@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+// The game's art lives outside the program, so the window draws each sprite as a plain shape
+// read from the words of its name: "Ball_Red" is a red circle, "cellBg" a square, "LoopRing" a
+// ring. The colour word gives the base colour (white without one); the tint multiplies it.
+struct SpriteLook {
+  enum class Shape { Circle, Ring, Rect, Diamond };
+
+  Shape shape = Shape::Circle;
+  Color color = Color::White();
+
+  static SpriteLook Of(std::string_view spriteName, Shape fallback);
+  // "BallRed_2x" -> ball, red, 2, x.
+  static std::vector<std::string> Words(std::string_view name);
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/window/TextPainter.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/window/Painter.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMinPixelSize = 3;
+constexpr int kMaxPixelSize = 400;
+
+std::string FindFont() {
+  if (const char* env = std::getenv("ORBILUNE_FONT"); env && *env) return env;
+  for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                           "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+                           "/usr/share/fonts/TTF/DejaVuSans.ttf"}) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return path;
+  }
+  return {};
+}
+
+float Measure(TTF_Font* font, const std::string& text) {
+  int w = 0, h = 0;
+  if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return static_cast<float>(w);
+}
+
+std::string BlockKey(std::span<const TextPainter::Run> runs, int pixelSize, float maxWidth) {
+  std::string key = std::to_string(pixelSize) + ':' + std::to_string(static_cast<int>(maxWidth)) + ':';
+  for (const auto& r : runs) {
+    key += r.text;
+    key += '\x1e';  // run boundary: the same words in other runs lay out the same but colour apart
+  }
+  return key;
+}
+
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer), fontPath_(FindFont()) {
+  if (fontPath_.empty()) Log::Warning("No font found (install fonts-dejavu-core or set ORBILUNE_FONT); texts are not drawn");
+}
+
+TextPainter::~TextPainter() {
+  for (auto& [key, block] : blocks_) Free(block);
+  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+}
+
+TTF_Font* TextPainter::Font(int pixelSize) {
+  auto it = fonts_.find(pixelSize);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+  if (!font) {
+    Log::Warning("Cannot open the font " + fontPath_ + ": " + TTF_GetError() + "; texts are not drawn");
+    fontPath_.clear();
+    return nullptr;
+  }
+  fonts_[pixelSize] = font;
+  return font;
+}
+
+// Words keep their following space, so that measured widths add up to the line's width.
+std::vector<TextPainter::Word> TextPainter::Words(std::span<const Run> runs) {
+  std::vector<Word> words;
+  for (size_t r = 0; r < runs.size(); ++r) {
+    std::string word;
+    for (char c : runs[r].text) {
+      if (c == '\n') {
+        words.push_back({std::move(word), r, true});
+        word.clear();
+        continue;
+      }
+      word.push_back(c);
+      if (c == ' ') {
+        words.push_back({std::move(word), r, false});
+        word.clear();
+      }
+    }
+    if (!word.empty()) words.push_back({std::move(word), r, false});
+  }
+  return words;
+}
+
+// One texture per stretch of a line in one run.
+void TextPainter::AddLine(Block& block, TTF_Font* font, const std::vector<Word>& line, float y) {
+  size_t first = block.pieces.size();
+  float x = 0;
+  for (size_t i = 0; i < line.size();) {
+    std::string text;
+    size_t run = line[i].run;
+    for (; i < line.size() && line[i].run == run; ++i) text += line[i].text;
+    if (text.empty()) continue;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) continue;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    Piece piece{texture, surface->w, surface->h, x, y, 0, run};
+    SDL_FreeSurface(surface);
+    if (!texture) continue;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    block.pieces.push_back(piece);
+    x += static_cast<float>(piece.width);
+  }
+  for (size_t p = first; p < block.pieces.size(); ++p) block.pieces[p].lineWidth = x;
+}
+
+TextPainter::Block TextPainter::Layout(std::span<const Run> runs, int pixelSize, float maxWidth) {
+  Block block;
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return block;
+  float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+  std::vector<Word> line;
+  float width = 0, y = 0;
+  auto finish = [&] {
+    AddLine(block, font, line, y);
+    y += lineSkip;
+    line.clear();
+    width = 0;
+  };
+  for (const Word& w : Words(runs)) {
+    float wWidth = Measure(font, w.text);
+    if (!line.empty() && width + wWidth > maxWidth) finish();
+    line.push_back(w);
+    width += wWidth;
+    if (w.lineBreak) finish();
+  }
+  if (!line.empty()) finish();
+  block.height = y;
+  return block;
+}
+
+void TextPainter::Draw(std::span<const Run> runs, int pixelSize, const SDL_FRect& box, Vector2 anchor) {
+  if (fontPath_.empty() || runs.empty() || pixelSize < kMinPixelSize) return;
+  pixelSize = std::min(pixelSize, kMaxPixelSize);
+  std::string key = BlockKey(runs, pixelSize, box.w);
+  auto it = blocks_.find(key);
+  if (it == blocks_.end()) it = blocks_.emplace(key, Layout(runs, pixelSize, std::max(box.w, 1.f))).first;
+  Block& block = it->second;
+  block.lastFrame = frame_;
+  float top = box.y + (box.h - block.height) * anchor.y;
+  for (const Piece& p : block.pieces) {
+    SDL_Color c = Painter::ToSdl(runs[p.run].color);
+    SDL_SetTextureColorMod(p.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(p.texture, c.a);
+    SDL_FRect dst{box.x + (box.w - p.lineWidth) * anchor.x + p.dx, top + p.dy, static_cast<float>(p.width),
+                  static_cast<float>(p.height)};
+    SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+  }
+}
+
+void TextPainter::Free(Block& block) {
+  for (Piece& p : block.pieces) SDL_DestroyTexture(p.texture);
+  block.pieces.clear();
+}
+
+void TextPainter::EndFrame() {
+  for (auto it = blocks_.begin(); it != blocks_.end();) {
+    if (it->second.lastFrame < frame_) {
+      Free(it->second);
+      it = blocks_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ++frame_;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// Draws text with the system's sans-serif font (DejaVu Sans; ORBILUNE_FONT names another
+// file). Lines break at '\n' and between words when they are wider than the box. Laid-out
+// texts are kept while they are drawn frame after frame and dropped one frame after they were
+// last drawn, so changing texts (timers) do not pile up.
+class TextPainter {
+ public:
+  struct Run {
+    std::string text;
+    Color color;
+  };
+
+  explicit TextPainter(SDL_Renderer* renderer);
+  ~TextPainter();
+  TextPainter(const TextPainter&) = delete;
+  TextPainter& operator=(const TextPainter&) = delete;
+
+  bool hasFont() const { return !fontPath_.empty(); }
+  // anchor: where the text block sits in the box, as fractions (x from the left, y from the top).
+  void Draw(std::span<const Run> runs, int pixelSize, const SDL_FRect& box, Vector2 anchor);
+  void EndFrame();
+  size_t cachedBlocks() const { return blocks_.size(); }
+
+ private:
+  struct Piece {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    float dx = 0, dy = 0;  // from the start of its line, from the top of the block
+    float lineWidth = 0;
+    size_t run = 0;
+  };
+  struct Block {
+    std::vector<Piece> pieces;
+    float height = 0;
+    long lastFrame = 0;
+  };
+  struct Word {
+    std::string text;
+    size_t run;
+    bool lineBreak;  // a '\n' follows
+  };
+
+  TTF_Font* Font(int pixelSize);
+  Block Layout(std::span<const Run> runs, int pixelSize, float maxWidth);
+  static std::vector<Word> Words(std::span<const Run> runs);
+  void AddLine(Block& block, TTF_Font* font, const std::vector<Word>& line, float y);
+  void Free(Block& block);
+
+  SDL_Renderer* renderer_;
+  std::string fontPath_;
+  std::map<int, TTF_Font*> fonts_;
+  std::unordered_map<std::string, Block> blocks_;
+  long frame_ = 0;
+};
+
+}  // namespace engine

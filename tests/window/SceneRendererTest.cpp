@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "WindowTest.h"
+#include "engine/input/Screen.h"
+#include "engine/present/anim/LineRenderer.h"
+#include "engine/present/anim/MeshRenderer.h"
+#include "engine/present/anim/ParticleSystem.h"
+#include "engine/present/ui/Canvas.h"
+#include "engine/present/ui/CanvasGroup.h"
+#include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectMask2D.h"
+#include "engine/present/ui/RectTransform.h"
+#include "engine/present/ui/Text.h"
+#include "engine/window/SceneRenderer.h"
+#include "engine/window/SpriteLook.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kBackground{0.05f, 0.05f, 0.2f, 1};
+
+Color Look(const char* sprite) { return SpriteLook::Of(sprite, SpriteLook::Shape::Circle).color; }
+
+class SceneRendererTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    camera = MakeCamera(kBackground);
+  }
+
+  Color PixelAtWorld(Vector3 world) {
+    PixelImage image = window.ReadPixels();
+    return image.AtScreenPoint(ScreenOf(world));
+  }
+
+  GameObject* MakeCanvas() {
+    GameObject* go = GameObject::Create("Canvas");
+    go->AddComponent<Canvas>();
+    return go;
+  }
+  // A widget of the given size, anchored and pivoted at `corner` of its parent.
+  Image* MakeImage(GameObject* parent, const std::string& sprite, Vector2 corner, Vector2 size, Color color) {
+    GameObject* go = GameObject::Create(sprite, parent);
+    RectTransform* rt = RectTransform::Of(go);
+    rt->SetAnchors(corner, corner);
+    rt->SetPivot(corner);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition({});
+    auto* image = go->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    return image;
+  }
+
+  Camera* camera = nullptr;
+};
+
+TEST_F(SceneRendererTest, SpritesShowTheirShapeAndColourWhereTheCameraSeesThem) {
+  struct Case {
+    const char* sprite;
+    Vector3 position;
+    Color tint;
+    float scale;
+    Color expected;
+    Vector3 corner;  // offset to a point inside the square but outside the circle
+    bool cornerFilled;
+  };
+  const Color tint{1, 1, 0.5f};
+  const std::vector<Case> cases = {
+      {"Ball_Red", {-2, 2, 0}, Color::White(), 1, Look("Ball_Red"), {0.4f, 0.4f, 0}, false},
+      {"ball", {2, 2, 0}, Color::Green(), 1, Color::Green(), {0.4f, -0.4f, 0}, false},
+      {"PieceBlue", {-2, -2, 0}, tint,
+       1, {Look("blue").r, Look("blue").g, Look("blue").b * 0.5f}, {-0.4f, 0.4f, 0}, false},
+      {"cellYellow", {2, -2, 0}, Color::White(), 1.5f, Look("yellow"), {0.6f, 0.6f, 0}, true},
+  };
+  for (const Case& c : cases) MakeSprite(c.sprite, c.position, c.tint, c.scale);
+  Step();
+  PixelImage image = window.ReadPixels();
+  ASSERT_EQ(image.width, kWidth);
+  ASSERT_EQ(image.height, kHeight);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    EXPECT_TRUE(ColorNear(image.AtScreenPoint(ScreenOf(c.position)), c.expected));
+    Color corner = image.AtScreenPoint(ScreenOf(c.position + c.corner));
+    EXPECT_TRUE(ColorNear(corner, c.cornerFilled ? c.expected : kBackground));
+  }
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint(ScreenOf({0, 0, 0})), kBackground));
+  EXPECT_EQ(window.scene()->counts().shapes, 4);
+}
+
+TEST_F(SceneRendererTest, SortingOrderThenNearnessDecidesWhatIsOnTop) {
+  MakeSprite("red", {-2, 0, 0})->SetSortingOrder(1);
+  MakeSprite("blue", {-2, 0, -5});  // nearer, but a lower order
+  MakeSprite("green", {2, 0, 3});   // same order: the nearer white covers it
+  MakeSprite("white", {2, 0, 0});
+  MakeSprite("yellow", {0, 3, -12});  // behind the camera
+  Step();
+  PixelImage image = window.ReadPixels();
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint(ScreenOf({-2, 0, 0})), Look("red")));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint(ScreenOf({2, 0, 0})), Look("white")));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint(ScreenOf({0, 3, 0})), kBackground));
+}
+
+TEST_F(SceneRendererTest, HiddenSpritesAreNotDrawnAndAlphaBlends) {
+  MakeSprite("red", {-2, 2, 0})->gameObject()->SetActive(false);
+  MakeSprite("red", {2, 2, 0})->SetEnabled(false);
+  MakeSprite("red", {-2, -2, 0})->SetAlpha(0);
+  MakeSprite("red", {2, -2, 0}, Color::White(), 0);
+  MakeSprite("white", {0, 0, 0})->SetAlpha(0.5f);
+  Step();
+  PixelImage image = window.ReadPixels();
+  for (Vector3 p : {Vector3{-2, 2, 0}, Vector3{2, 2, 0}, Vector3{-2, -2, 0}, Vector3{2, -2, 0}}) {
+    EXPECT_TRUE(ColorNear(image.AtScreenPoint(ScreenOf(p)), kBackground));
+  }
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint(ScreenOf({0, 0, 0})), Color::Lerp(kBackground, Color::White(), 0.5f)));
+  EXPECT_EQ(window.scene()->counts().shapes, 1);
+}
+
+TEST_F(SceneRendererTest, MeshesAreDrawnInTheirMaterialColour) {
+  GameObject* go = GameObject::Create("Piece");
+  go->transform().SetPosition({1, 1, 0});
+  auto* mesh = go->AddComponent<MeshRenderer>();
+  mesh->SetMaterial(Material("BallMat"));
+  mesh->material().SetColor(Color::Blue());
+  Step();
+  EXPECT_TRUE(ColorNear(PixelAtWorld({1, 1, 0}), Color::Blue()));
+  Material block;
+  block.SetColor(Color::Red());
+  mesh->SetPropertyBlock(block);  // the renderer's own colour wins over the material's
+  EXPECT_TRUE(ColorNear(PixelAtWorld({1, 1, 0}), Color::Red()));
+}
+
+TEST_F(SceneRendererTest, LinesRunThroughTheirPointsWithChangingColour) {
+  GameObject* go = GameObject::Create("Link");
+  go->transform().SetPosition({0, 2, 0});
+  auto* line = go->AddComponent<LineRenderer>();
+  line->SetUseWorldSpace(false);  // points relative to the object
+  line->SetPositions({{-2, 0, 0}, {0, 0, 0}, {0, -4, 0}});
+  line->SetWidths(0.3f, 0.3f);
+  line->SetColors(Color::Red(), Color::Blue());
+  Step();
+  PixelImage image = window.ReadPixels();
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint(ScreenOf({-1.9f, 2, 0})), Color::Red(), 0.08f));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint(ScreenOf({0, -1.9f, 0})), Color::Blue(), 0.08f));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint(ScreenOf({-1, 2.5f, 0})), kBackground));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint(ScreenOf({-1, 0, 0})), kBackground));
+  EXPECT_EQ(window.scene()->counts().lines, 1);
+}
+
+TEST_F(SceneRendererTest, ParticleDotsShowOnlyWhileTheSystemIsAlive) {
+  GameObject* go = GameObject::Create("Sparkles");
+  auto* particles = go->AddComponent<ParticleSystem>();
+  particles->main().startColor = Color::Yellow();
+  Step(10);
+  window.ReadPixels();
+  EXPECT_EQ(window.scene()->counts().particleSystems, 1);
+  particles->Stop(true, true);
+  Step();
+  window.ReadPixels();
+  EXPECT_EQ(window.scene()->counts().particleSystems, 0);
+}
+
+TEST_F(SceneRendererTest, UiImagesSitInTheirBoxesOverTheWorld) {
+  // The top-right 100x50 box of the 360x640 screen, over a red sprite.
+  MakeSprite("red", {(310 - 180) / 64.f, (615 - 320) / 64.f, 0}, Color::White(), 0.5f);
+  GameObject* canvas = MakeCanvas();
+  MakeImage(canvas, "panel", {1, 1}, {100, 50}, {1, 0.8f, 0, 1});
+  Step();
+  PixelImage image = window.ReadPixels();
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint({310, 615}), {1, 0.8f, 0, 1}));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint({262, 592}), {1, 0.8f, 0, 1}));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint({255, 615}), kBackground));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint({310, 585}), kBackground));
+  EXPECT_EQ(window.scene()->counts().images, 1);
+}
+
+TEST_F(SceneRendererTest, FilledImagesShowTheirFillAmount) {
+  struct Case {
+    const char* name;
+    Image::FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    Vector2 filled, empty;  // points as fractions of the box from its bottom-left
+  };
+  const std::vector<Case> cases = {
+      {"from the left", Image::FillMethod::Horizontal, 0, true, 0.5f, {0.25f, 0.5f}, {0.75f, 0.5f}},
+      {"from the right", Image::FillMethod::Horizontal, 1, true, 0.3f, {0.85f, 0.5f}, {0.6f, 0.5f}},
+      {"from the bottom", Image::FillMethod::Vertical, 0, true, 0.5f, {0.5f, 0.25f}, {0.5f, 0.75f}},
+      {"from the top", Image::FillMethod::Vertical, 1, true, 0.5f, {0.5f, 0.75f}, {0.5f, 0.25f}},
+      {"quarter clockwise from the top", Image::FillMethod::Radial360, 2, true, 0.25f, {0.75f, 0.75f}, {0.25f, 0.75f}},
+      {"quarter anticlockwise from the top", Image::FillMethod::Radial360, 2, false, 0.25f, {0.25f, 0.75f},
+       {0.75f, 0.75f}},
+      {"half about the bottom edge", Image::FillMethod::Radial180, 0, true, 0.5f, {0.2f, 0.5f}, {0.8f, 0.5f}},
+  };
+  GameObject* canvas = MakeCanvas();
+  const Color color{0.2f, 0.9f, 0.4f, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image* image = MakeImage(canvas, "bar", {0.5f, 0.5f}, {200, 120}, color);
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(c.method);
+    image->SetFillOrigin(c.origin);
+    image->SetFillClockwise(c.clockwise);
+    image->SetFillAmount(c.amount);
+    Step();
+    PixelImage shot = window.ReadPixels();
+    Rect box = image->rectTransform()->ScreenRect();
+    auto at = [&](Vector2 f) { return shot.AtScreenPoint({box.x + box.width * f.x, box.y + box.height * f.y}); };
+    EXPECT_TRUE(ColorNear(at(c.filled), color));
+    EXPECT_TRUE(ColorNear(at(c.empty), kBackground));
+    image->gameObject()->SetActive(false);
+  }
+}
+
+TEST_F(SceneRendererTest, CanvasScaleGroupsMasksAndGreyAreHonoured) {
+  GameObject* canvas = MakeCanvas();
+  canvas->GetComponent<Canvas>()->SetReferenceResolution({720, 1280});  // 0.5 on this screen
+  MakeImage(canvas, "box", {0.5f, 0.5f}, {200, 200}, Color::Red());
+  Image* faded = MakeImage(canvas, "box", {0, 0}, {100, 100}, Color::Green());
+  faded->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
+  Image* grey = MakeImage(canvas, "box", {1, 0}, {100, 100}, Color::Red());
+  grey->SetGreyscale(true);
+  // A 100x100 mask at the top-left holding a 300x300 child: only the mask's box shows it.
+  Image* mask = MakeImage(canvas, "box", {0, 1}, {100, 100}, Color::Clear());
+  mask->gameObject()->AddComponent<RectMask2D>();
+  MakeImage(mask->gameObject(), "box", {0, 1}, {300, 300}, Color::Blue());
+  Step();
+  PixelImage image = window.ReadPixels();
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint({180 + 45, 320 + 45}), Color::Red()));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint({180 + 55, 320}), kBackground));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint({20, 20}), kBackground));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint({340, 20}), {0.3f, 0.3f, 0.3f, 1}));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint({20, 620}), Color::Blue()));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint({70, 620}), kBackground));
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint({20, 570}), kBackground));
+}
+
+// The share of the box's pixels that differ from the background.
+float Inked(const PixelImage& image, Rect box) {
+  int inked = 0, all = 0;
+  for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x, ++all) {
+      if (!Near(image.AtScreenPoint({static_cast<float>(x), static_cast<float>(y)}), kBackground, 0.1f)) ++inked;
+    }
+  }
+  return all ? static_cast<float>(inked) / static_cast<float>(all) : 0;
+}
+
+TEST_F(SceneRendererTest, TextsAreWrittenInsideTheirBoxInTheirColours) {
+  GameObject* canvas = MakeCanvas();
+  GameObject* label = GameObject::Create("Label", canvas);
+  RectTransform::Of(label)->SetSizeDelta({300, 80});
+  auto* text = label->AddComponent<Text>();
+  text->SetText("Moves <color=red>12</color>");
+  text->SetFontSize(40);
+  Step();
+  PixelImage image = window.ReadPixels();
+  Rect box = RectTransform::Of(label)->ScreenRect();
+  float inked = Inked(image, box);
+  EXPECT_GT(inked, 0.02f);
+  EXPECT_LT(inked, 0.6f);
+  EXPECT_EQ(Inked(image, {0, 0, 360, box.y - 2}), 0);
+  EXPECT_EQ(Inked(image, {0, box.y + box.height + 2, 360, 640 - (box.y + box.height + 2)}), 0);
+  bool red = false, white = false;
+  for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+      Color c = image.AtScreenPoint({static_cast<float>(x), static_cast<float>(y)});
+      red = red || Near(c, Color::Red(), 0.15f);
+      white = white || Near(c, Color::White(), 0.15f);
+    }
+  }
+  EXPECT_TRUE(red);
+  EXPECT_TRUE(white);
+  EXPECT_EQ(window.scene()->counts().texts, 1);
+}
+
+TEST_F(SceneRendererTest, TheScreenFollowsTheWindowSize) {
+  EXPECT_EQ(Screen::width(), kWidth);
+  EXPECT_EQ(Screen::height(), kHeight);
+  window.Resize(640, 360);
+  EXPECT_EQ(Screen::width(), 640);
+  EXPECT_EQ(Screen::height(), 360);
+  MakeSprite("red", {4, 0, 0});  // off a portrait screen, on a landscape one
+  Step();
+  PixelImage image = window.ReadPixels();
+  EXPECT_EQ(image.width, 640);
+  EXPECT_EQ(image.height, 360);
+  EXPECT_TRUE(ColorNear(image.AtScreenPoint(ScreenOf({4, 0, 0})), Look("red")));
+}
+
+TEST_F(SceneRendererTest, EveryFrameIsDrawnInTheRenderPhase) {
+  int before = window.framesDrawn();
+  Step(3);
+  EXPECT_EQ(window.framesDrawn(), before + 3);
+}
+
+}  // namespace
