@@ -47,6 +47,7 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
       if (arg == "--level") a.level = n;
       if (arg == "--seed") a.seed = n;
       if (arg == "--frames") a.frames = n;
+      if (arg == "--frames" && n < 0) a.error = "--frames takes 0 or more frames";
     } else {
       a.error = "unknown option " + arg;
     }
@@ -56,10 +57,10 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
 }
 
 std::string AppArgs::Usage() {
-  return "usage: orbilune [options]\n"
+  return "usage: orbilune [options]   (without --headless or --screenshot: plays in a window)\n"
          "  --data DIR         keep records and preferences in DIR\n"
          "  --headless         no window; runs on the virtual clock as fast as the machine allows\n"
-         "  --seconds S        with --headless: run S virtual seconds, then quit\n"
+         "  --seconds S        run S seconds (virtual ones with --headless), then quit\n"
          "  --level N          open level N\n"
          "  --seed S           seed of the random source\n"
          "  --autoplay         with --headless --level: a bot plays the level, one JSON line is printed\n"

@@ -5,20 +5,70 @@
 #include <vector>
 
 #include "AppArgs.h"
+#include "StartScene.h"
 #include "engine/core/App.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/util/Random.h"
+#ifdef ORBILUNE_HAVE_WINDOW
+#include "engine/window/WindowBackend.h"
+#endif
 
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 5;
+constexpr int kWindowWidth = 450, kWindowHeight = 800;
+constexpr int kShotWidth = 540, kShotHeight = 960;
 
-void RegisterScenes() {
-  // The first scene; the start-up services move in here as they are built.
-  engine::Scenes::Register("Splash", [] { engine::GameObject::Create("SplashSceneMaster"); });
+engine::AppOptions Options(const std::string& data, bool realTime) {
+  // Without a window the game always runs on the virtual clock.
+  return {.virtualTime = !realTime, .fps = 60, .dataFolder = data, .realDeviceDate = true};
 }
+
+void Start(const AppArgs& args) {
+  if (args.seed) engine::Random::InitState(*args.seed);
+  StartScene::RegisterScenes();
+  engine::Scenes::LoadAsync(StartScene::Pick(args.level));
+}
+
+int RunHeadless(const AppArgs& args, const std::string& data) {
+  engine::App app(Options(data, false));
+  Start(args);
+  double seconds = args.seconds.value_or(kDefaultHeadlessSeconds);
+  app.Run(seconds);
+  engine::Log::Info("Orbilune quit after " + std::to_string(seconds) + " s");
+  return 0;
+}
+
+#ifdef ORBILUNE_HAVE_WINDOW
+// Real time until the window closes or the game quits; headless when no window can be opened.
+int RunWindow(const AppArgs& args, const std::string& data) {
+  {
+    engine::App app(Options(data, true));
+    engine::WindowBackend window;
+    if (window.Open("Orbilune", kWindowWidth, kWindowHeight)) {
+      Start(args);
+      window.Run(app, args.seconds.value_or(-1));
+      engine::Log::Info("Orbilune window closed");
+      return 0;
+    }
+  }
+  engine::Log::Warning("No window could be opened: running headless");
+  return RunHeadless(args, data);
+}
+
+// N frames on the virtual clock, drawn off screen, then the last one written as a PNG.
+int RunScreenshot(const AppArgs& args, const std::string& data) {
+  engine::App app(Options(data, false));
+  engine::WindowBackend window;
+  if (!window.Open("Orbilune", kShotWidth, kShotHeight, engine::WindowBackend::Mode::Offscreen)) return 1;
+  Start(args);
+  app.StepFrames(args.frames);
+  bool written = window.Screenshot(args.screenshot);
+  app.Quit();
+  return written ? 0 : 1;
+}
+#endif
 
 }  // namespace
 
@@ -39,15 +89,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orbilune: cannot create the data folder %s: %s\n", data.c_str(), ec.message().c_str());
     return 1;
   }
-
-  // Without a window the game always runs on the virtual clock.
-  engine::App app({.virtualTime = true, .fps = 60, .dataFolder = data, .realDeviceDate = true});
-  if (args.seed) engine::Random::InitState(*args.seed);
-  RegisterScenes();
-  engine::Scenes::LoadAsync("Splash");
-  double seconds = args.seconds.value_or(kDefaultHeadlessSeconds);
+#ifdef ORBILUNE_HAVE_WINDOW
+  if (!args.screenshot.empty()) return RunScreenshot(args, data);
+  if (!args.headless) return RunWindow(args, data);
+#else
+  if (!args.screenshot.empty()) {
+    std::fputs("orbilune: --screenshot needs the window backend, which this build does not have\n", stderr);
+    return 1;
+  }
   if (!args.headless) engine::Log::Info("No window backend in this build: running headless");
-  app.Run(seconds);
-  engine::Log::Info("Orbilune quit after " + std::to_string(seconds) + " s");
-  return 0;
+#endif
+  return RunHeadless(args, data);
 }

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/App.h"
@@ -18,6 +19,27 @@ namespace engine {
 namespace {
 
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+bool EnvSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// SDL would fall back to its invisible drivers when no display is reachable; a window nobody
+// sees is no window. Hidden windows may go there. An explicit SDL_VIDEODRIVER is obeyed.
+bool ChooseVideoDriver(WindowBackend::Mode mode) {
+  if (EnvSet("SDL_VIDEODRIVER")) return true;
+  bool x11 = EnvSet("DISPLAY"), wayland = EnvSet("WAYLAND_DISPLAY");
+  if (x11 && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // skips probing for Wayland
+  if (x11 || wayland) return true;
+  if (mode == WindowBackend::Mode::Hidden) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    return true;
+  }
+  Log::Error("No display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+             "run under xvfb-run, or use --headless or --screenshot");
+  return false;
+}
 
 int64_t WallNs() {
   using namespace std::chrono;
@@ -38,6 +60,7 @@ bool WindowBackend::Open(const std::string& title, int width, int height, Mode m
   mode_ = mode;
   quit_ = false;
   uint32_t wanted = mode == Mode::Offscreen ? SDL_INIT_EVENTS : SDL_INIT_VIDEO;
+  if (mode != Mode::Offscreen && !ChooseVideoDriver(mode)) return false;
   if (SDL_InitSubSystem(wanted) != 0) {
     Log::Error(SdlError("Cannot start SDL"));
     return false;
@@ -61,6 +84,7 @@ bool WindowBackend::Open(const std::string& title, int width, int height, Mode m
     Close();
     return false;
   }
+  if (window_) Log::Info(std::string("Window opened (") + SDL_GetCurrentVideoDriver() + ")");
   self_ = std::make_shared<WindowBackend*>(this);
   hookApp_ = nullptr;
   EnsureHook();
