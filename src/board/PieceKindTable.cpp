@@ -203,8 +203,11 @@ const PieceKindTable& PieceKindTable::Default() {
   static const PieceKindTable table = [] {
     PieceKindTable t;
     t.Load();
-    t.RegisterTemplates();
     return t;
   }();
+  // Templates are the engine's; register them again should it have forgotten them.
+  if (!table.kinds_.empty() && !engine::Objects::HasTemplate(table.kinds_.front().templateName)) {
+    table.RegisterTemplates();
+  }
   return table;
 }

@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Camera.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "level/ConstantsGame.h"
 #include "tests/board/BoardFixture.h"
 
 class CameraSetupTest : public BoardFixture {
@@ -103,4 +106,21 @@ TEST_F(CameraSetupTest, BackgroundFollowsTheMainTrackThenTheSagaLevel) {
   }
   Build(Uniform(2, 2, PlayerType::PlayerBlue));
   EXPECT_EQ(camera().backgroundColor, setup().colors.back());
+}
+
+TEST_F(CameraSetupTest, TouchRayThroughACellPicksItsPieceOnTheBallLayer) {
+  Build(Uniform(7, 9, PlayerType::PlayerBlue));
+  for (auto [x, z] : {std::pair{0, 0}, std::pair{6, 8}, std::pair{3, 4}, std::pair{5, 1}}) {
+    engine::Vector3 screen = camera().WorldToScreenPoint(board().CellCenter(x, z));
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(camera().ScreenPointToRay(screen), hit, engine::Physics::Infinity,
+                                         ConstantsGame::BallLayerMask));
+    BallManager* picked = hit.gameObject()->GetComponentInParent<BallManager>();
+    EXPECT_EQ(picked, Piece(x, z));
+  }
+  // A point between the board and the screen edge hits nothing.
+  engine::RaycastHit miss;
+  engine::Vector3 outside = camera().WorldToScreenPoint(board().CellCenter(0, 0) + engine::Vector3{-1.5f, 0, 0});
+  EXPECT_FALSE(engine::Physics::Raycast(camera().ScreenPointToRay(outside), miss, engine::Physics::Infinity,
+                                        ConstantsGame::BallLayerMask));
 }
