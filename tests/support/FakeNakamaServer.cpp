@@ -42,6 +42,8 @@ FakeNakamaServer::FakeNakamaServer() : server_(std::make_unique<httplib::Server>
   s.Get("/v2/server_time", [this](const Req& q, Res& r) { HandleTime(q, r); });
   port_ = s.bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // stop() does nothing before the accept loop runs, so wait for it.
+  while (!server_->is_running()) std::this_thread::yield();
 }
 
 FakeNakamaServer::~FakeNakamaServer() {
