@@ -15,6 +15,7 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
 #include "support/EngineTest.h"
+#include "OrthoMainCamera.h"
 
 using namespace engine;
 
@@ -113,13 +114,7 @@ TEST_F(UtilsVestaTest, ColliderBoundsStartAtTheOriginAndCollisionSwitchesReachHi
 }
 
 TEST_F(UtilsVestaTest, WorldToUISpaceGoesThroughTheMainCameraIntoCanvasUnits) {
-  Screen::SetResolution(1080, 1920);
-  GameObject* cam = GameObject::Create("Camera");
-  cam->SetTag("MainCamera");
-  cam->transform().SetPosition({0, 0, -10});
-  auto* camera = cam->AddComponent<Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = 5;  // 192 pixels per unit
+  Camera* camera = MakeOrthoMainCamera({0, 0, -10}, 5);  // 192 pixels per unit
   auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
   canvas->SetReferenceResolution({540, 960});  // half the screen: a canvas unit is two pixels
 
@@ -128,7 +123,7 @@ TEST_F(UtilsVestaTest, WorldToUISpaceGoesThroughTheMainCameraIntoCanvasUnits) {
   EXPECT_NEAR(p.y, 192, 1e-3f);
   EXPECT_EQ(p.z, 0);
 
-  cam->SetActive(false);
+  camera->gameObject()->SetActive(false);
   EXPECT_EQ(UtilsVesta::GetWorldToUISpace(canvas, {1, 2, 0}), Vector3());
   EXPECT_TRUE(Log::Contains("GetWorldToUISpace needs a main camera"));
 }

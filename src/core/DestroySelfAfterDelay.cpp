@@ -1,0 +1,5 @@
+#include "core/DestroySelfAfterDelay.h"
+
+#include "engine/core/Objects.h"
+
+void DestroySelfAfterDelay::Start() { engine::Objects::Destroy(gameObject(), DelayTillDestroy); }

@@ -1,0 +1,7 @@
+#include "core/FollowTarget.h"
+
+#include "engine/core/GameObject.h"
+
+void FollowTarget::Update() {
+  if (target) transform().SetPosition(target->transform().position());
+}
