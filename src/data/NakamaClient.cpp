@@ -132,13 +132,17 @@ void NakamaClient::SendBearer(std::string method, std::string path, Json body, J
     SendWithToken(std::move(method), std::move(path), std::move(body), std::move(onDone));
     return;
   }
-  SessionRefresh([this, method, path, body, onDone](NakamaResult<NakamaSession> refreshed) {
-    if (!refreshed.ok()) {
-      if (onReAuthenticate_) onReAuthenticate_();
-      onDone(NakamaResult<Json>::Fail(refreshed.error));
-      return;
+  // A renewal that fails while the token is still good is no reason to fail the call (nor to
+  // log in again, which would renew and fail again at once).
+  std::optional<NakamaSession> current = session_;
+  SessionRefresh([this, method, path, body, onDone, current](NakamaResult<NakamaSession> refreshed) {
+    if (refreshed.ok()) return SendWithToken(method, path, body, onDone);
+    if (current && !current->IsExpired()) {
+      session_ = current;
+      return SendWithToken(method, path, body, onDone);
     }
-    SendWithToken(method, path, body, onDone);
+    if (onReAuthenticate_) onReAuthenticate_();
+    onDone(NakamaResult<Json>::Fail(refreshed.error));
   });
 }
 

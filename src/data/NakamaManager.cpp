@@ -1,5 +1,6 @@
 #include "data/NakamaManager.h"
 
+#include "core/AnalyticsUserIdHelper.h"
 #include "data/BackendSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -21,7 +22,7 @@ void NakamaManager::Awake() {
   instance_ = this;
   engine::Objects::DontDestroyOnLoad(gameObject());
   started_ = true;
-  server->StartServer(AnalyticsUserId, BuildProviders());
+  server->StartServer(AnalyticsUserIdHelper::GetUserId(), BuildProviders());
 }
 
 // The sign-in providers, in registration order (Facebook, Apple, Google Play Games); they

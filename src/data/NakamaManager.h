@@ -19,8 +19,6 @@ class NakamaManager : public engine::Component {
   static NakamaManager* Instance() { return instance_.Get(); }
 
   std::unique_ptr<NakamaServer> server;
-  // The analytics user id handed to the session (set before the manager wakes).
-  static inline std::string AnalyticsUserId;
 
  protected:
   void Awake() override;

@@ -159,7 +159,9 @@ void NakamaServer::SessionCreated(const std::optional<NakamaSession>& session) {
   client_->Rpc(NakamaRpcIds::AssociateAnalyticsId, _quorlanId, [](NakamaResult<std::string>) {});
   _authenticationAttempts = 0;
   float delay = static_cast<float>(session->ExpireTime() - TrustedTime::Timestamp());
-  ScheduleReAuthenticate(delay);
+  // A session already past its expiry by the trusted clock (clocks that disagree) would log in
+  // again every frame; it waits the first retry step instead.
+  ScheduleReAuthenticate(std::max(delay, InitialSecondsToWait));
   NakamaLog::LogInfo("Session expires in " + FloatText(delay) + " seconds, at " +
                      engine::DateTime::FromUnixSeconds(session->ExpireTime()).ToString());
   NakamaLog::LogInfo("Logged in with id. " + session->UserId());

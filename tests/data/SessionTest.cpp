@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Network.h"
 #include "engine/core/Time.h"
+#include "engine/time/DeviceClock.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/Base64.h"
@@ -205,6 +206,52 @@ TEST_F(SessionTest, AMissingEnvironmentIsLoggedAndTheGameGoesOn) {
   EXPECT_TRUE(Log::Contains("No environment found for the type of Prod"));
   EXPECT_TRUE(session().IsInitFinished());
   EXPECT_FALSE(session().IsUserAuthenticated());
+}
+
+TEST_F(SessionTest, ASessionAboutToExpireIsRenewedBeforeACall) {
+  int64_t now = engine::DeviceClock::UtcNow().ToUnixSeconds();
+  server().SetTokenExpiry(now + 60);
+  StartSession();
+  Settle();
+  ASSERT_TRUE(session().IsUserAuthenticated());
+  EXPECT_EQ(server().Count(Route::Refresh), 1) << "the first call after the login renewed the session";
+  EXPECT_EQ(server().RpcIds().size(), 1u);
+  // A refused renewal of a token that is still good: the call goes on with it.
+  server().SetMode(Route::Refresh, Mode::Unauthenticated);
+  int logins = server().Count(Route::Authenticate);
+  bool ok = false;
+  session().Client()->Rpc("server_time", "{}", [&](NakamaResult<std::string> r) { ok = r.ok(); });
+  Settle();
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(server().Count(Route::Authenticate), logins) << "no login storm";
+  // An expired token that cannot be renewed: the call fails and the session logs in again.
+  session().Client()->SetSession(NakamaSession::Restore(FakeNakamaServer::MakeToken(session().UserId(), now - 10),
+                                                        FakeNakamaServer::MakeToken(session().UserId(), now + 3600)));
+  server().SetTokenExpiry(now + 5000);
+  bool failed = false;
+  session().Client()->Rpc("server_time", "{}", [&](NakamaResult<std::string> r) { failed = !r.ok(); });
+  Settle();
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(server().Count(Route::Authenticate), logins + 1);
+  EXPECT_TRUE(session().IsUserAuthenticated());
+}
+
+TEST_F(SessionTest, WithTrustedTimeRunningTheSessionIsRefreshedAtItsExpiry) {
+  engine::GameObject::Create("TrustedTime")->AddComponent<TrustedTime>();
+  server().SetEpochSeconds(engine::DeviceClock::UtcNow().ToUnixSeconds());
+  int64_t now = engine::DeviceClock::UtcNow().ToUnixSeconds();
+  server().SetTokenExpiry(now + 1000);
+  StartSession();
+  Settle();
+  ASSERT_EQ(server().Count(Route::Authenticate), 1);
+  StepSeconds(990);
+  Settle();
+  EXPECT_EQ(server().Count(Route::Authenticate), 1);
+  server().SetTokenExpiry(now + 5000);
+  StepSeconds(20);
+  Settle();
+  EXPECT_EQ(server().Count(Route::Authenticate), 2);
+  EXPECT_TRUE(session().IsUserAuthenticated());
 }
 
 class NakamaTimerTest : public EngineTest {};
