@@ -24,25 +24,19 @@ struct Completion {
   HttpResponse response;
 };
 
-// The workers and the finished results. Destroyed at program end after joining the workers,
-// which each end within their request's time-out.
+// The workers and the finished results. Never destroyed: a request still waiting on a slow host
+// when the program ends must not hold up the exit (the process ends its thread).
 struct State {
   std::mutex mutex;
   std::condition_variable arrived;
   std::deque<Completion> finished;
   std::list<std::unique_ptr<Worker>> workers;  // main thread only
   int inFlight = 0;                            // main thread only
-
-  ~State() {
-    for (auto& w : workers) {
-      if (w->thread.joinable()) w->thread.join();
-    }
-  }
 };
 
 State& S() {
-  static State state;
-  return state;
+  static State* state = new State();
+  return *state;
 }
 
 void ApplyTimeout(httplib::Client& client, double seconds) {
