@@ -1,37 +1,112 @@
 #pragma once
 
+#include "data/config/AdFrequencyConfigurationAndroid.h"
+#include "data/config/AdventureDealsConfig.h"
+#include "data/config/AvatarCustomizationConfig.h"
+#include "data/config/BlitzBattleConfig.h"
+#include "data/config/CollectorsPassConfig.h"
 #include "data/config/DotsConfig.h"
 #include "data/config/EconomyConfig.h"
+#include "data/config/EGPConfig.h"
 #include "data/config/ElevatixConfigs.h"
+#include "data/config/EnergySystemConfig.h"
+#include "data/config/EpisodeRaceConfig.h"
 #include "data/config/GamePlayConfig.h"
 #include "data/config/GamePlayMechanics.h"
 #include "data/config/GlobalConfig.h"
+#include "data/config/GlobalConfig2.h"
+#include "data/config/iPadConfig.h"
+#include "data/config/LeaguesConfig.h"
+#include "data/config/LevelVariations.h"
+#include "data/config/LiveConfig.h"
+#include "data/config/MarketSaleConfig.h"
+#include "data/config/MiniGamesConfig.h"
 #include "data/config/MontizationTweaks.h"
+#include "data/config/PiggyBankConfig.h"
+#include "data/config/PiggyRaceConfig.h"
 #include "data/config/QuestsConfig.h"
+#include "data/config/RRenConfigs.h"
+#include "data/config/RurorOrozudConfig.h"
+#include "data/config/SpaceMissionConfig.h"
+#include "data/config/SpinningWheelConfig.h"
+#include "data/config/SuperSaleConfig.h"
+#include "data/config/TrophyTournamentConfig.h"
+#include "data/config/VovoriVizaConfig.h"
+#include "data/config/VuzaZidConfig.h"
 
-// The global configuration objects, created with their built-in defaults; all code reads them
-// directly. (Only the classes the board reads so far; the start-up brings the rest and the
-// remote replacement.)
+// The global configuration objects, one per class, created with their built-in defaults; all code
+// reads them directly. The start-up replaces each one the remote configuration delivers (see
+// ConfigRegistry for the fetch order) and then adjusts a few fields.
 class ABTestManager {
  public:
-  static inline ::DotsConfig DotsConfig{};
-  static inline ::GamePlayConfig GamePlayConfig{};
-  static inline ::GamePlayMechanics GamePlayMechanics{};
+  static inline ::EpisodeRaceConfig EpisodeRaceConfig{};
+  static inline ::PiggyBankConfig PiggyBankConfig{};
   static inline ::GlobalConfig GlobalConfig{};
   static inline ::EconomyConfig EconomyConfig{};
   static inline ::QuestsConfig QuestsConfig{};
+  static inline ::EnergySystemConfig EnergySystemConfig{};
+  static inline ::AvatarCustomizationConfig AvatarCustomizationConfig{};
+  static inline ::RRenConfigs RRenConfigs{};
+  static inline ::SpinningWheelConfig SpinningWheelConfig{};
+  static inline ::DotsConfig DotsConfig{};
+  static inline ::LeaguesConfig LeaguesConfig{};
+  static inline ::GamePlayConfig GamePlayConfig{};
+  static inline ::SpaceMissionConfig SpaceMissionConfig{};
+  static inline ::VovoriVizaConfig VovoriVizaConfig{};
+  static inline ::RurorOrozudConfig RurorOrozudConfig{};
+  static inline ::BlitzBattleConfig BlitzBattleConfig{};
+  static inline ::TrophyTournamentConfig TrophyTournamentConfig{};
+  static inline ::GlobalConfig2 GlobalConfig2{};
+  static inline ::GamePlayMechanics GamePlayMechanics{};
   static inline ::MontizationTweaks MontizationTweaks{};
+  static inline ::EGPConfig EGPConfig{};
+  static inline ::PiggyRaceConfig PiggyRaceConfig{};
+  static inline ::iPadConfig iPadConfig{};
+  static inline ::SuperSaleConfig SuperSaleConfig{};
+  static inline ::MarketSaleConfig MarketSaleConfig{};
+  static inline ::MiniGamesConfig MiniGamesConfig{};
+  static inline ::VuzaZidConfig VuzaZidConfig{};
+  static inline ::AdFrequencyConfigurationAndroid AdFrequencyConfigurationAndroid{};
+  static inline ::CollectorsPassConfig CollectorsPassConfig{};
+  static inline ::AdventureDealsConfig AdventureDealsConfig{};
+  static inline ::LevelVariations LevelVariations{};
+  static inline ::LiveConfig LiveConfig{};
   static inline ::ElevatixConfigs ElevatixConfigs{};
 
   // Back to the built-in defaults (a fresh game, a test).
   static void ResetConfigs() {
-    DotsConfig = {};
-    GamePlayConfig = {};
-    GamePlayMechanics = {};
+    EpisodeRaceConfig = {};
+    PiggyBankConfig = {};
     GlobalConfig = {};
     EconomyConfig = {};
     QuestsConfig = {};
+    EnergySystemConfig = {};
+    AvatarCustomizationConfig = {};
+    RRenConfigs = {};
+    SpinningWheelConfig = {};
+    DotsConfig = {};
+    LeaguesConfig = {};
+    GamePlayConfig = {};
+    SpaceMissionConfig = {};
+    VovoriVizaConfig = {};
+    RurorOrozudConfig = {};
+    BlitzBattleConfig = {};
+    TrophyTournamentConfig = {};
+    GlobalConfig2 = {};
+    GamePlayMechanics = {};
     MontizationTweaks = {};
+    EGPConfig = {};
+    PiggyRaceConfig = {};
+    iPadConfig = {};
+    SuperSaleConfig = {};
+    MarketSaleConfig = {};
+    MiniGamesConfig = {};
+    VuzaZidConfig = {};
+    AdFrequencyConfigurationAndroid = {};
+    CollectorsPassConfig = {};
+    AdventureDealsConfig = {};
+    LevelVariations = {};
+    LiveConfig = {};
     ElevatixConfigs = {};
   }
 };
