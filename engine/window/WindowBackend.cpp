@@ -124,6 +124,7 @@ void WindowBackend::Close() {
   if (ttf_) TTF_Quit();
   ttf_ = false;
   if (subsystems_) SDL_QuitSubSystem(subsystems_);
+  if (subsystems_ && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // also lets go of D-Bus
   subsystems_ = 0;
   width_ = height_ = 0;
 }

@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 
+#include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -15,6 +18,55 @@
 #include "engine/window/PixelImage.h"
 #include "engine/window/WindowBackend.h"
 #include "support/EngineTest.h"
+
+// Events as SDL delivers them from the mouse and the keyboard; the next PumpEvents hands them on.
+inline void PushMouseButton(bool down, int x, int y, uint8_t button = SDL_BUTTON_LEFT) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = button;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+inline void PushMouseMotion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+}
+
+inline void PushKey(SDL_Keycode key, bool down, bool repeat = false) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = key;
+  e.key.repeat = repeat ? 1 : 0;
+  SDL_PushEvent(&e);
+}
+
+// A press at the first screen point, a drag through the others and a release at the last, a
+// few frames per step as a hand would.
+inline void DragThrough(engine::WindowBackend& window, engine::App& app, const std::vector<engine::Vector2>& points) {
+  auto windowXY = [&](engine::Vector2 p) {
+    return std::pair{static_cast<int>(p.x), window.height() - 1 - static_cast<int>(p.y)};
+  };
+  for (size_t i = 0; i < points.size(); ++i) {
+    auto [x, y] = windowXY(points[i]);
+    if (i == 0) {
+      PushMouseButton(true, x, y);
+    } else {
+      PushMouseMotion(x, y);
+    }
+    window.PumpEvents();
+    app.StepFrames(6);
+  }
+  auto [x, y] = windowXY(points.back());
+  PushMouseButton(false, x, y);
+  window.PumpEvents();
+  app.Step();
+}
 
 // An engine on the virtual clock with an off-screen window of 360x640 pixels (no display).
 class WindowTest : public EngineTest {
@@ -58,29 +110,6 @@ class WindowTest : public EngineTest {
     return {s.x, s.y};
   }
 
-  static void PushMouseButton(bool down, int x, int y, uint8_t button = SDL_BUTTON_LEFT) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = button;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-  }
-  static void PushMouseMotion(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    SDL_PushEvent(&e);
-  }
-  static void PushKey(SDL_Keycode key, bool down, bool repeat = false) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = key;
-    e.key.repeat = repeat ? 1 : 0;
-    SDL_PushEvent(&e);
-  }
   // The events reach the engine, then one frame runs (and draws).
   void PumpAndStep() {
     ASSERT_TRUE(window.PumpEvents());

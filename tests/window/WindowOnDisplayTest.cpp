@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "PieceChain.h"
+#include "WindowTest.h"
+#include "app/StartScene.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scenes.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/window/SpriteLook.h"
+
+using namespace engine;
+
+namespace {
+
+// A real window on a display. Without one these tests are skipped; run them with
+//   xvfb-run -a build/tests/window_tests --gtest_filter='WindowOnDisplay*'
+class WindowOnDisplayTest : public EngineTest {
+ protected:
+  static constexpr int kWidth = 360, kHeight = 640;
+
+  void SetUp() override {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(x11 && *x11) && !(wayland && *wayland)) {
+      GTEST_SKIP() << "no display: run under xvfb-run -a to test the real window";
+    }
+    EngineTest::SetUp();
+    ASSERT_TRUE(window.Open("Orbilune", kWidth, kHeight, WindowBackend::Mode::Visible));
+  }
+  void TearDown() override {
+    window.Close();
+    EngineTest::TearDown();
+  }
+
+  WindowBackend window;
+};
+
+TEST_F(WindowOnDisplayTest, TheWindowShowsTheSceneAndTakesTheMouse) {
+  EXPECT_EQ(Screen::width(), kWidth);
+  EXPECT_EQ(Screen::height(), kHeight);
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({0, 0, -10});
+  cam->AddComponent<Camera>()->orthographic = true;
+  GameObject* piece = GameObject::Create("Piece");
+  piece->AddComponent<SpriteRenderer>("Ball_Red");
+  Step();
+  PixelImage image = window.ReadPixels();
+  EXPECT_TRUE(ColorNear(image.At(kWidth / 2, kHeight / 2), SpriteLook::Of("Ball_Red", SpriteLook::Shape::Circle).color));
+
+  PushMouseButton(true, 10, 20);
+  ASSERT_TRUE(window.PumpEvents());
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{10, kHeight - 1 - 20}));
+}
+
+TEST_F(WindowOnDisplayTest, ResizingTheWindowResizesTheScreen) {
+  window.Resize(480, 600);
+  ASSERT_TRUE(window.PumpEvents());
+  EXPECT_EQ(Screen::width(), 480);
+  EXPECT_EQ(Screen::height(), 600);
+  EXPECT_EQ(window.ReadPixels().width, 480);
+}
+
+TEST_F(WindowOnDisplayTest, ThePlayCommandLinksThreePiecesAndTheBoardRefills) {
+  StartScene::RegisterScenes();
+  if (!Scenes::IsRegistered(StartScene::kLevelScene)) {
+    GTEST_SKIP() << "the level scene \"" << StartScene::kLevelScene
+                 << "\" is not registered by StartScene::RegisterScenes yet; this test runs once it is";
+  }
+  Scenes::LoadAsync(StartScene::Pick(1));
+  ASSERT_TRUE(app().StepUntil([] { return Scenes::ActiveName() == StartScene::kLevelScene; }, 60));
+  StepSeconds(3);  // the board builds and settles
+  PixelImage before = window.ReadPixels();
+  std::vector<PieceChain::Spot> drawn = PieceChain::DrawnSpots(before);
+  ASSERT_GE(drawn.size(), 3u) << "the level shows " << drawn.size()
+                              << " pieces: the board's pieces and cells need a SpriteRenderer or MeshRenderer "
+                                 "(sprite name, colour) for the window to draw them";
+  std::optional<std::vector<Vector2>> chain = PieceChain::FindThree(drawn);
+  ASSERT_TRUE(chain) << "no three neighbouring pieces of one colour on the board";
+  DragThrough(window, app(), *chain);
+  StepSeconds(3);  // cleared, refilled, settled
+  PixelImage after = window.ReadPixels();
+  int changed = 0;
+  for (Vector2 p : *chain) changed += Near(before.AtScreenPoint(p), after.AtScreenPoint(p), 0.02f) ? 0 : 1;
+  EXPECT_GT(changed, 0) << "the linked pieces still look the same";
+}
+
+}  // namespace
