@@ -114,6 +114,8 @@ TextPainter::Block TextPainter::Layout(std::span<const Run> runs, int pixelSize,
   std::vector<Word> line;
   float width = 0, y = 0;
   auto finish = [&] {
+    // A space where the line breaks takes no room: centred and right-aligned lines line up.
+    if (!line.empty() && !line.back().text.empty() && line.back().text.back() == ' ') line.back().text.pop_back();
     AddLine(block, font, line, y);
     y += lineSkip;
     line.clear();

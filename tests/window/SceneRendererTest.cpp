@@ -278,6 +278,23 @@ TEST_F(SceneRendererTest, TextsAreWrittenInsideTheirBoxInTheirColours) {
   EXPECT_EQ(window.scene()->counts().texts, 1);
 }
 
+TEST_F(SceneRendererTest, LongTextsBreakBetweenWordsToStayInsideTheirBox) {
+  GameObject* canvas = MakeCanvas();
+  GameObject* label = GameObject::Create("Label", canvas);
+  RectTransform::Of(label)->SetSizeDelta({140, 200});
+  auto* text = label->AddComponent<Text>();
+  text->SetText("one two three four five");
+  text->SetFontSize(30);
+  Step();
+  PixelImage image = window.ReadPixels();
+  Rect box = RectTransform::Of(label)->ScreenRect();
+  EXPECT_EQ(Inked(image, {0, 0, box.x - 2, 640}), 0);
+  EXPECT_EQ(Inked(image, {box.x + box.width + 2, 0, 360 - (box.x + box.width + 2), 640}), 0);
+  // Several lines, centred as a block: ink in the upper and the lower part of the box.
+  EXPECT_GT(Inked(image, {box.x, box.y + box.height * 0.55f, box.width, box.height * 0.2f}), 0.02f);
+  EXPECT_GT(Inked(image, {box.x, box.y + box.height * 0.25f, box.width, box.height * 0.2f}), 0.02f);
+}
+
 TEST_F(SceneRendererTest, TheScreenFollowsTheWindowSize) {
   EXPECT_EQ(Screen::width(), kWidth);
   EXPECT_EQ(Screen::height(), kHeight);
