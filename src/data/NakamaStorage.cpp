@@ -126,7 +126,7 @@ void NakamaStorage::Write(const RecordType& dataType, const std::string& dataToW
     return;
   }
   // A conflict reads the cloud copy (merging it in); the write completes when that read delivers.
-  auto onVersionMismatch = [this, &dataType, onComplete] {
+  auto onVersionMismatch = [this, dataType, onComplete] {
     Read(dataType, [onComplete](Text) {
       if (onComplete) onComplete();
     });
@@ -175,7 +175,7 @@ void NakamaStorage::Read(const RecordType& dataType, std::function<void(Text)> o
     return;
   }
   auto deliverLocal = [this, key, onComplete] { onComplete(ReadFromLocal(key)); };
-  auto onVersionMismatch = [this, &dataType, key,
+  auto onVersionMismatch = [this, dataType, key,
                             onComplete](const NakamaStorageObject& object) -> std::optional<std::string> {
     std::string error;
     std::optional<std::string> merged = MergeWithLocalData(dataType, object.value, &error);
