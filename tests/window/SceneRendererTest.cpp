@@ -55,6 +55,17 @@ class SceneRendererTest : public WindowTest {
     return image;
   }
 
+  // A text at the centre of a new canvas, drawn once; returns its box on screen.
+  Rect Label(const std::string& content, Vector2 size, float fontSize) {
+    GameObject* label = GameObject::Create("Label", MakeCanvas());
+    RectTransform::Of(label)->SetSizeDelta(size);
+    auto* text = label->AddComponent<Text>();
+    text->SetText(content);
+    text->SetFontSize(fontSize);
+    Step();
+    return RectTransform::Of(label)->ScreenRect();
+  }
+
   Camera* camera = nullptr;
 };
 
@@ -251,15 +262,8 @@ float Inked(const PixelImage& image, Rect box) {
 }
 
 TEST_F(SceneRendererTest, TextsAreWrittenInsideTheirBoxInTheirColours) {
-  GameObject* canvas = MakeCanvas();
-  GameObject* label = GameObject::Create("Label", canvas);
-  RectTransform::Of(label)->SetSizeDelta({300, 80});
-  auto* text = label->AddComponent<Text>();
-  text->SetText("Moves <color=red>12</color>");
-  text->SetFontSize(40);
-  Step();
+  Rect box = Label("Moves <color=red>12</color>", {300, 80}, 40);
   PixelImage image = window.ReadPixels();
-  Rect box = RectTransform::Of(label)->ScreenRect();
   float inked = Inked(image, box);
   EXPECT_GT(inked, 0.02f);
   EXPECT_LT(inked, 0.6f);
@@ -279,15 +283,8 @@ TEST_F(SceneRendererTest, TextsAreWrittenInsideTheirBoxInTheirColours) {
 }
 
 TEST_F(SceneRendererTest, LongTextsBreakBetweenWordsToStayInsideTheirBox) {
-  GameObject* canvas = MakeCanvas();
-  GameObject* label = GameObject::Create("Label", canvas);
-  RectTransform::Of(label)->SetSizeDelta({140, 200});
-  auto* text = label->AddComponent<Text>();
-  text->SetText("one two three four five");
-  text->SetFontSize(30);
-  Step();
+  Rect box = Label("one two three four five", {140, 200}, 30);
   PixelImage image = window.ReadPixels();
-  Rect box = RectTransform::Of(label)->ScreenRect();
   EXPECT_EQ(Inked(image, {0, 0, box.x - 2, 640}), 0);
   EXPECT_EQ(Inked(image, {box.x + box.width + 2, 0, 360 - (box.x + box.width + 2), 640}), 0);
   // Several lines, centred as a block: ink in the upper and the lower part of the box.
