@@ -126,3 +126,35 @@ TEST_F(HttpClientTest, BadUrlsAndRefusedConnectionsFailOnALaterFrame) {
 }
 
 }  // namespace
+
+#include "data/DeepLinkHelper.h"
+
+namespace {
+
+TEST(DeepLinkHelperTest, ParsesKeyEnvironmentAndVariant) {
+  struct Case {
+    const char* url;
+    bool result;
+    const char* key;
+    std::optional<NakamaEnvironmentType> env;
+    const char* variant;
+  } cases[] = {
+      {"game://open?key=abc&environment=staging&variant=b", true, "abc", NakamaEnvironmentType::Staging, "b"},
+      {"game://open?environment=PROD&key=k1", true, "k1", NakamaEnvironmentType::Prod, ""},
+      {"game://open?key=abc&environment=moon", false, "abc", std::nullopt, ""},
+      {"game://open?key=abc=def&environment=Dev?ignored=1", true, "abc", NakamaEnvironmentType::Dev, ""},
+      {"game://open", false, "", std::nullopt, ""},
+      {"game://open?key=abc&broken&environment=Dev", false, "abc", std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    std::string key = "old", variant = "old";
+    std::optional<NakamaEnvironmentType> env = NakamaEnvironmentType::Local;
+    EXPECT_EQ(DeepLinkHelper::TryParseUrl(c.url, key, env, variant), c.result);
+    EXPECT_EQ(key, c.key);
+    EXPECT_EQ(env, c.env);
+    EXPECT_EQ(variant, c.variant);
+  }
+}
+
+}  // namespace
