@@ -103,3 +103,23 @@ TEST_F(BoardSceneTest, ADragThroughThreeDrawnPiecesOfOneColourTouchesEachOfThem)
 }
 
 }  // namespace
+
+namespace {
+
+// A real but unshown window: on a display when there is one, else on SDL's off-screen driver.
+TEST(HiddenWindowTest, DrawsLikeTheOffScreenPicture) {
+  App app;
+  WindowBackend window;
+  ASSERT_TRUE(window.Open("hidden", 200, 300, WindowBackend::Mode::Hidden));
+  BoardSceneFixture::Board board = BoardSceneFixture::BuildBoard(3);
+  app.StepFrames(2);
+  PixelImage image = window.ReadPixels();
+  ASSERT_EQ(image.width, 200);
+  ASSERT_EQ(image.height, 300);
+  for (size_t i = 0; i < board.pieces.size(); ++i) {
+    Vector3 s = board.camera->WorldToScreenPoint(board.pieces[i]->transform().position());
+    EXPECT_EQ(ColorIndex(image.AtScreenPoint({s.x, s.y})), board.colorOf[i]) << i;
+  }
+}
+
+}  // namespace
