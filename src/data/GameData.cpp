@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "data/RecordServices.h"
+#include "data/ABTestManager.h"
 
 namespace Game::Scripts::Data {
 
-GameData::GameData() : Energy(RecordServices::InitialEnergy()) {}
+GameData::GameData() : Energy(ABTestManager::EnergySystemConfig.InitialValue) {}
 
 void GameData::Merge(const BaseData& other) {
   const GameData* o = SameType<GameData>(*this, other);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/ABTestManager.h"
 #include "data/RecordServices.h"
+#include "events/pass/QuestsUtils.h"
 #include "engine/time/DeviceClock.h"
 
 namespace Game::Scripts::Data {
@@ -39,10 +41,10 @@ void RRenData::Merge(const BaseData& other) {
 
 void RRenData::AddPaint(int PaintToAdd, bool both) {
   if (PaintToAdd > 0) {
-    if (RecordServices::WeeklyQuests()) RecordServices::AddWeeklyQuestValue(14, PaintToAdd);
-    if (RecordServices::DailyQuests()) RecordServices::AddDailyQuestValue(24, PaintToAdd);
+    if (ABTestManager::QuestsConfig.WeeklyQuests) RecordServices::AddWeeklyQuestValue(14, PaintToAdd);
+    if (ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(24, PaintToAdd);
   }
-  bool themed2 = RecordServices::Themed2();
+  bool themed2 = ABTestManager::RRenConfigs.Themed2;
   if (themed2 && InThemePeriod_2 && ThemedRoomActive_2 && !ThemedRoomDone_2) {
     ThemedPaint_2 += PaintToAdd;
     if (both) Paint += PaintToAdd;
@@ -58,7 +60,7 @@ void RRenData::AddCrowns(int value) {
   Save();
 }
 
-bool RRenData::IsInThemePeriod() const { return RecordServices::Themed2() && InThemePeriod_2; }
+bool RRenData::IsInThemePeriod() const { return ABTestManager::RRenConfigs.Themed2 && InThemePeriod_2; }
 
 bool RRenData::IsInThemedMode() const { return IsInThemePeriod() && ThemedRoomActive_2; }
 
@@ -70,7 +72,7 @@ bool RRenData::IsAllRoomsCompleted(bool includeThemedRoom) const {
 }
 
 bool RRenData::IsMaxRoomsUnlocked(bool ignoreThemedRoom, bool ignoreAB) const {
-  if (!RecordServices::CapPaint() && !ignoreAB) return false;
+  if (!ABTestManager::RRenConfigs.CapPaint && !ignoreAB) return false;
   if (!ignoreThemedRoom && IsInThemedMode()) {
     if (ThemedRooms_2.empty() || !ThemedRooms_2.back().Completed) return false;
   }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/EconomyData.h"
 #include "data/GameData.h"
@@ -181,6 +182,46 @@ TEST_F(DataManagerTest, PaintAndRoomHelpers) {
   EXPECT_EQ(rooms->Rooms[0].Tasks[0].Option, -1);
   EXPECT_FALSE(rooms->Rooms[0].Tasks[0].goldItem);
   EXPECT_FALSE(rooms->IsEndLeagueActive()) << "no league end date";
+}
+
+TEST_F(DataManagerTest, PaintInTheThemedPeriodAndTheRoomCap) {
+  Start();
+  RRenData* rooms = DataManager::Get<RRenData>();
+  ABTestManager::RRenConfigs.Themed2 = true;
+  rooms->InThemePeriod_2 = true;
+  struct Case {
+    bool active, done, both;
+    int paint, themedPaint;
+  } cases[] = {
+      {true, false, false, 0, 10},   // renovating the themed room: paint goes there
+      {true, false, true, 10, 10},   // ... and to the rooms too when both
+      {false, false, true, 10, 10},  // themed room not active: rooms, and the themed room when both
+      {false, false, false, 10, 0},
+      {true, true, true, 10, 0},  // themed room finished
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.active << c.done << c.both);
+    rooms->Paint = 0;
+    rooms->ThemedPaint_2 = 0;
+    rooms->ThemedRoomActive_2 = c.active;
+    rooms->ThemedRoomDone_2 = c.done;
+    rooms->AddPaint(10, c.both);
+    EXPECT_EQ(rooms->Paint, c.paint);
+    EXPECT_EQ(rooms->ThemedPaint_2, c.themedPaint);
+  }
+  RoomData done;
+  done.Completed = true;
+  rooms->Rooms = {done};
+  rooms->ThemedRoomActive_2 = true;
+  rooms->ThemedRoomDone_2 = false;
+  EXPECT_FALSE(rooms->IsMaxRoomsUnlocked(false, false)) << "themed mode needs a finished themed room";
+  EXPECT_TRUE(rooms->IsMaxRoomsUnlocked(true, false));
+  EXPECT_FALSE(rooms->IsAllRoomsCompleted(true));
+  EXPECT_TRUE(rooms->IsAllRoomsCompleted(false));
+  ABTestManager::RRenConfigs.CapPaint = false;
+  EXPECT_FALSE(rooms->IsMaxRoomsUnlocked(true, false)) << "no cap: never unlocked";
+  EXPECT_TRUE(rooms->IsEndLeagueOn()) << "whatever the configuration";
+  ABTestManager::ResetConfigs();
 }
 
 TEST_F(DataManagerTest, ADeviceIdThatIsNotAGuidIsReplacedBeforeItNamesAFolder) {
