@@ -1,5 +1,7 @@
 #include "engine/present/tween/Tweens.h"
 
+#include "engine/present/AppSession.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -19,7 +21,6 @@ namespace engine {
 namespace {
 struct State {
   std::vector<TweenHandle> tweens;
-  std::weak_ptr<char> run;  // alive while this run's frame hook is registered
   int walking = 0;          // nested walks over the list
   bool resetPending = false;
 };
@@ -107,13 +108,9 @@ TweenHandle Tweens::Register(TweenHandle tween) {
 }
 
 void Tweens::EnsureRun() {
-  State& s = S();
-  if (!s.run.expired()) return;
-  // The frame hooks were cleared: a new run of the engine began, the old run's tweens go.
-  DropAll();
-  auto token = std::make_shared<char>(0);
-  s.run = token;
-  FrameHooks::Add(FrameHooks::Phase::AfterUpdate, [token] { Step(); });
+  static AppSession session;
+  // A new run of the engine began: the old run's tweens go.
+  if (session.Begin([] { Step(); })) DropAll();
 }
 
 void Tweens::Step() {
