@@ -3,16 +3,17 @@
 #include <optional>
 #include <string>
 
+#include "menu/GameScenes.h"
+
 // The scenes the executable knows and the one it opens first. This is the one place that
 // decides where a run starts: the play command, --level and the screenshot mode all go
 // through it.
 class StartScene {
  public:
-  static constexpr const char* kFirstScene = "Splash";
-  static constexpr const char* kLevelScene = "Game";
+  static constexpr const char* kFirstScene = GameScenes::kFirstScene;
+  static constexpr const char* kLevelScene = GameScenes::kLevelScene;
 
   static void RegisterScenes();
-  // The first scene; with a level number, the level scene once it can be opened on a chosen
-  // level (until then a note is logged and the run starts at the first scene).
+  // The first scene; with a level number, the level scene opened on that level.
   static std::string Pick(std::optional<int> level);
 };

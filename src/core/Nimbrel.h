@@ -13,6 +13,7 @@
 #include "core/ItemTransactionParameters.h"
 #include "core/NimbrelInitCallbackResult.h"
 #include "core/SingletonMB.h"
+#include "data/config/ConfigFromJson.h"
 #include "engine/util/Json.h"
 
 // The one way the game reaches the publisher's SDK (adverts, store, analytics, consent, remote
@@ -76,13 +77,13 @@ class Nimbrel {
 
   // --- remote configuration ---
   // The remote object of class T (found by its class name), or nullopt when the service has
-  // none or its JSON does not read as a T (logged).
+  // none or its JSON does not read as a T, member by member (logged).
   template <class T>
   static std::optional<T> GetItem() {
     std::string name = singleton_detail::ShortTypeName(typeid(T));
     std::optional<std::string> text = RemoteConfigText(name);
     if (!text) return std::nullopt;
-    return engine::Json::FromText<T>(*text, name);
+    return ConfigFromJson<T>(*text, name);
   }
 
   // --- stored counters ---

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "core/SingletonMB.h"
 #include "data/config/AdFrequencyConfigurationAndroid.h"
 #include "data/config/AdventureDealsConfig.h"
 #include "data/config/AvatarCustomizationConfig.h"
@@ -33,12 +37,38 @@
 #include "data/config/TrophyTournamentConfig.h"
 #include "data/config/VovoriVizaConfig.h"
 #include "data/config/VuzaZidConfig.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+class SplashSceneMaster;
 
 // The global configuration objects, one per class, created with their built-in defaults; all code
 // reads them directly. The start-up replaces each one the remote configuration delivers (see
 // ConfigRegistry for the fetch order) and then adjusts a few fields.
-class ABTestManager {
+//
+// The component is the first scene's start-up manager, kept across scene loads: once the SDK has
+// reported its start and the saved records are loaded it fetches the remote configuration, hands
+// the advertising pacing to the SDK, starts notifications and the live-operations login, grants
+// the first-launch coins, reads the player profile and leaves for the menu. Once per run.
+class ABTestManager : public SingletonMB<ABTestManager> {
  public:
+  static constexpr const char* kSeedingCoins = "SeedingCoins";
+  static constexpr const char* kFirstHalloween = "FirstHalloween";
+  static constexpr int32_t kOldControlMaxLevels = 985;
+  static constexpr double kAdPacingDelay = 0.1;
+
+  engine::Ref<SplashSceneMaster> _SC;  // the first scene's controller
+  std::string Version;                 // the application's version
+  int32_t MemorySize = 0;              // graphics memory in megabytes; nothing reads it
+  bool IsCalvettaReady = false;        // the SDK has reported the end of its start-up
+
+  // The second half of the start-up; runs once.
+  void OnLoadingFinished();
+  // Hands the advertising pacing of the configuration to the SDK.
+  void UpdateFSAndroid();
+  void FinishLoadingVT() {}
+  bool IsLoadingFinished() const { return loadingFinished_; }
+
   static inline ::EpisodeRaceConfig EpisodeRaceConfig{};
   static inline ::PiggyBankConfig PiggyBankConfig{};
   static inline ::GlobalConfig GlobalConfig{};
@@ -109,4 +139,17 @@ class ABTestManager {
     LiveConfig = {};
     ElevatixConfigs = {};
   }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  engine::Routine StartUp();
+  // Steps 1 to 6: every fetched class in order, with the adjustments that follow a fetch.
+  static void FetchRemoteConfigs();
+  static void ApplyThemedPeriod();
+  static void GrantFirstLaunchCoins();
+
+  bool loadingFinished_ = false;
 };

@@ -1,0 +1,144 @@
+#include "data/ABTestManager.h"
+
+#include <optional>
+#include <string_view>
+
+#include "core/EconomyManager.h"
+#include "core/ElevatixManager.h"
+#include "core/Nimbrel.h"
+#include "core/PlaneModeController.h"
+#include "core/TrackingManager.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "data/RRenData.h"
+#include "data/config/ConfigRegistry.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/DeviceClock.h"
+#include "menu/NotificationsManager.h"
+#include "menu/SplashSceneMaster.h"
+#include "meta/PlayerInfo.h"
+
+using engine::Log;
+using engine::Prefs;
+using Game::Scripts::Data::GameData;
+using Game::Scripts::Data::RRenData;
+
+namespace {
+
+// Replaces the global object by the remote one when the SDK has one; whether it did.
+template <class T>
+bool Fetch(T& global) {
+  std::optional<T> remote = Nimbrel::GetItem<T>();
+  if (remote) global = std::move(*remote);
+  return remote.has_value();
+}
+
+}  // namespace
+
+void ABTestManager::Awake() { engine::Objects::DontDestroyOnLoad(gameObject()); }
+
+void ABTestManager::Start() { StartCoroutine(StartUp(), "StartUp"); }
+
+engine::Routine ABTestManager::StartUp() {
+  Version = engine::Application::version();
+  MemorySize = engine::Application::graphicsMemorySize();
+  engine::Ref<ABTestManager> self = this;
+  Nimbrel::SubscribeOnInitFinishedEvent([self](const NimbrelInitCallbackResult&) {
+    if (self) self->IsCalvettaReady = true;
+  });
+  if (DataManager* data = DataManager::Instance()) {
+    data->Init();
+  } else {
+    Log::Error("[ABTest] no save manager in the first scene; the start-up cannot finish");
+  }
+  co_await engine::WaitUntil{[this] { return IsCalvettaReady && DataManager::IsInitComplete(); }};
+  OnLoadingFinished();
+}
+
+void ABTestManager::OnLoadingFinished() {
+  if (loadingFinished_) {
+    Log::Warning("[ABTest] the start-up has already finished; ignored");
+    return;
+  }
+  loadingFinished_ = true;
+  Log::Info("[ABTest] SDK and records ready; applying the remote configuration");
+  FetchRemoteConfigs();
+  Invoke("UpdateFSAndroid", kAdPacingDelay, [this] { UpdateFSAndroid(); });
+  if (PlaneModeController* gate = PlaneModeController::Instance()) gate->OnNimbrelInitFinished();
+  if (NotificationsManager* notifications = NotificationsManager::Instance()) notifications->Initialize();
+  if (TrackingManager* tracking = TrackingManager::Instance()) tracking->LoadTrackPlayerQuality();
+  GrantFirstLaunchCoins();
+  if (GlobalConfig.OldControl) DotsConfig.MaxLevels = kOldControlMaxLevels;
+  GlobalConfig.LessVibrate = true;
+  if (ElevatixManager* elevatix = ElevatixManager::Instance()) elevatix->Login();
+  if (LevelVariations.HardLessMovesReachedMaxV2) LevelVariations.HardLessMovesStartV2 = DotsConfig.MaxLevels;
+  if (PlayerInfo* profile = PlayerInfo::Instance()) profile->GetPlayerData();
+  if (!_SC) {
+    Log::Error("[ABTest] no first-scene controller; the menu cannot be opened");
+    return;
+  }
+  Log::Info("[ABTest] start-up finished; opening the menu");
+  _SC->ReplaceGameScene();
+}
+
+void ABTestManager::FetchRemoteConfigs() {
+  ConfigRegistry::ForEach([](std::string_view name, bool fetched, auto& global) {
+    if (!fetched) return;
+    bool arrived = Fetch(global);
+    if (name == "PiggyBankConfig" && !Nimbrel::IsIAPEnabled()) PiggyBankConfig.PiggyBankTweakOptimization = false;
+    if (name == "RRenConfigs" && arrived && RRenConfigs.Themed2) ApplyThemedPeriod();
+  });
+}
+
+void ABTestManager::ApplyThemedPeriod() {
+  RRenData* rooms = DataManager::Get<RRenData>();
+  if (!rooms) {
+    Log::Error("[ABTest] no room record; the themed period is not applied");
+    return;
+  }
+  std::optional<engine::DateTime> start = engine::DateTime::Parse(RRenConfigs.ThemedStarDate2);
+  std::optional<engine::DateTime> end = engine::DateTime::Parse(RRenConfigs.ThemedEndDate2);
+  if (!start || !end) {
+    Log::Warning("[ABTest] themed room dates '" + RRenConfigs.ThemedStarDate2 + "' to '" + RRenConfigs.ThemedEndDate2 +
+                 "' do not read as dates; the themed period is taken as not running");
+  }
+  engine::DateTime now = engine::DeviceClock::Now();
+  if (start && end && now > *start && now < *end) {
+    rooms->InThemePeriod_2 = true;
+    if (Prefs::GetInt(kFirstHalloween, 1) == 1) {
+      rooms->ThemedRoomActive_2 = true;
+      rooms->Save();
+      Prefs::SetInt(kFirstHalloween, 0);
+    }
+    return;
+  }
+  rooms->InThemePeriod_2 = false;
+  rooms->ThemedRoomActive_2 = false;
+  rooms->Save();
+}
+
+void ABTestManager::GrantFirstLaunchCoins() {
+  const GameData* game = DataManager::Get<GameData>();
+  if (Prefs::GetInt(kSeedingCoins, 0) != 0 || !game || game->Level != 0) return;
+  EconomyManager* economy = EconomyManager::Instance();
+  if (!economy) {
+    Log::Error("[ABTest] no coin ledger; the first-launch coins are not granted");
+    return;
+  }
+  Prefs::SetInt(kSeedingCoins, 1);
+  // Stored before the coins: a run that ends right after the credit never credits them again.
+  Prefs::Save();
+  economy->SetCoins(EconomyConfig.SpeedCoins, 0, CurrencyUsed::Non, "", PlacementType::Seeding, "", "", 0);
+}
+
+void ABTestManager::UpdateFSAndroid() {
+  const ::AdFrequencyConfigurationAndroid& ads = AdFrequencyConfigurationAndroid;
+  Nimbrel::SetInterstitialAdsDisplayConditions(ads.delayInSecondsBeforeFirstInterstitialAd,
+                                              ads.delayInSecondsBetweenInterstitialAds,
+                                              ads.maxGamesBetweenInterstitialAds,
+                                              ads.delayInSecondsBetweenRewardedVideoAndInterstitial, -1, -1.0f);
+}

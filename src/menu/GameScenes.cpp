@@ -1,0 +1,65 @@
+#include "menu/GameScenes.h"
+
+#include "board/BoardScene.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "engine/present/ui/Canvas.h"
+#include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectTransform.h"
+#include "engine/present/ui/Text.h"
+#include "level/LevelLoader.h"
+#include "menu/BlackoutFader.h"
+#include "menu/MenuScene.h"
+#include "menu/SplashScene.h"
+
+namespace {
+
+constexpr int kOverlaySortingOrder = 1000;
+
+void Stretch(engine::GameObject* go) {
+  engine::RectTransform* rect = engine::RectTransform::Of(go);
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+}
+
+}  // namespace
+
+void GameScenes::Register() {
+  engine::Scenes::Register(kFirstScene, SplashScene::Build);
+  engine::Scenes::Register(kMenuScene, MenuScene::Build);
+  if (!engine::Scenes::IsRegistered(kLevelScene)) engine::Scenes::Register(kLevelScene, BuildLevelScene);
+}
+
+BlackoutFader* GameScenes::MakeFader(bool isLoading) {
+  engine::GameObject* overlay = engine::GameObject::Create("BlackoutCanvas");
+  overlay->AddComponent<engine::Canvas>()->SetSortingOrder(kOverlaySortingOrder);
+  engine::GameObject* cover = engine::GameObject::Create("Blackout", overlay);
+  Stretch(cover);
+  cover->AddComponent<engine::Image>()->SetColor(engine::Color::Black());
+  engine::GameObject* text = engine::GameObject::Create("LoadingText", cover);
+  Stretch(text);
+  text->AddComponent<engine::Text>()->SetText("Loading...");
+  auto* fader = cover->AddComponent<BlackoutFader>();
+  fader->textLoading = text;
+  fader->isLoading = isLoading;
+  return fader;
+}
+
+void GameScenes::BuildLevelScene() {
+  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  int number = chosenLevel.value_or((game ? game->Level : 0) + 1);
+  std::optional<LevelInfo> level = LevelLoader::LoadMain(number);
+  if (!level) {
+    engine::Log::Warning("[Scenes] level " + std::to_string(number) + " has no definition; level 1 is played");
+    level = LevelLoader::LoadMain(1);
+  }
+  MakeFader(false);
+  if (!level) {
+    engine::Log::Error("[Scenes] no level definition at all; the level scene is empty");
+    return;
+  }
+  BoardScene::Build(*level);
+}

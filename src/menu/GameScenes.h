@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+class BlackoutFader;
+
+// The game's scenes, registered in one place: the first scene, the menu and, until the level
+// session brings its own, a level scene that builds the board of one level.
+class GameScenes {
+ public:
+  static constexpr const char* kFirstScene = "Splash";
+  static constexpr const char* kMenuScene = "Menu";
+  static constexpr const char* kLevelScene = "Game";
+
+  // Registers every scene; a level scene registered before is kept.
+  static void Register();
+  // The level the level scene opens; without one, the saga level after the last cleared.
+  static inline std::optional<int> chosenLevel;
+
+  // The full-screen black overlay of a scene, with its fader and loading text.
+  static BlackoutFader* MakeFader(bool isLoading);
+
+ private:
+  static void BuildLevelScene();
+};
