@@ -10,6 +10,7 @@
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "level/Powerups.h"
+#include "level/TouchMarkersManager.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ GameBoardManager* BoardScene::Build(const LevelInfo& level, const PieceKindTable
   state->SetGameState(GameState::InGame);
   Make<GameMenuManager>("GameMenuManager");
   Make<Powerups>("Powerups");
+  TouchMarkersManager* markers = Make<TouchMarkersManager>("TouchMarkersManager");
+  markers->RGOM = refs;
   engine::GameObject* camera = MakeCamera();
 
   GameBoardManager* board = Make<GameBoardManager>("GameBoardManager");
@@ -78,5 +81,6 @@ GameBoardManager* BoardScene::Build(const LevelInfo& level, const PieceKindTable
   refs->GameBoardMgr = board;
   refs->GameStateMgr = state;
   refs->PlayerCustomizationMgr = looks;
+  refs->TouchMarkersMgr = markers;
   return board;
 }

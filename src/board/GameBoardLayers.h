@@ -7,6 +7,7 @@
 #include "level/PlayerType.h"
 
 class BallManager;
+class ContainerGrid;
 class GameBoardManager;
 class GameBoardTouch;
 class GameBoardEffects;
@@ -90,4 +91,16 @@ class GameBoardLayers : public engine::Component {
   void OnBoardBuilt();
   // A piece that an element moved has landed in row z.
   void ReachedDown(BallManager* piece, int z);
+
+  // A removed piece (its slot already empty, its object not yet gone): goal counters, the cell's
+  // layers and the neighbours.
+  void OnDestroyBall(BallManager* piece, ContainerGrid* cell, PlayerType kind);
+  // Hits the box-like pieces left, right, below and above a removed or hit piece.
+  void AroundDestroyed(BallManager* piece);
+  void AroundInPlus(BallManager* neighbour, BallManager* source);
+  // The cell and neighbour reactions of a hit the piece survives.
+  void HpBallHit(BallManager* piece);
+  // A piece joins or leaves the link.
+  void BallSelected(BallManager* piece);
+  void BallUnselect(BallManager* piece);
 };

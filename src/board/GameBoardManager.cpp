@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include "board/CameraSetup.h"
+#include "board/GameBoardBlast.h"
+#include "board/GameBoardGravity.h"
+#include "board/GameBoardTurn.h"
 #include "board/GameBoardLayers.h"
 #include "board/JokerBall.h"
 #include "board/PlayerCustomizationManager.h"
@@ -91,6 +94,12 @@ std::string TwoDigits(int v) {
 
 void GameBoardManager::Awake() {
   if (!RGOM) RGOM = RefGOManager::Instance();
+  blast_ = gameObject()->AddComponent<GameBoardBlast>();
+  gravity_ = gameObject()->AddComponent<GameBoardGravity>();
+  turn_ = gameObject()->AddComponent<GameBoardTurn>();
+  blast_->GB = gravity_->GB = turn_->GB = this;
+  // No power-up is in flight yet: the sequence must not wait for one.
+  doneColorClear = doneFlyingBoom = doneRocket = true;
   ConstantsGame::perfectValue = ABTestManager::GamePlayConfig.RocketTrigger;
   // The rocket-rush and green-galore switches read their events once those exist.
   CollectRockets = false;
@@ -380,19 +389,57 @@ engine::Routine GameBoardManager::FirstSequenceRoutine() {
   if (GBLayer && GBLayer->Goo) GBLayer->Goo->OnBoardSettled();
 }
 
-void GameBoardManager::AfterBallDestructionCheck(bool dontCheckBoardAtStart, bool turnPlayed, float delay) {
-  StartCoroutine(EndTurnRoutine(dontCheckBoardAtStart, turnPlayed, delay));
-}
+// ---------------------------------------------------------------- the turn
 
-engine::Routine GameBoardManager::EndTurnRoutine(bool /*dontCheckBoardAtStart*/, bool /*turnPlayed*/, float delay) {
-  // The element phases and the win and loss test come with the turn logic; for now the
-  // sequence only gives touch and gravity back.
-  if (delay > 0) co_await engine::WaitForSeconds{delay};
-  engine::Log::Debug("End Turn Sequnce starts");
-  stopTouches = false;
-  turnEnded = false;
-  stopArrang = false;
-  if (GBLayer) GBLayer->StopArrange = false;
+GameBoardBlast* GameBoardManager::Blast() const { return blast_.Get(); }
+GameBoardGravity* GameBoardManager::Gravity() const { return gravity_.Get(); }
+GameBoardTurn* GameBoardManager::Turn() const { return turn_.Get(); }
+
+engine::Coroutine GameBoardManager::PerformBlast() { return blast_ ? blast_->PerformBlast() : engine::Coroutine{}; }
+void GameBoardManager::FinalizeBlastSequence() {
+  if (blast_) blast_->FinalizeBlastSequence();
+}
+void GameBoardManager::DoPerfectValues(bool loop) {
+  if (blast_) blast_->DoPerfectValues(loop);
+}
+void GameBoardManager::RecalculateHPBallsInLinks(bool loop) {
+  if (blast_) blast_->RecalculateHPBallsInLinks(loop);
+}
+void GameBoardManager::RecalculatePairsPreview() {
+  if (blast_) blast_->RecalculatePairsPreview();
+}
+engine::Coroutine GameBoardManager::DamageBall(BallManager* piece, float delay, bool forceKill, int dmgValue) {
+  return blast_ ? blast_->DamageBall(piece, delay, forceKill, dmgValue) : engine::Coroutine{};
+}
+engine::Coroutine GameBoardManager::DestroyBallMgrAfterDelay(BallManager* piece, float delay) {
+  return blast_ ? blast_->DestroyBallMgrAfterDelay(piece, delay) : engine::Coroutine{};
+}
+void GameBoardManager::DestroyBallNow(BallManager* piece) {
+  if (blast_) blast_->DestroyBallNow(piece);
+}
+void GameBoardManager::BlastEffect(int x, int z, PlayerType kind) {
+  if (blast_) blast_->BlastEffect(x, z, kind);
+}
+void GameBoardManager::ChangeBallCell(BallManager* piece, ContainerGrid* target) {
+  if (gravity_) gravity_->ChangeBallCell(piece, target);
+}
+bool GameBoardManager::IsBoardArranged() const { return !gravity_ || gravity_->IsBoardArranged(); }
+bool GameBoardManager::ArrangeBoard() { return gravity_ && gravity_->ArrangeBoard(); }
+void GameBoardManager::CheckForColumnsToArrange() {
+  if (gravity_) gravity_->CheckForColumnsToArrange();
+}
+void GameBoardManager::AfterBallDestructionCheck(bool dontCheckBoardAtStart, bool turnPlayed, float delay) {
+  if (turn_) turn_->AfterBallDestructionCheck(dontCheckBoardAtStart, turnPlayed, delay);
+}
+void GameBoardManager::IsLevelPass() {
+  if (turn_) turn_->IsLevelPass();
+}
+bool GameBoardManager::IsLevelPassNoDelay() { return turn_ && turn_->IsLevelPassNoDelay(); }
+void GameBoardManager::PlusFever(float delay) {
+  if (turn_) turn_->PlusFever(delay);
+}
+void GameBoardManager::DebugBallList() const {
+  if (turn_) turn_->DebugBallList();
 }
 
 // ---------------------------------------------------------------- queries

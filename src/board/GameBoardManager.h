@@ -7,12 +7,16 @@
 #include "board/ContainerGrid.h"
 #include "board/Grid2D.h"
 #include "core/SingletonMB.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "level/LevelInfo.h"
 #include "level/PlayerColor.h"
 
+class GameBoardBlast;
+class GameBoardGravity;
 class GameBoardLayers;
+class GameBoardTurn;
 class RefGOManager;
 
 // The board of a level: the grid of cells and pieces built from the level definition, the
@@ -131,7 +135,35 @@ class GameBoardManager : public SingletonMB<GameBoardManager> {
   bool IsClearAllWayDown(int x, int z) const;
   // The first end-of-turn pass, 0.25 s after the build, and the grass bridges 0.3 s later.
   void DelayedStartFirstSequnce();
+
+  // --- the turn: link resolution and removal, gravity, the end-of-turn sequence ---
+  // Their components on the board's object (made when the board is created).
+  GameBoardBlast* Blast() const;
+  GameBoardGravity* Gravity() const;
+  GameBoardTurn* Turn() const;
+  // Link resolution and the removal services every booster, power-up and element uses.
+  engine::Coroutine PerformBlast();
+  void FinalizeBlastSequence();
+  void DoPerfectValues(bool loop);
+  void RecalculateHPBallsInLinks(bool loop);
+  void RecalculatePairsPreview();
+  // One hit after delay seconds; the piece's element decides what the hit does.
+  engine::Coroutine DamageBall(BallManager* piece, float delay, bool forceKill, int dmgValue);
+  engine::Coroutine DestroyBallMgrAfterDelay(BallManager* piece, float delay);
+  void DestroyBallNow(BallManager* piece);
+  void BlastEffect(int x, int z, PlayerType kind);
+  // Gravity.
+  void ChangeBallCell(BallManager* piece, ContainerGrid* target);
+  bool IsBoardArranged() const;
+  bool ArrangeBoard();
+  void CheckForColumnsToArrange();
+  // The end-of-turn sequence (version by GamePlayMechanics.NewMechanicsSequence) and the win
+  // and loss test.
   void AfterBallDestructionCheck(bool dontCheckBoardAtStart, bool turnPlayed, float delay);
+  void IsLevelPass();
+  bool IsLevelPassNoDelay();
+  void PlusFever(float delay);
+  void DebugBallList() const;
 
   // Redraws of a Joker before the first plain colour of the list is taken instead.
   static constexpr int kMaxJokerRedraws = 1000;
@@ -144,11 +176,14 @@ class GameBoardManager : public SingletonMB<GameBoardManager> {
   engine::Routine SpawnRoutine(int x, int z, engine::Ref<engine::GameObject> cell, bool dropEfx, bool isStart,
                                bool newMethod);
   engine::Routine FirstSequenceRoutine();
-  engine::Routine EndTurnRoutine(bool dontCheckBoardAtStart, bool turnPlayed, float delay);
   PlayerType RefillChoice(int x, int z, PlayerType choice);
   PlayerType RandomNonJoker(PlayerType fallback);
   void RecountOnBoard();
   bool HasInColumnOrRow(PlayerType kind, int x, int z) const;
   bool HasFourNeighbourOfKind(int x, int z, PlayerType kind) const;
   BallManager* PieceAt(int x, int z) const;
+
+  engine::Ref<GameBoardBlast> blast_;
+  engine::Ref<GameBoardGravity> gravity_;
+  engine::Ref<GameBoardTurn> turn_;
 };

@@ -12,5 +12,5 @@ class GB_Beehive : public GB_Element {
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
 
   // One honey from the hive.
-  void GiveHoney(BallManager* piece);
+  virtual void GiveHoney(BallManager* piece);
 };

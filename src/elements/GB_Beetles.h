@@ -11,9 +11,9 @@ class GB_Beetles : public GB_Element {
   // Sets up a new doll.
   void InitializeBall(BallManager* piece);
   // One hit on the doll.
-  void DamageBeetle(BallManager* piece);
+  virtual void DamageBeetle(BallManager* piece);
   // End-of-turn phase.
-  bool BlastAllReadyBugs();
+  virtual bool BlastAllReadyBugs();
   // End-of-turn phase after a played turn.
-  bool MoveAllBugs();
+  virtual bool MoveAllBugs();
 };

@@ -9,5 +9,5 @@ class GB_Box : public GB_Element {
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
 
   // One layer off the box; the last one removes it.
-  void RemoveBoxes(BallManager* piece);
+  virtual void RemoveBoxes(BallManager* piece);
 };

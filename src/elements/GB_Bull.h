@@ -6,5 +6,5 @@
 class GB_Bull : public GB_Element {
  public:
   // End-of-turn phase.
-  bool BlastAllBulls();
+  virtual bool BlastAllBulls();
 };

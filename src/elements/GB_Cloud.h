@@ -8,7 +8,7 @@ class GB_Cloud : public GB_Element {
   void AddArt(int x, int z, engine::GameObject* cell, PlayerType layerKind) override;
 
   // Clears the clouds on and around the piece's cell.
-  void CleanIfAround(BallManager* piece);
+  virtual void CleanIfAround(BallManager* piece);
   // End-of-turn spread; true when a cloud spread.
-  bool SpreadAllClouds();
+  virtual bool SpreadAllClouds();
 };

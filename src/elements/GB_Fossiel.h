@@ -9,5 +9,5 @@ class GB_Fossiel : public GB_Element {
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
 
   // One layer off the fossil.
-  void BreakFossiel(BallManager* piece);
+  virtual void BreakFossiel(BallManager* piece);
 };

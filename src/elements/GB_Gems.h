@@ -14,7 +14,7 @@ class GB_Gems : public GB_Element {
   // Layout tile values while the board is being built, else random.
   void InitializeGem(BallManager* piece, bool fromLayout);
   // Lights the sponge.
-  void IgniteGem(BallManager* piece);
+  virtual void IgniteGem(BallManager* piece);
   // End-of-turn phase.
-  bool BlastAllReadyGems();
+  virtual bool BlastAllReadyGems();
 };

@@ -14,7 +14,7 @@ class GB_Goo : public GB_Element {
   // Draws the bridges between neighbouring grass cells.
   void SetGrassBridges();
   // One hit on the cell's grass.
-  void RemoveGoo(engine::Vector3 position, ContainerGrid* cell);
+  virtual void RemoveGoo(engine::Vector3 position, ContainerGrid* cell);
   // End-of-turn spread; true when grass spread.
-  bool SpreadGoo();
+  virtual bool SpreadGoo();
 };

@@ -10,7 +10,7 @@ class GB_Hexa : public GB_Element {
   // Colour from the layout tile, or a random one for a refill.
   void InitializeHexaBall(BallManager* piece, bool isStart);
   // A piece has landed in its cell.
-  void BallDropped(BallManager* piece);
+  virtual void BallDropped(BallManager* piece);
   // End-of-turn phase.
-  bool BlastAllDroppedHexa();
+  virtual bool BlastAllDroppedHexa();
 };

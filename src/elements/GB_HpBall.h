@@ -10,9 +10,9 @@ class GB_HpBall : public GB_Element {
   // Colour and hit points from the layout tile.
   void InitializeHpBall(BallManager* piece);
   // Feedback of a hit the paint ball survived.
-  void HpBallDamaged(BallManager* piece);
+  virtual void HpBallDamaged(BallManager* piece);
   // End-of-turn phase (newer sequence).
-  bool AllHpBallsAttackV2();
+  virtual bool AllHpBallsAttackV2();
   // End-of-turn phase (older sequence).
-  bool AllHpBallsAttack();
+  virtual bool AllHpBallsAttack();
 };

@@ -11,5 +11,5 @@ class GB_Ice : public GB_Element {
   void AddArt(int x, int z, engine::GameObject* cell, PlayerType layerKind) override;
 
   // One ice layer off the cell.
-  void RemoveIce(engine::Vector3 position, ContainerGrid* cell);
+  virtual void RemoveIce(engine::Vector3 position, ContainerGrid* cell);
 };

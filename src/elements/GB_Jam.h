@@ -12,7 +12,7 @@ class GB_Jam : public GB_Element {
   // Groups the jam pieces of the layout into shelves.
   void InitializeJamOnBoard();
   // Fills the jar of that colour, or a random one.
-  void GiveJam(BallManager* piece, PlayerColor color, bool randomHit);
+  virtual void GiveJam(BallManager* piece, PlayerColor color, bool randomHit);
   // End-of-turn phase.
-  bool DestroyAllEmptyJams();
+  virtual bool DestroyAllEmptyJams();
 };

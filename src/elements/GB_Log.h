@@ -12,7 +12,7 @@ class GB_Log : public GB_Element {
   // Groups the log pieces of the layout.
   void InitializeLogsOnBoard();
   // One hit on the log.
-  void HitLog(BallManager* piece);
+  virtual void HitLog(BallManager* piece);
   // End-of-turn phase.
-  bool DestroyEmptyLogs();
+  virtual bool DestroyEmptyLogs();
 };

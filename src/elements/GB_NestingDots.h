@@ -9,7 +9,7 @@ class GB_NestingDots : public GB_Element {
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
 
   // One shell off the egg.
-  void RemoveDot(BallManager* piece);
+  virtual void RemoveDot(BallManager* piece);
   // End-of-turn phase.
-  bool BlastAllReadyBombs();
+  virtual bool BlastAllReadyBombs();
 };

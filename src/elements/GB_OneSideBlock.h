@@ -11,5 +11,5 @@ class GB_OneSideBlock : public GB_Element {
   // Takes the open side from the piece's layout tile.
   void InitializeOneSideBlock(BallManager* piece);
   // Breaks the block when the source was on its open side.
-  void RemoveBoxes(BallManager* piece, BallManager* source);
+  virtual void RemoveBoxes(BallManager* piece, BallManager* source);
 };

@@ -12,7 +12,7 @@ class GB_Oven : public GB_Element {
   // Groups the oven pieces of the layout into blocks.
   void InitializeOvensOnBoard();
   // One bread from the oven.
-  void GiveBread(BallManager* piece);
+  virtual void GiveBread(BallManager* piece);
   // End-of-turn phase.
-  bool DestroyAllEmptyOvens();
+  virtual bool DestroyAllEmptyOvens();
 };

@@ -6,7 +6,7 @@
 class GB_Owl : public GB_Element {
  public:
   // A piece has landed in row z.
-  void ReachedPoint(BallManager* piece, int z);
+  virtual void ReachedPoint(BallManager* piece, int z);
   // End-of-turn phase.
-  bool BlastAllReadyOwls();
+  virtual bool BlastAllReadyOwls();
 };

@@ -10,5 +10,5 @@ class GB_Pairs : public GB_Element {
   std::vector<engine::Ref<engine::GameObject>> pairsPreviewList;
 
   // End-of-turn phase.
-  bool BlastAllConnectedPairs();
+  virtual bool BlastAllConnectedPairs();
 };

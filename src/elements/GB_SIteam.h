@@ -6,5 +6,5 @@
 class GB_SIteam : public GB_Element {
  public:
   // End-of-turn phase.
-  bool CollectAllReadyPearls();
+  virtual bool CollectAllReadyPearls();
 };

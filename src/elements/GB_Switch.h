@@ -10,7 +10,7 @@ class GB_Switch : public GB_Element {
   void AddArt(int x, int z, engine::GameObject* cell, PlayerType layerKind) override;
 
   // Lights the cell's switch.
-  void SwitchOnOff(ContainerGrid* cell);
+  virtual void SwitchOnOff(ContainerGrid* cell);
   // End-of-turn phase.
-  bool CheckSavedGroups();
+  virtual bool CheckSavedGroups();
 };

@@ -15,5 +15,5 @@ class GB_Water : public GB_Element {
   void AddArt(int x, int z, engine::GameObject* cell, PlayerType layerKind) override;
 
   // Wet neighbours may flood the cell of a removed piece.
-  void DigWater(ContainerGrid* cell, BallManager* piece);
+  virtual void DigWater(ContainerGrid* cell, BallManager* piece);
 };

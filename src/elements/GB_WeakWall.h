@@ -9,5 +9,5 @@ class GB_WeakWall : public GB_Element {
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
 
   // One hit on the tube.
-  void DamegeWall(BallManager* piece);
+  virtual void DamegeWall(BallManager* piece);
 };

@@ -1,0 +1,665 @@
+#include "board/GameBoardBlast.h"
+
+#include <algorithm>
+#include <map>
+
+#include "board/BallManager.h"
+#include "board/BoardTime.h"
+#include "board/ContainerGrid.h"
+#include "board/GameBoardBoosters.h"
+#include "board/GameBoardLayers.h"
+#include "board/GameBoardManager.h"
+#include "board/JokerBall.h"
+#include "board/PlayerCustomizationManager.h"
+#include "board/RefGOManager.h"
+#include "core/FXManager.h"
+#include "core/UtilsVibrate.h"
+#include "data/ABTestManager.h"
+#include "elements/GB_Beetles.h"
+#include "elements/GB_Cloud.h"
+#include "elements/GB_HpBall.h"
+#include "elements/GB_Pairs.h"
+#include "elements/GB_Water.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
+#include "engine/present/tween/Tweens.h"
+#include "engine/storage/Prefs.h"
+#include "events/pass/QuestsUtils.h"
+#include "level/ConstantsGame.h"
+#include "level/GameStateManager.h"
+#include "level/LevelGoal.h"
+
+// One released link: the cells it ran through and its sheep.
+struct GameBoardBlast::Resolution {
+  std::vector<engine::Ref<ContainerGrid>> pairsPath;
+  // Last pushed first out.
+  std::vector<engine::Ref<BallManager>> pairsStack;
+  std::map<const BallManager*, int> currentLinkIndex;
+  int pairsIndex = 1;
+};
+
+namespace {
+
+bool IsPowerUpKind(PlayerType t) {
+  return t == PlayerType::FlyingBoom || t == PlayerType::RocketItem || t == PlayerType::ColorClearItem;
+}
+
+// Kinds whose hit goes to their element after the delay.
+bool HitByElement(PlayerType t) {
+  switch (t) {
+    case PlayerType::PaintBall:
+    case PlayerType::Chick:
+    case PlayerType::ChickDull:
+    case PlayerType::Doll:
+    case PlayerType::Sponge:
+    case PlayerType::Tube:
+    case PlayerType::Owl:
+    case PlayerType::Beehive:
+    case PlayerType::Oven:
+    case PlayerType::Jam:
+    case PlayerType::Log:
+    case PlayerType::Box:
+    case PlayerType::Box2: return true;
+    default: return false;
+  }
+}
+
+// Stops what a piece is playing and puts it back in the middle of its cell at full size.
+void ResetPose(BallManager* piece) {
+  engine::Tweens::Kill(&piece->transform());
+  piece->animTween.reset();
+  piece->shakeTween.reset();
+  piece->animTweenMove.reset();
+  piece->transform().SetLocalPosition(engine::Vector3::Zero());
+  piece->transform().SetLocalScale(engine::Vector3::One());
+}
+
+void HeavyHaptic() { UtilsVibrate::Vibrate(HapticTypes::HeavyImpact); }
+
+void DailyQuest(int index) {
+  if (ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(index, 1);
+}
+
+}  // namespace
+
+GameBoardBoosters* GameBoardBlast::Boosters() const {
+  GameBoardLayers* layers = Layers();
+  return layers ? layers->Boosters.Get() : nullptr;
+}
+
+GameBoardLayers* GameBoardBlast::Layers() const { return GB ? GB->GBLayer.Get() : nullptr; }
+
+engine::Routine GameBoardBlast::WaitDelay(float delay) {
+  if (delay > 0) {
+    co_await engine::WaitForSeconds{ExactSeconds(delay)};
+  } else {
+    co_await engine::EndOfFrame{};
+  }
+}
+
+// ---------------------------------------------------------------- release
+
+engine::Coroutine GameBoardBlast::PerformBlast() { return StartCoroutine(PerformBlastRoutine()); }
+
+bool GameBoardBlast::TutorialRefuses() const {
+  const GameBoardBoosters* boosters = Boosters();
+  bool diamond = boosters && boosters->isDiamond;
+  return (GB->forceSquare && !GB->isSquareSelected) || (GB->forceThree && !diamond);
+}
+
+void GameBoardBlast::DropLink() {
+  GameBoardManager& b = *GB;
+  if (GameBoardBoosters* boosters = Boosters()) boosters->ClearLinkPowerUps();
+  b.isSquareSelected = false;
+  for (const auto& ref : b.TouchedBallMgrsList) {
+    if (!ref || ref->CurBallType != PlayerType::Joker) continue;
+    if (JokerBall* joker = ref->GetComponent<JokerBall>()) joker->BallUnselect();
+  }
+  b.TouchedBallMgrsList.clear();
+  RecalculateHPBallsInLinks(false);
+  RecalculatePairsPreview();
+}
+
+engine::Routine GameBoardBlast::PerformBlastRoutine() {
+  if (!GB) co_return;
+  GameBoardManager& b = *GB;
+  std::vector<engine::Ref<BallManager>>& link = b.TouchedBallMgrsList;
+  // A tutorial that asks for a shape refuses any other link before it costs a move.
+  if (link.size() < 3 || TutorialRefuses()) {
+    BallManager* only = link.size() == 1 ? link[0].Get() : nullptr;
+    if (only && only == b.firstBall.Get() && IsPowerUpKind(only->CurBallType)) {
+      b.stopTouches = true;
+      DestroyBallMgrAfterDelay(only, 0);
+      b.AfterBallDestructionCheck(true, true, 0.01f);
+    }
+    DropLink();
+    co_return;
+  }
+  LevelGoal* goal = LevelGoal::Instance();
+  if (goal) {
+    goal->levelData.moves -= 1;
+    goal->movesUsed += 1;
+    goal->UpdateGoaldsText(false);
+  }
+  b.IsInputEnabled = false;
+  // The burst sounds take the linked positions from the board effects (FirstBurst).
+  for (size_t i = 0; i < link.size(); ++i) {
+    BallManager* piece = link[i].Get();
+    if (!piece) continue;
+    engine::Transform& t = piece->transform();
+    engine::Tweens::MoveLocalZ(t, t.localPosition().z + kHopDistance, kHopTime)
+        ->SetEase(engine::Ease::InOutSine)
+        ->SetDelay(kHopStagger * static_cast<float>(i));
+  }
+  const BallManager* first = link.front().Get();
+  if (ABTestManager::RurorOrozudConfig.RurorOrozud && b.CollectGreenBalls && first &&
+      first->CurBallColor == PlayerColor::Green) {
+    if (GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr) {
+      state->GreenBallsDestroyed += static_cast<int>(link.size());
+    }
+  }
+  co_await engine::WaitForSeconds{ExactSeconds(ConstantsGame::BlastEffectDuration)};
+  if (GB) GB->FinalizeBlast = true;
+}
+
+// ---------------------------------------------------------------- resolution
+
+void GameBoardBlast::FinalizeBlastSequence() {
+  if (!GB) return;
+  GameBoardManager& b = *GB;
+  GameBoardBoosters* boosters = Boosters();
+  std::vector<engine::Ref<BallManager>>& link = b.TouchedBallMgrsList;
+  b.stopArrang = b.turnEnded = b.linkDestruction = true;
+  b.FinalizeBlast = false;
+  RecalculateHPBallsInLinks(false);
+  RecalculatePairsPreview();
+  auto state = std::make_shared<Resolution>();
+  for (const auto& ref : link) {
+    if (BallManager* piece = ref.Get()) state->pairsPath.push_back(b.ContainerGrids.Get(piece->GridX, piece->GridZ));
+  }
+  b.stopTouches = true;
+
+  if (TutorialRefuses()) {
+    // Nothing is resolved, and nothing is left held: the board stays playable.
+    b.stopTouches = false;
+    b.IsInputEnabled = true;
+    b.stopArrang = b.turnEnded = b.linkDestruction = false;
+    DropLink();
+    return;
+  }
+
+  const int entries = static_cast<int>(link.size());
+  float timerBlast = 0;
+  for (int i = 0; i < entries; ++i) {
+    BallManager* piece = link[static_cast<size_t>(i)].Get();
+    if (!piece) continue;
+    float delay = static_cast<float>(i) * kHitStagger;
+    if (piece->CurBallType == PlayerType::Sheep) {
+      bool known = std::any_of(state->pairsStack.begin(), state->pairsStack.end(),
+                               [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
+      if (known) continue;
+      state->pairsStack.push_back(piece);
+      state->currentLinkIndex[piece] = i;
+      DelayedPairsHit(piece, delay);
+    } else {
+      piece->willBeBlast = true;
+      b.lastBall = piece;
+      // Marked linked first: its removal must know it went with the link.
+      piece->isLinked = true;
+      DamageBall(piece, delay, false, entries);
+      // Each hit's burst sound belongs to the board effects (PlayBurstEvent at the delay).
+    }
+    timerBlast = delay;
+  }
+
+  engine::Scheduler::After(ExactSeconds(timerBlast) + 0.1, [this, state] { SheepWalk(state); }, this);
+  float sheepPause = state->pairsStack.empty() ? 0.f : 0.5f;
+  float extra = ABTestManager::GamePlayMechanics.NewMechanicsSequence ? 0.3f : 0.f;
+  engine::Scheduler::After(ExactSeconds(timerBlast + sheepPause + extra) + 0.35, [this] {
+    engine::Log::Debug("Linking Ended");
+    if (GB) GB->AfterBallDestructionCheck(false, true, 0);
+  }, this);
+
+  if (b.isSquareSelected && b.firstBall && boosters) {
+    const BallManager* first = b.firstBall.Get();
+    int n = 0;
+    b.BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& r) {
+      n += (r && r->CurBallColor == first->CurBallColor) ? 1 : 0;
+    });
+    bool onlySheep = std::all_of(link.begin(), link.end(), [](const engine::Ref<BallManager>& r) {
+      return !r || r->CurBallType == PlayerType::Sheep;
+    });
+    boosters->ColorBoomTrigger(timerBlast + 0.1f, onlySheep, first->CurBallType, first->CurBallColor);
+    // The blitz battle counts loop pieces once that event runs.
+    b.DebugBlitzCollected += n;
+    engine::Prefs::SetInt("DebugBlitzCollected", b.DebugBlitzCollected);
+    timerBlast += 0.1f;
+  }
+  b.isSquareSelected = false;
+  // Stars for the link come from the board effects (AddStar with selectedBalls and timerBlast).
+
+  engine::Scheduler::After(ExactSeconds(sheepPause + timerBlast) + 0.3, [this] {
+    if (!GB) return;
+    GB->stopArrang = false;
+    GB->linkDestruction = false;
+  }, this);
+
+  if (boosters) {
+    const GamePlayConfig& config = ABTestManager::GamePlayConfig;
+    GB_Water* water = Layers() ? Layers()->Water.Get() : nullptr;
+    bool rocketsAllowed = !b.stopRocket && !(water && water->StopForWater);
+    if (config.LineRocket && b.selectedBalls >= config.LineRocketTrigger && rocketsAllowed) {
+      boosters->isDiamond = false;
+      boosters->isRocketItem = true;
+      boosters->isRocketItemType = 1;
+    } else if (b.selectedBalls >= config.RocketTrigger && rocketsAllowed) {
+      boosters->isDiamond = false;
+      boosters->isRocketItem = true;
+      boosters->isRocketItemType = 2;
+    } else if (config.FlyingBoomItem && !config.DiamondShape && !config.ThreeShape &&
+               b.selectedBalls >= config.FlyingBoomTrigger) {
+      boosters->isDiamond = true;
+    }
+    // The power-up belongs to this link alone: once its last hit is over (a paint ball or an
+    // owl at the end goes at twice its delay) a flag that found no piece to land on is dropped,
+    // so that it cannot turn up on a later removal.
+    int serial = linkSerial;
+    engine::Scheduler::After(ExactSeconds(2 * timerBlast + sheepPause) + 0.1, [this, serial] {
+      if (serial != linkSerial) return;
+      if (GameBoardBoosters* owner = Boosters()) owner->ClearLinkPowerUps();
+    }, this);
+  }
+
+  if (ABTestManager::QuestsConfig.DailyQuests) {
+    switch (b.selectedBalls) {
+      case 15: QuestsUtils::AddDailyQuestValue(30, 1); break;
+      case 12: QuestsUtils::AddDailyQuestValue(31, 1); break;
+      case 7: QuestsUtils::AddDailyQuestValue(32, 1); break;
+      case 5: QuestsUtils::AddDailyQuestValue(33, 1); break;
+      default: break;
+    }
+  }
+  // Weekly quest 5 (links of 12 or more) and the praise words belong to the quests and the
+  // board effects.
+
+  link.clear();
+  RecalculateHPBallsInLinks(false);
+  RecalculatePairsPreview();
+  b.IsInputEnabled = true;
+}
+
+void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
+  if (!GB) return;
+  GameBoardManager& b = *GB;
+  const int count = static_cast<int>(state->pairsPath.size());
+  while (!state->pairsStack.empty()) {
+    engine::Ref<BallManager> ref = state->pairsStack.back();
+    state->pairsStack.pop_back();
+    BallManager* sheep = ref.Get();
+    if (!sheep) continue;
+    if (b.BallMgrsArr.Get(sheep->GridX, sheep->GridZ).Get() == sheep) b.BallMgrsArr.at(sheep->GridX, sheep->GridZ) = nullptr;
+    int target = count - state->pairsIndex;
+    auto occupied = [&](int index) {
+      const ContainerGrid* cell = state->pairsPath[static_cast<size_t>(index)].Get();
+      const BallManager* there = cell ? cell->GetBall() : nullptr;
+      return !cell || (there && there != sheep);
+    };
+    while (target >= 0 && occupied(target)) {
+      ++state->pairsIndex;
+      --target;
+    }
+    int from = state->currentLinkIndex.count(sheep) ? state->currentLinkIndex[sheep] : 0;
+    // With every cell of the link taken the sheep stays where it stood.
+    ContainerGrid* cell = target >= 0 ? state->pairsPath[static_cast<size_t>(target)].Get() : nullptr;
+    if (!cell) {
+      if (!b.BallMgrsArr.at(sheep->GridX, sheep->GridZ)) b.BallMgrsArr.at(sheep->GridX, sheep->GridZ) = sheep;
+      continue;
+    }
+    sheep->SetGridPos(cell->GridX, cell->GridZ);
+    sheep->transform().SetParent(&cell->transform(), true);
+    sheep->gameObject()->SetName(GameBoardManager::GetBallName(cell->GridX, cell->GridZ));
+    b.BallMgrsArr.at(cell->GridX, cell->GridZ) = sheep;
+    std::vector<engine::Vector3> route;
+    for (int i = std::min(from, target); i <= std::max(from, target) && i < count; ++i) {
+      if (const ContainerGrid* step = state->pairsPath[static_cast<size_t>(i)].Get()) route.push_back(step->transform().position());
+    }
+    if (from > target) std::reverse(route.begin(), route.end());
+    // The walking look is the sheep element's (SetMovementAnimation).
+    engine::Transform& t = sheep->transform();
+    engine::Tweens::RotateLocal(t, {0, 360, 0}, 0.5f, engine::RotateMode::FastBeyond360)->OnComplete([ref] {
+      if (ref) ref->transform().SetLocalRotation(engine::Quaternion::Identity());
+    });
+    if (!route.empty()) {
+      engine::Tweens::Path(t, route, 0.4f, engine::PathType::Linear)->OnComplete([ref] {
+        if (ref) ref->transform().SetLocalPosition(engine::Vector3::Zero());
+      });
+    }
+    ++state->pairsIndex;
+  }
+}
+
+// ---------------------------------------------------------------- previews
+
+void GameBoardBlast::DoPerfectValues(bool loop) {
+  if (!GB) return;
+  GameBoardManager& b = *GB;
+  b.selectedBalls = static_cast<int>(b.TouchedBallMgrsList.size());
+  // The chain meter (selectedBalls / perfectValue) and the star pulse are the board effects'.
+  RecalculateHPBallsInLinks(loop);
+  RecalculatePairsPreview();
+  const BallManager* first = b.firstBall.Get();
+  if (!ABTestManager::DotsConfig.SquareConnect || !first) return;
+  PlayerColor color = first->CurBallColor;
+  for (int x = 0; x < b.GridXSize; ++x) {
+    for (int z = 0; z < b.GridZSize; ++z) {
+      BallManager* piece = b.BallMgrsArr.at(x, z).Get();
+      const ContainerGrid* cell = b.ContainerGrids.at(x, z).Get();
+      if (piece && piece->CurBallColor == color && !(cell && cell->cloud)) piece->DoShakeAnim(loop);
+    }
+  }
+}
+
+void GameBoardBlast::RecalculateHPBallsInLinks(bool loop) {
+  if (!GB) return;
+  GameBoardManager& b = *GB;
+  const auto& link = b.TouchedBallMgrsList;
+  const BallManager* first = b.firstBall.Get();
+  int entries = static_cast<int>(link.size());
+  b.BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
+    BallManager* piece = ref.Get();
+    if (!piece || piece->CurBallType != PlayerType::PaintBall || !piece->hasValueText) return;
+    bool inLink = std::any_of(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
+    bool ofLoop = loop && first && piece->CurBallColor == first->CurBallColor;
+    int shown = piece->ballValueAmount;
+    if (inLink || ofLoop) shown = std::max(0, piece->ballValueAmount - entries + (b.isSquareSelected ? 1 : 0));
+    piece->ballValueAmountText = std::to_string(shown);
+  });
+}
+
+void GameBoardBlast::RecalculatePairsPreview() {
+  GameBoardLayers* layers = Layers();
+  GB_Pairs* pairs = layers ? layers->Pairs.Get() : nullptr;
+  if (!GB || !pairs) return;
+  for (auto& marker : pairs->pairsPreviewList) {
+    if (marker) marker->SetActive(false);
+  }
+  const auto& link = GB->TouchedBallMgrsList;
+  size_t k = 0;
+  for (size_t i = 0; i < link.size(); ++i) {
+    const BallManager* piece = link[i].Get();
+    if (!piece || piece->CurBallType != PlayerType::Sheep) continue;
+    bool lastAndFirstSheep = i + 1 == link.size() && k == 0;
+    if (!lastAndFirstSheep && k < pairs->pairsPreviewList.size() && k < link.size()) {
+      const BallManager* spot = link[link.size() - 1 - k].Get();
+      if (engine::GameObject* marker = pairs->pairsPreviewList[k].Get(); marker && spot) {
+        marker->SetActive(true);
+        marker->transform().SetPosition(spot->transform().position());
+      }
+    }
+    ++k;
+  }
+}
+
+// ---------------------------------------------------------------- one hit
+
+engine::Coroutine GameBoardBlast::DamageBall(BallManager* piece, float delay, bool forceKill, int dmgValue) {
+  if (!piece) return {};
+  PlayerType kind = piece->CurBallType;
+  if (HitByElement(kind)) return StartCoroutine(ElementHitRoutine(piece, kind, delay, forceKill, dmgValue));
+  piece->willBeBlast = true;
+  return DestroyBallMgrAfterDelay(piece, delay);
+}
+
+engine::Routine GameBoardBlast::ElementHitRoutine(engine::Ref<BallManager> ref, PlayerType kind, float delay,
+                                                  bool forceKill, int dmgValue) {
+  co_await WaitDelay(delay);
+  BallManager* piece = ref.Get();
+  GameBoardLayers* layers = Layers();
+  // A hit whose piece went during the delay does nothing.
+  if (!piece || !layers || !GB) co_return;
+  GB_Cloud* cloud = layers->Cloud.Get();
+  GB_Element* handler = layers->HandlerForKind(kind);
+  GameBoardBoosters* boosters = Boosters();
+  bool rocketLands = boosters && (boosters->isRocketItem || boosters->isRocketStarItem) && piece == GB->lastBall.Get();
+  switch (kind) {
+    case PlayerType::PaintBall: {
+      if (rocketLands) {
+        DestroyBallNow(piece);
+        co_return;
+      }
+      piece->ChangeValueAmount(forceKill ? 0 : piece->ballValueAmount - dmgValue);
+      // The paint ball's own component records the hit (HPBall.gotHit).
+      if (piece->ballValueAmount > 0) {
+        ResetPose(piece);
+        DelayedHpBallHit(piece, 0);
+      } else {
+        DailyQuest(22);
+        piece->willBeBlast = true;
+        DestroyBallMgrAfterDelay(piece, delay);
+      }
+      break;
+    }
+    case PlayerType::Doll:
+      if (rocketLands) {
+        DestroyBallNow(piece);
+        co_return;
+      }
+      DelayedBugsHit(piece, 0);
+      ResetPose(piece);
+      if (handler) handler->OnHit(piece);
+      break;
+    case PlayerType::Owl:
+      // An owl ready to fly is not hurt; the owl element says when it is.
+      piece->willBeBlast = true;
+      DestroyBallMgrAfterDelay(piece, delay);
+      break;
+    case PlayerType::Box:
+    case PlayerType::Box2:
+      if (cloud) cloud->CleanIfAround(piece);
+      if (handler && ref) handler->OnHit(piece);
+      break;
+    case PlayerType::Chick:
+    case PlayerType::ChickDull:
+    case PlayerType::Sponge:
+    case PlayerType::Tube:
+      if (handler) handler->OnHit(piece);
+      if (cloud && ref) cloud->CleanIfAround(piece);
+      break;
+    default:  // beehive, oven, jam shelf (a random jar), log
+      if (handler) handler->OnHit(piece);
+      break;
+  }
+}
+
+engine::Coroutine GameBoardBlast::DelayedHpBallHit(BallManager* piece, float delay) {
+  return StartCoroutine(SurvivedHitRoutine(piece, PlayerType::PaintBall, delay));
+}
+engine::Coroutine GameBoardBlast::DelayedPairsHit(BallManager* piece, float delay) {
+  return StartCoroutine(SurvivedHitRoutine(piece, PlayerType::Sheep, delay));
+}
+engine::Coroutine GameBoardBlast::DelayedBugsHit(BallManager* piece, float delay) {
+  return StartCoroutine(SurvivedHitRoutine(piece, PlayerType::Doll, delay));
+}
+
+engine::Routine GameBoardBlast::SurvivedHitRoutine(engine::Ref<BallManager> ref, PlayerType kind, float delay) {
+  co_await WaitDelay(delay);
+  GameBoardLayers* layers = Layers();
+  GB_HpBall* paint = layers ? layers->HPBall.Get() : nullptr;
+  // The burst sound of the hit belongs to the board effects.
+  if (kind == PlayerType::PaintBall && paint && ref) paint->HpBallDamaged(ref.Get());
+  HeavyHaptic();
+  // The sheep loses the link colour (its element's ResetColor).
+  if (kind == PlayerType::Sheep && ref) ref->CurBallColor = PlayerColor::Original;
+  BallManager* piece = ref.Get();
+  if (!piece || !layers) co_return;
+  layers->HpBallHit(piece);
+  piece->willBeBlast = false;
+  if (kind == PlayerType::PaintBall && paint) paint->HpBallDamaged(piece);
+}
+
+// ---------------------------------------------------------------- removal
+
+engine::Coroutine GameBoardBlast::DestroyBallMgrAfterDelay(BallManager* piece, float delay) {
+  if (!piece || !GB) return {};
+  if (ContainerGrid* cell = GB->ContainerGrids.Get(piece->GridX, piece->GridZ).Get()) {
+    cell->LookForWater = true;
+    engine::Ref<ContainerGrid> cellRef = cell;
+    engine::Scheduler::After(1.0, [cellRef] {
+      if (cellRef) cellRef->LookForWater = false;
+    }, this);
+  }
+  return StartCoroutine(DestroyAfterRoutine(piece, delay));
+}
+
+engine::Routine GameBoardBlast::DestroyAfterRoutine(engine::Ref<BallManager> piece, float delay) {
+  co_await WaitDelay(delay);
+  if (piece) DestroyBallNow(piece.Get());
+}
+
+void GameBoardBlast::DestroyBallNow(BallManager* piece) {
+  if (!piece || !GB || piece->destroyed() || piece->gameObject()->destroyed()) return;
+  GameBoardManager& b = *GB;
+  // Removed earlier this frame: its object goes at the end of the frame, its reports are made.
+  if (std::any_of(removing_.begin(), removing_.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; })) return;
+  ContainerGrid* cell = b.ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
+  if (cell && cell->wall) return;
+  GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr;
+  if (state && state->CurGameState == GameState::LevelFailed) return;
+  GameBoardBoosters* boosters = Boosters();
+  PlayerType kind = piece->CurBallType;
+  if (boosters && IsPowerUpKind(kind) && !boosters->IsTriggered(piece)) {
+    float delay = 0.1f;
+    boosters->isDiamond = false;
+    if (kind == PlayerType::FlyingBoom) {
+      boosters->activeFlyingBooms += 1;
+      boosters->flyingboomWaitingForSwitch = true;
+      b.doneFlyingBoom = false;
+      delay = 0.4f;
+    } else if (kind == PlayerType::RocketItem) {
+      boosters->isRocketItem = false;
+      boosters->activeRockets += 1;
+      boosters->rocketWaitingForSwitch = true;
+      b.doneRocket = false;
+    } else {
+      boosters->isRocketItem = false;
+      boosters->isColorClearBoom = false;
+      boosters->activeColorBooms += 1;
+      boosters->colorboomWaitingForSwitch = true;
+      b.doneColorClear = false;
+    }
+    boosters->TriggerPowerUp(piece, delay);
+    return;
+  }
+  if (b.tutorial) {
+    // The in-level tutorial ends with the first removal (TutorialInGame.StopTutorial).
+    b.forceThree = b.tutorial = b.forceSquare = false;
+  }
+  UtilsVibrate::Vibrate(ABTestManager::GlobalConfig.LessVibrate ? HapticTypes::Selection : HapticTypes::HeavyImpact);
+  // The idle hint starts counting again (GameHint.counter).
+  int x = piece->GridX, z = piece->GridZ;
+  if (b.BallMgrsArr.Contains(x, z) && b.BallMgrsArr.at(x, z).Get() == piece) b.BallMgrsArr.at(x, z) = nullptr;
+  std::erase_if(removing_, [](const engine::Ref<BallManager>& r) { return !r; });
+  removing_.push_back(piece);
+
+  engine::Vector3 pos = piece->transform().position();
+  FXManager* fx = FXManager::Instance();
+  if (piece->ShowSplash && fx) {
+    bool inLink = std::any_of(b.TouchedBallMgrsList.begin(), b.TouchedBallMgrsList.end(),
+                              [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
+    engine::Vector3 at{pos.x, pos.y + 1, pos.z};
+    if (kind == PlayerType::Joker && !inLink) {
+      fx->ExplosionRandom(at);
+    } else {
+      fx->Explosion(at, piece->ballColor);
+    }
+  }
+  if (piece->ShowFrag) BlastEffect(x, z, kind);
+  if (GameBoardLayers* layers = Layers()) layers->OnDestroyBall(piece, cell, kind);
+  CountRemoval(piece);
+  engine::Tweens::Kill(&piece->transform());
+  piece->animTween.reset();
+  piece->shakeTween.reset();
+  piece->animTweenMove.reset();
+  if (piece == b.lastBall.Get()) PlaceLinkPowerUp(piece);
+  // Bulls and owls play their own destruction effect (their elements' DestructionEffect).
+  engine::Objects::Destroy(piece->gameObject());
+  b.isDoingAction = true;
+  if (LevelGoal* goal = LevelGoal::Instance()) goal->UpdateGoaldsText(false);
+}
+
+void GameBoardBlast::CountRemoval(const BallManager* piece) {
+  PlayerType kind = piece->CurBallType;
+  if (ABTestManager::QuestsConfig.DailyQuests) {
+    switch (kind) {
+      case PlayerType::PlayerRed: QuestsUtils::AddDailyQuestValue(6, 1); break;
+      case PlayerType::PlayerPurple: QuestsUtils::AddDailyQuestValue(7, 1); break;
+      case PlayerType::PlayerBlue: QuestsUtils::AddDailyQuestValue(8, 1); break;
+      case PlayerType::PlayerGreen: QuestsUtils::AddDailyQuestValue(9, 1); break;
+      case PlayerType::PlayerYellow: QuestsUtils::AddDailyQuestValue(10, 1); break;
+      default: break;
+    }
+    QuestsUtils::AddDailyQuestValue(11, 1);
+  }
+  // Weekly quests 2 (blue) and 7 (red) come with the weekly quests.
+  if (kind == PlayerType::PlayerGreen && !piece->isLinked && ABTestManager::RurorOrozudConfig.RurorOrozud &&
+      GB->CollectGreenBalls) {
+    if (GameStateManager* state = GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr) state->GreenBallsDestroyed += 1;
+  }
+}
+
+void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
+  GameBoardBoosters* boosters = Boosters();
+  if (!boosters || !GB) return;
+  GameBoardManager& b = *GB;
+  const GamePlayConfig& config = ABTestManager::GamePlayConfig;
+  if (boosters->isColorClearBoom) {
+    DoPerfectValues(false);
+    boosters->ClearLinkPowerUps();
+    engine::GameObject* item = boosters->ReplaceBall(piece, PlayerType::ColorClearItem);
+    // The item takes the first piece's colour (ColorClearItem.Initialized).
+    if (item && !config.RocketItem) {
+      boosters->activeColorBooms += 1;
+      boosters->colorboomWaitingForSwitch = true;
+      b.doneColorClear = false;
+      boosters->TriggerPowerUp(item->GetComponent<BallManager>(), 0.75f);
+    }
+  } else if (boosters->isRocketItem || boosters->isRocketStarItem) {
+    boosters->isDiamond = boosters->isRocketItem = boosters->isRocketStarItem = false;
+    engine::GameObject* item = boosters->ReplaceBall(piece, PlayerType::RocketItem);
+    BallManager* rocket = item ? item->GetComponent<BallManager>() : nullptr;
+    // The rocket takes its pattern (RocketItem.Initialized with isRocketItemType).
+    if (rocket && !config.RocketItem) {
+      boosters->activeRockets += 1;
+      boosters->rocketWaitingForSwitch = true;
+      b.feverRocket = rocket;
+      b.gotPerfect = true;
+      b.doneRocket = false;
+    }
+    DailyQuest(36);
+    // Weekly quest 1 and the rocket-rush count (with its "+4" particle) come with their events.
+    if (ABTestManager::VovoriVizaConfig.VovoriViza && b.CollectRockets) {
+      if (GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
+    }
+  } else if (boosters->isDiamond) {
+    boosters->isRocketItem = boosters->isDiamond = false;
+    b.stopArrang = true;
+    engine::GameObject* item = boosters->ReplaceBall(piece, PlayerType::FlyingBoom);
+    if (item && config.FlyingAutoTrigger) {
+      boosters->activeFlyingBooms += 1;
+      boosters->flyingboomWaitingForSwitch = true;
+      b.doneFlyingBoom = false;
+      boosters->TriggerPowerUp(item->GetComponent<BallManager>(), 1.0f);
+    }
+  }
+}
+
+void GameBoardBlast::BlastEffect(int x, int z, PlayerType kind) {
+  if (!GB) return;
+  engine::GameObject* cell = GB->BallContainersArr.Get(x, z).Get();
+  PlayerCustomizationManager* looks = PlayerCustomizationManager::Instance.Get();
+  if (!cell || !looks) return;
+  std::string name = looks->GetFragmentPrefabForType(kind);
+  if (name.empty() || !engine::Objects::HasTemplate(name)) return;
+  if (engine::GameObject* fragment = engine::Objects::Instantiate(name, cell)) engine::Objects::Destroy(fragment, 2.5);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "level/PlayerType.h"
+
+class BallManager;
+class ContainerGrid;
+class GameBoardManager;
+class GameBoardBoosters;
+class GameBoardLayers;
+
+// Link resolution and the board's removal services: the release of a link (the move, the
+// staggered hits, the loop clear, the power-up a long link leaves, the sheep walk) and the one
+// hit, delayed removal and immediate removal that boosters, power-ups and elements use too.
+// A component on the board's object, reached through GameBoardManager.
+class GameBoardBlast : public engine::Component {
+ public:
+  engine::Ref<GameBoardManager> GB;
+
+  // Stagger between the hits of consecutive link entries.
+  static constexpr float kHitStagger = 0.075f;
+  // Hop of each linked piece at release: distance up the board, time, stagger.
+  static constexpr float kHopDistance = 0.1f;
+  static constexpr float kHopTime = 0.15f;
+  static constexpr float kHopStagger = 0.1f;
+
+  // The release of the link; its first step runs at once.
+  engine::Coroutine PerformBlast();
+  // Resolves the released link (the board calls it on the frame after FinalizeBlast is set).
+  void FinalizeBlastSequence();
+
+  void DoPerfectValues(bool loop);
+  void RecalculateHPBallsInLinks(bool loop);
+  void RecalculatePairsPreview();
+
+  engine::Coroutine DamageBall(BallManager* piece, float delay, bool forceKill, int dmgValue);
+  engine::Coroutine DestroyBallMgrAfterDelay(BallManager* piece, float delay);
+  void DestroyBallNow(BallManager* piece);
+  void BlastEffect(int x, int z, PlayerType kind);
+  engine::Coroutine DelayedHpBallHit(BallManager* piece, float delay);
+  engine::Coroutine DelayedPairsHit(BallManager* piece, float delay);
+  engine::Coroutine DelayedBugsHit(BallManager* piece, float delay);
+
+  // Counts links released with three or more pieces (a new one per gesture that starts a link).
+  int linkSerial = 0;
+
+ private:
+  struct Resolution;
+
+  engine::Routine PerformBlastRoutine();
+  engine::Routine ElementHitRoutine(engine::Ref<BallManager> piece, PlayerType kind, float delay, bool forceKill,
+                                    int dmgValue);
+  engine::Routine DestroyAfterRoutine(engine::Ref<BallManager> piece, float delay);
+  engine::Routine SurvivedHitRoutine(engine::Ref<BallManager> piece, PlayerType kind, float delay);
+  // True when a tutorial asks for a shape the link does not make.
+  bool TutorialRefuses() const;
+  // The short-link ending: nothing is spent and the link is dropped.
+  void DropLink();
+  void SheepWalk(const std::shared_ptr<Resolution>& state);
+  void PlaceLinkPowerUp(BallManager* piece);
+  void CountRemoval(const BallManager* piece);
+  // Waits delay seconds; without a delay, until the end of this frame (after the caller's frame
+  // work, so a link's first removal comes once its resolution has finished).
+  static engine::Routine WaitDelay(float delay);
+
+  GameBoardBoosters* Boosters() const;
+  GameBoardLayers* Layers() const;
+
+  // Pieces removed whose objects go at the end of the frame: a second removal is refused.
+  std::vector<engine::Ref<BallManager>> removing_;
+};

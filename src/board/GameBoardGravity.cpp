@@ -1,0 +1,232 @@
+#include "board/GameBoardGravity.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "board/BallManager.h"
+#include "board/ContainerGrid.h"
+#include "board/GameBoardBlast.h"
+#include "board/GameBoardLayers.h"
+#include "board/GameBoardManager.h"
+#include "board/GameBoardTouch.h"
+#include "board/RefGOManager.h"
+#include "data/ABTestManager.h"
+#include "elements/GB_Water.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/present/tween/Tweens.h"
+#include "level/GameMenuManager.h"
+#include "level/GameStateManager.h"
+
+namespace {
+
+bool NewSequence() { return ABTestManager::GamePlayMechanics.NewMechanicsSequence; }
+
+void SquashTube(BallManager* tube) {
+  engine::Tweens::Kill(&tube->transform());
+  tube->animTween.reset();
+  tube->shakeTween.reset();
+  tube->animTweenMove.reset();
+  engine::Tweens::PunchScale(tube->transform(), {0.3f, 0, 0.1f}, 0.3f, 10, 1)->SetEase(engine::Ease::OutQuad);
+}
+
+}  // namespace
+
+void GameBoardGravity::Update() {
+  if (!GB) return;
+  GameBoardManager& b = *GB;
+  if (b.stopTouches) {
+    b.stopTouchSafeGuardTimer += engine::Time::deltaTime();
+    if (b.stopTouchSafeGuardTimer > kTouchSafety) {
+      b.stopTouches = false;
+      ++safetyReleases;
+      engine::Log::Warning("Touch given back by the 5 s safety");
+    }
+  } else {
+    b.stopTouchSafeGuardTimer = 0;
+  }
+  if (!b.RGOM) return;
+  if (b.FinalizeBlast) {
+    if (GameBoardBlast* blast = b.Blast()) blast->FinalizeBlastSequence();
+  }
+  GameStateManager* state = b.RGOM->GameStateMgr.Get();
+  GameMenuManager* menu = GameMenuManager::Instance();
+  GameBoardTouch* touch = b.GBLayer ? b.GBLayer->Touch.Get() : nullptr;
+  if (touch && state && state->CurGameState == GameState::InGame && !(menu && menu->isOpenUI) && !b.stopTouches) {
+    touch->ProcessInput(b.IsLevelCleared, b.IsInputEnabled);
+  }
+  if (NewSequence()) {
+    CheckForColumnsToArrange();
+  } else {
+    GB_Water* water = b.GBLayer ? b.GBLayer->Water.Get() : nullptr;
+    bool held = b.stopArrang || (water && water->StopForWater) || (b.GBLayer && b.GBLayer->StopArrange);
+    if (!held) ArrangeBoard();
+  }
+  UpdateLinkPulse();
+  auto& link = b.TouchedBallMgrsList;
+  auto gone = std::find_if(link.begin(), link.end(), [](const engine::Ref<BallManager>& r) { return !r; });
+  if (gone != link.end()) link.erase(gone);
+  if (touch) touch->UpdateTouch();
+}
+
+void GameBoardGravity::UpdateLinkPulse() {
+  GameBoardManager& b = *GB;
+  const auto& link = b.TouchedBallMgrsList;
+  for (const auto& ref : link) {
+    BallManager* piece = ref.Get();
+    if (!piece || (piece->animTween && piece->animTween->IsPlaying())) continue;
+    piece->transform().SetLocalScale({0.9f, 0.9f, 0.9f});
+    piece->animTween = engine::Tweens::Scale(piece->transform(), 1.2f, 0.15f)
+                           ->SetEase(engine::Ease::InOutSine)
+                           ->SetLoops(-1, engine::LoopType::Yoyo);
+  }
+  b.BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
+    BallManager* piece = ref.Get();
+    if (!piece || !piece->animTween || !piece->animTween->IsPlaying()) return;
+    bool linked = std::any_of(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
+    if (linked) return;
+    piece->animTween->Kill();
+    piece->animTween.reset();
+    engine::Tweens::Scale(piece->transform(), 1.f, 0.15f);
+  });
+}
+
+// ---------------------------------------------------------------- the column rule
+
+void GameBoardGravity::Landed(BallManager* piece, int z) {
+  if (piece && GB && GB->GBLayer) GB->GBLayer->ReachedDown(piece, z);
+}
+
+bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
+  GameBoardManager& b = *GB;
+  std::vector<int> free;
+  BallManager* tube = nullptr;
+  bool changed = false;
+  for (int z = 0; z < b.GridZSize; ++z) {
+    BallManager* piece = b.BallMgrsArr.at(x, z).Get();
+    if (!piece) {
+      free.push_back(z);
+      continue;
+    }
+    if (piece->DotFall) {
+      free.clear();
+      continue;
+    }
+    if (piece->isStuck) {
+      if (squashTubes && piece->CurBallType == PlayerType::Tube) tube = piece;
+      continue;
+    }
+    if (free.empty()) continue;
+    int target = free.front();
+    free.erase(free.begin());
+    ChangeBallCell(piece, b.ContainerGrids.at(x, target).Get());
+    free.push_back(z);
+    b.isFillingBoard = true;
+    changed = true;
+    if (tube && target < tube->GridZ) SquashTube(tube);
+    Landed(piece, target);
+  }
+  // Top-most first: only the top cell's refill may bring a goal-driven special piece.
+  for (auto it = free.rbegin(); it != free.rend(); ++it) {
+    int z = *it;
+    b.isFillingBoard = true;
+    b.StartSpawnRandomBall(x, z, b.BallContainersArr.at(x, z).Get(), true, false, true);
+    changed = true;
+    BallManager* spawned = b.BallMgrsArr.at(x, z).Get();
+    if (tube && spawned && z < tube->GridZ) SquashTube(tube);
+    Landed(spawned, z);
+  }
+  return changed;
+}
+
+void GameBoardGravity::ChangeBallCell(BallManager* piece, ContainerGrid* target) {
+  if (!piece || !target || !GB) return;
+  GameBoardManager& b = *GB;
+  if (target->GetBall()) return;
+  if (b.BallMgrsArr.Contains(piece->GridX, piece->GridZ) && b.BallMgrsArr.at(piece->GridX, piece->GridZ).Get() == piece) {
+    b.BallMgrsArr.at(piece->GridX, piece->GridZ) = nullptr;
+  }
+  b.BallMgrsArr.at(target->GridX, target->GridZ) = piece;
+  piece->transform().SetParent(&target->transform(), true);
+  piece->SetGridPos(target->GridX, target->GridZ);
+  piece->gameObject()->SetName(GameBoardManager::GetBallName(target->GridX, target->GridZ));
+  piece->MoveIntoCell(kMoveTime);
+}
+
+// ---------------------------------------------------------------- version 1
+
+bool GameBoardGravity::ArrangeBoard() {
+  if (!GB) return false;
+  bool changed = false;
+  for (int x = 0; x < GB->GridXSize; ++x) changed = RunColumn(x, true) || changed;
+  if (!changed) return false;
+  engine::Ref<GameBoardManager> board = GB;
+  engine::Scheduler::After(kSettle, [board] {
+    if (board) board->isFillingBoard = false;
+  }, this);
+  return true;
+}
+
+// ---------------------------------------------------------------- version 2
+
+bool GameBoardGravity::IsBoardArranged() const {
+  if (!GB) return true;
+  return std::all_of(GB->columnEmptyCells.begin(), GB->columnEmptyCells.end(), [](int n) { return n == 0; });
+}
+
+void GameBoardGravity::CheckForColumnsToArrange() {
+  if (!GB || GB->stopArrangV2) return;
+  GameBoardManager& b = *GB;
+  int columns = std::min<int>(b.GridXSize, static_cast<int>(b.columnEmptyCells.size()));
+  for (int x = 0; x < columns; ++x) {
+    int count = 0;
+    bool canFall = false;
+    for (int z = 0; z < b.GridZSize; ++z) {
+      const BallManager* piece = b.BallMgrsArr.at(x, z).Get();
+      if (!piece) {
+        ++count;
+      } else if (piece->DotFall) {
+        // Holes under a blocker that nothing can reach are not holes to fill.
+        if (!canFall) count = 0;
+      } else if (!piece->isStuck && count > 0) {
+        canFall = true;
+      }
+    }
+    if (count <= 0) continue;
+    size_t i = static_cast<size_t>(x);
+    if (b.columnEmptyCells[i] == 0) {
+      b.columnArrangeDelay[i] = 0;
+      b.columnEmptyCells[i] = count;
+      StartCoroutine(ArrangeCoulmnAfterDelay(x));
+    } else if (b.columnEmptyCells[i] < count) {
+      b.columnArrangeDelay[i] = 0;
+      b.columnEmptyCells[i] = count;
+    }
+  }
+}
+
+engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
+  if (!GB) co_return;
+  float wait = kColumnWait;
+  if (GB->linkDestruction) wait += kColumnWaitPerLinkedPiece * static_cast<float>(GB->selectedBalls);
+  size_t i = static_cast<size_t>(x);
+  // The small margin keeps the sum of frame times from missing a wait it has reached.
+  while (GB && i < GB->columnArrangeDelay.size() && GB->columnArrangeDelay[i] < wait - 1e-4f) {
+    GB->columnArrangeDelay[i] += engine::Time::deltaTime();
+    co_await engine::NextFrame{};
+  }
+  if (GB) ArrangCoulmn(x);
+}
+
+void GameBoardGravity::ArrangCoulmn(int x) {
+  if (!GB || x < 0 || x >= GB->GridXSize) return;
+  RunColumn(x, false);
+  engine::Ref<GameBoardManager> board = GB;
+  size_t i = static_cast<size_t>(x);
+  engine::Scheduler::After(kSettle, [board, i] {
+    if (!board || i >= board->columnEmptyCells.size()) return;
+    board->columnEmptyCells[i] = 0;
+    board->columnArrangeDelay[i] = 0;
+  }, this);
+}

@@ -1,0 +1,341 @@
+#include "board/GameBoardTouch.h"
+
+#include <algorithm>
+
+#include "board/BallManager.h"
+#include "board/ContainerGrid.h"
+#include "board/GameBoardBlast.h"
+#include "board/GameBoardBoosters.h"
+#include "board/GameBoardLayers.h"
+#include "board/GameBoardManager.h"
+#include "board/UtilsMath.h"
+#include "core/FMODAudioManager.h"
+#include "core/UtilsVibrate.h"
+#include "data/ABTestManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Camera.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/SphereCollider.h"
+#include "level/ConstantsGame.h"
+#include "level/GameMenuManager.h"
+#include "level/Powerups.h"
+#include "level/TouchMarkersManager.h"
+
+namespace {
+
+engine::Camera* BoardCamera(const GameBoardManager& board) {
+  engine::GameObject* go = board.MainCamera.Get();
+  engine::Camera* camera = go ? go->GetComponent<engine::Camera>() : nullptr;
+  return camera ? camera : engine::Camera::main();
+}
+
+bool MenuOpen() {
+  const GameMenuManager* menu = GameMenuManager::Instance();
+  return menu && menu->isOpenUI;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- reading input
+
+void GameBoardTouch::ProcessInput(bool IsLevelCleared, bool IsInputEnabled) {
+  if (IsLevelCleared || !IsInputEnabled) return;
+  engine::TouchPhase phase;
+  engine::Vector2 point;
+  if (engine::Input::touchCount() > 0) {
+    engine::Touch first = engine::Input::GetTouch(0);
+    phase = first.phase;
+    point = first.position;
+  } else if (engine::Application::isDebugBuild()) {
+    // Development builds: the primary pointer button stands in for the first touch.
+    if (engine::Input::GetMouseButtonDown(0)) {
+      phase = engine::TouchPhase::Began;
+    } else if (engine::Input::GetMouseButtonUp(0)) {
+      phase = engine::TouchPhase::Ended;
+    } else if (engine::Input::GetMouseButton(0)) {
+      phase = engine::TouchPhase::Moved;
+    } else {
+      return;
+    }
+    engine::Vector3 mouse = engine::Input::mousePosition();
+    point = {mouse.x, mouse.y};
+  } else {
+    return;
+  }
+  // The idle hint starts counting again (GameHint.counter).
+  ProcessTouchInput(phase, point);
+}
+
+void GameBoardTouch::ProcessTouchInput(engine::TouchPhase phase, engine::Vector2 touchPos) {
+  if (!GB) return;
+  RemoveNull(GB->TouchedBallMgrsList);
+  switch (phase) {
+    case engine::TouchPhase::Ended:
+    case engine::TouchPhase::Canceled: TouchEnded(); break;
+    case engine::TouchPhase::Moved: TouchMoved(touchPos); break;
+    case engine::TouchPhase::Began: TouchBegan(touchPos); break;
+    case engine::TouchPhase::Stationary: break;
+  }
+  engine::Camera* camera = GB ? BoardCamera(*GB) : nullptr;
+  if (!camera) return;
+  engine::Ray ray = camera->ScreenPointToRay(touchPos);
+  float enter = 0;
+  if (XZPlane().Raycast(ray, enter)) DragPos = ray.GetPoint(enter);
+}
+
+void GameBoardTouch::RemoveNull(std::vector<engine::Ref<BallManager>>& list) {
+  std::erase_if(list, [](const engine::Ref<BallManager>& r) { return !r; });
+}
+
+BallManager* GameBoardTouch::GetTouchedBallMgr(engine::Vector2 TouchPosition) const {
+  engine::Camera* camera = GB ? BoardCamera(*GB) : nullptr;
+  if (!camera) return nullptr;
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(camera->ScreenPointToRay(TouchPosition), hit, engine::Physics::Infinity,
+                                ConstantsGame::BallLayerMask)) {
+    return nullptr;
+  }
+  engine::GameObject* go = hit.gameObject();
+  return go ? go->GetComponentInParent<BallManager>() : nullptr;
+}
+
+// ---------------------------------------------------------------- helpers
+
+bool GameBoardTouch::InLink(const BallManager* piece) const {
+  const auto& link = GB->TouchedBallMgrsList;
+  return std::any_of(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
+}
+
+bool GameBoardTouch::Covered(const BallManager* piece) const {
+  const ContainerGrid* cell = GB->ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
+  return cell && cell->cloud;
+}
+
+void GameBoardTouch::LinkSound(const BallManager* at) const {
+  FMODAudioManager* audio = FMODAudioManager::Instance();
+  if (audio && at) audio->PlayLinkEvent(static_cast<int>(GB->TouchedBallMgrsList.size()), at->transform().position());
+}
+
+void GameBoardTouch::ResetSheep(BallManager* sheep) const {
+  // The sheep element's ResetColor: the sheep has no colour until it links again.
+  if (sheep) sheep->CurBallColor = PlayerColor::Original;
+}
+
+// ---------------------------------------------------------------- begin
+
+void GameBoardTouch::TouchBegan(engine::Vector2 touchPos) {
+  if (!GB) return;
+  GameBoardManager& b = *GB;
+  if (b.IsLevelPassNoDelay() || MenuOpen()) return;
+  b.TouchedBallMgrsList.clear();
+  IsTouchDown = true;
+  b.selectedBalls = 0;
+  // A new gesture owns no shape or power-up of an earlier one.
+  b.isSquareSelected = false;
+  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
+  if (boosters) boosters->ClearLinkPowerUps();
+  BallManager* piece = GetTouchedBallMgr(touchPos);
+  if (!piece || Covered(piece)) return;
+  Powerups* bar = Powerups::Instance();
+  if (piece->CanPlaceBoostersOnIt && bar && bar->isOn) {
+    PlaceArmedBooster(piece);
+    return;
+  }
+  if (!piece->CanBeLinked || piece->StopStartTouch) {
+    piece->Wiggle();
+    return;
+  }
+  StartLink(piece);
+}
+
+void GameBoardTouch::PlaceArmedBooster(BallManager* piece) {
+  GameBoardManager& b = *GB;
+  b.firstBall = piece;
+  // The markers take the piece's colour (the board effects' ChangeColorForMakrers).
+  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
+  Powerups* bar = Powerups::Instance();
+  if (!boosters || !bar) return;
+  if (bar->isBoom) boosters->AddBomb(false, false, false);
+  if (bar->isRocket) boosters->AddRocket(false);
+  if (bar->isColor) boosters->SwitchColor(false);
+  if (bar->isBoosterFill) boosters->AddRocketLine(false, 1);
+}
+
+void GameBoardTouch::StartLink(BallManager* piece) {
+  GameBoardManager& b = *GB;
+  b.firstBall = piece;
+  if (GameBoardBlast* blast = b.Blast()) blast->linkSerial += 1;
+  // Marker and chain colours follow the first piece (the board effects).
+  b.selectedBalls += 1;
+  b.TouchedBallMgrsList.push_back(piece);
+  LinkSound(piece);
+  b.DoPerfectValues(false);
+  if (piece->CurBallType == PlayerType::Sheep && b.GBLayer) {
+    b.GBLayer->uncoloredPairs = true;
+    b.GBLayer->uncoloredPairsInLink.push_back(piece);
+  }
+}
+
+// ---------------------------------------------------------------- move
+
+BallManager* GameBoardTouch::SmartLink(const BallManager* last) const {
+  TouchMarkersManager* markers = TouchMarkersManager::Instance();
+  engine::GameObject* active = markers ? markers->ActiveLink.Get() : nullptr;
+  if (!active || !active->activeInHierarchy() || active->transform().localScale().z <= 1) return nullptr;
+  const engine::BoxCollider* segment = active->GetComponent<engine::BoxCollider>();
+  if (!segment) return nullptr;
+  for (int x = 0; x < GB->GridXSize; ++x) {
+    for (int z = 0; z < GB->GridZSize; ++z) {
+      BallManager* p = GB->BallMgrsArr.at(x, z).Get();
+      if (!p || p == last || !GB->CanBeLinked(last, p)) continue;
+      const engine::SphereCollider* pick = p->GetComponent<engine::SphereCollider>();
+      if (pick && engine::Physics::CheckBoundsIntersect(segment, pick)) {
+        engine::Log::Debug("smart link");
+        return p;
+      }
+    }
+  }
+  return nullptr;
+}
+
+void GameBoardTouch::TouchMoved(engine::Vector2 touchPos) {
+  if (!GB) return;
+  IsTouchDown = true;
+  auto& link = GB->TouchedBallMgrsList;
+  if (link.empty()) return;
+  BallManager* piece = GetTouchedBallMgr(touchPos);
+  BallManager* last = link.back().Get();
+  if (!piece && last) piece = SmartLink(last);
+  if (!piece) return;
+  if (!InLink(piece)) {
+    TouchMoveSelectBall(piece);
+    return;
+  }
+  if (TryCloseShape(piece)) return;
+  TouchMoveUnselectBall(piece);
+}
+
+bool GameBoardTouch::TryCloseShape(BallManager* piece) {
+  GameBoardManager& b = *GB;
+  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
+  const DotsConfig& dots = ABTestManager::DotsConfig;
+  const GamePlayConfig& play = ABTestManager::GamePlayConfig;
+  auto& link = b.TouchedBallMgrsList;
+  bool diamond = boosters && boosters->isDiamond;
+  if (!(dots.SquareConnect || play.ThreeShape) || diamond || b.isSquareSelected || piece == link.back().Get()) {
+    return false;
+  }
+  std::vector<engine::Vector2> points;
+  auto first = std::find_if(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
+  for (auto it = first; it != link.end(); ++it) {
+    if (const BallManager* p = it->Get()) points.push_back({static_cast<float>(p->GridX), static_cast<float>(p->GridZ)});
+  }
+  if (dots.SquareConnect && UtilsMath::IsRectanglePoints(points)) {
+    TouchMoveSelectBall(piece);
+    b.isSquareSelected = true;
+    UtilsVibrate::Vibrate(HapticTypes::HeavyImpact);
+    if (play.SquareItem && boosters) {
+      boosters->isColorClearBoom = true;
+    } else {
+      b.DoPerfectValues(true);
+    }
+    return true;
+  }
+  if ((play.ThreeShape && UtilsMath::IsThreePoints(points)) ||
+      (play.DiamondShape && UtilsMath::IsAnyRectanglePoints(points))) {
+    TouchMoveSelectBall(piece);
+    if (boosters) boosters->isDiamond = true;
+    UtilsVibrate::Vibrate(HapticTypes::HeavyImpact);
+    return true;
+  }
+  return false;
+}
+
+void GameBoardTouch::TouchMoveSelectBall(BallManager* piece) {
+  if (!GB || !piece) return;
+  GameBoardManager& b = *GB;
+  auto& link = b.TouchedBallMgrsList;
+  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
+  if (Covered(piece) || b.isSquareSelected || (boosters && boosters->isDiamond) || link.empty()) return;
+  BallManager* last = link.back().Get();
+  if (!last || piece == last || !b.CanBeLinked(last, piece) || !last->IsNeighbor(piece)) return;
+  link.push_back(piece);
+  b.RecalculateHPBallsInLinks(false);
+  b.RecalculatePairsPreview();
+  LinkSound(piece);
+  b.selectedBalls += 1;
+  b.DoPerfectValues(false);
+  if (b.GBLayer) b.GBLayer->BallSelected(piece);
+}
+
+void GameBoardTouch::TouchMoveUnselectBall(BallManager* piece) {
+  if (!GB || !piece) return;
+  GameBoardManager& b = *GB;
+  auto& link = b.TouchedBallMgrsList;
+  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
+  bool shapeClosed = b.isSquareSelected || (boosters && boosters->isDiamond);
+  if (link.empty() || (shapeClosed && piece == link.back().Get())) return;
+  bool wasSquare = b.isSquareSelected;
+  b.isSquareSelected = false;
+  // The shape is open again: neither its flying boom nor its colour clear is owed any more.
+  if (boosters) {
+    boosters->isDiamond = false;
+    boosters->isColorClearBoom = false;
+  }
+  auto first = std::find_if(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
+  size_t cut = static_cast<size_t>(first - link.begin()) + 1;
+  if (cut >= link.size()) return;
+  b.selectedBalls -= 1;
+  UtilsVibrate::Vibrate(HapticTypes::SoftImpact);
+  for (size_t i = cut; i < link.size(); ++i) {
+    // After a loop the final entry repeats a piece that stays linked.
+    if (wasSquare && i + 1 == link.size()) continue;
+    if (b.GBLayer) b.GBLayer->BallUnselect(link[i].Get());
+  }
+  link.erase(link.begin() + static_cast<std::ptrdiff_t>(cut), link.end());
+  BallManager* head = link.front().Get();
+  if (link.size() == 1 && head && head->CurBallType == PlayerType::Sheep && b.GBLayer) {
+    ResetSheep(head);
+    b.GBLayer->uncoloredPairs = true;
+    b.GBLayer->uncoloredPairsInLink = {head};
+  }
+  b.RecalculateHPBallsInLinks(false);
+  b.RecalculatePairsPreview();
+  LinkSound(link.back().Get());
+  b.DoPerfectValues(false);
+}
+
+// ---------------------------------------------------------------- release
+
+void GameBoardTouch::TouchEnded() {
+  if (!GB) return;
+  GameBoardManager& b = *GB;
+  IsTouchDown = false;
+  b.PerformBlast();
+  // The chain drawing goes (the board effects' RemoveChain).
+  b.RecalculateHPBallsInLinks(false);
+  b.RecalculatePairsPreview();
+  BallManager* first = b.firstBall.Get();
+  if (first && first->CurBallType == PlayerType::Sheep) {
+    if (b.isSquareSelected) {
+      b.firstBallColor = first->CurBallColor;
+    } else {
+      ResetSheep(first);
+    }
+  }
+  if (b.GBLayer && b.GBLayer->uncoloredPairs) {
+    for (auto& sheep : b.GBLayer->uncoloredPairsInLink) ResetSheep(sheep.Get());
+    b.GBLayer->uncoloredPairs = false;
+    b.GBLayer->uncoloredPairsInLink.clear();
+  }
+}
+
+void GameBoardTouch::UpdateTouch() {
+  if (!GB) return;
+  if (TouchMarkersManager* markers = TouchMarkersManager::Instance()) {
+    markers->UpdateTouchMarker(IsTouchDown, GB->TouchedBallMgrsList, DragPos);
+  }
+}

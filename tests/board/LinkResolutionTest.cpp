@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/GameBoardBoosters.h"
+#include "data/ABTestManager.h"
+#include "engine/util/Random.h"
+#include "tests/board/RecordingElements.h"
+#include "tests/board/TurnFixture.h"
+
+namespace {
+
+// Three reds along the bottom row; everything refills blue.
+// A 2 x 2 red square in the bottom-left corner, four more reds around; refills are green.
+const std::vector<std::string> kLoopBoard = {
+    "RBRB",
+    "BGBR",
+    "RRBB",
+    "RRGR",
+};
+
+const std::vector<std::string> kFiveByFive = {
+    "BGYPB",
+    "PYBGY",
+    "YBGYP",
+    "GPYBG",
+    "RRRGY",
+};
+
+std::vector<std::string> Lines(const std::string& prefix) { return Journal::With(prefix); }
+
+}  // namespace
+
+class LinkResolutionTest : public TurnFixture {
+ protected:
+  void SetUp() override {
+    TurnFixture::SetUp();
+    Journal::Clear();
+    engine::Random::InitState(7);
+  }
+  GameBoardManager* BuildRecorded(const LevelInfo& info) {
+    Build(info, false);
+    InstallRecorders(board());
+    Step(1);
+    EXPECT_TRUE(Settle());
+    Journal::Clear();
+    return &board();
+  }
+};
+
+// The timeline of one three-piece turn, at 200 frames a second so that every delay is a whole
+// number of frames. T0 is the frame that resolves the link (the one after FinalizeBlast is set,
+// 0.15 s after the release). Each hit lands at T0 + 0.075 i; in the newer sequence a column with
+// a hole waits 0.3 + 0.035 x 3 = 0.405 s from the frame after its hole (the link's first removal
+// comes at the end of T0's frame), falls and refills, and settles 0.31 s later; the sequence
+// starts at T0 + 0.15 + 0.3 + 0.35 = T0 + 0.8, polls the board every 0.05 s until the last
+// column settles (T0 + 0.87, seen at T0 + 0.9), runs every phase at once, gives touch back and
+// decides 0.25 s later: T0 + 1.15.
+TEST_F(LinkResolutionTest, ThreeRedsAlongTheBottomRowPlayOneTimedTurn) {
+  LevelInfo info = Drawn(kFiveByFive, {PlayerType::PlayerBlue}, 5);
+  info.r_Balls = 3;
+  BuildRecorded(info);
+  ASSERT_EQ(State(), GameState::InGame);
+
+  Drag({{0, 0}, {1, 0}, {2, 0}});
+  double release = Now();
+  EXPECT_EQ(goal().levelData.moves, 4);
+  EXPECT_EQ(goal().movesUsed, 1);
+  EXPECT_FALSE(board().IsInputEnabled);
+
+  double t0 = TimeWhen([&] { return board().turnEnded; });
+  EXPECT_NEAR(t0 - release, 0.155, 1e-9);
+  double sequence = TimeWhen([&] { return board().Turn()->sequencesStarted == 2; });
+  double won = TimeWhen([&] { return State() == GameState::LevelComplete; });
+
+  EXPECT_EQ(goal().levelData.r_Balls, 0);
+  auto ms = [&](double seconds) { return std::to_string(static_cast<long>((t0 + seconds) * 1000 + 0.5)); };
+  EXPECT_EQ(Lines("Ice.RemoveIce"), (std::vector<std::string>{"Ice.RemoveIce 0,0", "Ice.RemoveIce 1,0",
+                                                                "Ice.RemoveIce 2,0"}));
+  // The hits: the journal of cell reactions carries no time, the landings do (below); the
+  // removals are timed through the goal counter instead.
+  EXPECT_NEAR(sequence - t0, 0.8, 1e-9);
+  EXPECT_NEAR(won - t0, 1.15, 1e-9);
+  EXPECT_EQ(Lines("Owl.ReachedPoint"),
+            (std::vector<std::string>{
+                "Owl.ReachedPoint 0,0 @" + ms(0.41), "Owl.ReachedPoint 0,1 @" + ms(0.41),
+                "Owl.ReachedPoint 0,2 @" + ms(0.41), "Owl.ReachedPoint 0,3 @" + ms(0.41),
+                "Owl.ReachedPoint 0,4 @" + ms(0.41),  // the refill
+                "Owl.ReachedPoint 1,0 @" + ms(0.485), "Owl.ReachedPoint 1,1 @" + ms(0.485),
+                "Owl.ReachedPoint 1,2 @" + ms(0.485), "Owl.ReachedPoint 1,3 @" + ms(0.485),
+                "Owl.ReachedPoint 1,4 @" + ms(0.485), "Owl.ReachedPoint 2,0 @" + ms(0.56),
+                "Owl.ReachedPoint 2,1 @" + ms(0.56), "Owl.ReachedPoint 2,2 @" + ms(0.56),
+                "Owl.ReachedPoint 2,3 @" + ms(0.56), "Owl.ReachedPoint 2,4 @" + ms(0.56)}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{
+                        "BBBPB",
+                        "BGYGY",
+                        "PYBYP",
+                        "YBGBG",
+                        "GPYGY",
+                    }));
+  EXPECT_FALSE(board().stopTouches);
+  EXPECT_FALSE(board().stopArrang);
+  EXPECT_FALSE(board().linkDestruction);
+}
+
+TEST_F(LinkResolutionTest, HitsLandAtZeroThenEverySeventyFiveThousandths) {
+  LevelInfo info = Drawn(kFiveByFive, {PlayerType::PlayerBlue}, 5);
+  info.r_Balls = 10;
+  BuildRecorded(info);
+  Drag({{0, 0}, {1, 0}, {2, 0}});
+  double t0 = TimeWhen([&] { return board().turnEnded; });
+  std::vector<double> hits;
+  for (int left = 9; left >= 7; --left) hits.push_back(TimeWhen([&] { return goal().levelData.r_Balls == left; }));
+  ASSERT_EQ(hits.size(), 3u);
+  // The first removal comes at the end of T0's own frame, after the resolution has finished.
+  EXPECT_NEAR(hits[0] - t0, 0, 1e-9);
+  EXPECT_NEAR(hits[1] - t0, 0.075, 1e-9);
+  EXPECT_NEAR(hits[2] - t0, 0.15, 1e-9);
+}
+
+TEST_F(LinkResolutionTest, LastMoveWithoutTheGoalIsLostAtTheSameTime) {
+  LevelInfo info = Drawn(kFiveByFive, {PlayerType::PlayerBlue}, 1);
+  info.r_Balls = 4;
+  BuildRecorded(info);
+  Drag({{0, 0}, {1, 0}, {2, 0}});
+  double t0 = TimeWhen([&] { return board().turnEnded; });
+  double lost = TimeWhen([&] { return State() == GameState::LevelFailed; });
+  EXPECT_NEAR(lost - t0, 1.15, 1e-9);
+  EXPECT_EQ(goal().levelData.moves, 0);
+  EXPECT_EQ(goal().levelData.r_Balls, 1);
+}
+
+TEST_F(LinkResolutionTest, OlderSequenceReleasesGravityAtT0PlusFortyFiveAndDecidesAfterTheRefill) {
+  ABTestManager::GamePlayMechanics.NewMechanicsSequence = false;
+  LevelInfo info = Drawn(kFiveByFive, {PlayerType::PlayerBlue}, 5);
+  info.r_Balls = 3;
+  BuildRecorded(info);
+  Drag({{0, 0}, {1, 0}, {2, 0}});
+  double t0 = TimeWhen([&] { return board().turnEnded; });
+  double released = TimeWhen([&] { return !board().stopArrang; });
+  double won = TimeWhen([&] { return State() == GameState::LevelComplete; });
+  EXPECT_NEAR(released - t0, 0.45, 1e-9);
+  // Every column falls on the first frame gravity may run; the sequence (started at T0 + 0.5)
+  // waits for the board to stop filling (T0 + 0.455 + 0.31), one more frame, and decides.
+  std::vector<std::string> landings = Lines("Owl.ReachedPoint");
+  ASSERT_EQ(landings.size(), 15u);
+  for (const std::string& l : landings) EXPECT_NE(l.find("@" + std::to_string(static_cast<long>((t0 + 0.455) * 1000 + 0.5))), std::string::npos) << l;
+  EXPECT_NEAR(won - t0, 0.805 + 0.25, 1e-9);
+  EXPECT_EQ(Rows()[4], "GPYGY");
+}
+
+TEST_F(LinkResolutionTest, ClosedTwoByTwoLoopHasFiveEntriesAndClearsItsColour) {
+  LevelInfo info = Drawn(kLoopBoard, {PlayerType::PlayerGreen}, 5);
+  info.r_Balls = 20;
+  BuildRecorded(info);
+  Drag({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, false);
+  EXPECT_EQ(board().TouchedBallMgrsList.size(), 5u);
+  EXPECT_TRUE(board().isSquareSelected);
+  EXPECT_EQ(board().TouchedBallMgrsList.back().Get(), board().TouchedBallMgrsList.front().Get());
+  // Moving on adds nothing while the loop is closed.
+  engine::Input::TouchMove(ScreenAt(0, 2));
+  Step(1);
+  EXPECT_EQ(board().TouchedBallMgrsList.size(), 5u);
+  Release({0, 0});
+  ASSERT_TRUE(Settle());
+  // Four linked reds and the four other reds of the board; the refills are green.
+  EXPECT_EQ(goal().levelData.r_Balls, 12);
+  EXPECT_EQ(board().GetTypeCounterOnBoard(PlayerType::PlayerRed), 0);
+  EXPECT_EQ(board().GetTypeCounterOnBoard(PlayerType::PlayerBlue), 6);
+  EXPECT_EQ(board().DebugBlitzCollected, 8);
+}
+
+TEST_F(LinkResolutionTest, ShortLinkSpendsNoMoveAndDropsTheLink) {
+  LevelInfo info = Drawn(kFiveByFive, {PlayerType::PlayerBlue}, 5);
+  info.r_Balls = 3;
+  BuildRecorded(info);
+  Drag({{0, 0}, {1, 0}});
+  EXPECT_EQ(goal().levelData.moves, 5);
+  EXPECT_TRUE(board().TouchedBallMgrsList.empty());
+  StepSeconds(1);
+  EXPECT_EQ(KindAt(0, 0), PlayerType::PlayerRed);
+  EXPECT_FALSE(board().stopTouches);
+}
+
+// Faults that must not reach players, in their sound form.
+
+TEST_F(LinkResolutionTest, LinkRefusedByATutorialCostsNoMoveAndLeavesNothingHeld) {
+  LevelInfo info = Drawn(kFiveByFive, {PlayerType::PlayerBlue}, 5);
+  info.r_Balls = 3;
+  BuildRecorded(info);
+  board().tutorial = board().forceSquare = true;
+  Drag({{0, 0}, {1, 0}, {2, 0}});
+  StepSeconds(0.5);
+  EXPECT_EQ(goal().levelData.moves, 5);
+  EXPECT_EQ(goal().levelData.r_Balls, 3);
+  EXPECT_FALSE(board().stopTouches);
+  EXPECT_FALSE(board().stopArrang);
+  EXPECT_FALSE(board().turnEnded);
+  EXPECT_FALSE(board().linkDestruction);
+  EXPECT_TRUE(board().IsInputEnabled);
+  EXPECT_TRUE(board().TouchedBallMgrsList.empty());
+  // The board still plays once the tutorial is over.
+  board().tutorial = board().forceSquare = false;
+  Drag({{0, 0}, {1, 0}, {2, 0}});
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(goal().levelData.moves, 4);
+}
+
+TEST_F(LinkResolutionTest, TutorialHoldMetAtResolutionReleasesEverything) {
+  LevelInfo info = Drawn(kFiveByFive, {PlayerType::PlayerBlue}, 5);
+  info.r_Balls = 3;
+  BuildRecorded(info);
+  Drag({{0, 0}, {1, 0}, {2, 0}});
+  // The tutorial starts between the release and the resolution.
+  board().tutorial = board().forceThree = true;
+  StepSeconds(0.5);
+  EXPECT_FALSE(board().stopTouches);
+  EXPECT_FALSE(board().stopArrang);
+  EXPECT_FALSE(board().turnEnded);
+  EXPECT_FALSE(board().linkDestruction);
+  EXPECT_TRUE(board().IsInputEnabled);
+}
+
+class ReopenedLoopTest : public LinkResolutionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReopenedLoopTest, LeavesNoColourClearForALaterLink) {
+  bool releaseShort = GetParam();
+  ABTestManager::GamePlayConfig.SquareItem = true;
+  LevelInfo info = Drawn(kLoopBoard, {PlayerType::PlayerGreen}, 5);
+  info.r_Balls = 20;
+  BuildRecorded(info);
+  GameBoardBoosters& boosters = *board().GBLayer->Boosters;
+  Drag({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, false);
+  ASSERT_TRUE(boosters.isColorClearBoom);
+  // Back onto the second (or third) piece: the loop is open again.
+  engine::Input::TouchMove(ScreenAt(1, releaseShort ? 0.f : 1.f));
+  Step(1);
+  EXPECT_FALSE(board().isSquareSelected);
+  EXPECT_FALSE(boosters.isColorClearBoom);
+  Release({1, releaseShort ? 0.f : 1.f});
+  int most = 0;
+  auto watch = [&] {
+    most = std::max(most, board().GetTypeCounterOnBoard(PlayerType::ColorClearItem));
+    return false;
+  };
+  app().StepUntil(watch, 2);
+  // A later plain link of three.
+  Drag({{2, 1}, {3, 1}, {2, 2}});
+  app().StepUntil(watch, 3);
+  EXPECT_EQ(most, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortOrLong, ReopenedLoopTest, ::testing::Bool());

@@ -1,0 +1,205 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/BallManager.h"
+#include "board/ContainerGrid.h"
+#include "board/GameBoardLayers.h"
+#include "board/GameBoardManager.h"
+#include "elements/GB_Beetles.h"
+#include "elements/GB_Box.h"
+#include "elements/GB_Bull.h"
+#include "elements/GB_Cloud.h"
+#include "elements/GB_Gems.h"
+#include "elements/GB_Goo.h"
+#include "elements/GB_Hexa.h"
+#include "elements/GB_HpBall.h"
+#include "elements/GB_Ice.h"
+#include "elements/GB_Jam.h"
+#include "elements/GB_Log.h"
+#include "elements/GB_NestingDots.h"
+#include "elements/GB_Oven.h"
+#include "elements/GB_Owl.h"
+#include "elements/GB_Pairs.h"
+#include "elements/GB_SIteam.h"
+#include "elements/GB_Switch.h"
+#include "elements/GB_Water.h"
+#include "engine/core/Time.h"
+
+// What the board asked of its elements, in order, with the virtual time in milliseconds.
+struct Journal {
+  static std::vector<std::string>& Lines() {
+    static std::vector<std::string> lines;
+    return lines;
+  }
+  // Phases that never raise their done flag.
+  static std::set<std::string>& Stalled() {
+    static std::set<std::string> stalled;
+    return stalled;
+  }
+  // Phases that report work once (and then nothing).
+  static std::set<std::string>& BusyOnce() {
+    static std::set<std::string> busy;
+    return busy;
+  }
+  static void Clear() {
+    Lines().clear();
+    Stalled().clear();
+    BusyOnce().clear();
+  }
+  static std::string Ms() {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(engine::Time::TimeNs()) * 1e-6);
+    return buf;
+  }
+  static void Add(const std::string& line) { Lines().push_back(line); }
+  static std::string Cell(const BallManager* p) {
+    return p ? std::to_string(p->GridX) + "," + std::to_string(p->GridZ) : std::string("-");
+  }
+  static std::string Cell(const ContainerGrid* c) {
+    return c ? std::to_string(c->GridX) + "," + std::to_string(c->GridZ) : std::string("-");
+  }
+  // The lines that start with prefix.
+  static std::vector<std::string> With(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& l : Lines()) {
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    }
+    return out;
+  }
+  // A phase: journaled; busy once if asked; the flag stays down when stalled.
+  static bool Phase(GameBoardManager* board, const std::string& name, bool GameBoardManager::*done) {
+    Add(name);
+    bool busy = BusyOnce().erase(name) > 0;
+    if (!Stalled().count(name) && board) board->*done = true;
+    return busy;
+  }
+};
+
+#define RECORDING_PHASE(Base, Method, Flag)                                                     \
+  bool Method() override { return Journal::Phase(this->GB.Get(), #Base "." #Method, &GameBoardManager::Flag); }
+
+class RecIce : public GB_Ice {
+ public:
+  void RemoveIce(engine::Vector3, ContainerGrid* cell) override { Journal::Add("Ice.RemoveIce " + Journal::Cell(cell)); }
+};
+class RecGoo : public GB_Goo {
+ public:
+  void RemoveGoo(engine::Vector3, ContainerGrid* cell) override { Journal::Add("Goo.RemoveGoo " + Journal::Cell(cell)); }
+  bool SpreadGoo() override {
+    Journal::Add("Goo.SpreadGoo");
+    return false;
+  }
+};
+class RecWater : public GB_Water {
+ public:
+  void DigWater(ContainerGrid* cell, BallManager*) override { Journal::Add("Water.DigWater " + Journal::Cell(cell)); }
+};
+class RecCloud : public GB_Cloud {
+ public:
+  void CleanIfAround(BallManager* piece) override { Journal::Add("Cloud.CleanIfAround " + Journal::Cell(piece)); }
+  bool SpreadAllClouds() override {
+    Journal::Add("Cloud.SpreadAllClouds");
+    return false;
+  }
+};
+class RecSwitch : public GB_Switch {
+ public:
+  void SwitchOnOff(ContainerGrid* cell) override { Journal::Add("Switch.SwitchOnOff " + Journal::Cell(cell)); }
+  RECORDING_PHASE(Switch, CheckSavedGroups, doneSwitch)
+};
+class RecOwl : public GB_Owl {
+ public:
+  void ReachedPoint(BallManager* piece, int z) override {
+    Journal::Add("Owl.ReachedPoint " + std::to_string(piece->GridX) + "," + std::to_string(z) + " @" + Journal::Ms());
+  }
+  RECORDING_PHASE(Owl, BlastAllReadyOwls, doneOwls)
+};
+class RecHexa : public GB_Hexa {
+ public:
+  void BallDropped(BallManager* piece) override { Journal::Add("Hexa.BallDropped " + Journal::Cell(piece)); }
+  RECORDING_PHASE(Hexa, BlastAllDroppedHexa, doneHexa)
+};
+class RecOven : public GB_Oven {
+ public:
+  RECORDING_PHASE(Oven, DestroyAllEmptyOvens, doneOvens)
+};
+class RecJam : public GB_Jam {
+ public:
+  RECORDING_PHASE(Jam, DestroyAllEmptyJams, doneJam)
+};
+class RecLog : public GB_Log {
+ public:
+  RECORDING_PHASE(Log, DestroyEmptyLogs, doneLog)
+};
+class RecGems : public GB_Gems {
+ public:
+  RECORDING_PHASE(Gems, BlastAllReadyGems, doneGems)
+};
+class RecSIteam : public GB_SIteam {
+ public:
+  RECORDING_PHASE(SIteam, CollectAllReadyPearls, donePearls)
+};
+class RecPairs : public GB_Pairs {
+ public:
+  RECORDING_PHASE(Pairs, BlastAllConnectedPairs, donePairs)
+};
+class RecBeetles : public GB_Beetles {
+ public:
+  RECORDING_PHASE(Beetles, BlastAllReadyBugs, doneBugsBlast)
+  RECORDING_PHASE(Beetles, MoveAllBugs, doneBugsMove)
+};
+class RecBull : public GB_Bull {
+ public:
+  RECORDING_PHASE(Bull, BlastAllBulls, doneBulls)
+};
+class RecNestingDots : public GB_NestingDots {
+ public:
+  void RemoveDot(BallManager* piece) override { Journal::Add("NestingDots.RemoveDot " + Journal::Cell(piece)); }
+  RECORDING_PHASE(NestingDots, BlastAllReadyBombs, doneLayredBombs)
+};
+class RecHpBall : public GB_HpBall {
+ public:
+  RECORDING_PHASE(HpBall, AllHpBallsAttackV2, doneHpBall)
+  RECORDING_PHASE(HpBall, AllHpBallsAttack, doneHpBall)
+};
+class RecBox : public GB_Box {
+ public:
+  void RemoveBoxes(BallManager* piece) override {
+    Journal::Add("Box.RemoveBoxes " + Journal::Cell(piece) + " @" + Journal::Ms());
+  }
+};
+
+#undef RECORDING_PHASE
+
+// Puts a recorder in every registry slot the turn calls into.
+inline void InstallRecorders(GameBoardManager& board) {
+  GameBoardLayers& l = *board.GBLayer;
+  auto swap = [&board](auto& field, auto* recorder) {
+    recorder->GB = &board;
+    field = recorder;
+  };
+  auto make = [](const char* name) { return engine::GameObject::Create(name); };
+  swap(l.Ice, make("RecIce")->AddComponent<RecIce>());
+  swap(l.Goo, make("RecGoo")->AddComponent<RecGoo>());
+  swap(l.Water, make("RecWater")->AddComponent<RecWater>());
+  swap(l.Cloud, make("RecCloud")->AddComponent<RecCloud>());
+  swap(l.Switch, make("RecSwitch")->AddComponent<RecSwitch>());
+  swap(l.Owl, make("RecOwl")->AddComponent<RecOwl>());
+  swap(l.Hexa, make("RecHexa")->AddComponent<RecHexa>());
+  swap(l.Oven, make("RecOven")->AddComponent<RecOven>());
+  swap(l.Jam, make("RecJam")->AddComponent<RecJam>());
+  swap(l.Log, make("RecLog")->AddComponent<RecLog>());
+  swap(l.Gems, make("RecGems")->AddComponent<RecGems>());
+  swap(l.SIteam, make("RecSIteam")->AddComponent<RecSIteam>());
+  swap(l.Pairs, make("RecPairs")->AddComponent<RecPairs>());
+  swap(l.Bugs, make("RecBeetles")->AddComponent<RecBeetles>());
+  swap(l.Bull, make("RecBull")->AddComponent<RecBull>());
+  swap(l.NestingDots, make("RecNestingDots")->AddComponent<RecNestingDots>());
+  swap(l.HPBall, make("RecHpBall")->AddComponent<RecHpBall>());
+  swap(l.Box, make("RecBox")->AddComponent<RecBox>());
+}
