@@ -37,12 +37,20 @@ void CameraSetup::SetupCamera(int x, int z) {
     engine::Log::Error("CameraSetup needs a camera on its object");
     return;
   }
+  framed_ = true;
+  gridX_ = x;
+  gridZ_ = z;
+  framedWidth_ = engine::Screen::width();
+  framedHeight_ = engine::Screen::height();
   engine::Vector3 p = transform().position();
   float length = p.Magnitude();
   engine::Vector3 u = length > 1e-5f ? p * (-1 / length) : engine::Vector3::Zero();
   if (ABTestManager::DotsConfig.DotsLevels) {
     camera->orthographic = true;
     camera->fieldOfView = 7;
+    // A new screen shape may need a smaller view than the last one: fit again from the start.
+    if (startSize_ < 0) startSize_ = camera->orthographicSize;
+    camera->orthographicSize = startSize_;
     SetUpDotsCam(x, z, camera);
   } else {
     float halfFov = camera->fieldOfView * std::numbers::pi_v<float> / 360.f;
@@ -73,6 +81,11 @@ int CameraSetup::SetUpDotsCam(int /*x*/, int /*z*/, engine::Camera* camera) {
     ++steps;
   }
   return steps;
+}
+
+void CameraSetup::LateUpdate() {
+  if (!framed_ || (engine::Screen::width() == framedWidth_ && engine::Screen::height() == framedHeight_)) return;
+  SetupCamera(gridX_, gridZ_);
 }
 
 void CameraSetup::LoadBGColor() {

@@ -7,8 +7,8 @@
 #include "engine/math/Color.h"
 #include "engine/physics/Camera.h"
 
-// Frames the board on the board camera once it is built, and picks the camera's background
-// colour from the player's progress.
+// Frames the board on the board camera once it is built, again whenever the screen changes
+// size, and picks the camera's background colour from the player's progress.
 class CameraSetup : public engine::Component {
  public:
   // Background palette (at least one entry).
@@ -27,4 +27,14 @@ class CameraSetup : public engine::Component {
   void LoadBGColor();
   // Palette entry for the player's progress (main-track levels won, saga level).
   static int BackgroundIndex(int dotsLevels, int level, int maxLevels, int paletteSize);
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  // The grid and screen of the last framing; the orthographic size it started from.
+  int gridX_ = 0, gridZ_ = 0;
+  bool framed_ = false;
+  int framedWidth_ = 0, framedHeight_ = 0;
+  float startSize_ = -1;
 };

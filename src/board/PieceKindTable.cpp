@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/BallLook.h"
+#include "board/BoardArt.h"
 #include "board/JokerBall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -78,14 +80,34 @@ engine::GameObject* BuildPiece(const PieceKind& kind, const std::vector<std::str
     joker->p = HiddenChild(go, "p");
     joker->y = HiddenChild(go, "y");
   }
+  BallLook::Dress(ball);
   return go;
 }
 
-void RegisterPlain(const std::string& name) {
+// A template without behaviour; with a look, it carries its picture.
+void RegisterPlain(const std::string& name, std::optional<BoardArt::Look> look = std::nullopt) {
   if (name.empty()) return;
-  engine::Objects::RegisterTemplate(name, [name](engine::GameObject* parent) {
-    return engine::GameObject::Create(name, parent);
+  engine::Objects::RegisterTemplate(name, [name, look](engine::GameObject* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    if (look) BoardArt::Add(go, *look);
+    return go;
   });
+}
+
+// "art": {"BallContainer": {"sprite": "cell_bg", "Col": [r, g, b, a], "order": 0, "scale": 0.94}, ...}
+std::vector<std::pair<std::string, BoardArt::Look>> ReadArt(const json& doc) {
+  std::vector<std::pair<std::string, BoardArt::Look>> art;
+  auto it = doc.find("art");
+  if (it == doc.end() || !it->is_object()) return art;
+  for (auto& [templ, entry] : it->items()) {
+    if (!entry.is_object()) continue;
+    BoardArt::Look look{Text(entry, "sprite"), ReadColor(entry, "Col", engine::Color::White()),
+                        Value<int>(entry, "order", BoardArt::kCellOrder), 1};
+    auto scale = entry.find("scale");
+    if (scale != entry.end() && scale->is_number()) look.scale = scale->get<float>();
+    art.emplace_back(templ, std::move(look));
+  }
+  return art;
 }
 
 }  // namespace
@@ -132,6 +154,7 @@ bool PieceKindTable::LoadText(std::string_view text, std::string_view label) {
       if (value.is_string()) layers_.emplace_back(field, value.get<std::string>());
     }
   }
+  art_ = ReadArt(doc);
   glyphs_.clear();
   if (doc.contains("glyphs") && doc["glyphs"].is_array()) {
     for (const json& g : doc["glyphs"]) glyphs_.push_back(g.is_string() ? g.get<std::string>() : std::string());
@@ -189,8 +212,15 @@ void PieceKindTable::RegisterTemplates() const {
     });
     RegisterPlain(kind.fragmentName);
   }
-  RegisterPlain(cellTemplate_);
-  for (const auto& layer : layers_) RegisterPlain(layer.second);
+  RegisterPlain(cellTemplate_, ArtOf(cellTemplate_));
+  for (const auto& layer : layers_) RegisterPlain(layer.second, ArtOf(layer.second));
+}
+
+std::optional<BoardArt::Look> PieceKindTable::ArtOf(std::string_view templateName) const {
+  for (const auto& [name, look] : art_) {
+    if (name == templateName) return look;
+  }
+  return std::nullopt;
 }
 
 std::vector<PlayerPrefabMeta> PieceKindTable::PrefabMetas() const {

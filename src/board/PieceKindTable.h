@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/BallManager.h"
+#include "board/BoardArt.h"
 #include "board/PlayerPrefabMeta.h"
 
 // What the template of one piece kind carries.
@@ -56,6 +57,8 @@ class PieceKindTable {
   // Cell-layer art template by its reference name ("waterPrefab" ...); empty when none.
   std::string LayerTemplate(std::string_view field) const;
   const std::vector<std::string>& glyphSprites() const { return glyphs_; }
+  // The picture of the cell or a cell-layer template; none when the table gives it no art.
+  std::optional<BoardArt::Look> ArtOf(std::string_view templateName) const;
 
   // Registers every template the table names with the engine.
   void RegisterTemplates() const;
@@ -70,4 +73,5 @@ class PieceKindTable {
   std::string cellTemplate_;
   std::vector<std::pair<std::string, std::string>> layers_;
   std::vector<std::string> glyphs_;
+  std::vector<std::pair<std::string, BoardArt::Look>> art_;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+
+class BallManager;
+
+// Keeps a piece's picture in step with its state: the kind's sprite tinted with the piece's
+// colour (a joker or a sheep takes the link's colour), the layer images under their shown layer,
+// the colour-blind glyph's sprite. The alpha belongs to fades once the piece is drawn.
+class BallLook : public engine::Component {
+ public:
+  static constexpr float kBodyScale = 0.72f;
+  static constexpr float kLayerScale = 0.45f;
+  static constexpr float kGlyphScale = 0.3f;
+  // Layer images and glyphs are darker than the piece so that they show on it.
+  static constexpr float kLayerShade = 0.7f;
+  static constexpr engine::Color kGlyphTint{0.15f, 0.15f, 0.15f, 1};
+
+  // Gives the piece its pictures from its state and a look to keep them; for piece templates.
+  static BallLook* Dress(BallManager* ball);
+  void Sync();
+
+ protected:
+  void Start() override { Sync(); }
+  void LateUpdate() override { Sync(); }
+
+ private:
+  bool tinted_ = false;
+  engine::Color tint_;
+};

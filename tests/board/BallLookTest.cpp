@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/BallLook.h"
+#include "board/BoardArt.h"
+#include "board/ContainerGrid.h"
+#include "board/PieceKindTable.h"
+#include "board/RefGOManager.h"
+#include "engine/present/tween/Tweens.h"
+#include "engine/storage/Prefs.h"
+#include "tests/board/BoardFixture.h"
+
+using engine::SpriteRenderer;
+
+class BallLookTest : public BoardFixture {
+ protected:
+  static SpriteRenderer* Body(BallManager* piece) { return piece ? BoardArt::Of(piece->gameObject()) : nullptr; }
+  SpriteRenderer* CellArt(int x, int z) { return BoardArt::Of(board().BallContainersArr.at(x, z).Get()); }
+  static const PieceKind& Kind(PlayerType type) { return *PieceKindTable::Default().Find(type); }
+};
+
+TEST_F(BallLookTest, EveryPieceShowsItsKindsSpriteInItsColourOverItsCell) {
+  Build(Uniform(4, 3, PlayerType::PlayerBlue));
+  for (PlayerType kind : {PlayerType::PlayerRed, PlayerType::PlayerYellow, PlayerType::Box, PlayerType::Wall}) {
+    SCOPED_TRACE(PlayerTypeName(kind));
+    BallManager* piece = Place(kind, 1, 2);
+    ASSERT_NE(piece, nullptr);
+    SpriteRenderer* body = Body(piece);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->sprite(), Kind(kind).sprite);
+    EXPECT_EQ(body->color(), Kind(kind).Col);
+    EXPECT_GT(body->sortingOrder(), CellArt(1, 2)->sortingOrder());
+    // Smaller than the cell, so neighbours stand apart.
+    EXPECT_LT(body->transform().lossyScale().x, 1.f);
+  }
+  std::optional<BoardArt::Look> cell = PieceKindTable::Default().ArtOf(PieceKindTable::Default().cellTemplate());
+  ASSERT_TRUE(cell);
+  for (int x = 0; x < 4; ++x) {
+    for (int z = 0; z < 3; ++z) {
+      ASSERT_NE(CellArt(x, z), nullptr) << x << "," << z;
+      EXPECT_EQ(CellArt(x, z)->sprite(), cell->sprite);
+      EXPECT_EQ(Body(Piece(x, z))->sprite(), Kind(Piece(x, z)->CurBallType).sprite);
+    }
+  }
+}
+
+TEST_F(BallLookTest, APieceThatTakesAColourIsRedrawnInItAndKeepsItsFade) {
+  Build(Uniform(3, 3, PlayerType::PlayerBlue));
+  BallManager* sheep = Place(PlayerType::Sheep, 1, 1);
+  Step(1);
+  SpriteRenderer* body = Body(sheep);
+  engine::Tweens::Fade(*body, 0.5f, 0.2f);
+  StepSeconds(0.3);
+  ASSERT_FLOAT_EQ(body->alpha(), 0.5f);
+  sheep->ballColor = Kind(PlayerType::PlayerRed).Col;
+  sheep->sprite = "piece_sheep_red";
+  Step(1);
+  EXPECT_EQ(body->color(), Kind(PlayerType::PlayerRed).Col.WithAlpha(0.5f));
+  EXPECT_EQ(body->sprite(), "piece_sheep_red");
+}
+
+TEST_F(BallLookTest, OnlyTheShownLayerImageIsDrawnAndTheGlyphFollowsTheColourBlindSwitch) {
+  Build(Uniform(3, 3, PlayerType::PlayerBlue));
+  BallManager* chick = Place(PlayerType::Chick, 0, 0);
+  ASSERT_EQ(chick->layersImages.size(), 2u);
+  chick->SwitchVisualLayer(1);
+  for (size_t i = 0; i < 2; ++i) {
+    SpriteRenderer* image = BoardArt::Of(chick->layersImages[i].Get());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->gameObject()->activeInHierarchy(), i == 1) << i;
+    EXPECT_GT(image->sortingOrder(), Body(chick)->sortingOrder());
+  }
+
+  engine::Prefs::SetInt("COLORBLIND_ON", 1);
+  BallManager* red = Place(PlayerType::PlayerRed, 2, 2);
+  Step(1);
+  SpriteRenderer* glyph = BoardArt::Of(red->ColorblindGlyph.Get());
+  ASSERT_NE(glyph, nullptr);
+  EXPECT_TRUE(glyph->gameObject()->activeInHierarchy());
+  EXPECT_EQ(glyph->sprite(), red->glyphSprite);
+  EXPECT_FALSE(glyph->sprite().empty());
+  engine::Prefs::SetInt("COLORBLIND_ON", 0);
+  red->UpdateBallToColorBlindMode();
+  EXPECT_FALSE(glyph->gameObject()->activeInHierarchy());
+}
+
+TEST_F(BallLookTest, FloodedCellsShowTheWaterArtBetweenCellAndPiece) {
+  Build(Uniform(3, 3, PlayerType::PlayerBlue));
+  ContainerGrid* cell = board().ContainerGrids.at(1, 1).Get();
+  engine::Vector3 at = cell->transform().position();
+  cell->AddWater(RefGOManager::Instance(), at.x, at.y, at.z);
+  StepSeconds(1.2);
+  std::optional<BoardArt::Look> water = PieceKindTable::Default().ArtOf(RefGOManager::Instance()->waterPrefab);
+  ASSERT_TRUE(water);
+  SpriteRenderer* art = nullptr;
+  for (engine::Transform* child : cell->transform().children()) {
+    if (child->gameObject()->name() == RefGOManager::Instance()->waterPrefab) art = BoardArt::Of(child->gameObject());
+  }
+  ASSERT_NE(art, nullptr);
+  EXPECT_EQ(art->sprite(), water->sprite);
+  EXPECT_GT(art->sortingOrder(), CellArt(1, 1)->sortingOrder());
+  EXPECT_LT(art->sortingOrder(), Body(Piece(1, 1))->sortingOrder());
+}

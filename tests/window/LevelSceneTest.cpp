@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "WindowTest.h"
+#include "board/BoardScene.h"
+#include "board/GameBoardManager.h"
+#include "board/PieceKindTable.h"
+#include "data/ABTestManager.h"
+#include "engine/input/Screen.h"
+#include "engine/window/SpriteLook.h"
+#include "level/LevelLoader.h"
+
+using namespace engine;
+
+namespace {
+
+// The board side of the real level scene, drawn off screen.
+class LevelSceneTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ABTestManager::ResetConfigs();
+  }
+  void TearDown() override {
+    ABTestManager::ResetConfigs();
+    WindowTest::TearDown();
+  }
+
+  GameBoardManager* BuildLevel(const std::string& name) {
+    std::optional<LevelInfo> info = LevelLoader::Load(name);
+    EXPECT_TRUE(info) << name;
+    if (!info) return nullptr;
+    GameBoardManager* board = BoardScene::Build(*info);
+    StepSeconds(1);  // built, pieces in their cells
+    return board;
+  }
+
+  // What the window shows for a sprite tinted with a colour.
+  static Color Drawn(const std::string& sprite, Color tint) {
+    Color base = SpriteLook::Of(sprite, SpriteLook::Shape::Circle).color;
+    return {base.r * tint.r, base.g * tint.g, base.b * tint.b, 1};
+  }
+  static Color PieceLook(PlayerType kind) {
+    const PieceKind* k = PieceKindTable::Default().Find(kind);
+    return k ? Drawn(k->sprite, k->Col) : Color::Clear();
+  }
+  static Color CellLook() {
+    const PieceKindTable& table = PieceKindTable::Default();
+    std::optional<BoardArt::Look> cell = table.ArtOf(table.cellTemplate());
+    return cell ? Drawn(cell->sprite, cell->color) : Color::Clear();
+  }
+  Color SeenAt(Vector3 world) { return image_.AtScreenPoint(ScreenOf(world)); }
+
+  PixelImage image_;
+};
+
+constexpr PlayerType kColorKinds[] = {PlayerType::PlayerBlue, PlayerType::PlayerGreen, PlayerType::PlayerPurple,
+                                      PlayerType::PlayerRed, PlayerType::PlayerYellow};
+
+TEST_F(LevelSceneTest, TheScreenshotShowsEachPieceOfTheLevelInTheColourOfItsKind) {
+  for (const char* level : {"DOTS/1", "Fixtures/board7x9", "Fixtures/holes5x5"}) {
+    SCOPED_TRACE(level);
+    GameBoardManager* board = BuildLevel(level);
+    ASSERT_NE(board, nullptr);
+    image_ = window.ReadPixels();
+    std::map<PlayerType, int> onBoard, seen;
+    int pieces = 0;
+    for (int x = 0; x < board->GridXSize; ++x) {
+      for (int z = 0; z < board->GridZSize; ++z) {
+        BallManager* piece = board->BallMgrsArr.Get(x, z).Get();
+        Color at = SeenAt(board->CellCenter(x, z));
+        Color expected = piece ? PieceLook(piece->CurBallType) : CellLook();
+        EXPECT_TRUE(ColorNear(at, expected, 0.04f)) << x << "," << z;
+        if (piece) ++onBoard[piece->CurBallType], ++pieces;
+        for (PlayerType kind : kColorKinds) seen[kind] += Near(at, PieceLook(kind), 0.04f) ? 1 : 0;
+        // Between two cells lies the camera's background, inside a cell around its piece the cell.
+        Color gap = SeenAt(board->CellCenter(x, z) + Vector3{0.5f, 0, 0});
+        EXPECT_TRUE(ColorNear(gap, Camera::main()->backgroundColor)) << x << "," << z;
+        if (piece) {
+          EXPECT_TRUE(ColorNear(SeenAt(board->CellCenter(x, z) + Vector3{0.42f, 0, 0.42f}), CellLook()));
+        }
+      }
+    }
+    EXPECT_GT(pieces, 0);
+    for (PlayerType kind : kColorKinds) EXPECT_EQ(seen[kind], onBoard[kind]) << PlayerTypeName(kind);
+    window.Close();
+    Restart();
+    ABTestManager::ResetConfigs();
+    ASSERT_TRUE(window.Open("window test", kWidth, kHeight, WindowBackend::Mode::Offscreen));
+  }
+}
+
+TEST_F(LevelSceneTest, TheFiveColoursLookApartAndStandOutFromTheBoard) {
+  for (size_t i = 0; i < std::size(kColorKinds); ++i) {
+    EXPECT_FALSE(Near(PieceLook(kColorKinds[i]), CellLook(), 0.15f));
+    for (size_t j = i + 1; j < std::size(kColorKinds); ++j) {
+      EXPECT_FALSE(Near(PieceLook(kColorKinds[i]), PieceLook(kColorKinds[j]), 0.15f)) << i << " " << j;
+    }
+  }
+}
+
+TEST_F(LevelSceneTest, AfterAResizeTheWholeBoardIsOnScreen) {
+  GameBoardManager* board = BuildLevel("DOTS/1");
+  ASSERT_NE(board, nullptr);
+  for (auto [w, h] : {std::pair{800, 400}, std::pair{300, 900}}) {
+    SCOPED_TRACE(::testing::Message() << w << "x" << h);
+    window.Resize(w, h);
+    ASSERT_TRUE(window.PumpEvents());
+    ASSERT_EQ(Screen::width(), w);
+    Step(2);
+    image_ = window.ReadPixels();
+    for (int x = 0; x < board->GridXSize; ++x) {
+      for (int z = 0; z < board->GridZSize; ++z) {
+        Vector2 s = ScreenOf(board->CellCenter(x, z));
+        EXPECT_TRUE(s.x > 0 && s.x < w && s.y > 0 && s.y < h) << x << "," << z;
+        BallManager* piece = board->BallMgrsArr.Get(x, z).Get();
+        if (piece) {
+          EXPECT_TRUE(ColorNear(SeenAt(board->CellCenter(x, z)), PieceLook(piece->CurBallType), 0.04f));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
