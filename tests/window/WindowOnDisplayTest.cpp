@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/window/SpriteLook.h"
+#include "level/LevelGoal.h"
 
 using namespace engine;
 
@@ -36,6 +37,16 @@ class WindowOnDisplayTest : public EngineTest {
   void TearDown() override {
     window.Close();
     EngineTest::TearDown();
+  }
+
+  // The play command's way into level 1; false when the scene is not there to open.
+  bool OpenLevelScene() {
+    StartScene::RegisterScenes();
+    if (!Scenes::IsRegistered(StartScene::kLevelScene)) return false;
+    Scenes::LoadAsync(StartScene::Pick(1));
+    EXPECT_TRUE(app().StepUntil([] { return Scenes::ActiveName() == StartScene::kLevelScene; }, 60));
+    StepSeconds(3);  // the board builds and settles
+    return Scenes::ActiveName() == StartScene::kLevelScene;
   }
 
   WindowBackend window;
@@ -70,14 +81,7 @@ TEST_F(WindowOnDisplayTest, ResizingTheWindowResizesTheScreen) {
 }
 
 TEST_F(WindowOnDisplayTest, ThePlayCommandLinksThreePiecesAndTheBoardRefills) {
-  StartScene::RegisterScenes();
-  if (!Scenes::IsRegistered(StartScene::kLevelScene)) {
-    GTEST_SKIP() << "the level scene \"" << StartScene::kLevelScene
-                 << "\" is not registered by StartScene::RegisterScenes yet; this test runs once it is";
-  }
-  Scenes::LoadAsync(StartScene::Pick(1));
-  ASSERT_TRUE(app().StepUntil([] { return Scenes::ActiveName() == StartScene::kLevelScene; }, 60));
-  StepSeconds(3);  // the board builds and settles
+  ASSERT_TRUE(OpenLevelScene());
   PixelImage before = window.ReadPixels();
   std::vector<PieceChain::Spot> drawn = PieceChain::DrawnSpots(before);
   ASSERT_GE(drawn.size(), 3u) << "the level shows " << drawn.size()
@@ -85,12 +89,34 @@ TEST_F(WindowOnDisplayTest, ThePlayCommandLinksThreePiecesAndTheBoardRefills) {
                                  "(sprite name, colour) for the window to draw them";
   std::optional<std::vector<Vector2>> chain = PieceChain::FindThree(drawn);
   ASSERT_TRUE(chain) << "no three neighbouring pieces of one colour on the board";
+  ASSERT_NE(LevelGoal::Instance(), nullptr);
+  int movesUsed = LevelGoal::Instance()->movesUsed;
   DragThrough(window, app(), *chain);
   StepSeconds(3);  // cleared, refilled, settled
+  EXPECT_EQ(LevelGoal::Instance()->movesUsed, movesUsed + 1) << "the drag played no move";
   PixelImage after = window.ReadPixels();
   int changed = 0;
   for (Vector2 p : *chain) changed += Near(before.AtScreenPoint(p), after.AtScreenPoint(p), 0.02f) ? 0 : 1;
   EXPECT_GT(changed, 0) << "the linked pieces still look the same";
+}
+
+TEST_F(WindowOnDisplayTest, TheLevelStaysFramedWhenThePlayerResizesTheWindow) {
+  ASSERT_TRUE(OpenLevelScene());
+  size_t shown = PieceChain::DrawnSpots(window.ReadPixels()).size();
+  ASSERT_GT(shown, 0u);
+  for (auto [w, h] : {std::pair{720, 400}, std::pair{300, 700}}) {
+    SCOPED_TRACE(::testing::Message() << w << "x" << h);
+    window.Resize(w, h);
+    ASSERT_TRUE(window.PumpEvents());
+    Step(2);
+    ASSERT_EQ(Screen::width(), w);
+    std::vector<PieceChain::Spot> drawn = PieceChain::DrawnSpots(window.ReadPixels());
+    EXPECT_EQ(drawn.size(), shown);
+    for (const PieceChain::Spot& spot : drawn) {
+      EXPECT_TRUE(spot.screen.x > 0 && spot.screen.x < w && spot.screen.y > 0 && spot.screen.y < h)
+          << spot.screen.x << "," << spot.screen.y;
+    }
+  }
 }
 
 }  // namespace
