@@ -40,10 +40,7 @@ class LinkResolutionTest : public TurnFixture {
     engine::Random::InitState(7);
   }
   GameBoardManager* BuildRecorded(const LevelInfo& info) {
-    Build(info, false);
-    InstallRecorders(board());
-    Step(1);
-    EXPECT_TRUE(Settle());
+    BuildSettled(info, RecordFromStart);
     Journal::Clear();
     return &board();
   }

@@ -203,3 +203,10 @@ inline void InstallRecorders(GameBoardManager& board) {
   swap(l.HPBall, make("RecHpBall")->AddComponent<RecHpBall>());
   swap(l.Box, make("RecBox")->AddComponent<RecBox>());
 }
+
+// Recorders in place, with a journal that starts once the first pass is over.
+inline void RecordFromStart(GameBoardManager& board) {
+  Journal::Clear();
+  InstallRecorders(board);
+}
+

@@ -111,10 +111,13 @@ class TurnFixture : public BoardFixture {
     Step(1);
   }
 
-  // Builds the board and lets its first pass end.
-  GameBoardManager* BuildSettled(const LevelInfo& info) {
-    Build(info);
-    Settle();
+  // Builds the board and lets its first pass end; setup runs before the board starts.
+  GameBoardManager* BuildSettled(const LevelInfo& info,
+                                 const std::function<void(GameBoardManager&)>& setup = nullptr) {
+    Build(info, false);
+    if (setup) setup(board());
+    Step(1);
+    EXPECT_TRUE(Settle());
     return &board();
   }
 
