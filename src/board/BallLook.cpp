@@ -29,7 +29,10 @@ void BallLook::Sync() {
   const BallManager* ball = GetComponent<BallManager>();
   engine::SpriteRenderer* body = BoardArt::Of(gameObject());
   if (!ball || !body) return;
-  if (body->sprite() != ball->sprite) body->SetSprite(ball->sprite);
+  // Only changes of the piece's state are applied: a picture set directly (a colour change
+  // takes another piece's sprite) stays until the state changes again.
+  if (!tinted_ || ball->sprite != sprite_) body->SetSprite(ball->sprite);
+  sprite_ = ball->sprite;
   bool recolour = !tinted_ || ball->ballColor != tint_;
   if (recolour) {
     body->SetColor(tinted_ ? ball->ballColor.WithAlpha(body->alpha()) : ball->ballColor);

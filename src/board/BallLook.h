@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 
@@ -28,4 +30,5 @@ class BallLook : public engine::Component {
  private:
   bool tinted_ = false;
   engine::Color tint_;
+  std::string sprite_;
 };

@@ -58,6 +58,11 @@ TEST_F(BallLookTest, APieceThatTakesAColourIsRedrawnInItAndKeepsItsFade) {
   Step(1);
   EXPECT_EQ(body->color(), Kind(PlayerType::PlayerRed).Col.WithAlpha(0.5f));
   EXPECT_EQ(body->sprite(), "piece_sheep_red");
+  // A picture set on the renderer itself stays while the piece's state does not change.
+  body->SetSprite("ball_green");
+  Step(2);
+  EXPECT_EQ(body->sprite(), "ball_green");
+  EXPECT_EQ(sheep->gameObject()->GetComponentInChildren<SpriteRenderer>(), body);
 }
 
 TEST_F(BallLookTest, OnlyTheShownLayerImageIsDrawnAndTheGlyphFollowsTheColourBlindSwitch) {
