@@ -55,7 +55,8 @@ class HeadlessRunTest : public ::testing::Test {
   }
   int Run(double seconds) {
     log = dir.path() / "run.log";
-    std::string command = "'" + program.string() + "' --headless --data '" + data.string() + "' --seconds " +
+    // Without the test switch of the log, so the program prints its ordinary lines.
+    std::string command = "env -u ORBILUNE_TEST '" + program.string() + "' --headless --data '" + data.string() + "' --seconds " +
                           std::to_string(seconds) + " 2> '" + log.string() + "'";
     return std::system(command.c_str());
   }
