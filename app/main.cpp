@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AppArgs.h"
+#include "Autoplay.h"
 #include "StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orbilune: cannot create the data folder %s: %s\n", data.c_str(), ec.message().c_str());
     return 1;
   }
+  if (args.autoplay) return RunAutoplay(args, data);
 #ifdef ORBILUNE_HAVE_WINDOW
   if (!args.screenshot.empty()) return RunScreenshot(args, data);
   if (!args.headless) return RunWindow(args, data);

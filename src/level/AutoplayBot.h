@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "board/BallManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+
+class GameBoardManager;
+namespace engine {
+class App;
+}
+
+// What one autoplayed level came to.
+struct AutoplayReport {
+  int level = 0;
+  // "won", "lost", "stuck" (no link left) or "timeout" (the frame limit came first).
+  std::string result;
+  int movesUsed = 0;
+  int64_t frames = 0;
+  double virtualSeconds = 0;
+  double wallMs = 0;
+  // One line: {"level":1,"result":"won","moves_used":12,"frames":...,"virtual_seconds":...,"wall_ms":...}
+  std::string ToJson() const;
+};
+
+// A simple player for headless runs, tests and benchmarks: whenever the board waits for a
+// move it draws the best link it can find (a loop when there is one, else the longest link)
+// through the real input, one touch event per frame, until the level is won or lost.
+class AutoplayBot : public engine::Component {
+ public:
+  // Expansions the link search may make per move; enough for every real board.
+  static constexpr int kSearchBudget = 40000;
+
+  // A link as the finger draws it: the cells in order; a loop ends on the cell it closes on.
+  struct Plan {
+    std::vector<GridPos> cells;
+    bool loop = false;
+  };
+  // The loop with most entries if any, else the longest link of three or more; empty cells
+  // when the board has no link to play.
+  static Plan FindBestLink(const GameBoardManager& board, int budget = kSearchBudget);
+  // The board is waiting for the player: no turn in progress and nothing held.
+  static bool BoardIdle(const GameBoardManager& board);
+  // Opens the level scene on the level in the running app and lets the bot play it through the
+  // real frame loop, as fast as the clock can be advanced, until it is decided or maxFrames pass.
+  static AutoplayReport Play(engine::App& app, int level, int64_t maxFrames = kMaxFrames);
+  // An hour of play at 60 frames a second.
+  static constexpr int64_t kMaxFrames = 60 * 3600;
+
+  // "won", "lost" or "stuck" once the bot is done; empty while it plays.
+  const std::string& result() const { return result_; }
+  bool finished() const { return !result_.empty(); }
+  int links() const { return links_; }
+
+ protected:
+  void Update() override;
+
+ private:
+  struct Event {
+    engine::TouchPhase phase;
+    GridPos cell;
+  };
+  void Queue(const Plan& plan);
+  engine::Vector2 ScreenOf(GridPos cell) const;
+
+  engine::Ref<GameBoardManager> board_;
+  std::deque<Event> events_;
+  std::string result_;
+  int links_ = 0;
+};
