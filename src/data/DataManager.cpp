@@ -96,6 +96,23 @@ void DataManager::Save(BaseData& data, std::function<void()> onComplete) {
   });
 }
 
+void DataManager::AdoptCloudRecord(const RecordType& type, const NakamaStorageObject* cloud) {
+  std::unique_ptr<BaseData> adopted;
+  std::string error;
+  if (cloud && !cloud->value.empty()) adopted = type.parse(cloud->value, &error);
+  if (cloud && !cloud->value.empty() && !adopted) {
+    engine::Log::Error("[DATA] " + type.FullName() + " json parse error\n" + error);
+  }
+  if (!adopted) adopted = type.create();
+  auto it = records_.find(type.type);
+  if (it == records_.end()) {
+    records_[type.type] = std::move(adopted);
+  } else {
+    type.assign(*it->second, *adopted);
+  }
+  storage_->AdoptCloudCopy(type, records_[type.type]->ToJson(), cloud ? cloud->version : std::string());
+}
+
 std::optional<std::string> DataManager::Merge(const RecordType& dataType, const std::string& dataA,
                                               const std::string& dataB, std::string* error) {
   engine::Log::Info("[DATA] " + dataType.FullName() + " merging!");

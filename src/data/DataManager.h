@@ -46,6 +46,10 @@ class DataManager : public SingletonMB<DataManager>, public INakamaStorageMergeH
                                    const std::string& dataB, std::string* error) override;
 
   NakamaStorage& Storage() { return *storage_; }
+  // Takes up another account's copy of a record (the kept account of a merge): the record in
+  // use is overwritten in place, so pointers handed out stay valid, and the local file and the
+  // cloud version follow it. Without a cloud copy (null) the record starts from defaults.
+  void AdoptCloudRecord(const Game::Scripts::Data::RecordType& type, const NakamaStorageObject* cloud);
   // True when the record of T came from a stored copy, false when it started from defaults.
   template <class T>
   bool WasLoadedFromStorage() const {

@@ -251,18 +251,37 @@ void NakamaClient::Rpc(std::string_view id, const std::string& payload, Callback
   });
 }
 
+void NakamaClient::SendAccountCall(std::string method, std::string path, Json body, Callback<bool> onDone) {
+  SendBearer(std::move(method), std::move(path), std::move(body), [onDone](NakamaResult<Json> answer) {
+    if (!answer.ok()) return onDone(NakamaResult<bool>::Fail(answer.error));
+    onDone(NakamaResult<bool>::Ok(true));
+  });
+}
+
 void NakamaClient::LinkProvider(std::string_view provider, const std::string& token, Callback<bool> onDone) {
-  SendBearer("POST", "/v2/account/link/" + std::string(provider), Json{{"token", token}},
-             [onDone](NakamaResult<Json> answer) {
-               if (!answer.ok()) return onDone(NakamaResult<bool>::Fail(answer.error));
-               onDone(NakamaResult<bool>::Ok(true));
-             });
+  SendAccountCall("POST", "/v2/account/link/" + std::string(provider), Json{{"token", token}}, std::move(onDone));
 }
 
 void NakamaClient::UnlinkProvider(std::string_view provider, const std::string& token, Callback<bool> onDone) {
-  SendBearer("POST", "/v2/account/unlink/" + std::string(provider), Json{{"token", token}},
-             [onDone](NakamaResult<Json> answer) {
-               if (!answer.ok()) return onDone(NakamaResult<bool>::Fail(answer.error));
-               onDone(NakamaResult<bool>::Ok(true));
-             });
+  SendAccountCall("POST", "/v2/account/unlink/" + std::string(provider), Json{{"token", token}}, std::move(onDone));
+}
+
+void NakamaClient::AuthenticateEmail(const std::string& email, const std::string& password, bool create,
+                                     Callback<NakamaSession> onDone) {
+  std::string path = "/v2/account/authenticate/email?create=" + std::string(create ? "true" : "false");
+  AuthenticateAt(std::move(path), Json{{"email", email}, {"password", password}}, std::move(onDone));
+}
+
+void NakamaClient::LinkEmail(const std::string& email, const std::string& password, Callback<bool> onDone) {
+  SendAccountCall("POST", "/v2/account/link/email", Json{{"email", email}, {"password", password}},
+                  std::move(onDone));
+}
+
+void NakamaClient::UnlinkEmail(const std::string& email, const std::string& password, Callback<bool> onDone) {
+  SendAccountCall("POST", "/v2/account/unlink/email", Json{{"email", email}, {"password", password}},
+                  std::move(onDone));
+}
+
+void NakamaClient::DeleteAccount(Callback<bool> onDone) {
+  SendAccountCall("DELETE", "/v2/account", Json::object(), std::move(onDone));
 }

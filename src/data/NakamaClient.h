@@ -56,6 +56,13 @@ class NakamaClient {
   void Rpc(std::string_view id, const std::string& payload, Callback<std::string> onDone);
   void LinkProvider(std::string_view provider, const std::string& token, Callback<bool> onDone);
   void UnlinkProvider(std::string_view provider, const std::string& token, Callback<bool> onDone);
+  // The e-mail identity: {"email", "password"} in place of a token.
+  void AuthenticateEmail(const std::string& email, const std::string& password, bool create,
+                         Callback<NakamaSession> onDone);
+  void LinkEmail(const std::string& email, const std::string& password, Callback<bool> onDone);
+  void UnlinkEmail(const std::string& email, const std::string& password, Callback<bool> onDone);
+  // Deletes the session's account on the backend.
+  void DeleteAccount(Callback<bool> onDone);
 
   // The answer's JSON object, or the call's error (exposed for the tests of the answer rules).
   static NakamaResult<nlohmann::json> ParseAnswer(const engine::HttpResponse& response);
@@ -69,6 +76,7 @@ class NakamaClient {
   void SendWithToken(std::string method, std::string path, Json body, JsonCallback onDone);
   void Send(engine::HttpRequest request, JsonCallback onDone);
   void AuthenticateAt(std::string path, Json body, Callback<NakamaSession> onDone);
+  void SendAccountCall(std::string method, std::string path, Json body, Callback<bool> onDone);
   engine::HttpRequest MakeRequest(std::string method, std::string path, const Json& body) const;
 
   Options options_;

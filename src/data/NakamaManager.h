@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "data/NakamaServer.h"
+#include "data/auth/INakamaAccountMergeHandler.h"
+#include "data/auth/NakamaClientPopupController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 // Owner of the backend session in the first scene; kept across scene loads. Starts the
-// session when it is created and stops it when it goes.
-class NakamaManager : public engine::Component {
+// session when it is created and stops it when it goes. It also owns the account pop-ups and
+// asks the player which account to keep when a sign-in meets another account.
+class NakamaManager : public engine::Component, public INakamaAccountMergeHandler {
  public:
   // The session object, configured from the backend settings.
   NakamaManager();
@@ -19,6 +22,13 @@ class NakamaManager : public engine::Component {
   static NakamaManager* Instance() { return instance_.Get(); }
 
   std::unique_ptr<NakamaServer> server;
+  engine::Ref<NakamaClientPopupController> PopupsController;
+
+  void MergeAccounts(NakamaClient& currentClient, NakamaClient& newClient,
+                     std::function<void(AccountMergeOption)> onDecision) override;
+  // The kept other account's records become the records in play before the switch.
+  void AdoptAccount(NakamaClient& newClient, std::function<void()> onDone) override;
+  void OnAccountMerged(AccountMergeOption option);
 
  protected:
   void Awake() override;

@@ -168,6 +168,19 @@ void NakamaServer::SessionCreated(const std::optional<NakamaSession>& session) {
   OnInitFinished();
 }
 
+void NakamaServer::SwitchAccount(std::unique_ptr<NakamaClient> client) {
+  client_ = std::move(client);
+  SessionCreated(client_ ? client_->Session() : std::nullopt);
+}
+
+void NakamaServer::DropSession() {
+  CancelReAuthenticate();
+  if (client_) client_->SetSession(std::nullopt);
+  isUserAuthenticated_ = false;
+  engine::Prefs::DeleteKey(TokenKey);
+  engine::Prefs::Save();
+}
+
 void NakamaServer::OnInitFinished() {
   if (isInitFinished_) return;
   isInitFinished_ = true;

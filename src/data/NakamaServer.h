@@ -15,6 +15,7 @@
 #include "data/NakamaSession.h"
 #include "data/NakamaTimer.h"
 #include "data/NakamaTypes.h"
+#include "data/auth/NakamaAccountLink.h"
 #include "engine/core/Ref.h"
 
 // The backend session: an anonymous account keyed by the device id, the stored session token,
@@ -71,6 +72,24 @@ class NakamaServer {
   }
   // A client for the current environment; null (logged) when no environment matches.
   std::unique_ptr<NakamaClient> NewClient();
+  // Links the provider of type T to the current account, with the hand-off to an account
+  // merge when another account owns the identity (NakamaAccountLink::Link).
+  template <class T>
+  void LinkProvider(INakamaAccountMergeHandler& mergeHandler, std::function<void(bool)> onDone) {
+    NakamaAccountLink::Link(*this, GetAuthProvider<T>(), T::kTypeName, mergeHandler, std::move(onDone));
+  }
+  template <class T>
+  void UnlinkProvider(std::function<void(bool)> onDone) {
+    NakamaAccountLink::Unlink(GetAuthProvider<T>(), T::kTypeName, std::move(onDone));
+  }
+  // The account switch after a merge that kept the other account: its client becomes the
+  // session's client and its session is taken up (token stored, refresh scheduled).
+  void SwitchAccount(std::unique_ptr<NakamaClient> client);
+  // Forgets the session and its stored token (the account was deleted); no login follows
+  // until the next start.
+  void DropSession();
+  // Expires when the session object goes; answers that arrive later are dropped.
+  std::weak_ptr<bool> AliveToken() const { return alive_; }
   void DEBUG_ClearUserTokens();
 
   std::vector<std::function<void(AccountMergeOption)>> OnAccountMerged;

@@ -113,6 +113,17 @@ void NakamaStorage::UpdateLastSeenVersion(std::string_view key, std::string_view
   engine::Prefs::SetString(std::string(LastSeenDataVersionsPrefix) + std::string(key) + "_" + DeviceId(), version);
 }
 
+void NakamaStorage::AdoptCloudCopy(const RecordType& dataType, const std::string& text, std::string_view version) {
+  WriteToLocal(dataType.name, text);
+  UpdateLastSeenVersion(dataType.name, version);
+}
+
+void NakamaStorage::ForgetCloudVersions() {
+  for (const RecordType& type : Game::Scripts::Data::RecordTypes::All()) {
+    UpdateLastSeenVersion(type.name, "");
+  }
+}
+
 bool NakamaStorage::CheckVersionMismatch(std::string_view key, std::string_view versionFromCloud) const {
   return GetLastSeenVersion(key) != versionFromCloud;
 }

@@ -70,6 +70,12 @@ class NakamaStorage {
   void Read(const Game::Scripts::Data::RecordType& dataType, std::function<void(Text)> onComplete,
             bool forceSync = false);
   bool IsOnline() const;
+  // The record now follows another account's cloud copy: the local file takes `text` and the
+  // last seen cloud version becomes `version` (empty: the account has no copy yet).
+  void AdoptCloudCopy(const Game::Scripts::Data::RecordType& dataType, const std::string& text,
+                      std::string_view version);
+  // Forgets every last seen cloud version (the account they belonged to is gone).
+  void ForgetCloudVersions();
   // The device id that names the local folder.
   std::string DeviceId() const;
 

@@ -19,6 +19,8 @@ struct RecordType {
   std::unique_ptr<BaseData> (*create)();
   // The record read from JSON, or null with the parser's message in `error`.
   std::unique_ptr<BaseData> (*parse)(std::string_view text, std::string* error);
+  // Copies `source` over `target`, both of this type (the object stays where it is).
+  void (*assign)(BaseData& target, const BaseData& source);
 
   std::string FullName() const { return std::string(BaseData::kNamespace) + "." + std::string(name); }
 };
@@ -42,6 +44,9 @@ class RecordTypes {
                         std::optional<T> record = RecordJson::Read<T>(text, error);
                         if (!record) return nullptr;
                         return std::unique_ptr<BaseData>(new T(std::move(*record)));
+                      },
+                      [](BaseData& target, const BaseData& source) {
+                        static_cast<T&>(target) = static_cast<const T&>(source);
                       }};
   }
 };

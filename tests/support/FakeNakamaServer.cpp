@@ -30,15 +30,17 @@ FakeNakamaServer::FakeNakamaServer() : server_(std::make_unique<httplib::Server>
   httplib::Server& s = *server_;
   s.Post("/v2/account/authenticate/device",
          [this](const Req& q, Res& r) { HandleAuthenticate(q, r, "device"); });
-  s.Post(R"(/v2/account/authenticate/(apple|google|facebook))",
+  s.Post(R"(/v2/account/authenticate/(apple|google|facebook|email))",
          [this](const Req& q, Res& r) { HandleAuthenticate(q, r, q.matches[1]); });
   s.Post("/v2/account/session/refresh", [this](const Req& q, Res& r) { HandleRefresh(q, r); });
   s.Put("/v2/storage", [this](const Req& q, Res& r) { HandleWrite(q, r); });
   s.Post("/v2/storage", [this](const Req& q, Res& r) { HandleRead(q, r); });
   s.Post(R"(/v2/rpc/([A-Za-z0-9_.-]+))", [this](const Req& q, Res& r) { HandleRpc(q, r); });
-  s.Post(R"(/v2/account/link/(apple|google|facebook))", [this](const Req& q, Res& r) { HandleLink(q, r, Route::Link); });
-  s.Post(R"(/v2/account/unlink/(apple|google|facebook))",
+  s.Post(R"(/v2/account/link/(apple|google|facebook|email))",
+         [this](const Req& q, Res& r) { HandleLink(q, r, Route::Link); });
+  s.Post(R"(/v2/account/unlink/(apple|google|facebook|email))",
          [this](const Req& q, Res& r) { HandleLink(q, r, Route::Unlink); });
+  s.Delete("/v2/account", [this](const Req& q, Res& r) { HandleDelete(q, r); });
   s.Get("/v2/server_time", [this](const Req& q, Res& r) { HandleTime(q, r); });
   port_ = s.bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -244,24 +246,30 @@ std::string FakeNakamaServer::IssueSession(const std::string& userId, bool creat
 void FakeNakamaServer::HandleAuthenticate(const Req& req, Res& res, const std::string& provider) {
   if (ApplyMode(Route::Authenticate, req, res) || !CheckServerKey(req, res)) return;
   Json body = ParseBody(req);
-  const char* idField = provider == "device" ? "id" : "token";
-  if (!body.is_object() || !body.contains(idField) || !body[idField].is_string()) {
-    Error(res, 400, 3, "Device ID is required");
+  // A device is known by its id; every other identity by its provider too.
+  std::string id = provider == "device" ? (body.is_object() && body.contains("id") && body["id"].is_string()
+                                               ? body["id"].get<std::string>()
+                                               : std::string())
+                                        : IdentityKey(provider, body);
+  if (id.empty()) {
+    Error(res, 400, 3, provider == "device" ? "Device ID is required" : "Token is required");
     return;
   }
-  std::string id = provider + ":" + body[idField].get<std::string>();
   bool create = req.get_param_value("create") != "false";
   std::lock_guard<std::mutex> guard(mutex_);
-  auto it = usersByDevice_.find(body[idField].get<std::string>());
+  if (provider == "email" && passwords_.count(id) && passwords_[id] != body.value("password", "")) {
+    Error(res, 401, 16, "Invalid credentials.");
+    return;
+  }
+  auto it = usersByDevice_.find(id);
   bool created = false;
   if (it == usersByDevice_.end()) {
     if (!create) {
       Error(res, 404, 5, "User account not found.");
       return;
     }
-    char uid[40];
-    std::snprintf(uid, sizeof uid, "00000000-0000-4000-8000-%012d", ++nextUser_);
-    it = usersByDevice_.emplace(body[idField].get<std::string>(), uid).first;
+    it = usersByDevice_.emplace(id, NewUser()).first;
+    if (provider == "email") passwords_[id] = body.value("password", "");
     created = true;
   }
   res.set_content(IssueSession(it->second, created), "application/json");
@@ -341,7 +349,8 @@ void FakeNakamaServer::HandleRead(const Req& req, Res& res) {
 
 void FakeNakamaServer::HandleRpc(const Req& req, Res& res) {
   if (ApplyMode(Route::Rpc, req, res)) return;
-  if (!Authorize(req, res)) return;
+  std::optional<std::string> caller = Authorize(req, res);
+  if (!caller) return;
   Json body = ParseBody(req);
   if (!body.is_string()) {
     Error(res, 400, 3, "Payload must be a JSON string");
@@ -352,13 +361,129 @@ void FakeNakamaServer::HandleRpc(const Req& req, Res& res) {
     std::lock_guard<std::mutex> guard(mutex_);
     rpcIds_.push_back(id);
   }
+  if (id == "account_merge") {
+    HandleMerge(req, res, *caller);
+    return;
+  }
   Reply(res, Json{{"id", id}, {"payload", ""}});
+}
+
+std::string FakeNakamaServer::NewUser() {
+  char uid[40];
+  std::snprintf(uid, sizeof uid, "00000000-0000-4000-8000-%012d", ++nextUser_);
+  return uid;
+}
+
+std::string FakeNakamaServer::IdentityKey(const std::string& provider, const Json& body) {
+  const char* field = provider == "email" ? "email" : "token";
+  if (!body.is_object() || !body.contains(field) || !body[field].is_string()) return {};
+  std::string value = body[field].get<std::string>();
+  return value.empty() ? std::string() : provider + ":" + value;
 }
 
 void FakeNakamaServer::HandleLink(const Req& req, Res& res, Route route) {
   if (ApplyMode(route, req, res)) return;
-  if (!Authorize(req, res)) return;
+  std::optional<std::string> user = Authorize(req, res);
+  if (!user) return;
+  std::string provider = req.matches[1];
+  Json body = ParseBody(req);
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (route == Route::Unlink) {
+    // The client sends no token to unlink: the caller's identities of that provider go.
+    std::erase_if(usersByDevice_, [&](const auto& entry) {
+      return entry.second == *user && entry.first.rfind(provider + ":", 0) == 0;
+    });
+    Reply(res, Json::object());
+    return;
+  }
+  std::string key = IdentityKey(provider, body);
+  if (key.empty()) {
+    Error(res, 400, 3, "Token is required");
+    return;
+  }
+  auto owner = usersByDevice_.find(key);
+  if (owner != usersByDevice_.end() && owner->second != *user) {
+    Error(res, 409, 6, "Identity is already in use by another account.");
+    return;
+  }
+  usersByDevice_[key] = *user;
+  if (provider == "email") passwords_[key] = body.value("password", "");
   Reply(res, Json::object());
+}
+
+void FakeNakamaServer::DropAccount(const std::string& userId) {
+  std::erase_if(objects_, [&](const auto& entry) { return entry.first.first == userId; });
+  for (const auto& [token, owner] : tokens_) {
+    if (owner == userId) revoked_.insert(token);
+  }
+}
+
+void FakeNakamaServer::HandleMerge(const Req& req, Res& res, const std::string& caller) {
+  if (ApplyMode(Route::Merge, req, res)) return;
+  Json body = ParseBody(req);
+  Json payload = body.is_string() ? Json::parse(body.get<std::string>(), nullptr, false) : Json();
+  std::string fromToken = payload.is_object() ? payload.value("FromAccountSessionToken", "") : "";
+  std::lock_guard<std::mutex> guard(mutex_);
+  auto from = tokens_.find(fromToken);
+  if (from == tokens_.end() || revoked_.count(fromToken)) {
+    Error(res, 401, 16, "The account to merge has no valid session.");
+    return;
+  }
+  std::string mergedAway = from->second;
+  if (mergedAway == caller) {
+    Error(res, 400, 3, "An account cannot merge with itself.");
+    return;
+  }
+  // The caller's account takes every identity of the other one, which then ends.
+  for (auto& [identity, owner] : usersByDevice_) {
+    if (owner == mergedAway) owner = caller;
+  }
+  DropAccount(mergedAway);
+  Reply(res, Json{{"id", "account_merge"}, {"payload", ""}});
+}
+
+void FakeNakamaServer::HandleDelete(const Req& req, Res& res) {
+  if (ApplyMode(Route::DeleteAccount, req, res)) return;
+  std::optional<std::string> user = Authorize(req, res);
+  if (!user) return;
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::erase_if(usersByDevice_, [&](const auto& entry) { return entry.second == *user; });
+  DropAccount(*user);
+  Reply(res, Json::object());
+}
+
+std::string FakeNakamaServer::UserIdForIdentity(const std::string& provider, const std::string& token) const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  auto it = usersByDevice_.find(provider + ":" + token);
+  return it == usersByDevice_.end() ? std::string() : it->second;
+}
+
+std::string FakeNakamaServer::CreateAccount(const std::string& provider, const std::string& token,
+                                            const std::string& password) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::string user = NewUser();
+  usersByDevice_[provider + ":" + token] = user;
+  if (provider == "email") passwords_[provider + ":" + token] = password;
+  return user;
+}
+
+std::vector<std::string> FakeNakamaServer::IdentitiesOf(const std::string& userId) const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::vector<std::string> out;
+  for (const auto& [identity, owner] : usersByDevice_) {
+    if (owner != userId) continue;
+    out.push_back(identity.find(':') == std::string::npos ? "device:" + identity : identity);
+  }
+  return out;
+}
+
+std::vector<std::string> FakeNakamaServer::KeysOf(const std::string& userId) const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::vector<std::string> out;
+  for (const auto& [key, object] : objects_) {
+    if (key.first == userId) out.push_back(key.second);
+  }
+  return out;
 }
 
 void FakeNakamaServer::HandleTime(const Req& req, Res& res) {

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace httplib {
 class Server;
 struct Request;
@@ -19,12 +21,14 @@ struct Response;
 
 // A small game backend on the loopback interface that speaks the subset of the backend's HTTP
 // API the game uses: device and provider login, session refresh, storage objects with
-// versions, calls by id, account link and unlink, and the time server's answer. Each route can
+// versions, calls by id, account link and unlink, account merge (the "account_merge" call) and
+// deletion, and the time server's answer. A provider identity is the provider with its token
+// ("google" + token), an e-mail one the address (with its password). Each route can
 // be told to fail, stall, answer garbage or answer JSON of the wrong shape, and storage writes
 // can be made to fail their version check.
 class FakeNakamaServer {
  public:
-  enum class Route { Authenticate, Refresh, StorageWrite, StorageRead, Rpc, Link, Unlink, ServerTime };
+  enum class Route { Authenticate, Refresh, StorageWrite, StorageRead, Rpc, Link, Unlink, ServerTime, Merge, DeleteAccount };
   enum class Mode {
     Normal,
     Fail,             // 500 with gRPC status 13 (internal)
@@ -67,6 +71,16 @@ class FakeNakamaServer {
   std::string PutObject(const std::string& userId, const std::string& key, const std::string& value);
   std::optional<Object> GetObject(const std::string& userId, const std::string& key) const;
   std::string UserIdForDevice(const std::string& deviceId) const;
+  // Accounts known by a provider identity ("apple", "google", "facebook" with the token, or
+  // "email" with the address).
+  std::string UserIdForIdentity(const std::string& provider, const std::string& token) const;
+  // A new account owning the identity (another player's account, made elsewhere).
+  std::string CreateAccount(const std::string& provider, const std::string& token, const std::string& password = "");
+  // The identities an account owns ("device:<id>", "google:<token>", ...); empty once it is
+  // merged away or deleted.
+  std::vector<std::string> IdentitiesOf(const std::string& userId) const;
+  // Storage keys the account holds.
+  std::vector<std::string> KeysOf(const std::string& userId) const;
 
   int Count(Route route) const;
   std::vector<std::string> RpcIds() const;
@@ -82,6 +96,7 @@ class FakeNakamaServer {
     std::string authorization;
     std::string path;
   };
+  using Json = nlohmann::json;
   using Req = httplib::Request;
   using Res = httplib::Response;
 
@@ -101,6 +116,14 @@ class FakeNakamaServer {
   void HandleRead(const Req& req, Res& res);
   void HandleRpc(const Req& req, Res& res);
   void HandleLink(const Req& req, Res& res, Route route);
+  void HandleMerge(const Req& req, Res& res, const std::string& caller);
+  void HandleDelete(const Req& req, Res& res);
+  // The identity key of a request body ("google:<token>", "email:<address>"); empty when the
+  // body has none. Caller holds the lock.
+  static std::string IdentityKey(const std::string& provider, const Json& body);
+  std::string NewUser();
+  // Removes the account's storage and tokens (merged away or deleted). Caller holds the lock.
+  void DropAccount(const std::string& userId);
   void HandleTime(const Req& req, Res& res);
 
   std::unique_ptr<httplib::Server> server_;
@@ -114,7 +137,8 @@ class FakeNakamaServer {
   std::map<Route, Mode> modes_;
   std::map<Route, Seen> seen_;
   std::vector<std::string> rpcIds_;
-  std::map<std::string, std::string> usersByDevice_;
+  std::map<std::string, std::string> usersByDevice_;  // device id or identity key -> user
+  std::map<std::string, std::string> passwords_;      // "email:<address>" -> password
   std::map<std::pair<std::string, std::string>, Object> objects_;  // (user, key) in "PlayerData"
   std::map<std::string, std::string> tokens_;                      // token -> user
   std::set<std::string> revoked_;
