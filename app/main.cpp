@@ -75,6 +75,8 @@ int RunScreenshot(const AppArgs& args, const std::string& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The program always says what it does, also when a test suite starts it.
+  engine::Log::SetPrintLevel(engine::LogLevel::Info);
   AppArgs args = AppArgs::Parse(std::vector<std::string>(argv + 1, argv + argc));
   if (args.help) {
     std::fputs(AppArgs::Usage().c_str(), stdout);
