@@ -1,0 +1,133 @@
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/BoardScene.h"
+#include "board/GameBoardManager.h"
+#include "board/GameBoardTurn.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Camera.h"
+#include "engine/util/Random.h"
+#include "level/AutoplayBot.h"
+
+namespace {
+
+PlayerType KindOf(char c) {
+  switch (c) {
+    case 'R': return PlayerType::PlayerRed;
+    case 'G': return PlayerType::PlayerGreen;
+    case 'B': return PlayerType::PlayerBlue;
+    case 'Y': return PlayerType::PlayerYellow;
+    default: return PlayerType::PlayerPurple;
+  }
+}
+
+// A level drawn by rows (top row first) with goals it cannot reach, refilled with blue.
+LevelInfo Drawn(const std::vector<std::string>& rows) {
+  LevelInfo info;
+  info.Grid_Height = static_cast<int>(rows.size());
+  info.Grid_Width = static_cast<int>(rows.front().size());
+  info.AvailableColors = {PlayerType::PlayerBlue};
+  info.moves = 100;
+  info.r_Balls = 1000;
+  for (const std::string& row : rows) {
+    for (char c : row) {
+      TileData tile;
+      tile.ColorTileType = KindOf(c);
+      info.Tiles.push_back(tile);
+    }
+  }
+  return info;
+}
+
+engine::Vector2 ScreenAt(const GameBoardManager& board, GridPos cell) {
+  engine::Camera* camera = board.MainCamera->GetComponent<engine::Camera>();
+  engine::Vector3 s = camera->WorldToScreenPoint(board.CellCenter(cell.x, cell.z));
+  return {s.x, s.y};
+}
+
+// One turn per iteration: a fresh board whose first pass is over and a link drawn up to the
+// release (untimed), then the release and every frame until the win and loss test has been made.
+void TimeTurns(benchmark::State& state, const std::vector<std::string>& rows, const std::vector<GridPos>& link) {
+  engine::Log::SetPrintLevel(engine::LogLevel::Warning);
+  LevelInfo level = Drawn(rows);
+  std::optional<engine::App> app;
+  double frames = 0, seconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.reset();
+    app.emplace(engine::AppOptions{.virtualTime = true, .fps = 60, .dataFolder = {}});
+    engine::Random::InitState(3);
+    GameBoardManager* board = BoardScene::Build(level);
+    app->StepUntil([board] { return AutoplayBot::BoardIdle(*board); }, 5);
+    engine::Input::TouchDown(ScreenAt(*board, link.front()));
+    app->Step();
+    for (size_t i = 1; i < link.size(); ++i) {
+      engine::Input::TouchMove(ScreenAt(*board, link[i]));
+      app->Step();
+    }
+    GameBoardTurn* turn = board->Turn();
+    int finished = turn->sequencesFinished;
+    int startFrame = engine::Time::frameCount();
+    double startTime = engine::Time::timeAsDouble();
+    engine::Input::TouchUp(ScreenAt(*board, link.back()));
+    state.ResumeTiming();
+    app->StepUntil(
+        [turn, finished] {
+          return turn->sequencesFinished > finished && !engine::Scheduler::IsPending(turn, GameBoardTurn::kDecideName);
+        },
+        30);
+    state.PauseTiming();
+    frames += engine::Time::frameCount() - startFrame;
+    seconds += engine::Time::timeAsDouble() - startTime;
+    state.ResumeTiming();
+  }
+  app.reset();
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+  state.counters["virtual_s"] = benchmark::Counter(seconds, benchmark::Counter::kAvgIterations);
+}
+
+// Three reds along the bottom row of a 5 x 5 board.
+void BM_ThreePieceTurn(benchmark::State& state) {
+  TimeTurns(state, {"BGYPB", "PYBGY", "YBGYP", "GPYBG", "RRRGY"}, {{0, 0}, {1, 0}, {2, 0}});
+}
+BENCHMARK(BM_ThreePieceTurn)->Unit(benchmark::kMicrosecond);
+
+// The 16 cells around a 5 x 5 board closed into a loop (17 entries; it clears the reds inside
+// too and leaves a rocket that fires in the fever phase).
+void BM_SixteenPieceLoop(benchmark::State& state) {
+  std::vector<GridPos> ring;
+  for (int x = 0; x <= 4; ++x) ring.push_back({x, 0});
+  for (int z = 1; z <= 4; ++z) ring.push_back({4, z});
+  for (int x = 3; x >= 0; --x) ring.push_back({x, 4});
+  for (int z = 3; z >= 0; --z) ring.push_back({0, z});
+  TimeTurns(state, {"RRRRR", "RBGBR", "RGRGR", "RBGBR", "RRRRR"}, ring);
+}
+BENCHMARK(BM_SixteenPieceLoop)->Unit(benchmark::kMicrosecond);
+
+// A whole level played by the bot (main-track level 1, a 9 x 9 board), app start included.
+void BM_AutoplayedLevel(benchmark::State& state) {
+  engine::Log::SetPrintLevel(engine::LogLevel::Warning);
+  double frames = 0, seconds = 0, moves = 0;
+  for (auto _ : state) {
+    engine::App app({.virtualTime = true, .fps = 60, .dataFolder = {}});
+    engine::Random::InitState(5);
+    AutoplayReport report = AutoplayBot::Play(app, static_cast<int>(state.range(0)));
+    frames += static_cast<double>(report.frames);
+    seconds += report.virtualSeconds;
+    moves += report.movesUsed;
+    if (report.result == "timeout") state.SkipWithError("the level was not decided");
+  }
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+  state.counters["virtual_s"] = benchmark::Counter(seconds, benchmark::Counter::kAvgIterations);
+  state.counters["moves"] = benchmark::Counter(moves, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AutoplayedLevel)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
