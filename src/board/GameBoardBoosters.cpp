@@ -3,8 +3,24 @@
 #include "board/BallManager.h"
 #include "board/BoardTime.h"
 #include "board/ContainerGrid.h"
+#include "board/ColorClearItem.h"
+#include "board/FlyingBoom.h"
+#include "board/GameBoardEffects.h"
+#include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
+#include "board/PlayerCustomizationManager.h"
+#include "board/RocketItem.h"
 #include "core/FMODAudioManager.h"
+#include "core/FXManager.h"
+#include "elements/GB_Cloud.h"
+#include "elements/GB_Switch.h"
+#include "elements/GB_Water.h"
+#include "engine/core/Objects.h"
+#include "engine/present/tween/Tweens.h"
+#include "engine/util/Random.h"
+#include "level/GameStateManager.h"
+#include "level/Powerups.h"
+#include "board/RefGOManager.h"
 #include "data/ABTestManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -14,6 +30,18 @@ namespace {
 void KillTween(engine::TweenHandle& tween) {
   if (tween && tween->IsActive()) tween->Kill();
   tween.reset();
+}
+
+// Sets a power-up piece off; the link's fever rocket is told so (it raises doneFever).
+void FireItem(PowerUpItem* item, float delay, const GameBoardManager* board) {
+  if (auto* rocket = dynamic_cast<RocketItem*>(item)) {
+    if (board && board->feverRocket.Get() == rocket->ballMgr.Get()) rocket->linkFever = true;
+    rocket->Trigger(delay);
+  } else if (auto* clear = dynamic_cast<ColorClearItem*>(item)) {
+    clear->Trigger(delay);
+  } else if (auto* boom = dynamic_cast<FlyingBoom*>(item)) {
+    boom->Trigger(delay);
+  }
 }
 }  // namespace
 
@@ -41,7 +69,9 @@ bool GameBoardBoosters::ColorBoomTrigger(float timerBlast, bool noballsDestroyed
       }
       piece->willBeBlast = true;
       board->DamageBall(piece, timerBlast, false, damage);
-      // The burst sound of each hit belongs to the board effects.
+      if (GameBoardEffects* effects = board->GBLayer ? board->GBLayer->Effects.Get() : nullptr) {
+        effects->PlayBurstEvent(timerBlast);
+      }
       noballsDestroyed = false;
     }
   }
@@ -59,11 +89,20 @@ engine::GameObject* GameBoardBoosters::ReplaceBall(BallManager* ballMgr, PlayerT
   engine::GameObject* cell = board->BallContainersArr.Get(x, z).Get();
   if (!cell) return nullptr;
   engine::Vector3 p = ballMgr->transform().position();
-  return board->CreateBallWithType(NewType, p.x, p.y, p.z, x, z, cell, false);
+  engine::GameObject* piece = board->CreateBallWithType(NewType, p.x, p.y, p.z, x, z, cell, false);
+  // A template without its power-up behaviour gets it here.
+  if (piece && !piece->GetComponent<PowerUpItem>()) PowerUpItem::AddTo(piece, NewType);
+  return piece;
 }
 
 void GameBoardBoosters::TriggerPowerUp(BallManager* piece, float delay) {
   if (!piece || IsTriggered(piece)) return;
+  if (PowerUpItem* item = PowerUpItem::Of(piece)) {
+    item->countedInFlight = true;
+    item->readyToBlast = true;
+    FireItem(item, delay, GB.Get());
+    return;
+  }
   std::erase_if(triggered_, [](const engine::Ref<BallManager>& r) { return !r; });
   triggered_.push_back(piece);
   engine::Ref<BallManager> ref = piece;
@@ -84,6 +123,7 @@ void GameBoardBoosters::TriggerPowerUp(BallManager* piece, float delay) {
 }
 
 bool GameBoardBoosters::IsTriggered(const BallManager* piece) const {
+  if (const PowerUpItem* item = PowerUpItem::Of(piece)) return item->Triggered;
   for (const auto& r : triggered_) {
     if (r.Get() == piece) return true;
   }
@@ -95,15 +135,6 @@ void GameBoardBoosters::ClearLinkPowerUps() {
   isRocketItem = false;
   isRocketStarItem = false;
   isColorClearBoom = false;
-}
-
-void GameBoardBoosters::AddBomb(bool /*random*/, bool /*smallBoom*/, bool /*Disco*/) {
-  engine::Log::Warning("The bomb cannot be placed in this build");
-}
-void GameBoardBoosters::AddRocket(bool /*random*/) { engine::Log::Warning("The rocket cannot be placed in this build"); }
-void GameBoardBoosters::SwitchColor(bool /*hint*/) { engine::Log::Warning("The shuffle cannot be used in this build"); }
-void GameBoardBoosters::AddRocketLine(bool /*random*/, int /*Side*/) {
-  engine::Log::Warning("The line rocket cannot be placed in this build");
 }
 
 void GameBoardBoosters::Update() {
@@ -120,5 +151,457 @@ void GameBoardBoosters::RaiseWhenLanded(bool GameBoardManager::*done, bool& wait
   engine::Ref<GameBoardManager> ref = board;
   engine::Scheduler::After(ExactSeconds(kDoneFlagDelay), [ref, done] {
     if (ref) ref.Get()->*done = true;
+  }, this);
+}
+
+// ---------------------------------------------------------------- targets
+
+bool GameBoardBoosters::CanTakeBooster(const BallManager* piece, bool colourOnly) const {
+  if (!piece || !GB || !piece->CanPlaceBoostersOnIt) return false;
+  if (colourOnly && !piece->isColorBall) return false;
+  const ContainerGrid* cell = GB->ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
+  return !(cell && cell->cloud);
+}
+
+BallManager* GameBoardBoosters::RandomTarget(bool colourOnly) const {
+  if (!GB) return nullptr;
+  std::vector<BallManager*> eligible;
+  for (int x = 0; x < GB->GridXSize; ++x) {
+    for (int z = 0; z < GB->GridZSize; ++z) {
+      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      if (CanTakeBooster(piece, colourOnly)) eligible.push_back(piece);
+    }
+  }
+  if (eligible.empty()) return nullptr;
+  return eligible[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))];
+}
+
+GB_Water* GameBoardBoosters::Water() const { return GB && GB->GBLayer ? GB->GBLayer->Water.Get() : nullptr; }
+
+void GameBoardBoosters::FinishManualTrigger(float delay) {
+  if (!isManualTrigger || !GB) return;
+  isManualTrigger = false;
+  GB->AfterBallDestructionCheck(true, false, delay);
+}
+
+// ---------------------------------------------------------------- bomb
+
+float GameBoardBoosters::BombRadius(bool foreBig, bool dynamite) {
+  if (dynamite) return kDynamiteRadius;
+  if (foreBig) return kBigRadius;
+  return ABTestManager::DotsConfig.Boom1Ball ? kSmallRadius : kBigRadius;
+}
+
+void GameBoardBoosters::AddBomb(bool random, bool smallBoom, bool Disco) {
+  if (!GB) return;
+  BallManager* target = random ? RandomTarget(false) : GB->firstBall.Get();
+  if (!target) {
+    engine::Log::Info("No piece to place a bomb on");
+    return;
+  }
+  GB->firstBall = target;
+  GB->stopTouches = true;
+  // The bar shows the bomb (the dynamite look for the pre-game bomb) and spends it unless free.
+  (void)Disco;
+  isManualTrigger = true;
+  float delay = 0.8f;
+  bool foreBig = false;
+  if (!smallBoom) {
+    bool oneBall = ABTestManager::DotsConfig.Boom1Ball;
+    delay = oneBall ? 0.8f : 1.0f;
+    foreBig = oneBall ? random : true;
+  }
+  BlastBomb(delay, target, foreBig, false);
+}
+
+engine::Coroutine GameBoardBoosters::BlastBomb(float delay, BallManager* boom, bool foreBig, bool Dynamite) {
+  return StartCoroutine(BlastBombRoutine(delay, boom, foreBig, Dynamite));
+}
+
+engine::Routine GameBoardBoosters::BlastBombRoutine(float delay, engine::Ref<BallManager> boom, bool foreBig,
+                                                    bool dynamite) {
+  co_await engine::WaitForSeconds{ExactSeconds(delay)};
+  // Water that never settles must not keep the bomb forever.
+  for (int polls = 0; Water() && Water()->StopForWater; ++polls) {
+    if (polls >= kMaxWaterPolls) {
+      engine::Log::Warning("The bomb stopped waiting for the water");
+      break;
+    }
+    co_await engine::WaitForSeconds{0.05};
+  }
+  if (!GB) co_return;
+  GB->gotPerfect = false;
+  if (!boom) co_return;
+  if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBombPopEvent();
+  float radius = BombRadius(foreBig, dynamite);
+  engine::Vector3 centre = boom->transform().position();
+  for (int x = 0; x < GB->GridXSize; ++x) {
+    for (int z = 0; z < GB->GridZSize; ++z) {
+      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      if (!piece || piece->CurBallType == PlayerType::Wall || piece->StopOnBoosters || piece->willBeBlast) continue;
+      if (engine::Vector3::Distance(piece->transform().position(), centre) >= radius) continue;
+      if (piece->isColorBall) piece->willBeBlast = true;
+      GB->DamageBall(piece, 0, true, 1);
+    }
+  }
+  Invoke("BombDone", 0.25, [this] { FinishManualTrigger(0.1f); });
+}
+
+// ---------------------------------------------------------------- rockets
+
+RocketItem* GameBoardBoosters::PlaceRocket(BallManager* target, int pattern) {
+  GB->stopTouches = GB->stopArrangV2 = GB->stopArrang = true;
+  engine::GameObject* go = ReplaceBall(target, PlayerType::RocketItem);
+  RocketItem* rocket = go ? go->GetComponent<RocketItem>() : nullptr;
+  if (!rocket) {
+    engine::Log::Error("No rocket piece could be made");
+    return nullptr;
+  }
+  rocket->Initialized(pattern);
+  rocket->readyToBlast = true;
+  GB->DestroyBallMgrAfterDelay(target, 0);
+  rocketWaitingForSwitch = true;
+  activeRockets += 1;
+  GB->doneRocket = false;
+  rocket->countedInFlight = true;
+  rocket->Trigger(0.6f);
+  return rocket;
+}
+
+BallManager* GameBoardBoosters::StartRocketBooster(bool random, int pattern) {
+  if (!GB) return nullptr;
+  BallManager* target = random ? RandomTarget(false) : GB->firstBall.Get();
+  if (!target) {
+    engine::Log::Info("No piece to place a rocket on");
+    return nullptr;
+  }
+  GB->firstBall = target;
+  engine::Vector3 at = target->transform().position();
+  int x = target->GridX, z = target->GridZ;
+  PlaceRocket(target, pattern);
+  GB->posEffect = at;
+  isManualTrigger = true;
+  engine::Scheduler::After(1.0, [] {
+    if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
+  }, this);
+  // With the rocket piece's own blast 0.1 s later, the lines are hit twice.
+  StartCoroutine(BlastRocketRoutine(1.0f, x, z, pattern));
+  ContainerGrid* cell = GB->ContainerGrids.Get(x, z).Get();
+  GB_Switch* switches = GB->GBLayer ? GB->GBLayer->Switch.Get() : nullptr;
+  if (cell && cell->switchLayer && switches) switches->SwitchOnOff(cell);
+  return target;
+}
+
+void GameBoardBoosters::AddRocket(bool random) {
+  // The bar spends the rocket unless free.
+  BallManager* target = StartRocketBooster(random, 2);
+  if (!target || !ABTestManager::VovoriVizaConfig.VovoriViza || !GB->CollectRockets) return;
+  if (GameStateManager* state = GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
+  if (GameBoardEffects* effects = GB->GBLayer ? GB->GBLayer->Effects.Get() : nullptr) {
+    effects->CreateRocketParticle(GB->posEffect, 4);
+  }
+}
+
+void GameBoardBoosters::AddRocketLine(bool random, int Side) {
+  if (!StartRocketBooster(random, Side)) return;
+  if (Powerups* bar = Powerups::Instance(); bar && bar->isBoosterFill) {
+    if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPlacementEvent();
+  }
+}
+
+engine::Coroutine GameBoardBoosters::BlastRocket(float delay, BallManager* atBall, int oneLine) {
+  if (!atBall) return {};
+  return StartCoroutine(BlastRocketRoutine(delay, atBall->GridX, atBall->GridZ, oneLine));
+}
+
+engine::Routine GameBoardBoosters::BlastRocketRoutine(float delay, int ax, int az, int oneLine) {
+  co_await engine::WaitForSeconds{ExactSeconds(delay)};
+  if (!GB) co_return;
+  GB->stopArrangV2 = false;
+  GB->gotPerfect = false;
+  GB_Cloud* clouds = GB->GBLayer ? GB->GBLayer->Cloud.Get() : nullptr;
+  for (int x = 0; x < GB->GridXSize; ++x) {
+    for (int z = 0; z < GB->GridZSize; ++z) {
+      bool onLine = (oneLine != 1 && z == az) || (oneLine != 0 && x == ax);
+      if (!onLine) continue;
+      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      if (!piece || piece->willBeBlast || piece->CurBallType == PlayerType::Wall || piece->StopOnBoosters) {
+        const ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
+        if (piece && cell && cell->cloud && clouds) clouds->CleanIfAround(piece);
+        continue;
+      }
+      float d = engine::Vector3::Distance(GB->posEffect, piece->transform().position());
+      GB->DamageBall(piece, d / kRocketSpeed, false, 1);
+    }
+  }
+  GB->stopArrang = true;
+  engine::Ref<GameBoardManager> board = GB;
+  engine::Scheduler::After(1.0, [this, board] {
+    if (board) board->stopArrang = false;
+    FinishManualTrigger(0.1f);
+  }, this);
+}
+
+engine::Coroutine GameBoardBoosters::BlastStarsRocket(float delay, BallManager* atBall) {
+  if (!atBall) return {};
+  return StartCoroutine(BlastStarsRoutine(delay, atBall->GridX, atBall->GridZ));
+}
+
+engine::Routine GameBoardBoosters::BlastStarsRoutine(float delay, int ax, int az) {
+  co_await engine::WaitForSeconds{ExactSeconds(delay)};
+  if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
+  if (!GB) co_return;
+  GB->gotPerfect = false;
+  for (int x = 0; x < GB->GridXSize; ++x) {
+    for (int z = 0; z < GB->GridZSize; ++z) {
+      int dx = std::abs(x - ax), dz = std::abs(z - az);
+      if (dx != 0 && dz != 0 && dx != dz) continue;
+      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      if (!piece || piece->willBeBlast || piece->CurBallType == PlayerType::Wall || piece->StopOnBoosters) continue;
+      piece->willBeBlast = true;
+      float d = engine::Vector3::Distance(GB->posEffect, piece->transform().position());
+      GB->DamageBall(piece, d / kRocketSpeed, true, 1);
+    }
+  }
+  GB->stopArrang = true;
+  engine::Ref<GameBoardManager> board = GB;
+  engine::Scheduler::After(1.0, [board] {
+    if (board) board->stopArrang = false;
+  }, this);
+}
+
+// ---------------------------------------------------------------- pre-game colour clear
+
+void GameBoardBoosters::AddSquareBoom(bool random) {
+  if (!GB) return;
+  BallManager* target = random ? RandomTarget(true) : GB->firstBall.Get();
+  if (!target || !target->isColorBall) {
+    engine::Log::Info("No colour piece to place a colour clear on");
+    return;
+  }
+  GB->firstBall = target;
+  GB->stopArrang = GB->stopArrangV2 = true;
+  PlayerColor colour = target->CurBallColor;
+  engine::GameObject* go = ReplaceBall(target, PlayerType::ColorClearItem);
+  ColorClearItem* item = go ? go->GetComponent<ColorClearItem>() : nullptr;
+  if (!item) {
+    engine::Log::Error("No colour-clear piece could be made");
+    return;
+  }
+  item->Initialized(colour);
+  GB->DestroyBallMgrAfterDelay(target, 0);
+  item->readyToBlast = true;
+  item->transform().SetLocalPosition({0, 0.5f, 0});
+  // Nobody counts this one in flight: it must not lower the counter when it lands.
+  item->countedInFlight = false;
+  item->Trigger(0.6f);
+  GB->AfterBallDestructionCheck(true, false, 2.25f);
+}
+
+// ---------------------------------------------------------------- shuffle
+
+bool GameBoardBoosters::CanBeShuffled(const BallManager* piece) {
+  if (!piece) return false;
+  PlayerType t = piece->CurBallType;
+  if (t == PlayerType::Box || t == PlayerType::Wall || t == PlayerType::Boom) return false;
+  return !piece->StopColorSwitch && !piece->StopOnBoosters;
+}
+
+BallManager* GameBoardBoosters::TemporaryPiece(PlayerType kind, bool hidden) {
+  PlayerCustomizationManager* looks = PlayerCustomizationManager::Instance.Get();
+  std::string name = looks ? looks->GetPlayerPrefabForType(kind) : std::string();
+  if (name.empty() || !engine::Objects::HasTemplate(name)) return nullptr;
+  engine::GameObject* go = engine::Objects::Instantiate(name, gameObject());
+  if (!go) return nullptr;
+  if (hidden) go->SetActive(false);
+  return go->GetComponent<BallManager>();
+}
+
+void GameBoardBoosters::SwitchColor(bool hint) {
+  if (!GB) return;
+  for (int x = 0; x < GB->GridXSize; ++x) {
+    for (int z = 0; z < GB->GridZSize; ++z) {
+      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      if (!CanBeShuffled(piece)) continue;
+      PlayerType kind = GB->GetRandomNormalBallType();
+      BallManager* temp = TemporaryPiece(kind, false);
+      ChangeColor(piece, kind, temp, 0);
+      if (temp) engine::Objects::Destroy(temp->gameObject(), 0.1);
+      piece->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+      engine::Tweens::Scale(piece->transform(), 1.f, 1.f)->SetEase(engine::Ease::OutElastic);
+    }
+  }
+  if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlaySwapEvent();
+  // Unless free (the idle hint), the bar spends a shuffle.
+  (void)hint;
+  DelayedCheckBoard();
+}
+
+void GameBoardBoosters::DelayedCheckBoard() {
+  CancelInvoke("DelayedCheckBoard");
+  engine::Ref<GameBoardManager> board = GB;
+  Invoke("DelayedCheckBoard", 0.2, [board] {
+    if (board) board->AfterBallDestructionCheck(true, false, 0);
+  });
+}
+
+engine::Coroutine GameBoardBoosters::ChangeColor(BallManager* oldBall, PlayerType type, BallManager* newBall,
+                                                 float delay) {
+  return StartCoroutine(ChangeColorRoutine(oldBall, type, newBall, delay));
+}
+
+engine::Routine GameBoardBoosters::ChangeColorRoutine(engine::Ref<BallManager> oldBall, PlayerType type,
+                                                      engine::Ref<BallManager> newBall, float delay) {
+  if (delay > 0) co_await engine::WaitForSeconds{ExactSeconds(delay)};
+  if (!oldBall || !newBall) co_return;
+  BallManager& piece = *oldBall;
+  const BallManager& look = *newBall;
+  piece.CurBallType = type;
+  piece.ballColor = look.ballColor;
+  // A template's zero link colour means its display colour.
+  piece.link_Color = look.link_Color == engine::Color::Clear() ? look.ballColor : look.link_Color;
+  piece.CurBallColor = look.CurBallColor;
+  if (!piece.sprite.empty() && !look.sprite.empty()) piece.sprite = look.sprite;
+  piece.UpdateBallToColorBlindMode();
+  if (FXManager* fx = FXManager::Instance()) fx->Splash(piece.transform().position(), piece.ballColor);
+}
+
+// ---------------------------------------------------------------- done flags and ready sweeps
+
+bool GameBoardBoosters::SweepReady(PlayerType kind, bool GameBoardManager::*done, bool& waiting, int& active) {
+  if (!GB) return false;
+  bool any = false;
+  for (int x = 0; x < GB->GridXSize; ++x) {
+    for (int z = 0; z < GB->GridZSize; ++z) {
+      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      PowerUpItem* item = piece && piece->CurBallType == kind ? PowerUpItem::Of(piece) : nullptr;
+      if (!item || !item->readyToBlast || item->Triggered) continue;
+      GB.Get()->*done = false;
+      waiting = true;
+      active += 1;
+      if (kind == PlayerType::ColorClearItem) engine::Log::Info("---------------------------------------------plus");
+      item->countedInFlight = true;
+      FireItem(item, 0, GB.Get());
+      any = true;
+    }
+  }
+  if (!any) GB.Get()->*done = true;
+  return any;
+}
+
+bool GameBoardBoosters::BlastAllReadyColorBoomItems() {
+  return SweepReady(PlayerType::ColorClearItem, &GameBoardManager::doneColorClear, colorboomWaitingForSwitch,
+                    activeColorBooms);
+}
+bool GameBoardBoosters::BlastAllReadyRocketItems() {
+  return SweepReady(PlayerType::RocketItem, &GameBoardManager::doneRocket, rocketWaitingForSwitch, activeRockets);
+}
+bool GameBoardBoosters::BlastAllReadyFlyingBoomItems() {
+  return SweepReady(PlayerType::FlyingBoom, &GameBoardManager::doneFlyingBoom, flyingboomWaitingForSwitch,
+                    activeFlyingBooms);
+}
+
+// ---------------------------------------------------------------- kept without callers
+
+bool GameBoardBoosters::IsBallType(const BallManager* piece) { return piece && IsColorKind(piece->CurBallType); }
+
+PlayerType GameBoardBoosters::DrawKind(std::initializer_list<PlayerType> refused) {
+  const LevelInfo* level = GB ? GB->Level() : nullptr;
+  if (!level || level->AvailableColors.empty()) return PlayerType::PlayerBlue;
+  const std::vector<PlayerType>& kinds = level->AvailableColors;
+  auto allowed = [&](PlayerType t) { return std::find(refused.begin(), refused.end(), t) == refused.end(); };
+  for (int draw = 0; draw < kMaxCellDraws; ++draw) {
+    PlayerType t = kinds[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kinds.size())))];
+    if (allowed(t)) return t;
+  }
+  auto it = std::find_if(kinds.begin(), kinds.end(), allowed);
+  return it != kinds.end() ? *it : PlayerType::PlayerBlue;
+}
+
+void GameBoardBoosters::SwitchSameColor() {
+  if (!GB) return;
+  PlayerType kind = DrawKind({PlayerType::Chick, PlayerType::Joker, PlayerType::Clover, PlayerType::ChickDull});
+  float delay = 0;
+  for (int x = 0; x < GB->GridXSize; ++x) {
+    for (int z = 0; z < GB->GridZSize; ++z) {
+      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      if (!CanBeShuffled(piece)) continue;
+      delay += 0.05f;
+      if (engine::Random::Range(0, 2) != 0) continue;
+      BallManager* temp = TemporaryPiece(kind, true);
+      ChangeColor(piece, kind, temp, delay + 0.25f);
+      if (temp) engine::Objects::Destroy(temp->gameObject(), delay + 0.35);
+      engine::Tweens::Scale(piece->transform(), 0.5f, 0.f)->SetDelay(delay + 0.25f);
+      engine::Tweens::Scale(piece->transform(), 1.f, 1.f)->SetDelay(delay + 0.25f)->SetEase(engine::Ease::OutElastic);
+    }
+  }
+  GB->stopTouches = false;
+}
+
+void GameBoardBoosters::SwitchSquare() {
+  if (!GB || GB->GridXSize < 2 || GB->GridZSize < 2) return;
+  PlayerType kind = DrawKind({PlayerType::Joker, PlayerType::Clover});
+  auto plain = [this](int x, int z) { return IsBallType(GB->BallMgrsArr.at(x, z).Get()); };
+  for (int draw = 0; draw < kMaxCellDraws; ++draw) {
+    int x = engine::Random::Range(0, GB->GridXSize), z = engine::Random::Range(0, GB->GridZSize);
+    BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+    if (!piece || x == 0 || z == 0) continue;
+    PlayerType t = piece->CurBallType;
+    if (t == PlayerType::Box || t == PlayerType::Wall || t == PlayerType::Boom || t == PlayerType::Pearl) continue;
+    const ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
+    if ((cell && cell->cloud) || piece->StopOnBoosters || piece->StopHint) continue;
+    if (!plain(x, z - 1) || !plain(x - 1, z) || !plain(x - 1, z - 1)) continue;
+    for (auto [cx, cz] : {std::pair{x, z}, {x, z - 1}, {x - 1, z}, {x - 1, z - 1}}) {
+      BallManager* p = GB->BallMgrsArr.at(cx, cz).Get();
+      BallManager* temp = TemporaryPiece(kind, true);
+      ChangeColor(p, kind, temp, 1.0f);
+      if (temp) engine::Objects::Destroy(temp->gameObject(), 1.1);
+      engine::Tweens::Scale(p->transform(), 1.f, 1.f)->SetDelay(1.0f)->SetEase(engine::Ease::OutElastic);
+    }
+    return;
+  }
+  engine::Log::Warning("No square to switch");
+}
+
+void GameBoardBoosters::Dynamite() {
+  if (!GB || GB->GridXSize < 1 || GB->GridZSize < 1) return;
+  for (int draw = 0; draw < kMaxCellDraws; ++draw) {
+    int x = engine::Random::Range(0, GB->GridXSize), z = engine::Random::Range(0, GB->GridZSize);
+    BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+    if (!piece) continue;
+    PlayerType t = piece->CurBallType;
+    if (t == PlayerType::Box || t == PlayerType::Wall || t == PlayerType::Boom) continue;
+    const ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
+    if ((cell && cell->cloud) || piece->StopOnBoosters) continue;
+    GB->stopTouches = true;
+    if (!DynamitePref.empty() && engine::Objects::HasTemplate(DynamitePref)) {
+      engine::Vector3 at = piece->transform().position() + engine::Vector3{0, 1, -0.13f};
+      if (engine::GameObject* look = engine::Objects::Instantiate(DynamitePref, at, engine::Quaternion::Identity(),
+                                                                  nullptr)) {
+        engine::Objects::Destroy(look, 1.0);
+      }
+    }
+    if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBombPlacementEvent();
+    BlastBomb(1.0f, piece, true, true);
+    return;
+  }
+  engine::Log::Warning("No piece for the dynamite");
+}
+
+void GameBoardBoosters::AddStarsRocker(float timerBlast) {
+  if (!GB || !GB->lastBall) return;
+  engine::Ref<BallManager> last = GB->lastBall;
+  std::string look = StarsRocketPref;
+  engine::Scheduler::After(std::max(0.f, timerBlast - 0.1f), [last, look] {
+    if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketFeverEvent();
+    if (!last || look.empty() || !engine::Objects::HasTemplate(look)) return;
+    engine::GameObject* fx = engine::Objects::Instantiate(look, last->transform().position(),
+                                                          engine::Quaternion::Identity(), nullptr);
+    if (fx) engine::Objects::Destroy(fx, 2.0);
+  }, this);
+  BlastStarsRocket(timerBlast + 0.9f, last.Get());
+  engine::Ref<GameBoardManager> board = GB;
+  engine::Scheduler::After(timerBlast + 2.5, [board] {
+    if (board) board->doneFever = true;
   }, this);
 }

@@ -5,6 +5,7 @@
 
 #include "board/ContainerGrid.h"
 #include "board/GameBoardBoosters.h"
+#include "board/GameBoardEffects.h"
 #include "board/GameBoardManager.h"
 #include "board/GameBoardTouch.h"
 #include "board/JokerBall.h"
@@ -50,6 +51,7 @@ void GameBoardLayers::CreateHandlers(engine::GameObject* holder, GameBoardManage
   GB = board;
   Add(Touch, "GameBoardTouch", holder, board);
   Add(Boosters, "GameBoardBoosters", holder, board);
+  Add(Effects, "GameBoardEffects", holder, board);
   Add(Wall, "GB_Wall", holder, board);
   Add(Water, "GB_Water", holder, board);
   Add(Cloud, "GB_Cloud", holder, board);

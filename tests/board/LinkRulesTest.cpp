@@ -146,6 +146,9 @@ TEST_F(LinkRulesTest, BoosterArmedPlacesInsteadOfLinkingOnPiecesThatTakeBoosters
   EXPECT_TRUE(board().TouchedBallMgrsList.empty());
   EXPECT_EQ(board().firstBall.Get(), Piece(0, 0));
   Release({1, 0});
+  // The bomb holds touches until the pass its blast starts is over.
+  EXPECT_TRUE(board().stopTouches);
+  EXPECT_TRUE(Settle());
   Piece(3, 0)->CanPlaceBoostersOnIt = false;
   Drag({{3, 0}, {2, 0}}, false);
   EXPECT_EQ(Link(), (std::vector<std::string>{"3,0", "2,0"}));
