@@ -177,3 +177,37 @@ TEST_F(TurnFixture, WaterSpreadingEatsIntoTheNewerSequencesPhaseCap) {
   double done = TimeWhen([&] { return board().Turn()->sequencesFinished > finished; });
   EXPECT_NEAR(done - start, 3.0, 1e-9);
 }
+
+struct LayerCase {
+  const char* name;
+  PlayerType kind;
+  std::vector<std::string> calls;  // the cell-layer calls of its removal, in order
+};
+
+class RemovalLayersTest : public TurnFixture, public ::testing::WithParamInterface<LayerCase> {};
+
+TEST_P(RemovalLayersTest, RemovedKindReachesTheLayersOfItsCell) {
+  LevelInfo info = Drawn({"BBB", "BBB", "BBB"}, {PlayerType::PlayerBlue}, 10);
+  info.b_Balls = 50;
+  BuildSettled(info, RecordFromStart);
+  BallManager* piece = Place(GetParam().kind, 1, 1);
+  ASSERT_NE(piece, nullptr);
+  Journal::Clear();
+  board().DestroyBallNow(piece);
+  std::vector<std::string> layers;
+  for (const std::string& l : Journal::Lines()) {
+    if (l.find(" 1,1") != std::string::npos) layers.push_back(l.substr(0, l.find(' ')));
+  }
+  EXPECT_EQ(layers, GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RemovalLayersTest,
+    ::testing::Values(
+        LayerCase{"Colour", PlayerType::PlayerRed,
+                  {"Ice.RemoveIce", "Goo.RemoveGoo", "Water.DigWater", "Cloud.CleanIfAround", "Switch.SwitchOnOff"}},
+        LayerCase{"Log", PlayerType::Log, {"Switch.SwitchOnOff"}},
+        LayerCase{"Oven", PlayerType::Oven, {"Ice.RemoveIce", "Water.DigWater", "Cloud.CleanIfAround", "Switch.SwitchOnOff"}},
+        LayerCase{"Jam", PlayerType::Jam, {"Ice.RemoveIce", "Water.DigWater", "Cloud.CleanIfAround", "Switch.SwitchOnOff"}},
+        LayerCase{"Pearl", PlayerType::Pearl, {"Ice.RemoveIce", "Goo.RemoveGoo", "Water.DigWater", "Cloud.CleanIfAround"}}),
+    [](const auto& p) { return std::string(p.param.name); });

@@ -249,3 +249,65 @@ TEST_P(ReopenedLoopTest, LeavesNoColourClearForALaterLink) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortOrLong, ReopenedLoopTest, ::testing::Bool());
+
+TEST_F(LinkResolutionTest, LastMoveThatClearsTheGoalWins) {
+  LevelInfo info = Drawn(kFiveByFive, {PlayerType::PlayerBlue}, 1);
+  info.r_Balls = 3;
+  BuildRecorded(info);
+  Drag({{0, 0}, {1, 0}, {2, 0}});
+  EXPECT_GE(TimeWhen([&] { return State() != GameState::InGame; }), 0);
+  EXPECT_EQ(State(), GameState::LevelComplete);
+}
+
+// The test a finished turn asks for lands 0.25 s later; a quick player may have released the
+// last move by then, whose pieces are not cleared yet. That link's own turn decides.
+TEST_F(LinkResolutionTest, LeftoverTestDoesNotLoseALastMoveStillBeingCleared) {
+  LevelInfo info = Drawn({"BGYPB", "PYBGY", "YBGYP", "RRRBG", "RRRGY"}, {PlayerType::PlayerBlue}, 2);
+  info.r_Balls = 6;
+  BuildRecorded(info);
+  Drag({{0, 0}, {1, 0}, {2, 0}});
+  int finished = board().Turn()->sequencesFinished;
+  app().StepUntil([&] { return board().Turn()->sequencesFinished > finished; }, 5);
+  ASSERT_TRUE(engine::Scheduler::IsPending(board().Turn(), GameBoardTurn::kDecideName));
+  Drag({{0, 0}, {1, 0}, {2, 0}}, false);
+  fprintf(stderr, "DBGLINK %zu stop=%d\n", board().TouchedBallMgrsList.size(), board().stopTouches);
+  Release({2, 0});
+  EXPECT_EQ(goal().levelData.moves, 0);
+  EXPECT_GE(TimeWhen([&] { return State() != GameState::InGame; }), 0);
+  EXPECT_EQ(State(), GameState::LevelComplete);
+  EXPECT_EQ(goal().levelData.r_Balls, 0);
+}
+
+TEST_F(LinkResolutionTest, JokerInARedLinkCountsAsRed) {
+  LevelInfo info = Drawn({"BGYPB", "PYBGY", "YBGYP", "GPYBG", "RJRGY"}, {PlayerType::PlayerBlue}, 5);
+  info.r_Balls = 10;
+  info.Joker = 2;
+  info.Any_Balls = 10;
+  BuildRecorded(info);
+  Drag({{0, 0}, {1, 0}, {2, 0}});
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(goal().levelData.r_Balls, 7);
+  EXPECT_EQ(goal().levelData.Joker, 1);
+  EXPECT_EQ(goal().levelData.Any_Balls, 7);
+}
+
+TEST_F(LinkResolutionTest, SheepTakesTheLinkColourAndWalksToItsEnd) {
+  LevelInfo info = Drawn({"BGYPB", "PYBGY", "YBGYP", "GPYBG", "RSRGY"}, {PlayerType::PlayerBlue}, 5);
+  info.r_Balls = 10;
+  BuildRecorded(info);
+  BallManager* sheep = Piece(1, 0);
+  Drag({{0, 0}, {1, 0}}, false);
+  EXPECT_EQ(sheep->CurBallColor, PlayerColor::Red);
+  engine::Input::TouchMove(ScreenAt(0, 0));  // back: the sheep leaves the link without a colour
+  Step(1);
+  EXPECT_EQ(sheep->CurBallColor, PlayerColor::Original);
+  Release({0, 0});
+  Drag({{0, 0}, {1, 0}, {2, 0}});
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(goal().levelData.r_Balls, 8);
+  EXPECT_EQ(board().GetTypeCounterOnBoard(PlayerType::Sheep), 1);
+  // It settled on the link's last cell, lost its colour and was not removed.
+  EXPECT_EQ(sheep->GridX, 2);
+  EXPECT_EQ(sheep->GridZ, 0);
+  EXPECT_EQ(sheep->CurBallColor, PlayerColor::Original);
+}
