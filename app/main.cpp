@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/util/Random.h"
-#include "framework/HeadlessRunner.h"
+#include "engine/core/HeadlessRunner.h"
 #ifdef ORBILUNE_HAVE_WINDOW
 #include "engine/window/WindowBackend.h"
 #endif
@@ -37,7 +37,7 @@ int RunHeadless(const AppArgs& args, const std::string& data) {
   engine::App app(Options(data, false));
   Start(args);
   double seconds = args.seconds.value_or(kDefaultHeadlessSeconds);
-  HeadlessRunner::Run(app, seconds);
+  engine::HeadlessRunner::Run(app, seconds);
   engine::Log::Info("Orbilune quit after " + std::to_string(seconds) + " s");
   return 0;
 }

@@ -13,7 +13,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/present/ui/Image.h"
-#include "framework/HeadlessRunner.h"
+#include "engine/core/HeadlessRunner.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
 #include "support/FakeNakamaServer.h"
@@ -39,7 +39,7 @@ double ColdStart(const TempDir& dir, bool online) {
   if (!online) engine::Network::SetReachability(engine::NetworkReachability::NotReachable);
   GameScenes::Register();
   engine::Scenes::LoadAsync(GameScenes::kFirstScene);
-  bool shown = HeadlessRunner::StepUntil(app, MenuShown, 30);
+  bool shown = engine::HeadlessRunner::StepUntil(app, MenuShown, 30);
   return shown ? engine::Time::unscaledTime() : -1;
 }
 

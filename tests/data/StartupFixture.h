@@ -20,7 +20,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/util/Base64.h"
 #include "engine/present/ui/Image.h"
-#include "framework/HeadlessRunner.h"
+#include "engine/core/HeadlessRunner.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
 #include "support/BackendTest.h"
@@ -101,7 +101,7 @@ class StartupFixture : public BackendTest {
     return true;
   }
   bool RunUntil(const std::function<bool()>& done, double maxSeconds) {
-    return HeadlessRunner::StepUntil(app(), done, maxSeconds);
+    return engine::HeadlessRunner::StepUntil(app(), done, maxSeconds);
   }
   // Boots and runs until the menu is shown.
   bool StartToMenu(double maxSeconds = 20) {

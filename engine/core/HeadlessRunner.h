@@ -3,8 +3,8 @@
 #include <functional>
 
 namespace engine {
+
 class App;
-}
 
 // Drives a headless game on the virtual clock as fast as the machine allows. Web answers come
 // back on worker threads in real time, so before each frame the runner waits up to one frame
@@ -19,3 +19,5 @@ class HeadlessRunner {
   // `seconds` of virtual time or until the game asks to quit, then the player's quit.
   static void Run(engine::App& app, double seconds);
 };
+
+}  // namespace engine
