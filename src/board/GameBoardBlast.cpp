@@ -6,11 +6,15 @@
 #include "board/BallManager.h"
 #include "board/BoardTime.h"
 #include "board/ContainerGrid.h"
+#include "board/ColorClearItem.h"
+#include "board/FlyingBoom.h"
 #include "board/GameBoardBoosters.h"
+#include "board/GameBoardEffects.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/JokerBall.h"
 #include "board/PlayerCustomizationManager.h"
+#include "board/RocketItem.h"
 #include "board/RefGOManager.h"
 #include "core/FXManager.h"
 #include "core/UtilsVibrate.h"
@@ -89,6 +93,10 @@ GameBoardBoosters* GameBoardBlast::Boosters() const {
 }
 
 GameBoardLayers* GameBoardBlast::Layers() const { return GB ? GB->GBLayer.Get() : nullptr; }
+GameBoardEffects* GameBoardBlast::Effects() const {
+  GameBoardLayers* layers = Layers();
+  return layers ? layers->Effects.Get() : nullptr;
+}
 
 engine::Routine GameBoardBlast::WaitDelay(float delay) {
   if (delay > 0) {
@@ -143,7 +151,7 @@ engine::Routine GameBoardBlast::PerformBlastRoutine() {
     goal->UpdateGoaldsText(false);
   }
   b.IsInputEnabled = false;
-  // The burst sounds take the linked positions from the board effects (FirstBurst).
+  if (GameBoardEffects* fx = Effects()) fx->FirstBurst();
   for (size_t i = 0; i < link.size(); ++i) {
     BallManager* piece = link[i].Get();
     if (!piece) continue;
@@ -158,6 +166,8 @@ engine::Routine GameBoardBlast::PerformBlastRoutine() {
     if (GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr) {
       state->GreenBallsDestroyed += static_cast<int>(link.size());
     }
+    GameBoardEffects* fx = Effects();
+    if (fx && link.back()) fx->CreateGreenBallParticle(link.back()->transform().position(), static_cast<int>(link.size()));
   }
   co_await engine::WaitForSeconds{ExactSeconds(ConstantsGame::BlastEffectDuration)};
   if (GB) GB->FinalizeBlast = true;
@@ -208,7 +218,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
       // Marked linked first: its removal must know it went with the link.
       piece->isLinked = true;
       DamageBall(piece, delay, false, entries);
-      // Each hit's burst sound belongs to the board effects (PlayBurstEvent at the delay).
+      if (GameBoardEffects* fx = Effects()) fx->PlayBurstEvent(delay);
     }
     timerBlast = delay;
   }
@@ -237,7 +247,9 @@ void GameBoardBlast::FinalizeBlastSequence() {
     timerBlast += 0.1f;
   }
   b.isSquareSelected = false;
-  // Stars for the link come from the board effects (AddStar with selectedBalls and timerBlast).
+  if (GameBoardEffects* fx = Effects()) {
+    fx->AddStar(b.selectedBalls, timerBlast, b.lastBall ? &b.lastBall->transform() : nullptr);
+  }
 
   engine::Scheduler::After(ExactSeconds(sheepPause + timerBlast) + 0.3, [this] {
     if (!GB) return;
@@ -280,8 +292,8 @@ void GameBoardBlast::FinalizeBlastSequence() {
       default: break;
     }
   }
-  // Weekly quest 5 (links of 12 or more) and the praise words belong to the quests and the
-  // board effects.
+  // Weekly quest 5 (links of 12 or more) belongs to the weekly quests.
+  if (GameBoardEffects* fx = Effects()) fx->AddInGameLabels(b.selectedBalls);
 
   link.clear();
   RecalculateHPBallsInLinks(false);
@@ -345,7 +357,10 @@ void GameBoardBlast::DoPerfectValues(bool loop) {
   if (!GB) return;
   GameBoardManager& b = *GB;
   b.selectedBalls = static_cast<int>(b.TouchedBallMgrsList.size());
-  // The chain meter (selectedBalls / perfectValue) and the star pulse are the board effects'.
+  if (GameBoardEffects* fx = Effects()) {
+    fx->ChainEffect(static_cast<float>(b.selectedBalls) / static_cast<float>(ConstantsGame::perfectValue), loop);
+    fx->AnimStar(b.selectedBalls);
+  }
   RecalculateHPBallsInLinks(loop);
   RecalculatePairsPreview();
   const BallManager* first = b.firstBall.Get();
@@ -486,7 +501,7 @@ engine::Routine GameBoardBlast::SurvivedHitRoutine(engine::Ref<BallManager> ref,
   co_await WaitDelay(delay);
   GameBoardLayers* layers = Layers();
   GB_HpBall* paint = layers ? layers->HPBall.Get() : nullptr;
-  // The burst sound of the hit belongs to the board effects.
+  if (GameBoardEffects* fx = Effects()) fx->PlayBurstEvent();
   if (kind == PlayerType::PaintBall && paint && ref) paint->HpBallDamaged(ref.Get());
   HeavyHaptic();
   // The sheep loses the link colour (its element's ResetColor).
@@ -605,6 +620,7 @@ void GameBoardBlast::CountRemoval(const BallManager* piece) {
   if (kind == PlayerType::PlayerGreen && !piece->isLinked && ABTestManager::RurorOrozudConfig.RurorOrozud &&
       GB->CollectGreenBalls) {
     if (GameStateManager* state = GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr) state->GreenBallsDestroyed += 1;
+    if (GameBoardEffects* fx = Effects()) fx->CreateGreenBallParticle(piece->transform().position(), 1);
   }
 }
 
@@ -617,7 +633,9 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
     DoPerfectValues(false);
     boosters->ClearLinkPowerUps();
     engine::GameObject* item = boosters->ReplaceBall(piece, PlayerType::ColorClearItem);
-    // The item takes the first piece's colour (ColorClearItem.Initialized).
+    ColorClearItem* clear = item ? item->GetComponent<ColorClearItem>() : nullptr;
+    // The first piece is usually gone by now; the link's last piece has its colour.
+    if (clear) clear->Initialized(b.firstBall ? b.firstBall->CurBallColor : piece->CurBallColor);
     if (item && !config.RocketItem) {
       boosters->activeColorBooms += 1;
       boosters->colorboomWaitingForSwitch = true;
@@ -628,7 +646,7 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
     boosters->isDiamond = boosters->isRocketItem = boosters->isRocketStarItem = false;
     engine::GameObject* item = boosters->ReplaceBall(piece, PlayerType::RocketItem);
     BallManager* rocket = item ? item->GetComponent<BallManager>() : nullptr;
-    // The rocket takes its pattern (RocketItem.Initialized with isRocketItemType).
+    if (RocketItem* look = item ? item->GetComponent<RocketItem>() : nullptr) look->Initialized(boosters->isRocketItemType);
     if (rocket && !config.RocketItem) {
       boosters->activeRockets += 1;
       boosters->rocketWaitingForSwitch = true;
@@ -640,11 +658,13 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
     // Weekly quest 1 and the rocket-rush count (with its "+4" particle) come with their events.
     if (ABTestManager::VovoriVizaConfig.VovoriViza && b.CollectRockets) {
       if (GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
+      if (GameBoardEffects* fx = Effects()) fx->CreateRocketParticle(piece->transform().position(), 4);
     }
   } else if (boosters->isDiamond) {
     boosters->isRocketItem = boosters->isDiamond = false;
     b.stopArrang = true;
     engine::GameObject* item = boosters->ReplaceBall(piece, PlayerType::FlyingBoom);
+    if (FlyingBoom* boom = item ? item->GetComponent<FlyingBoom>() : nullptr) boom->Initialized();
     if (item && config.FlyingAutoTrigger) {
       boosters->activeFlyingBooms += 1;
       boosters->flyingboomWaitingForSwitch = true;

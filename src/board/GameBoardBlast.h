@@ -13,6 +13,7 @@ class BallManager;
 class ContainerGrid;
 class GameBoardManager;
 class GameBoardBoosters;
+class GameBoardEffects;
 class GameBoardLayers;
 
 // Link resolution and the board's removal services: the release of a link (the move, the
@@ -71,6 +72,7 @@ class GameBoardBlast : public engine::Component {
 
   GameBoardBoosters* Boosters() const;
   GameBoardLayers* Layers() const;
+  GameBoardEffects* Effects() const;
 
   // Pieces removed whose objects go at the end of the frame: a second removal is refused.
   std::vector<engine::Ref<BallManager>> removing_;

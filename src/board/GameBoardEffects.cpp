@@ -44,7 +44,6 @@ void ShowParent(engine::Image* image, bool on) {
 void GameBoardEffects::Awake() {
   if (!RGOM) RGOM = RefGOManager::Instance();
   if (!GB) GB = RGOM && RGOM->GameBoardMgr ? RGOM->GameBoardMgr.Get() : GameBoardManager::Instance();
-  if (!MainCamera && GB) MainCamera = GB->MainCamera;
   if (!RocketParticle) RocketParticle = HiddenParticle(gameObject(), "RocketParticle", RocketParticleText);
   if (!GreenBallParticle) GreenBallParticle = HiddenParticle(gameObject(), "GreenBallParticle", GreenBallParticleText);
   if (!SquareFeverParticle) {
@@ -70,8 +69,14 @@ void GameBoardEffects::ClearDrawnMarkers() {
   if (TouchMarkersManager* markers = RGOM ? RGOM->TouchMarkersMgr.Get() : nullptr) markers->ClearMarkers();
 }
 
+engine::Camera* GameBoardEffects::BoardCamera() {
+  // The board's camera is wired after the handlers are made.
+  if (!MainCamera && GB) MainCamera = GB->MainCamera;
+  return MainCamera ? MainCamera->GetComponent<engine::Camera>() : nullptr;
+}
+
 void GameBoardEffects::CheckAndApplyDarkMode() {
-  engine::Camera* camera = MainCamera ? MainCamera->GetComponent<engine::Camera>() : nullptr;
+  engine::Camera* camera = BoardCamera();
   if (engine::Prefs::GetInt("DARKMODE_ON", 0) == 1) {
     UseMarkers(DarkBallMarker, DarkLinkMarker);
     if (camera) camera->backgroundColor = {0.14f, 0.14f, 0.14f, 1};
@@ -87,10 +92,9 @@ void GameBoardEffects::CheckAndApplyColoredLink() { UseMarkers(ColoredBallMarker
 
 void GameBoardEffects::ChangeColorForMakrers(BallManager* piece, bool start) {
   if (!piece) return;
-  if (start) {
-    MarkerColor = piece->link_Color;
-    ClearDrawnMarkers();
-  }
+  // Markers drawn from now on take the piece's link colour; those on screen stay while the finger
+  // is down.
+  if (start) MarkerColor = piece->link_Color;
   if (!ABTestManager::DotsConfig.Enable) return;
   if (FXManager* fx = FXManager::Instance()) fx->SplashSmaller(piece->transform().position(), piece->ballColor);
 }
@@ -300,7 +304,7 @@ engine::GameObject* GameBoardEffects::CloneParticle(engine::GameObject* particle
   engine::Transform* parent = particle->transform().parent();
   engine::GameObject* clone = engine::Objects::Clone(particle, parent ? parent->gameObject() : nullptr);
   if (!clone) return nullptr;
-  engine::Camera* camera = MainCamera ? MainCamera->GetComponent<engine::Camera>() : nullptr;
+  engine::Camera* camera = BoardCamera();
   if (camera) clone->transform().SetPosition(camera->WorldToScreenPoint(position));
   clone->SetActive(true);
   engine::Objects::Destroy(clone, 1.0);

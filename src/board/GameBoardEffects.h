@@ -16,6 +16,7 @@ class BallManager;
 class GameBoardManager;
 class RefGOManager;
 namespace engine {
+class Camera;
 class Image;
 class Text;
 class Transform;
@@ -107,6 +108,7 @@ class GameBoardEffects : public engine::Component {
   void Start() override;
 
  private:
+  engine::Camera* BoardCamera();
   void UseMarkers(const std::string& ball, const std::string& link);
   void ClearDrawnMarkers();
   void ResetMeter();

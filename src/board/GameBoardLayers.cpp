@@ -242,7 +242,7 @@ void GameBoardLayers::OnDestroyBall(BallManager* piece, ContainerGrid* cell, Pla
       if (Water) Water->DigWater(cell, piece);
       if (Cloud) Cloud->CleanIfAround(piece);
     }
-    // The flying collectible of the kind is the board effects' (AddDoobers).
+    if (Effects) Effects->AddDoobers(kind, piece);
     if (kind != PlayerType::Pearl && Switch) Switch->SwitchOnOff(cell);
   }
 }
@@ -305,7 +305,9 @@ void GameBoardLayers::BallSelected(BallManager* piece) {
       TakeColorOf(piece, first);
     }
   }
+  bool gaveColour = false;
   if (piece->CurBallColor != PlayerColor::Original && uncoloredPairs) {
+    gaveColour = true;
     for (auto& ref : uncoloredPairsInLink) {
       if (BallManager* sheep = ref.Get()) TakeColorOf(sheep, piece);
     }
@@ -313,8 +315,8 @@ void GameBoardLayers::BallSelected(BallManager* piece) {
     uncoloredPairs = false;
   }
   UtilsVibrate::Vibrate(GB->selectedBalls < 9 ? HapticTypes::SoftImpact : HapticTypes::MediumImpact);
-  // The marker colour follows the piece (the board effects' ChangeColorForMakrers), and so do the
-  // two link-end images once waiting sheep took a colour.
+  // The marker colour follows the piece once waiting sheep took a colour.
+  if (Effects) Effects->ChangeColorForMakrers(piece, gaveColour);
 }
 
 void GameBoardLayers::BallUnselect(BallManager* piece) {

@@ -6,6 +6,7 @@
 #include "board/ContainerGrid.h"
 #include "board/GameBoardBlast.h"
 #include "board/GameBoardBoosters.h"
+#include "board/GameBoardEffects.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/UtilsMath.h"
@@ -154,7 +155,7 @@ void GameBoardTouch::TouchBegan(engine::Vector2 touchPos) {
 void GameBoardTouch::PlaceArmedBooster(BallManager* piece) {
   GameBoardManager& b = *GB;
   b.firstBall = piece;
-  // The markers take the piece's colour (the board effects' ChangeColorForMakrers).
+  if (GameBoardEffects* fx = b.GBLayer ? b.GBLayer->Effects.Get() : nullptr) fx->ChangeColorForMakrers(piece, true);
   GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
   Powerups* bar = Powerups::Instance();
   if (!boosters || !bar) return;
@@ -168,9 +169,13 @@ void GameBoardTouch::StartLink(BallManager* piece) {
   GameBoardManager& b = *GB;
   b.firstBall = piece;
   if (GameBoardBlast* blast = b.Blast()) blast->linkSerial += 1;
-  // Marker and chain colours follow the first piece (the board effects).
   b.selectedBalls += 1;
   b.TouchedBallMgrsList.push_back(piece);
+  if (GameBoardEffects* fx = b.GBLayer ? b.GBLayer->Effects.Get() : nullptr) {
+    fx->ChangeColorForMakrers(piece, true);
+    fx->SetChainColor(piece->ballColor);
+    fx->PlayBallTouchedEffects(b.selectedBalls);
+  }
   LinkSound(piece);
   b.DoPerfectValues(false);
   if (piece->CurBallType == PlayerType::Sheep && b.GBLayer) {
@@ -315,7 +320,10 @@ void GameBoardTouch::TouchEnded() {
   GameBoardManager& b = *GB;
   IsTouchDown = false;
   b.PerformBlast();
-  // The chain drawing goes (the board effects' RemoveChain).
+  if (GameBoardEffects* fx = b.GBLayer ? b.GBLayer->Effects.Get() : nullptr) {
+    fx->RemoveChain();
+    fx->KillStarAnim();
+  }
   b.RecalculateHPBallsInLinks(false);
   b.RecalculatePairsPreview();
   BallManager* first = b.firstBall.Get();
