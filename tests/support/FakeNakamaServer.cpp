@@ -5,20 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/util/Base64.h"
+#include "engine/util/Jwt.h"
 
 using Json = nlohmann::json;
 
 namespace {
-
-std::string Base64Url(const std::string& bytes) {
-  std::string text = engine::Base64::Encode(bytes);
-  while (!text.empty() && text.back() == '=') text.pop_back();
-  for (char& c : text) {
-    if (c == '+') c = '-';
-    if (c == '/') c = '_';
-  }
-  return text;
-}
 
 Json ParseBody(const httplib::Request& req) { return Json::parse(req.body, nullptr, false); }
 
@@ -97,7 +88,7 @@ void FakeNakamaServer::RevokeAllTokens() {
 std::string FakeNakamaServer::MakeToken(const std::string& userId, int64_t expiry) {
   Json header{{"alg", "HS256"}, {"typ", "JWT"}};
   Json payload{{"tid", "fake"}, {"uid", userId}, {"usn", "user_" + userId.substr(0, 8)}, {"exp", expiry}};
-  return Base64Url(header.dump()) + "." + Base64Url(payload.dump()) + ".c2lnbmF0dXJl";
+  return engine::Jwt::Base64UrlEncode(header.dump()) + "." + engine::Jwt::Base64UrlEncode(payload.dump()) + ".c2lnbmF0dXJl";
 }
 
 std::string FakeNakamaServer::NextVersion() { return "ver" + std::to_string(++nextVersion_); }
