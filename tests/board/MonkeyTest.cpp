@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "board/GameBoardBoosters.h"
 #include "board/GameBoardGravity.h"
+#include "board/GameBoardLayers.h"
 #include "board/RefGOManager.h"
 #include "board/GameBoardTurn.h"
 #include "engine/core/ObjectTable.h"
@@ -136,6 +138,19 @@ class MonkeyTest : public BoardFixture {
     Frame();
   }
 
+  // A booster from the bar, the level session or the idle hint, on a random piece.
+  void UseBooster() {
+    GameBoardBoosters& b = *board().GBLayer->Boosters;
+    switch (std::uniform_int_distribution<int>(0, 5)(rng_)) {
+      case 0: b.AddBomb(true, false, false); break;
+      case 1: b.AddBomb(true, false, true); break;
+      case 2: b.AddRocket(true); break;
+      case 3: b.AddRocketLine(true, std::uniform_int_distribution<int>(0, 1)(rng_)); break;
+      case 4: b.AddSquareBoom(true); break;
+      default: b.SwitchColor(true); break;
+    }
+  }
+
   GameBoardManager* board_ = nullptr;
   std::mt19937 rng_{20261227};
   int frames_ = 0;
@@ -147,18 +162,24 @@ TEST_F(MonkeyTest, RandomTouchesNeverCrashNorLeaveTheBoardHeldOrLeaking) {
                                            "Fixtures/board7x9"};
   engine::Random::InitState(99);
   size_t next = 0;
-  int turns = 0, levelsPlayed = 0;
+  int turns = 0, levelsPlayed = 0, boosters = 0;
   Census baseline = Open(levels[next++ % levels.size()]);
   ++levelsPlayed;
   while (frames_ < kFrames) {
     int moves = goal().levelData.moves;
-    Gesture();
+    bool booster = std::uniform_int_distribution<int>(0, 7)(rng_) == 0;
+    if (booster) {
+      UseBooster();
+      ++boosters;
+    } else {
+      Gesture();
+    }
     if (State() != GameState::InGame) {
       baseline = Open(levels[next++ % levels.size()]);
       ++levelsPlayed;
       continue;
     }
-    if (goal().levelData.moves == moves) {
+    if (!booster && goal().levelData.moves == moves) {
       // No move spent; every few gestures let the board idle a little.
       continue;
     }
@@ -185,6 +206,7 @@ TEST_F(MonkeyTest, RandomTouchesNeverCrashNorLeaveTheBoardHeldOrLeaking) {
   safetyReleases_ += board().Gravity()->safetyReleases;
   EXPECT_EQ(safetyReleases_, 0) << "a turn left touch held until the 5 s safety";
   EXPECT_GT(turns, 50);
+  EXPECT_GT(boosters, 20);
   EXPECT_GE(levelsPlayed, 1);
-  std::printf("monkey: %d frames, %d turns, %d boards\n", frames_, turns, levelsPlayed);
+  std::printf("monkey: %d frames, %d turns, %d boosters, %d boards\n", frames_, turns, boosters, levelsPlayed);
 }
