@@ -289,3 +289,21 @@ TEST_F(PowerUpTest, FlyingBoomWithNothingToHitAndAnEmptyFallbackCellLandsWhereIt
   EXPECT_FALSE(own);
   EXPECT_EQ(boosters().activeFlyingBooms, 0);
 }
+
+TEST_F(PowerUpTest, TappingARocketAlreadyGoingDoesNothing) {
+  LevelInfo info = Drawn({"RRRRR", "RRRRR", "RRRRR"}, {PT::PlayerYellow});
+  info.r_Balls = 99;
+  BuildSettled(info);
+  RocketItem* rocket = Make<RocketItem>(PT::RocketItem, 2, 1);
+  rocket->Initialized(0);
+  engine::Ref<BallManager> own = rocket->ballMgr;
+  rocket->Trigger(0.3f);
+  int moves = goal().levelData.moves;
+  Drag({{2, 1}});
+  EXPECT_TRUE(own) << "still there to fire";
+  EXPECT_TRUE(board().TouchedBallMgrsList.empty());
+  EXPECT_EQ(goal().levelData.moves, moves);
+  engine::Ref<BallManager> inRow = Piece(0, 1);
+  StepSeconds(1.5);
+  EXPECT_FALSE(inRow) << "its row was hit";
+}
