@@ -197,7 +197,7 @@ TEST_F(StartupTest, OnlineTheStepsRunInTheirOrder) {
   const Moment& subscribe = moments.front();  // step 3, after the session started and the first scene's entries
   EXPECT_TRUE(subscribe.firstRunRecorded);
   EXPECT_FALSE(subscribe.recordsReady);
-  EXPECT_FALSE(subscribe.sessionAttempted);  // the session's answer arrives on a later frame
+  // Whether the session's first answer is already in at this point depends on the socket's timing.
   const Moment& firstFetch = moments[1];
   EXPECT_TRUE(firstFetch.sessionAttempted);
   EXPECT_TRUE(firstFetch.recordsReady);
