@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/BallManager.h"
+#include "board/GameBoardEffects.h"
 #include "board/GameBoardManager.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
@@ -90,7 +91,13 @@ void CameraSetup::LateUpdate() {
 
 void CameraSetup::LoadBGColor() {
   engine::Camera* camera = GetComponent<engine::Camera>();
-  if (!camera || colors.empty()) return;
+  if (!camera) return;
+  // The framing runs after the effects applied dark mode; it must not bring the light colour back.
+  if (GameBoardEffects::IsDarkMode()) {
+    camera->backgroundColor = GameBoardEffects::kDarkBackground;
+    return;
+  }
+  if (colors.empty()) return;
   const auto* data = DataManager::Get<Game::Scripts::Data::GameData>();
   int dots = data ? data->DotsLevels : 0;
   int level = data ? data->Level : 0;

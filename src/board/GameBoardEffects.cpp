@@ -75,11 +75,13 @@ engine::Camera* GameBoardEffects::BoardCamera() {
   return MainCamera ? MainCamera->GetComponent<engine::Camera>() : nullptr;
 }
 
+bool GameBoardEffects::IsDarkMode() { return engine::Prefs::GetInt("DARKMODE_ON", 0) == 1; }
+
 void GameBoardEffects::CheckAndApplyDarkMode() {
   engine::Camera* camera = BoardCamera();
-  if (engine::Prefs::GetInt("DARKMODE_ON", 0) == 1) {
+  if (IsDarkMode()) {
     UseMarkers(DarkBallMarker, DarkLinkMarker);
-    if (camera) camera->backgroundColor = {0.14f, 0.14f, 0.14f, 1};
+    if (camera) camera->backgroundColor = kDarkBackground;
   } else {
     UseMarkers(DefaultBallMarker, DefaultLinkMarker);
     if (camera) camera->backgroundColor = engine::Color::White();

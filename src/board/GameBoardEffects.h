@@ -27,6 +27,9 @@ class Transform;
 // the flights of removed pieces to their goal slots and the "+N" particles of live events.
 class GameBoardEffects : public engine::Component {
  public:
+  static constexpr engine::Color kDarkBackground{0.14f, 0.14f, 0.14f, 1};
+  static bool IsDarkMode();
+
   engine::Ref<RefGOManager> RGOM;
   engine::Ref<GameBoardManager> GB;
   engine::Ref<engine::GameObject> MainCamera;

@@ -10,6 +10,7 @@
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "level/ConstantsGame.h"
+#include "board/CameraSetup.h"
 #include "tests/board/PowerUpFixture.h"
 
 using PT = PlayerType;
@@ -166,6 +167,12 @@ TEST_F(BoardEffectsTest, LevelStartsWithColouredMarkersAndTheDarkModeToggleSwitc
   BuildPlain();
   EXPECT_EQ(board().RGOM->TouchBallMarkerPrefab, effects().ColoredBallMarker);
   EXPECT_EQ(board().RGOM->TouchLinkMarkerPrefab, effects().ColoredLinkMarker);
+  EXPECT_FLOAT_EQ(camera().backgroundColor.r, 0.14f) << "a level starts on the dark background";
+  // Framing the board again (a resize) picks the background anew and must keep it dark.
+  CameraSetup* setup = board().MainCamera->GetComponent<CameraSetup>();
+  ASSERT_NE(setup, nullptr);
+  setup->LoadBGColor();
+  EXPECT_FLOAT_EQ(camera().backgroundColor.r, 0.14f);
   effects().CheckAndApplyDarkMode();
   EXPECT_EQ(board().RGOM->TouchLinkMarkerPrefab, effects().DarkLinkMarker);
   EXPECT_FLOAT_EQ(camera().backgroundColor.r, 0.14f);
