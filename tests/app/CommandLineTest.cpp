@@ -15,10 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/App.h"
 #include "engine/storage/Prefs.h"
+#include "support/BuiltProgram.h"
 #include "support/FakeNakamaServer.h"
 #include "support/TempDir.h"
 
@@ -28,39 +27,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The built program, next to the tests folder of the build.
-fs::path Program() {
-  std::error_code ec;
-  fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  fs::path program = self.parent_path().parent_path() / "orbilune";
-  return !ec && fs::exists(program) ? program : fs::path();
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using BuiltProgram::ReadFile;
 
 // The program started as a player would, on its own data folder, offline (its backend is a
 // port nobody listens on).
-class CommandLineTest : public ::testing::Test {
+class CommandLineTest : public BuiltProgramTest {
  protected:
   void SetUp() override {
-    program = Program();
-    if (program.empty()) GTEST_SKIP() << "the orbilune program is not built next to the tests";
-    data = dir.path() / "data";
-    fs::create_directories(data);
+    BuiltProgramTest::SetUp();
+    if (IsSkipped()) return;
     int closedPort;
     {
       FakeNakamaServer gone;
       closedPort = gone.port();
     }
-    nlohmann::json settings = {{"scheme", "http"}, {"host", "127.0.0.1"}, {"port", closedPort},
-                               {"timeServerScheme", "http"}, {"timeServerHost", "127.0.0.1"},
-                               {"timeServerPort", closedPort}, {"requestTimeoutSeconds", 2}};
-    std::ofstream(data / "backend.json") << settings.dump();
+    BuiltProgram::PointBackendAt(data, closedPort);
     out = dir.path() / "out.txt";
     err = dir.path() / "err.txt";
   }
@@ -123,9 +104,7 @@ class CommandLineTest : public ::testing::Test {
   std::string Err() const { return ReadFile(err); }
   std::string Data() const { return data.string(); }
 
-  fs::path program;
-  TempDir dir;
-  fs::path data, out, err;
+  fs::path out, err;
 };
 
 TEST_F(CommandLineTest, EachLineGivesItsResult) {
