@@ -144,10 +144,7 @@ void FakeNakamaServer::ReleaseStalls() {
   released_.notify_all();
 }
 
-void FakeNakamaServer::RejectNextWrites(int count) {
-  std::lock_guard<std::mutex> guard(mutex_);
-  rejectWrites_ = count;
-}
+void FakeNakamaServer::RejectNextWrites(int count) { SetLocked(rejectWrites_, count); }
 
 void FakeNakamaServer::SetNow(int64_t unixSeconds) {
   std::lock_guard<std::mutex> guard(mutex_);
@@ -155,10 +152,7 @@ void FakeNakamaServer::SetNow(int64_t unixSeconds) {
   clockNow_ = unixSeconds;
 }
 
-void FakeNakamaServer::SetClockSkew(int64_t seconds) {
-  std::lock_guard<std::mutex> guard(mutex_);
-  clockSkew_ = seconds;
-}
+void FakeNakamaServer::SetClockSkew(int64_t seconds) { SetLocked(clockSkew_, seconds); }
 
 int64_t FakeNakamaServer::Now() const {
   std::lock_guard<std::mutex> guard(mutex_);
@@ -173,15 +167,9 @@ int64_t FakeNakamaServer::NowLocked() const {
   return source + clockSkew_;
 }
 
-void FakeNakamaServer::SetTokenLifetime(int64_t seconds) {
-  std::lock_guard<std::mutex> guard(mutex_);
-  tokenLifetime_ = seconds;
-}
+void FakeNakamaServer::SetTokenLifetime(int64_t seconds) { SetLocked(tokenLifetime_, seconds); }
 
-void FakeNakamaServer::SetRefreshTokenLifetime(int64_t seconds) {
-  std::lock_guard<std::mutex> guard(mutex_);
-  refreshTokenLifetime_ = seconds;
-}
+void FakeNakamaServer::SetRefreshTokenLifetime(int64_t seconds) { SetLocked(refreshTokenLifetime_, seconds); }
 
 void FakeNakamaServer::SetEpochSeconds(int64_t unixSeconds) {
   std::lock_guard<std::mutex> guard(mutex_);
@@ -203,10 +191,7 @@ void FakeNakamaServer::SetRpcDeployed(const std::string& id, bool deployed) {
   }
 }
 
-void FakeNakamaServer::SetTimeServiceDeployed(bool deployed) {
-  std::lock_guard<std::mutex> guard(mutex_);
-  timeServiceDeployed_ = deployed;
-}
+void FakeNakamaServer::SetTimeServiceDeployed(bool deployed) { SetLocked(timeServiceDeployed_, deployed); }
 
 std::string FakeNakamaServer::MakeToken(const std::string& userId, int64_t expiry, int64_t issuedAt) {
   Json payload{{"tid", "fake"}, {"uid", userId}, {"usn", "user_" + userId.substr(0, 8)}, {"exp", expiry}};

@@ -142,6 +142,11 @@ class FakeNakamaServer {
   using Req = httplib::Request;
   using Res = httplib::Response;
 
+  template <class T>
+  void SetLocked(T& member, T value) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    member = value;
+  }
   // True when the mode answered (the handler is done).
   bool ApplyMode(Route route, const Req& req, Res& res);
   void Record(Route route, const Req& req);
