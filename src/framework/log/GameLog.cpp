@@ -37,34 +37,29 @@ void GameLog::SetLogLevel(GameLogLevel logLevel) { _logLevel = logLevel; }
 
 GameLogLevel GameLog::GetLogLevel() { return _logLevel; }
 
+void GameLog::Emit(GameLogLevel severity, engine::LogLevel kind, const GameLogTag* tag, const GameLogMessage& message,
+                   const engine::Object* context) {
+  if (!Passes(severity)) return;  // dropped before any text is made
+  Write(kind, tag ? GetTagText(*tag) + GetString(message) : GetString(message), context);
+}
+
 void GameLog::Log(const GameLogMessage& message, const engine::Object* context) {
-  if (!Passes(GameLogLevel::Info)) return;
-  Write(engine::LogLevel::Info, GetString(message), context);
+  Emit(GameLogLevel::Info, engine::LogLevel::Info, nullptr, message, context);
 }
-
 void GameLog::Log(const GameLogTag& tag, const GameLogMessage& message, const engine::Object* context) {
-  if (!Passes(GameLogLevel::Info)) return;
-  Write(engine::LogLevel::Info, GetTagText(tag) + GetString(message), context);
+  Emit(GameLogLevel::Info, engine::LogLevel::Info, &tag, message, context);
 }
-
 void GameLog::LogWarning(const GameLogMessage& message, const engine::Object* context) {
-  if (!Passes(GameLogLevel::Warning)) return;
-  Write(engine::LogLevel::Warning, GetString(message), context);
+  Emit(GameLogLevel::Warning, engine::LogLevel::Warning, nullptr, message, context);
 }
-
 void GameLog::LogWarning(const GameLogTag& tag, const GameLogMessage& message, const engine::Object* context) {
-  if (!Passes(GameLogLevel::Warning)) return;
-  Write(engine::LogLevel::Warning, GetTagText(tag) + GetString(message), context);
+  Emit(GameLogLevel::Warning, engine::LogLevel::Warning, &tag, message, context);
 }
-
 void GameLog::LogError(const GameLogMessage& message, const engine::Object* context) {
-  if (!Passes(GameLogLevel::Error)) return;
-  Write(engine::LogLevel::Error, GetString(message), context);
+  Emit(GameLogLevel::Error, engine::LogLevel::Error, nullptr, message, context);
 }
-
 void GameLog::LogError(const GameLogTag& tag, const GameLogMessage& message, const engine::Object* context) {
-  if (!Passes(GameLogLevel::Error)) return;
-  Write(engine::LogLevel::Error, GetTagText(tag) + GetString(message), context);
+  Emit(GameLogLevel::Error, engine::LogLevel::Error, &tag, message, context);
 }
 
 void GameLog::LogException(const std::exception& exception, const engine::Object* context) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "framework/log/GameLogLevel.h"
 #include "framework/log/GameLogMessage.h"
@@ -42,6 +43,8 @@ class GameLog {
   // Info in a development build, Warning in a release build; runs before the first scene.
   static void Initialize();
   static bool Passes(GameLogLevel severity);
+  static void Emit(GameLogLevel severity, engine::LogLevel kind, const GameLogTag* tag, const GameLogMessage& message,
+                   const engine::Object* context);
   static std::string GetString(const GameLogMessage& message);
 
   static GameLogLevel _logLevel;
