@@ -12,6 +12,7 @@
 #include "engine/core/StartupHooks.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "engine/present/ui/UIEvents.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -104,6 +105,8 @@ void App::Step() {
     Scheduler::RunFixed();
   }
   world.RunStarts();
+  // The pointer reaches the UI every frame, whatever the scene holds.
+  UIEvents::ProcessInput();
   world.RunUpdate();
   Scheduler::RunFrame();
   FrameHooks::Run(FrameHooks::Phase::AfterUpdate);
