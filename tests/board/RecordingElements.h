@@ -101,7 +101,7 @@ class RecWater : public GB_Water {
 };
 class RecCloud : public GB_Cloud {
  public:
-  using GB_Cloud::CleanIfAround;
+  void CleanIfAround(ContainerGrid* cell) override { Journal::Add("Cloud.CleanCell " + Journal::Cell(cell)); }
   void CleanIfAround(BallManager* piece) override { Journal::Add("Cloud.CleanIfAround " + Journal::Cell(piece)); }
   bool SpreadAllClouds() override {
     Journal::Add("Cloud.SpreadAllClouds");
