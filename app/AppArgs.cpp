@@ -41,10 +41,12 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
       double s = 0;
       if (value(v) && !(ParseNumber(v, s) && s >= 0)) a.error = "--seconds takes a number of seconds";
       a.seconds = s;
-    } else if (arg == "--level" || arg == "--seed" || arg == "--frames") {
+    } else if (arg == "--level" || arg == "--seed" || arg == "--frames" || arg == "--levels") {
       int n = 0;
       if (value(v) && !ParseNumber(v, n)) a.error = arg + " takes a whole number";
       if (arg == "--level") a.level = n;
+      if (arg == "--levels") a.levels = n;
+      if (arg == "--levels" && n < 1) a.error = "--levels takes 1 or more plays";
       if (arg == "--seed") a.seed = n;
       if (arg == "--frames") a.frames = n;
       if (arg == "--frames" && n < 0) a.error = "--frames takes 0 or more frames";
@@ -64,6 +66,8 @@ std::string AppArgs::Usage() {
          "  --level N          open level N\n"
          "  --seed S           seed of the random source\n"
          "  --autoplay         with --headless --level: a bot plays the level, one JSON line is printed\n"
+         "  --levels N         with --headless --autoplay: the bot plays the saga from the first scene\n"
+         "                     through the menu, N plays, one JSON line per play\n"
          "  --screenshot FILE  render --frames N frames off screen and write a PNG\n"
          "  --frames N         frames to run before the screenshot (60)\n";
 }

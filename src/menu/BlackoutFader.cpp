@@ -12,6 +12,7 @@
 #include "engine/present/tween/Tweens.h"
 #include "engine/present/ui/Image.h"
 #include "engine/storage/Prefs.h"
+#include "level/GameMenuManager.h"
 #include "menu/MenuManager.h"
 
 using engine::Prefs;
@@ -53,6 +54,7 @@ void BlackoutFader::Awake() {
 
 void BlackoutFader::Start() {
   if (MenuManager* menu = MenuManager::Instance()) menu->fader = this;
+  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->fader = this;
 }
 
 engine::GameObject* BlackoutFader::Overlay() const {
