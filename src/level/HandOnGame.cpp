@@ -18,15 +18,8 @@ void HandOnGame::Start() {
 
 void HandOnGame::FadeDot(float alpha) {
   if (!dot) return;
-  engine::Ref<engine::Image> target = dot;
   engine::Tweens::Kill(dot.Get());
-  engine::Tweens::To([target] { return target ? target->alpha() : 0.f; },
-                     [target](float a) {
-                       if (target) target->SetAlpha(a);
-                     },
-                     alpha, kFadeTime)
-      ->SetTarget(dot.Get())
-      ->SetLink(dot.Get());
+  engine::Tweens::Fade(*dot, alpha, kFadeTime);
 }
 
 void HandOnGame::Update() {

@@ -408,16 +408,7 @@ void LevelGoal::UpdateGoaldsText(bool first) {
     icon->SetActive(true);
     engine::Transform* parent = icon->transform().parent();
     engine::Image* image = parent ? parent->gameObject()->GetComponent<engine::Image>() : nullptr;
-    if (image && image->alpha() > 0.5f) {
-      engine::Ref<engine::Image> target = image;
-      engine::Tweens::To([target] { return target ? target->alpha() : 0.f; },
-                         [target](float a) {
-                           if (target) target->SetAlpha(a);
-                         },
-                         0.5f, 0.2f)
-          ->SetTarget(image)
-          ->SetLink(image);
-    }
+    if (image && image->alpha() > kDoneAlpha) engine::Tweens::Fade(*image, kDoneAlpha, kDoneFade);
   }
   if (first) {
     WriteTexts(true);

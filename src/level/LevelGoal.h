@@ -32,6 +32,9 @@ class LevelGoal : public SingletonMB<LevelGoal> {
   static constexpr double kPanelDelay = 0.05;
   // Slots of the done icons, as the goal panel numbers them (index 11 is not used).
   static constexpr int kIconSlots = 28;
+  // A done goal's slot fades to half.
+  static constexpr float kDoneAlpha = 0.5f;
+  static constexpr float kDoneFade = 0.2f;
 
   // Until the flying collectibles count the colour goals down as they land, the panel's refresh
   // writes the colour goals too.

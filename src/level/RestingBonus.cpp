@@ -77,16 +77,7 @@ void RestingBonus::RemoveAndAdd() {
         });
   }
   if (popUp) popUp->SetActive(false);
-  if (auto* image = GetComponent<engine::Image>()) {
-    engine::Ref<engine::Image> target = image;
-    engine::Tweens::To([target] { return target ? target->alpha() : 0.f; },
-                       [target](float a) {
-                         if (target) target->SetAlpha(a);
-                       },
-                       0.f, 0.2f)
-        ->SetTarget(image)
-        ->SetLink(image);
-  }
+  if (auto* image = GetComponent<engine::Image>()) engine::Tweens::Fade(*image, 0.f, 0.2f);
   engine::Scheduler::After(1.0, [this] { ResetValues(); }, this);
   engine::Objects::Destroy(gameObject(), 1.0 + 0.1 * ExtraMoves);
 }

@@ -125,15 +125,9 @@ void BlackoutFader::Uncover() {
     engine::Scheduler::After(kUncoverDelay + timeFade, removeOverlay, this, {.name = "BlackoutRemove", .unscaled = true});
     return;
   }
-  engine::Ref<engine::Image> target = image;
-  engine::Tweens::To([target] { return target ? target->alpha() : 0.f; },
-                     [target](float a) {
-                       if (target) target->SetAlpha(a);
-                     },
-                     0.f, timeFade)
+  engine::Tweens::Fade(*image, 0.f, timeFade)
       ->SetDelay(kUncoverDelay)
       ->SetUpdate(true)
-      ->SetTarget(image.Get())
       ->SetLink(this)
       ->OnComplete(removeOverlay);
 }
