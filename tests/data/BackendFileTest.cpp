@@ -9,6 +9,7 @@
 #include "data/BackendSettings.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "support/BuiltProgram.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
@@ -72,9 +73,8 @@ TEST_F(BackendFileTest, UnusableSettingsAreRefusedWithTheReason) {
 
 // The program itself, started on a backend.json naming an unknown scheme, plays offline.
 TEST(BackendFileProgramTest, TheProgramStartsWithAnUnknownScheme) {
-  std::error_code ec;
-  fs::path program = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "orbilune";
-  if (ec || !fs::exists(program)) GTEST_SKIP() << "the orbilune program is not built next to the tests";
+  fs::path program = BuiltProgram();
+  if (program.empty()) GTEST_SKIP() << "the orbilune program is not built next to the tests";
   TempDir dir;
   fs::path data = dir.path() / "data";
   fs::create_directories(data);
@@ -83,12 +83,10 @@ TEST(BackendFileProgramTest, TheProgramStartsWithAnUnknownScheme) {
   std::string command = "env -u ORBILUNE_TEST '" + program.string() + "' --headless --data '" + data.string() +
                         "' --seconds 2 2> '" + log.string() + "'";
   int status = std::system(command.c_str());
-  std::ifstream in(log);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(status, 0) << text.str();
-  EXPECT_NE(text.str().find("scheme \"gopher\" is neither http nor https"), std::string::npos) << text.str();
-  EXPECT_NE(text.str().find("opening the menu"), std::string::npos);
+  std::string text = ReadWholeFile(log);
+  EXPECT_EQ(status, 0) << text;
+  EXPECT_NE(text.find("scheme \"gopher\" is neither http nor https"), std::string::npos) << text;
+  EXPECT_NE(text.find("opening the menu"), std::string::npos);
 }
 
 }  // namespace

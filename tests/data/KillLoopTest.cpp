@@ -24,6 +24,7 @@
 #include "engine/core/App.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/Base64.h"
+#include "support/BuiltProgram.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -31,22 +32,6 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The built program, next to the tests folder of the build; empty when it is not built.
-fs::path Program() {
-  std::error_code ec;
-  fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  fs::path program = self.parent_path().parent_path() / "orbilune";
-  return fs::exists(program) ? program : fs::path();
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The program started on a data folder, offline (its backend is a closed port).
 pid_t Spawn(const fs::path& program, const fs::path& data, double seconds) {
@@ -70,7 +55,7 @@ pid_t Spawn(const fs::path& program, const fs::path& data, double seconds) {
 class KillLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    program = Program();
+    program = BuiltProgram();
     if (program.empty()) GTEST_SKIP() << "the orbilune program is not built next to the tests";
     // A closed port: every login and time request fails at once, as offline.
     nlohmann::json settings = {{"host", "127.0.0.1"}, {"port", 9}, {"timeServerScheme", "http"},
@@ -121,7 +106,7 @@ class KillLoopTest : public ::testing::Test {
   };
   static std::optional<int> Field(const fs::path& file, const char* name) {
     if (!fs::exists(file)) return std::nullopt;
-    std::optional<std::string> json = engine::Base64::Decode(ReadFile(file));
+    std::optional<std::string> json = engine::Base64::Decode(ReadWholeFile(file));
     if (!json) return std::nullopt;
     nlohmann::json record = nlohmann::json::parse(*json, nullptr, false);
     if (!record.is_object() || !record.contains(name) || !record[name].is_number_integer()) return std::nullopt;

@@ -14,6 +14,7 @@
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/Prefs.h"
+#include "support/BuiltProgram.h"
 #include "support/FakeNakamaServer.h"
 #include "support/TempDir.h"
 
@@ -21,21 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The built program, next to the tests folder of the build; empty when it is not built.
-fs::path Program() {
-  std::error_code ec;
-  fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  fs::path program = self.parent_path().parent_path() / "orbilune";
-  return fs::exists(program) ? program : fs::path();
-}
+fs::path Program() { return BuiltProgram(); }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadFile(const fs::path& path) { return ReadWholeFile(path); }
 
 // Runs the program headless as a player would start it, on the data folder `data`.
 class HeadlessRunTest : public ::testing::Test {
