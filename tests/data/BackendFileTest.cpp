@@ -73,7 +73,7 @@ TEST_F(BackendFileTest, UnusableSettingsAreRefusedWithTheReason) {
 
 // The program itself, started on a backend.json naming an unknown scheme, plays offline.
 TEST(BackendFileProgramTest, TheProgramStartsWithAnUnknownScheme) {
-  fs::path program = BuiltProgram();
+  fs::path program = BuiltProgram::Path();
   if (program.empty()) GTEST_SKIP() << "the orbilune program is not built next to the tests";
   TempDir dir;
   fs::path data = dir.path() / "data";
@@ -83,7 +83,7 @@ TEST(BackendFileProgramTest, TheProgramStartsWithAnUnknownScheme) {
   std::string command = "env -u ORBILUNE_TEST '" + program.string() + "' --headless --data '" + data.string() +
                         "' --seconds 2 2> '" + log.string() + "'";
   int status = std::system(command.c_str());
-  std::string text = ReadWholeFile(log);
+  std::string text = BuiltProgram::ReadFile(log);
   EXPECT_EQ(status, 0) << text;
   EXPECT_NE(text.find("scheme \"gopher\" is neither http nor https"), std::string::npos) << text;
   EXPECT_NE(text.find("opening the menu"), std::string::npos);

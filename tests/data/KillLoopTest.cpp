@@ -55,7 +55,7 @@ pid_t Spawn(const fs::path& program, const fs::path& data, double seconds) {
 class KillLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    program = BuiltProgram();
+    program = BuiltProgram::Path();
     if (program.empty()) GTEST_SKIP() << "the orbilune program is not built next to the tests";
     // A closed port: every login and time request fails at once, as offline.
     nlohmann::json settings = {{"host", "127.0.0.1"}, {"port", 9}, {"timeServerScheme", "http"},
@@ -106,7 +106,7 @@ class KillLoopTest : public ::testing::Test {
   };
   static std::optional<int> Field(const fs::path& file, const char* name) {
     if (!fs::exists(file)) return std::nullopt;
-    std::optional<std::string> json = engine::Base64::Decode(ReadWholeFile(file));
+    std::optional<std::string> json = engine::Base64::Decode(BuiltProgram::ReadFile(file));
     if (!json) return std::nullopt;
     nlohmann::json record = nlohmann::json::parse(*json, nullptr, false);
     if (!record.is_object() || !record.contains(name) || !record[name].is_number_integer()) return std::nullopt;

@@ -22,26 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Program() { return BuiltProgram(); }
-
-std::string ReadFile(const fs::path& path) { return ReadWholeFile(path); }
+using BuiltProgram::ReadFile;
 
 // Runs the program headless as a player would start it, on the data folder `data`.
-class HeadlessRunTest : public ::testing::Test {
+class HeadlessRunTest : public BuiltProgramTest {
  protected:
-  void SetUp() override {
-    program = Program();
-    if (program.empty()) GTEST_SKIP() << "the orbilune program is not built next to the tests";
-    data = dir.path() / "data";
-    fs::create_directories(data);
-  }
   // The backend (and time server) the program talks to.
-  void PointAt(int port) {
-    nlohmann::json settings = {{"scheme", "http"},           {"host", "127.0.0.1"},      {"port", port},
-                               {"timeServerScheme", "http"}, {"timeServerHost", "127.0.0.1"},
-                               {"timeServerPort", port},     {"requestTimeoutSeconds", 2}};
-    std::ofstream(data / "backend.json") << settings.dump();
-  }
+  void PointAt(int port) { BuiltProgram::PointBackendAt(data, port); }
   int Run(double seconds) {
     log = dir.path() / "run.log";
     // Without the test switch of the log, so the program prints its ordinary lines.
@@ -75,9 +62,7 @@ class HeadlessRunTest : public ::testing::Test {
             engine::Prefs::HasKey("AwayTime")};
   }
 
-  fs::path program;
-  TempDir dir;
-  fs::path data, log;
+  fs::path log;
 };
 
 TEST_F(HeadlessRunTest, OfflineTheProgramReachesTheMenuAndLeavesItsRecordsAndPreferences) {
