@@ -32,6 +32,7 @@
 #include "engine/storage/Prefs.h"
 #include "events/pass/QuestsUtils.h"
 #include "level/ConstantsGame.h"
+#include "level/GameHint.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 
@@ -495,7 +496,7 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
     b.Blast()->link.forceThree = b.Blast()->link.tutorial = b.Blast()->link.forceSquare = false;
   }
   UtilsVibrate::Vibrate(ABTestManager::GlobalConfig.LessVibrate ? HapticTypes::Selection : HapticTypes::HeavyImpact);
-  // The idle hint starts counting again (GameHint.counter).
+  GameHint::ResetCounter();
   int x = piece->GridX, z = piece->GridZ;
   if (b.BallMgrsArr.Contains(x, z) && b.BallMgrsArr.at(x, z).Get() == piece) b.BallMgrsArr.at(x, z) = nullptr;
   std::erase_if(removing_, [](const engine::Ref<BallManager>& r) { return !r; });

@@ -22,6 +22,7 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
+#include "level/AddCointEffect.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
 #include "level/TouchMarkersManager.h"
@@ -233,7 +234,8 @@ void GameBoardEffects::KillStarAnim() { StopStarPulse(); }
 
 void GameBoardEffects::AddNewLive(engine::Vector3 position, int value) {
   starsAdded += value;
-  engine::Log::Info("Star from (" + std::to_string(position.x) + ", " + std::to_string(position.z) + ")");
+  AddCointEffect* stars = AddCointEffect::Instance();
+  for (int i = 0; i < value && stars; ++i) stars->AddNewLive(position, true);
 }
 
 void GameBoardEffects::AddStar(int selectedBalls, float timerBlast, engine::Transform* lastPos) {

@@ -22,6 +22,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SphereCollider.h"
 #include "level/ConstantsGame.h"
+#include "level/GameHint.h"
 #include "level/GameMenuManager.h"
 #include "level/Powerups.h"
 #include "level/TouchMarkersManager.h"
@@ -67,7 +68,7 @@ void GameBoardTouch::ProcessInput(bool IsLevelCleared, bool IsInputEnabled) {
   } else {
     return;
   }
-  // The idle hint starts counting again (GameHint.counter).
+  GameHint::ResetCounter();
   ProcessTouchInput(phase, point);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Scheduler.h"
 #include "engine/physics/Camera.h"
+#include "level/GameHint.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "menu/GameScenes.h"
@@ -147,10 +148,15 @@ void AutoplayBot::Update() {
   if (state != GameState::InGame || !BoardIdle(*board)) return;
   Plan plan = FindBestLink(*board);
   if (plan.cells.empty()) {
+    // The level's idle hint reshuffles a board without a link; wait for it.
+    double now = engine::Time::timeAsDouble();
+    if (noLinkSince_ < 0) noLinkSince_ = now;
+    if (GameHint::Instance() && now - noLinkSince_ < kReshuffleWait) return;
     engine::Log::Warning("The bot finds no link to play");
     result_ = "stuck";
     return;
   }
+  noLinkSince_ = -1;
   ++links_;
   Queue(plan);
 }
