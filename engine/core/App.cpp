@@ -9,6 +9,7 @@
 #include "engine/core/Network.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
 #include "engine/present/ui/UIEvents.h"
@@ -51,6 +52,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
   } else {
     Prefs::OpenFile(options_.dataFolder);
   }
+  StartupHooks::Run();  // before any scene is built
   lastWallNs_ = WallNs();
 }
 
