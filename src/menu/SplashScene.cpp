@@ -21,6 +21,7 @@
 #include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
+#include "level/CreatRandomLevel.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
 #include "menu/NotificationsManager.h"
@@ -80,6 +81,7 @@ void SplashScene::Build() {
   notifications->GameNotificationsManager = notifications->gameObject()->AddComponent<GameNotificationsManager>();
   KeptService<PlaneModeController>("PlaneModeController");
   Service<CustomLevelLoader>("CustomLevelLoader");
+  KeptService<CreatRandomLevel>("CreatRandomLevel");
   // The makers' screenshot keys would pause a player's game on the space bar.
   if (DebugHack::IsDeveloperMode()) Service<HiResScreenShots>("HiResScreenShots");
   MakeProfile();
