@@ -21,6 +21,7 @@
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
+#include "engine/present/ui/UiTweens.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
 #include "menu/BlackoutFader.h"
@@ -113,17 +114,17 @@ void MenuManager::RepairLevelCounters() {
 engine::Routine MenuManager::Entrance() {
   co_await engine::WaitForSeconds{kEntranceDelay};
   if (UnlimitedLives()) LivesButton::SetLives(LivesButton::GetMaximumLives());
-  SlideFrom(TransformOf(LeftHud), {-kSideSlide, 0, 0});
-  SlideFrom(TransformOf(RightHud), {kSideSlide, 0, 0});
+  SlideFrom(LeftHud.Get(), -kSideSlide);
+  SlideFrom(RightHud.Get(), kSideSlide);
   if (ElevatixManager* liveOps = ElevatixManager::Instance()) liveOps->TrackEnterMainScreen();
 }
 
-// The panel starts at an absolute x of +-400 (the offset's sign) and slides to where it is.
-void MenuManager::SlideFrom(engine::Transform* panel, Vector3 offset) {
+// The panel starts at the absolute x given and slides back to where it is.
+void MenuManager::SlideFrom(engine::RectTransform* panel, float startX) {
   if (!panel) return;
-  Vector3 rest = panel->localPosition();
-  panel->SetLocalPosition({offset.x, rest.y, rest.z});
-  engine::Tweens::MoveLocalX(*panel, rest.x, kSlideTime)->SetDelay(kSlideDelay)->SetEase(engine::Ease::OutQuad);
+  engine::Vector2 rest = panel->anchoredPosition();
+  panel->SetAnchoredPosition({startX, rest.y});
+  engine::UiTweens::AnchorPos(*panel, rest, kSlideTime)->SetDelay(kSlideDelay)->SetEase(engine::Ease::OutQuad);
 }
 
 int MenuManager::PaintMultiplierFor(int level) {
@@ -233,21 +234,21 @@ void MenuManager::ExitAnimation() { SlideHud(false); }
 // Each panel moves between its resting place and 400 (sides) or 600 (top, bottom) off it.
 void MenuManager::SlideHud(bool entering) {
   struct Slide {
-    engine::Transform* panel;
+    engine::RectTransform* panel;
     float rest;
-    Vector3 offset;
+    engine::Vector2 offset;
   };
-  for (const Slide& s : {Slide{TransformOf(LeftHud), LeftHudDefaultPos, {-kSideSlide, 0, 0}},
-                         Slide{TransformOf(RightHud), RightHudDefaultPos, {kSideSlide, 0, 0}},
-                         Slide{TransformOf(BottomHud), BottomHudDefaultPos, {0, -kEndSlide, 0}},
-                         Slide{TransformOf(TopHud), TopHudDefaultPos, {0, kEndSlide, 0}}}) {
+  for (const Slide& s : {Slide{LeftHud.Get(), LeftHudDefaultPos, {-kSideSlide, 0}},
+                         Slide{RightHud.Get(), RightHudDefaultPos, {kSideSlide, 0}},
+                         Slide{BottomHud.Get(), BottomHudDefaultPos, {0, -kEndSlide}},
+                         Slide{TopHud.Get(), TopHudDefaultPos, {0, kEndSlide}}}) {
     if (!s.panel) continue;
-    Vector3 at = s.panel->localPosition();
-    Vector3 rest = s.offset.x != 0 ? Vector3{s.rest, at.y, at.z} : Vector3{at.x, s.rest, at.z};
-    Vector3 away = rest + s.offset;
+    engine::Vector2 at = s.panel->anchoredPosition();
+    engine::Vector2 rest = s.offset.x != 0 ? engine::Vector2{s.rest, at.y} : engine::Vector2{at.x, s.rest};
+    engine::Vector2 away = rest + s.offset;
     engine::Tweens::Kill(s.panel);
-    s.panel->SetLocalPosition(entering ? away : rest);
-    engine::Tweens::MoveLocal(*s.panel, entering ? rest : away, kSlideTime)
+    s.panel->SetAnchoredPosition(entering ? away : rest);
+    engine::UiTweens::AnchorPos(*s.panel, entering ? rest : away, kSlideTime)
         ->SetDelay(kSlideDelay)
         ->SetEase(engine::Ease::OutQuad);
   }

@@ -57,6 +57,7 @@ class MenuManager : public SingletonMB<MenuManager> {
   std::vector<engine::Ref<engine::Text>> coinTexts;
   engine::Ref<engine::RectTransform> HomeScreenParent;
   engine::Ref<engine::RectTransform> LeftHud, RightHud, BottomHud, TopHud;
+  // Resting anchored positions: x of the side panels, y of the top and bottom ones.
   float LeftHudDefaultPos = 0, RightHudDefaultPos = 0, BottomHudDefaultPos = 0, TopHudDefaultPos = 0;
   engine::Ref<engine::Button> PlayButton_;
   engine::Ref<engine::RectTransform> PlayButtonTransform, PaintNav;
@@ -105,7 +106,7 @@ class MenuManager : public SingletonMB<MenuManager> {
  private:
   engine::Routine Entrance();
   void RepairLevelCounters();
-  void SlideFrom(engine::Transform* panel, engine::Vector3 offset);
+  void SlideFrom(engine::RectTransform* panel, float startX);
   void SlideHud(bool entering);
   engine::GameObject* SpawnCoin(engine::Vector3 startPoint, float delay);
   engine::GameObject* FlyCollectible(engine::GameObject* Particle, engine::Transform* Target, float delay,

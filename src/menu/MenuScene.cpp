@@ -99,11 +99,11 @@ void BuildHomePage(GameObject* page, MenuParts& parts) {
   map->AddComponent<engine::RectMask2D>();
   parts.sagaScroll = map->AddComponent<engine::ScrollRect>();
   parts.sagaScroll->SetHorizontal(false);
-  GameObject* levels = W::Box("Levels", map, {700, 1400}, {0, 0});
+  GameObject* levels = W::Box("Levels", map, {700, 1000}, {0, 0});
   parts.sagaScroll->SetContent(RectTransform::Of(levels));
   const int next = NextLevel();
-  for (int i = 0; i < 5; ++i) {
-    const float y = -500.0f + 250.0f * i;
+  for (int i = 0; i < 4; ++i) {
+    const float y = -330.0f + 220.0f * i;
     const engine::Color colour = i == 0 ? kColour.marker : kColour.tabChosen;
     GameObject* node = W::Panel("Level" + std::to_string(next + i), levels, {150, 150}, colour, {0, y});
     node->GetComponent<engine::Image>()->SetSprite("LevelCircle");
@@ -178,14 +178,14 @@ void BuildTopBar(MenuParts& parts) {
   W::DockVertically(bar, +1, kSize.topBarHeight);
   auto* top = bar->AddComponent<TopBar>();
   parts.menu->TopHud = RectTransform::Of(bar);
-  parts.menu->TopHudDefaultPos = bar->transform().localPosition().y;
+  parts.menu->TopHudDefaultPos = 0;
 
-  GameObject* avatar = W::Panel("AvatarIndicator", bar, {110, 110}, kColour.tabChosen, {-440, -75});
+  GameObject* avatar = W::Panel("AvatarIndicator", bar, {110, 110}, kColour.tabChosen, {-440, 0});
   avatar->GetComponent<engine::Image>()->SetSprite("AvatarCircle");
   avatar->SetActive(false);
   top->AvatarCustomizationIndicator = avatar;
 
-  GameObject* lives = W::Panel("LivesLabel", bar, {224, 100}, kColour.block, {-88, -75});
+  GameObject* lives = W::Panel("LivesLabel", bar, {224, 100}, kColour.block, {-88, 0});
   GameObject* heart = W::Panel("Heart", lives, {70, 70}, kColour.heart, {-70, 0});
   heart->GetComponent<engine::Image>()->SetSprite("HeartCircle");
   auto* livesButton = lives->AddComponent<LivesButton>();
@@ -193,7 +193,7 @@ void BuildTopBar(MenuParts& parts) {
   top->LivesLabel = RectTransform::Of(lives);
   top->LiveIcon = RectTransform::Of(heart);
 
-  GameObject* coins = W::Panel("CoinsLabel", bar, {224, 100}, kColour.block, {180, -75});
+  GameObject* coins = W::Panel("CoinsLabel", bar, {224, 100}, kColour.block, {180, 0});
   GameObject* coin = W::Panel("Coin", coins, {70, 70}, kColour.coin, {-70, 0});
   coin->GetComponent<engine::Image>()->SetSprite("CoinCircle");
   auto* coinText = coins->AddComponent<CoinText>();
@@ -204,13 +204,13 @@ void BuildTopBar(MenuParts& parts) {
   top->CoinIcon = RectTransform::Of(coin);
 
   for (int i = 0; i < 2; ++i) {
-    GameObject* line = W::Panel("Separator" + std::to_string(i), bar, {6, 90}, kColour.tabIdle, {36, -75});
+    GameObject* line = W::Panel("Separator" + std::to_string(i), bar, {6, 90}, kColour.tabIdle, {36, 0});
     top->Separators.push_back(RectTransform::Of(line));
   }
   engine::Ref<MenuManager> menu = parts.menu;
-  engine::Button* settings = W::Button("SettingsButton", bar, "Set", {430, -75}, {150, 100}, kColour.button, [menu] {
+  engine::Button* settings = W::Button("SettingsButton", bar, "\u2699", {430, 0}, {150, 100}, kColour.button, [menu] {
     if (menu) menu->ShowSettings();
-  }, kSize.smallFont);
+  }, kSize.titleFont);
   top->SettingsButton = settings->gameObject();
   top->ToggleSettingButton(true);
 }
@@ -219,7 +219,7 @@ void BuildBottomBar(MenuParts& parts) {
   GameObject* bar = W::Panel("BottomBar", parts.canvas, {}, kColour.bar);
   W::DockVertically(bar, -1, kSize.bottomBarHeight);
   parts.menu->BottomHud = RectTransform::Of(bar);
-  parts.menu->BottomHudDefaultPos = bar->transform().localPosition().y;
+  parts.menu->BottomHudDefaultPos = 0;
   BotBanner* banner = parts.banner;
   banner->scroll = parts.pager;
   banner->wSelectValue_S = kSize.tabIdle.x;
@@ -270,8 +270,7 @@ void BuildPages(MenuParts& parts) {
     pageRect->SetAnchoredPosition({kPageWidth * page, 0});
     kPageSpecs[page].build(box, parts);
   }
-  // The view opens on the home page.
-  rect->SetAnchoredPosition({-kPageWidth * MenuScene::kStartPage, 0});
+  parts.pager->SetStartPage(MenuScene::kStartPage);
 }
 
 void BuildEffectLayer(MenuParts& parts) {
@@ -367,6 +366,5 @@ void MenuScene::Build() {
   RegisterPopups(parts);
   queue->playButton = parts.play;
   queue->scroll = parts.sagaScroll;
-  parts.pager->SnapTo(kStartPage, 0);
   GameScenes::MakeFader(false);
 }

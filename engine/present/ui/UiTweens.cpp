@@ -27,4 +27,14 @@ TweenHandle UiTweens::SizeDelta(RectTransform& rect, Vector2 size, float duratio
       ->SetTarget(&rect);
 }
 
+TweenHandle UiTweens::AnchorPos(RectTransform& rect, Vector2 position, float duration) {
+  Ref<RectTransform> target = &rect;
+  return Tweens::To([target] { return target ? target->anchoredPosition() : Vector2{}; },
+                    [target](Vector2 v) {
+                      if (target) target->SetAnchoredPosition(v);
+                    },
+                    position, duration)
+      ->SetTarget(&rect);
+}
+
 }  // namespace engine

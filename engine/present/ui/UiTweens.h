@@ -14,6 +14,7 @@ class UiTweens {
  public:
   static TweenHandle Fade(Graphic& graphic, float alpha, float duration);
   static TweenHandle SizeDelta(RectTransform& rect, Vector2 size, float duration);
+  static TweenHandle AnchorPos(RectTransform& rect, Vector2 position, float duration);
 };
 
 }  // namespace engine
