@@ -8,6 +8,7 @@
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Canvas.h"
+#include "engine/present/ui/EventSystem.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/PagedScrollView.h"
 #include "engine/present/ui/RectMask2D.h"
@@ -268,6 +269,8 @@ void BuildPages(MenuParts& parts) {
     pageRect->SetPivot({0, 0.5f});
     pageRect->SetSizeDelta({kPageWidth, 0});
     pageRect->SetAnchoredPosition({kPageWidth * page, 0});
+    // A clear backdrop: a drag anywhere on the page turns the pages.
+    W::Fill("Backdrop", box, engine::Color::Clear());
     kPageSpecs[page].build(box, parts);
   }
   parts.pager->SetStartPage(MenuScene::kStartPage);
@@ -352,6 +355,7 @@ void MenuScene::Build() {
   MenuParts parts;
   // The controller sits on the canvas, so that the pop-ups it opens under itself are drawn.
   parts.canvas = GameObject::Create(kCanvas);
+  parts.canvas->AddComponent<engine::EventSystem>();  // the touches and the mouse reach the menu's widgets
   auto* canvas = parts.canvas->AddComponent<engine::Canvas>();
   parts.menu = parts.canvas->AddComponent<MenuManager>();
   auto* queue = parts.canvas->AddComponent<MenuSequence>();

@@ -23,7 +23,9 @@ GameObject* MenuWidgets::Panel(const std::string& name, GameObject* parent, Vect
 }
 
 GameObject* MenuWidgets::Fill(const std::string& name, GameObject* parent, engine::Color color) {
-  return AccountWidgets::Panel(name, parent, {}, color, true);
+  GameObject* fill = AccountWidgets::Panel(name, parent, {}, color, true);
+  RectTransform::Of(fill)->SetAnchoredPosition({0, 0});  // on the parent's box, whatever its pivot
+  return fill;
 }
 
 GameObject* MenuWidgets::Box(const std::string& name, GameObject* parent, Vector2 size, Vector2 position) {
