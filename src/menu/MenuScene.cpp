@@ -8,7 +8,6 @@
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Canvas.h"
-#include "engine/present/ui/EventSystem.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/PagedScrollView.h"
 #include "engine/present/ui/RectMask2D.h"
@@ -355,7 +354,6 @@ void MenuScene::Build() {
   MenuParts parts;
   // The controller sits on the canvas, so that the pop-ups it opens under itself are drawn.
   parts.canvas = GameObject::Create(kCanvas);
-  parts.canvas->AddComponent<engine::EventSystem>();  // the touches and the mouse reach the menu's widgets
   auto* canvas = parts.canvas->AddComponent<engine::Canvas>();
   parts.menu = parts.canvas->AddComponent<MenuManager>();
   auto* queue = parts.canvas->AddComponent<MenuSequence>();

@@ -7,7 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/present/ui/RectTransform.h"
-#include "engine/window/PixelImage.h"
+#include "engine/util/PixelImage.h"
 #include "engine/window/WindowBackend.h"
 
 // Where the menu's window tests leave their screenshots (beside the test executable).
