@@ -18,50 +18,28 @@ bool Contains(const std::vector<MenuSequence::Action>& list, const MenuSequence:
 
 }  // namespace
 
-void MenuSequence::AddSequence(Action callback) {
-  if (!callback) {
-    engine::Log::Warning("[MenuSequence] a pop-up without a live callback was not queued");
-    return;
-  }
-  if (!Contains(ActionsPop, callback)) {
-    ActionsPop.push_back(std::move(callback));
-    ActionsPopShown.push_back(false);
-  }
-  ArmDispatch();
-}
+void MenuSequence::AddSequence(Action callback) { Add(ActionsPop, ActionsPopShown, std::move(callback), false, false); }
 
 void MenuSequence::AddSequenceFirst(Action callback) {
-  if (!callback) {
-    engine::Log::Warning("[MenuSequence] a pop-up without a live callback was not queued");
-    return;
-  }
-  if (!Contains(ActionsPop, callback)) {
-    ActionsPop.insert(ActionsPop.begin(), std::move(callback));
-    ActionsPopShown.insert(ActionsPopShown.begin(), false);
-  }
-  ArmDispatch();
+  Add(ActionsPop, ActionsPopShown, std::move(callback), true, false);
 }
 
-void MenuSequence::AddSequenceEff(Action callback) {
-  if (!callback) {
-    engine::Log::Warning("[MenuSequence] an effect without a live callback was not queued");
-    return;
-  }
-  if (!Contains(ActionsEff, callback)) {
-    ActionsEff.push_back(std::move(callback));
-    ActionsEffIsActive.push_back(true);
-  }
-  ArmDispatch();
-}
+void MenuSequence::AddSequenceEff(Action callback) { Add(ActionsEff, ActionsEffIsActive, std::move(callback), false, true); }
 
 void MenuSequence::AddSequenceEffFirst(Action callback) {
+  Add(ActionsEff, ActionsEffIsActive, std::move(callback), true, true);
+}
+
+// An equal callback already in the list is kept once; the dispatch moves to 0.4 s from now
+// whether or not anything was added.
+void MenuSequence::Add(std::vector<Action>& list, std::vector<bool>& marks, Action callback, bool first, bool mark) {
   if (!callback) {
-    engine::Log::Warning("[MenuSequence] an effect without a live callback was not queued");
+    engine::Log::Warning("[MenuSequence] an entry without a live callback was not queued");
     return;
   }
-  if (!Contains(ActionsEff, callback)) {
-    ActionsEff.insert(ActionsEff.begin(), std::move(callback));
-    ActionsEffIsActive.insert(ActionsEffIsActive.begin(), true);
+  if (!Contains(list, callback)) {
+    list.insert(first ? list.begin() : list.end(), std::move(callback));
+    marks.insert(first ? marks.begin() : marks.end(), mark);
   }
   ArmDispatch();
 }

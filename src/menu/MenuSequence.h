@@ -48,6 +48,7 @@ class MenuSequence : public SingletonMB<MenuSequence> {
   void FreeButtons();
 
  private:
+  void Add(std::vector<Action>& list, std::vector<bool>& marks, Action callback, bool first, bool mark);
   void Lock();
   void Unlock();
   void SetLocked(bool locked);

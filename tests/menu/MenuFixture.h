@@ -24,12 +24,9 @@
 #include "support/EngineTest.h"
 
 // The first scene's services kept across loads (records, clock, ledger, analytics, live-ops,
-// sound) with recording SDKs, and the real menu scene opened over them. The level scene is a
-// stand-in that marks itself, so a test sees where the play button led.
+// sound) with recording SDKs, and the game's menu and level scenes.
 class MenuFixture : public EngineTest {
  protected:
-  static constexpr const char* kLevelMarker = "LevelMarker";
-
   void SetUp() override {
     EngineTest::SetUp();
     ABTestManager::ResetConfigs();
@@ -48,11 +45,7 @@ class MenuFixture : public EngineTest {
     data->Init();
     ASSERT_TRUE(app().StepUntil([] { return DataManager::IsInitComplete(); }, 5));
     Nimbrel::Initialize();
-    engine::Scenes::Register(GameScenes::kMenuScene, MenuScene::Build);
-    engine::Scenes::Register(GameScenes::kLevelScene, [] {
-      engine::GameObject::Create(kLevelMarker);
-      GameScenes::MakeFader(false);
-    });
+    GameScenes::Register();
   }
   void TearDown() override {
     ABTestManager::ResetConfigs();

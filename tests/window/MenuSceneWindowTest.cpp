@@ -37,15 +37,7 @@ class MenuSceneWindowTest : public MenuFixture {
     Input::QueueMouse(0, false, point);
     Step(2);
   }
-  // The page whose box holds the centre of the screen.
-  int PageOnScreen() {
-    for (int page = 0; page < 5; ++page) {
-      std::string path = std::string(MenuScene::kPageContent) + "/" + MenuScene::PageName(page);
-      Rect r = RectTransform::Of(Objects::Find(path))->ScreenRect();
-      if (r.x <= kWidth / 2.0f && r.x + r.width >= kWidth / 2.0f) return page;
-    }
-    return -1;
-  }
+  int PageOnScreen() { return MenuPageOnScreen(kWidth); }
 
   WindowBackend window;
 };
