@@ -19,6 +19,7 @@
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "level/LevelHud.h"
+#include "level/RestingBonus.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
 #include "SessionFixture.h"
@@ -285,6 +286,49 @@ TEST_F(OutcomeTest, TryingAgainSpendsALifeAndWithoutOneLeadsToTheMenu) {
     StepSeconds(0.5);
     EXPECT_EQ(engine::Scenes::ActiveName(), row.scene);
   }
+}
+
+TEST_F(OutcomeTest, ARestingBonusGivesTwoMovesADayAwayFromTwoToTen) {
+  struct Row {
+    int away, bonus;
+  } rows[] = {{0, 2}, {1, 2}, {4, 8}, {5, 10}, {9, 10}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.away);
+    Prefs::SetInt(TimeManager::kAwayExtraMoves, 1);
+    clock->AwayDays = row.away;
+    Open(5, 10);
+    auto* bonus = engine::GameObject::Create("RestingBonus")->AddComponent<RestingBonus>();
+    engine::Ref<RestingBonus> alive = bonus;
+    StepSeconds(2.2);
+    EXPECT_EQ(Prefs::GetInt(TimeManager::kAwayExtraMoves), 1) << "shown 2.3 s after the start";
+    StepSeconds(0.2);
+    EXPECT_EQ(Prefs::GetInt(TimeManager::kAwayExtraMoves), 0);
+    EXPECT_EQ(bonus->ExtraMoves, row.bonus);
+    bonus->RemoveAndAdd();
+    StepSeconds(0.75);
+    EXPECT_EQ(goal->levelData.moves, 10) << "the first move lands 0.8 s after the tap";
+    StepSeconds(0.1 * row.bonus + 0.1);
+    EXPECT_EQ(goal->levelData.moves, 10 + row.bonus);
+    EXPECT_EQ(clock->AwayDays, 0);
+    StepSeconds(0.3);
+    EXPECT_FALSE(alive) << "the bonus is gone once its moves have landed";
+    for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject()}) engine::Objects::DestroyImmediate(go);
+  }
+}
+
+TEST_F(OutcomeTest, ARestingBonusWaitsThroughADrawingLevelAndIsNotMadeWithoutOne) {
+  Prefs::SetInt(BlackoutFader::kDrawLevels, 1);
+  Prefs::SetInt(TimeManager::kAwayExtraMoves, 1);
+  Open(5, 10);
+  engine::Ref<RestingBonus> bonus = engine::GameObject::Create("RestingBonus")->AddComponent<RestingBonus>();
+  StepSeconds(2.5);
+  EXPECT_FALSE(bonus);
+  EXPECT_EQ(Prefs::GetInt(TimeManager::kAwayExtraMoves), 1);
+  EXPECT_EQ(goal->levelData.moves, 10);
+  Prefs::SetInt(TimeManager::kAwayExtraMoves, 0);
+  bonus = engine::GameObject::Create("RestingBonus2")->AddComponent<RestingBonus>();
+  Step();
+  EXPECT_FALSE(bonus) << "nothing pending: removed at once";
 }
 
 // What a finished level hands to quests, leagues and live events.

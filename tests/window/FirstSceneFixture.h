@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "WindowTest.h"
 #include "app/StartScene.h"
 #include "board/GameBoardManager.h"
 #include "data/ABTestManager.h"
@@ -46,6 +47,14 @@ class FirstSceneFixture : public BackendTest {
   }
   void Run(double seconds) { RunUntil([] { return false; }, seconds); }
 
+  // A press and a release at a screen point, through the window's input.
+  void ClickAt(engine::Vector2 screen) {
+    int x = static_cast<int>(screen.x), y = kHeight - 1 - static_cast<int>(screen.y);
+    PushMouseButton(true, x, y);
+    Run(0.1);
+    PushMouseButton(false, x, y);
+    Run(0.1);
+  }
   // No fader covers the scene.
   static bool FaderGone() {
     for (BlackoutFader* fader : engine::Objects::FindObjectsOfType<BlackoutFader>()) {
