@@ -1,4 +1,5 @@
 #include "board/GameBoardEffects.h"
+#include "board/GameBoardBlast.h"
 
 #include <algorithm>
 
@@ -130,7 +131,7 @@ bool GameBoardEffects::ChainEffect(float percentage, bool force) {
   }
   const GamePlayConfig& config = ABTestManager::GamePlayConfig;
   if (config.StarsRocket) {
-    int selected = GB ? GB->selectedBalls : 0;
+    int selected = GB ? GB->Blast()->link.selectedBalls : 0;
     if (selected < config.RocketTrigger) {
       ResetMeter();
       return false;
@@ -190,7 +191,7 @@ void GameBoardEffects::FirstBurst() {
   BurstPitchLevel = 1;
   BurstBallsPositions.clear();
   if (!GB) return;
-  for (const engine::Ref<BallManager>& piece : GB->TouchedBallMgrsList) {
+  for (const engine::Ref<BallManager>& piece : GB->Blast()->link.TouchedBallMgrsList) {
     if (piece) BurstBallsPositions.push_back(piece->transform().position());
   }
 }

@@ -1,4 +1,6 @@
 #include "level/AutoplayBot.h"
+#include "board/GameBoardBlast.h"
+#include "board/GameBoardGravity.h"
 
 #include <chrono>
 #include <cstdio>
@@ -107,8 +109,8 @@ AutoplayBot::Plan AutoplayBot::FindBestLink(const GameBoardManager& board, int b
 bool AutoplayBot::BoardIdle(const GameBoardManager& board) {
   const GameBoardTurn* turn = board.Turn();
   return turn && turn->sequencesStarted > 0 && turn->sequencesFinished >= turn->sequencesStarted &&
-         !board.stopTouches && !board.turnEnded && !board.FinalizeBlast && board.IsInputEnabled &&
-         board.TouchedBallMgrsList.empty() && board.IsBoardArranged() &&
+         !board.Turn()->state.stopTouches && !board.Turn()->state.turnEnded && !board.Blast()->link.FinalizeBlast && board.Turn()->state.IsInputEnabled &&
+         board.Blast()->link.TouchedBallMgrsList.empty() && board.Gravity()->IsBoardArranged() &&
          !engine::Scheduler::IsPending(turn, GameBoardTurn::kDecideName) &&
          !engine::Scheduler::IsPending(turn, GameBoardTurn::kRetestName);
 }
