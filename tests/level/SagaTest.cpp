@@ -81,7 +81,7 @@ TEST_F(SagaTest, AWonLevelLeadsBackToTheMenuWithItsRecordsAndPreferences) {
   EXPECT_EQ(engine::Scenes::ActiveName(), GameScenes::kMenuScene);
   EXPECT_EQ(Game().Level, 1);
   EXPECT_EQ(Prefs::GetInt(LevelGoal::kWinStreak), 1);
-  EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 1) << "the life back, from none stored";
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 5) << "the life spent by the play button comes back";
   EXPECT_EQ(Prefs::GetInt(GameStateManager::kIsLastGameWon), 1);
   EXPECT_EQ(Prefs::GetInt(GameStateManager::kGive1Gift), 1);
   EXPECT_EQ(Prefs::GetInt(GameStateManager::kGivePaint), 1);
@@ -100,7 +100,7 @@ TEST_F(SagaTest, AWonLevelLeadsBackToTheMenuWithItsRecordsAndPreferences) {
   EXPECT_EQ(reports[0].result, "won");
   EXPECT_EQ(Game().Level, 2);
   EXPECT_EQ(Prefs::GetInt(LevelGoal::kWinStreak), 2);
-  EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 2);
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 5);
 }
 
 TEST_F(SagaTest, ALostLevelIsGivenUpAndPlayedAgainFromTheMenu) {
@@ -119,7 +119,7 @@ TEST_F(SagaTest, ALostLevelIsGivenUpAndPlayedAgainFromTheMenu) {
   EXPECT_EQ(Prefs::GetInt(GameMenuManager::kLoseScene), 1);
   EXPECT_EQ(Prefs::GetInt(GameStateManager::kEGPPlus1), 2);
   EXPECT_EQ(Prefs::GetInt(GameStateManager::kIsLastGameWon), 0);
-  EXPECT_FALSE(Prefs::HasKey(GameStateManager::kLives)) << "a loss gives no life back";
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 3) << "a loss gives no life back";
 
   Restart();
   UseLosingFirstLevel();
@@ -128,6 +128,15 @@ TEST_F(SagaTest, ALostLevelIsGivenUpAndPlayedAgainFromTheMenu) {
   EXPECT_EQ(reports[0].level, 1);
   EXPECT_EQ(Prefs::GetInt(LevelGoal::kWinStreak), 0);
   EXPECT_EQ(Prefs::GetInt(GameStateManager::kEGPPlus1), 3);
+
+  // With the last life lost the run ends in the menu.
+  Restart();
+  UseLosingFirstLevel();
+  Prefs::SetInt(GameStateManager::kLives, 1);
+  SagaAutoplay::Result result = SagaAutoplay::Play(app(), 3, nullptr);
+  EXPECT_TRUE(result.outOfLives);
+  EXPECT_EQ(result.plays, 1);
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 0);
 }
 
 }  // namespace
