@@ -5,6 +5,7 @@
 #include "AppArgs.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/util/Random.h"
 #include "level/AutoplayBot.h"
 #include "level/SagaAutoplay.h"
@@ -28,5 +29,6 @@ int RunAutoplay(const AppArgs& args, const std::string& dataFolder) {
   std::printf("%s\n", report.ToJson().c_str());
   std::fflush(stdout);
   app.Quit();
+  if (int signal = engine::QuitSignals::received()) return 128 + signal;
   return report.result == "timeout" ? 1 : 0;
 }
