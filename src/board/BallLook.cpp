@@ -25,24 +25,47 @@ BallLook* BallLook::Dress(BallManager* ball) {
   return go->AddComponent<BallLook>();
 }
 
+// The renderer found last is still the answer while it lives on the owner's first child and that
+// child keeps the picture's name: the search takes the first child of that name, and a later
+// renderer on it comes after the found one.
+engine::SpriteRenderer* BallLook::Picture::Of(const engine::GameObject* owner) {
+  if (!owner) return nullptr;
+  if (engine::SpriteRenderer* r = renderer_.Get()) {
+    const auto& children = owner->transform().children();
+    if (!children.empty() && children.front() == &r->transform() && r->gameObject()->name() == BoardArt::kChildName) {
+      return r;
+    }
+  }
+  engine::SpriteRenderer* found = BoardArt::Of(owner);
+  renderer_ = found;
+  return found;
+}
+
+BallManager* BallLook::Ball::Of(const BallLook& look) {
+  if (BallManager* b = ball_.Get()) return b;  // components only join an object's list at its end
+  BallManager* found = look.GetComponent<BallManager>();
+  ball_ = found;
+  return found;
+}
+
 void BallLook::Sync() {
-  const BallManager* ball = GetComponent<BallManager>();
-  engine::SpriteRenderer* body = BoardArt::Of(gameObject());
+  const BallManager* ball = ball_.Of(*this);
+  engine::SpriteRenderer* body = body_.Of(gameObject());
   if (!ball || !body) return;
   // Only changes of the piece's state are applied: a picture set directly (a colour change
   // takes another piece's sprite) stays until the state changes again.
-  if (!tinted_ || ball->sprite != sprite_) body->SetSprite(ball->sprite);
-  sprite_ = ball->sprite;
-  bool recolour = !tinted_ || ball->ballColor != tint_;
-  if (recolour) {
+  if (!tinted_ || ball->sprite != sprite_) {
+    body->SetSprite(ball->sprite);
+    sprite_ = ball->sprite;
+  }
+  if (!tinted_ || ball->ballColor != tint_) {
     body->SetColor(tinted_ ? ball->ballColor.WithAlpha(body->alpha()) : ball->ballColor);
     tint_ = ball->ballColor;
     tinted_ = true;
+    for (const auto& layer : ball->layersImages) {
+      if (engine::SpriteRenderer* image = BoardArt::Of(layer.Get())) image->SetColor(Shaded(tint_, image->alpha()));
+    }
   }
-  for (const auto& layer : ball->layersImages) {
-    engine::SpriteRenderer* image = BoardArt::Of(layer.Get());
-    if (image && recolour) image->SetColor(Shaded(tint_, image->alpha()));
-  }
-  engine::SpriteRenderer* glyph = BoardArt::Of(ball->ColorblindGlyph.Get());
+  engine::SpriteRenderer* glyph = glyph_.Of(ball->ColorblindGlyph.Get());
   if (glyph && glyph->sprite() != ball->glyphSprite) glyph->SetSprite(ball->glyphSprite);
 }

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/present/anim/SpriteRenderer.h"
 
 class BallManager;
 
@@ -28,7 +30,33 @@ class BallLook : public engine::Component {
   void LateUpdate() override { Sync(); }
 
  private:
+  // The picture of an object (BoardArt::Of), remembered while it stays the object's picture.
+  // A copy (a cloned piece) starts empty and finds its own.
+  class Picture {
+   public:
+    Picture() = default;
+    Picture(const Picture&) {}
+    Picture& operator=(const Picture&) { return *this; }
+    engine::SpriteRenderer* Of(const engine::GameObject* owner);
+
+   private:
+    engine::Ref<engine::SpriteRenderer> renderer_;
+  };
+  class Ball {
+   public:
+    Ball() = default;
+    Ball(const Ball&) {}
+    Ball& operator=(const Ball&) { return *this; }
+    BallManager* Of(const BallLook& look);
+
+   private:
+    engine::Ref<BallManager> ball_;
+  };
+
   bool tinted_ = false;
   engine::Color tint_;
   std::string sprite_;
+  Ball ball_;
+  Picture body_;
+  Picture glyph_;
 };
