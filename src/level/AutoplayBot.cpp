@@ -72,9 +72,9 @@ class LinkSearch {
     size_t n = path_.size();
     for (size_t j = 0; j + 4 <= n; ++j) {
       if ((n - j) % 2 != 0 || !last->IsNeighbor(path_[j]) || !Follows(last, path_[j])) continue;
-      std::vector<engine::Vector2> points;
-      for (size_t i = j; i < n; ++i) points.push_back({static_cast<float>(path_[i]->GridX), static_cast<float>(path_[i]->GridZ)});
-      if (UtilsMath::IsRectanglePoints(points)) Offer(true, j);
+      points_.clear();  // one buffer for every test of the search
+      for (size_t i = j; i < n; ++i) points_.push_back({static_cast<float>(path_[i]->GridX), static_cast<float>(path_[i]->GridZ)});
+      if (UtilsMath::IsRectanglePoints(points_)) Offer(true, j);
     }
   }
   void Extend() {
@@ -94,6 +94,7 @@ class LinkSearch {
   const GameBoardManager& board_;
   int budget_;
   std::vector<BallManager*> path_;
+  std::vector<engine::Vector2> points_;
   AutoplayBot::Plan best_;
 };
 
