@@ -1,6 +1,7 @@
 #include "AppArgs.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -34,12 +35,18 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--autoplay") {
       a.autoplay = true;
     } else if (arg == "--data") {
+      // An empty name would silently mean the user's own data folder.
       if (value(v)) a.dataFolder = v;
+      if (a.error.empty() && v.empty()) a.error = "--data needs a folder name";
     } else if (arg == "--screenshot") {
       if (value(v)) a.screenshot = v;
+      if (a.error.empty() && v.empty()) a.error = "--screenshot needs a file name";
     } else if (arg == "--seconds") {
       double s = 0;
-      if (value(v) && !(ParseNumber(v, s) && s >= 0)) a.error = "--seconds takes a number of seconds";
+      // The clock counts nanoseconds: "inf" or 1e12 would overflow it and never end.
+      if (value(v) && !(ParseNumber(v, s) && std::isfinite(s) && s >= 0 && s <= kMaxSeconds)) {
+        a.error = "--seconds takes a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds));
+      }
       a.seconds = s;
     } else if (arg == "--level" || arg == "--seed" || arg == "--frames") {
       int n = 0;
@@ -53,6 +60,8 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
     }
     if (!a.error.empty()) break;
   }
+  if (a.error.empty() && a.autoplay && !(a.headless && a.level)) a.error = "--autoplay needs --headless and --level N";
+  if (a.error.empty() && a.autoplay && !a.screenshot.empty()) a.error = "--autoplay and --screenshot cannot go together";
   return a;
 }
 
@@ -60,12 +69,13 @@ std::string AppArgs::Usage() {
   return "usage: orbilune [options]   (without --headless or --screenshot: plays in a window)\n"
          "  --data DIR         keep records and preferences in DIR\n"
          "  --headless         no window; runs on the virtual clock as fast as the machine allows\n"
-         "  --seconds S        run S seconds (virtual ones with --headless), then quit\n"
-         "  --level N          open level N\n"
+         "  --seconds S        run S seconds (virtual ones with --headless), then quit (at most 1000000)\n"
+         "  --level N          open level N (it must exist)\n"
          "  --seed S           seed of the random source\n"
          "  --autoplay         with --headless --level: a bot plays the level, one JSON line is printed\n"
          "  --screenshot FILE  render --frames N frames off screen and write a PNG\n"
-         "  --frames N         frames to run before the screenshot (60)\n";
+         "  --frames N         frames to run before the screenshot (60)\n"
+         "Ctrl+C or SIGTERM quits the game as closing it does (exit status 128 + the signal).\n";
 }
 
 std::string AppArgs::DefaultDataFolder() {

@@ -6,6 +6,8 @@
 
 // The command line of the orbilune executable.
 struct AppArgs {
+  static constexpr double kMaxSeconds = 1'000'000;
+
   std::string dataFolder;  // empty: the user's data directory
   bool headless = false;
   std::optional<double> seconds;  // virtual seconds to run headless

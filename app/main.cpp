@@ -8,10 +8,13 @@
 #include "Autoplay.h"
 #include "StartScene.h"
 #include "engine/core/App.h"
+#include "engine/core/Application.h"
+#include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/Scenes.h"
 #include "engine/util/Random.h"
-#include "engine/core/HeadlessRunner.h"
+#include "level/LevelLoader.h"
 #ifdef ORBILUNE_HAVE_WINDOW
 #include "engine/window/WindowBackend.h"
 #endif
@@ -33,13 +36,21 @@ void Start(const AppArgs& args) {
   engine::Scenes::LoadAsync(StartScene::Pick(args.level));
 }
 
+// A quit signal ends the run the way the player's quit does; the status tells the caller why.
+int ExitStatus(int status) {
+  int signal = engine::QuitSignals::received();
+  if (signal == 0) return status;
+  engine::Log::Info("Orbilune quit on signal " + std::to_string(signal));
+  return 128 + signal;
+}
+
 int RunHeadless(const AppArgs& args, const std::string& data) {
   engine::App app(Options(data, false));
   Start(args);
   double seconds = args.seconds.value_or(kDefaultHeadlessSeconds);
   engine::HeadlessRunner::Run(app, seconds);
-  engine::Log::Info("Orbilune quit after " + std::to_string(seconds) + " s");
-  return 0;
+  if (!engine::QuitSignals::received()) engine::Log::Info("Orbilune quit after " + std::to_string(seconds) + " s");
+  return ExitStatus(0);
 }
 
 #ifdef ORBILUNE_HAVE_WINDOW
@@ -52,7 +63,7 @@ int RunWindow(const AppArgs& args, const std::string& data) {
       Start(args);
       window.Run(app, args.seconds.value_or(-1));
       engine::Log::Info("Orbilune window closed");
-      return 0;
+      return ExitStatus(0);
     }
   }
   engine::Log::Warning("No window could be opened: running headless");
@@ -65,7 +76,11 @@ int RunScreenshot(const AppArgs& args, const std::string& data) {
   engine::WindowBackend window;
   if (!window.Open("Orbilune", kShotWidth, kShotHeight, engine::WindowBackend::Mode::Offscreen)) return 1;
   Start(args);
-  app.StepFrames(args.frames);
+  for (int i = 0; i < args.frames && !engine::Application::quitRequested(); ++i) app.Step();
+  if (engine::QuitSignals::received()) {
+    app.Quit();
+    return ExitStatus(0);  // interrupted: no picture of an unfinished run
+  }
   bool written = window.Screenshot(args.screenshot);
   app.Quit();
   return written ? 0 : 1;
@@ -86,6 +101,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orbilune: %s\n%s", args.error.c_str(), AppArgs::Usage().c_str());
     return 2;
   }
+  if (args.level && !LevelLoader::LoadMain(*args.level)) {
+    std::fprintf(stderr, "orbilune: there is no playable level %d\n", *args.level);
+    return 2;
+  }
+  engine::QuitSignals::Install();
   std::string data = args.dataFolder.empty() ? AppArgs::DefaultDataFolder() : args.dataFolder;
   std::error_code ec;
   std::filesystem::create_directories(data, ec);

@@ -9,8 +9,10 @@
 #include "engine/core/Network.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "engine/present/ui/UIEvents.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -50,6 +52,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
   } else {
     Prefs::OpenFile(options_.dataFolder);
   }
+  StartupHooks::Run();  // before any scene is built
   lastWallNs_ = WallNs();
 }
 
@@ -102,6 +105,8 @@ void App::Step() {
     Scheduler::RunFixed();
   }
   world.RunStarts();
+  // The pointer reaches the UI every frame, whatever the scene holds.
+  UIEvents::ProcessInput();
   world.RunUpdate();
   Scheduler::RunFrame();
   FrameHooks::Run(FrameHooks::Phase::AfterUpdate);

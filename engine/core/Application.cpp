@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/QuitSignals.h"
+
 namespace engine {
 namespace {
 struct State {
@@ -33,7 +35,7 @@ const std::string& Application::deviceUniqueIdentifier() { return S().deviceId; 
 int Application::graphicsMemorySize() { return 2048; }
 bool Application::isQuitting() { return S().quitting; }
 void Application::Quit() { S().quitRequested = true; }
-bool Application::quitRequested() { return S().quitRequested; }
+bool Application::quitRequested() { return S().quitRequested || QuitSignals::received() != 0; }
 void Application::SetQuitting(bool quitting) { S().quitting = quitting; }
 void Application::Reset() { S() = State{}; }
 

@@ -27,6 +27,7 @@ class Application {
 
   static void Reset();
   static void SetQuitting(bool quitting);
+  // Quit asked for, by the game or by a quit signal (QuitSignals).
   static bool quitRequested();
 };
 

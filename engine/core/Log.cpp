@@ -24,6 +24,7 @@ const char* Prefix(LogLevel level) {
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
+    case LogLevel::Exception: return "exception";
   }
   return "?";
 }
@@ -35,7 +36,13 @@ void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Exception(std::string_view message, const Object* context) {
+  Write(LogLevel::Exception, message, context);
+}
+
+void Log::Write(LogLevel level, std::string_view message) { Write(level, message, nullptr); }
+
+void Log::Write(LogLevel level, std::string_view message, const Object* context) {
   LogState& s = State();
   if (level >= s.printLevel) {
     std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
@@ -44,7 +51,7 @@ void Log::Write(LogLevel level, std::string_view message) {
   if (s.entries.size() >= kMaxKept) {
     s.entries.erase(s.entries.begin(), s.entries.begin() + kMaxKept / 2);
   }
-  s.entries.push_back({level, std::string(message)});
+  s.entries.push_back({level, std::string(message), Ref<Object>(const_cast<Object*>(context))});
 }
 
 void Log::SetPrintLevel(LogLevel level) { State().printLevel = level; }

@@ -4,13 +4,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 
-enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+// Exception: an error raised and caught, kept apart from plain errors so a reader of the log
+// can tell them; it prints with the errors.
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Exception = 4 };
 
 struct LogEntry {
   LogLevel level;
   std::string message;
+  // The scene object or asset the entry points at, if any; reads null once it is gone.
+  Ref<Object> context = {};
 };
 
 // The one log of the program. Lines go to stderr at or above the print level and are
@@ -21,7 +27,9 @@ class Log {
   static void Info(std::string_view message);
   static void Warning(std::string_view message);
   static void Error(std::string_view message);
+  static void Exception(std::string_view message, const Object* context = nullptr);
   static void Write(LogLevel level, std::string_view message);
+  static void Write(LogLevel level, std::string_view message, const Object* context);
 
   static void SetPrintLevel(LogLevel level);
   static const std::vector<LogEntry>& Entries();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,24 +19,28 @@ class Event {
   Event() = default;
   Event(const Event&) {}
   Event& operator=(const Event&) {
-    listeners_.clear();
+    listeners_.reset();
     return *this;
   }
 
   // Returns an id for RemoveListener.
   int AddListener(Listener listener) {
-    listeners_.push_back({nextId_, std::move(listener)});
+    Mutable().push_back({nextId_, std::move(listener)});
     return nextId_++;
   }
   void RemoveListener(int id) {
-    std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+    if (!listeners_) return;
+    std::erase_if(Mutable(), [id](const Entry& e) { return e.id == id; });
   }
-  void RemoveAllListeners() { listeners_.clear(); }
-  int listenerCount() const { return static_cast<int>(listeners_.size()); }
+  void RemoveAllListeners() { listeners_.reset(); }
+  int listenerCount() const { return listeners_ ? static_cast<int>(listeners_->size()) : 0; }
 
+  // Runs over the list as it stood when the run began: the run holds that list, and a change
+  // made meanwhile copies it first (so a run costs no copy unless someone changes the list).
   void Invoke(Args... args) const {
-    std::vector<Entry> copy = listeners_;
-    for (const Entry& e : copy) e.fn(args...);
+    std::shared_ptr<const std::vector<Entry>> running = listeners_;
+    if (!running) return;
+    for (const Entry& e : *running) e.fn(args...);
   }
 
  private:
@@ -43,7 +48,16 @@ class Event {
     int id;
     Listener fn;
   };
-  std::vector<Entry> listeners_;
+  std::vector<Entry>& Mutable() {
+    if (!listeners_) {
+      listeners_ = std::make_shared<std::vector<Entry>>();
+    } else if (listeners_.use_count() > 1) {
+      listeners_ = std::make_shared<std::vector<Entry>>(*listeners_);
+    }
+    return *listeners_;
+  }
+
+  std::shared_ptr<std::vector<Entry>> listeners_;
   int nextId_ = 1;
 };
 

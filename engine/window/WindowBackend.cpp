@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
-#include "engine/window/PngWriter.h"
+#include "engine/util/PngWriter.h"
 #include "engine/window/SceneRenderer.h"
 
 namespace engine {

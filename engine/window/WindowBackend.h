@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "engine/window/PixelImage.h"
+#include "engine/util/PixelImage.h"
 #include "engine/window/WindowInput.h"
 
 namespace engine {
@@ -54,6 +54,8 @@ class WindowBackend {
   void Run(App& app, double maxSeconds = -1);
 
   const SceneRenderer* scene() const { return scene_.get(); }
+  // The SDL window (null off screen), for what drives it from outside.
+  SDL_Window* handle() const { return window_; }
 
  private:
   bool CreateRenderer(int width, int height);

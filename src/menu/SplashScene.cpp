@@ -5,6 +5,7 @@
 #include "core/ElevatixManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/FXManager.h"
+#include "core/FXTemplates.h"
 #include "core/Localization.h"
 #include "core/PlaneModeController.h"
 #include "core/TrackingManager.h"
@@ -71,7 +72,7 @@ void SplashScene::Build() {
   Service<EconomyManager>("EconomyManager");
   Service<TrackingManager>("TrackingManager");
   Service<ElevatixManager>("ElevatixManager");
-  Service<FXManager>("FXManager");
+  FXTemplates::Build(*Service<FXManager>("FXManager"));
   Service<FMODAudioManager>("FMODAudioManager");
   auto* notifications = Service<NotificationsManager>("NotificationsManager");
   notifications->GameNotificationsManager = notifications->gameObject()->AddComponent<GameNotificationsManager>();

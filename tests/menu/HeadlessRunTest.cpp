@@ -14,6 +14,7 @@
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/Prefs.h"
+#include "support/BuiltProgram.h"
 #include "support/FakeNakamaServer.h"
 #include "support/TempDir.h"
 
@@ -21,38 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The built program, next to the tests folder of the build; empty when it is not built.
-fs::path Program() {
-  std::error_code ec;
-  fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  fs::path program = self.parent_path().parent_path() / "orbilune";
-  return fs::exists(program) ? program : fs::path();
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using BuiltProgram::ReadFile;
 
 // Runs the program headless as a player would start it, on the data folder `data`.
-class HeadlessRunTest : public ::testing::Test {
+class HeadlessRunTest : public BuiltProgramTest {
  protected:
-  void SetUp() override {
-    program = Program();
-    if (program.empty()) GTEST_SKIP() << "the orbilune program is not built next to the tests";
-    data = dir.path() / "data";
-    fs::create_directories(data);
-  }
   // The backend (and time server) the program talks to.
-  void PointAt(int port) {
-    nlohmann::json settings = {{"scheme", "http"},           {"host", "127.0.0.1"},      {"port", port},
-                               {"timeServerScheme", "http"}, {"timeServerHost", "127.0.0.1"},
-                               {"timeServerPort", port},     {"requestTimeoutSeconds", 2}};
-    std::ofstream(data / "backend.json") << settings.dump();
-  }
+  void PointAt(int port) { BuiltProgram::PointBackendAt(data, port); }
   int Run(double seconds) {
     log = dir.path() / "run.log";
     // Without the test switch of the log, so the program prints its ordinary lines.
@@ -86,9 +62,7 @@ class HeadlessRunTest : public ::testing::Test {
             engine::Prefs::HasKey("AwayTime")};
   }
 
-  fs::path program;
-  TempDir dir;
-  fs::path data, log;
+  fs::path log;
 };
 
 TEST_F(HeadlessRunTest, OfflineTheProgramReachesTheMenuAndLeavesItsRecordsAndPreferences) {

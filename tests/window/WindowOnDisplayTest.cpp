@@ -5,13 +5,16 @@
 #include <optional>
 #include <vector>
 
+#include "FirstSceneFixture.h"
 #include "PieceChain.h"
+#include "RealPointer.h"
 #include "WindowTest.h"
 #include "app/StartScene.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/util/PngReader.h"
 #include "engine/window/SpriteLook.h"
 #include "level/LevelGoal.h"
 
@@ -117,6 +120,61 @@ TEST_F(WindowOnDisplayTest, TheLevelStaysFramedWhenThePlayerResizesTheWindow) {
           << spot.screen.x << "," << spot.screen.y;
     }
   }
+}
+
+// The player's whole way in, under a display with the display's own pointer: the first scene,
+// the menu, a click on Play, level 1 and a drag through three pieces. The screenshots before
+// and after the drag go to $ORBILUNE_SHOTS when it is set.
+class WindowOnDisplayPlayTest : public FirstSceneFixture {
+ protected:
+  void SetUp() override {
+    FirstSceneFixture::SetUp();  // first: the tear-down runs also after a skip
+    const char* x11 = std::getenv("DISPLAY");
+    if (!(x11 && *x11)) GTEST_SKIP() << "no X display: run under xvfb-run -a to test the real pointer";
+    if (!RealPointer::Available()) GTEST_SKIP() << "no xdotool to drive the pointer (ORBILUNE_WITH_XVFB=1 scripts/deps)";
+    OpenWindow(WindowBackend::Mode::Visible);
+  }
+  // The window as it stands, also written as a PNG that reads back the same.
+  PixelImage Shot(const std::string& name) {
+    const char* dir = std::getenv("ORBILUNE_SHOTS");
+    std::string path = (dir && *dir ? std::string(dir) : dataDir().str()) + "/" + name;
+    EXPECT_TRUE(window.Screenshot(path));
+    std::optional<PixelImage> back = PngReader::Read(path);
+    EXPECT_TRUE(back && back->width == kWidth && back->height == kHeight) << path;
+    return back ? *back : PixelImage{};
+  }
+};
+
+TEST_F(WindowOnDisplayPlayTest, FromTheFirstSceneAClickOnPlayOpensLevelOneAndADragLinksThreePieces) {
+  ASSERT_TRUE(StartToMenu());
+  ExpectLevelOneFallsBackToTheBoard();
+  Shot("menu.png");
+  RealPointer pointer(window, app());
+  ASSERT_TRUE(pointer.MoveTo(PlayButtonBox().center()));
+  ASSERT_TRUE(pointer.Press());
+  pointer.Hold(3);
+  ASSERT_TRUE(pointer.Release());
+  ASSERT_TRUE(OpenedLevelOne()) << "a click of the pointer on Play did not open level 1";
+
+  PixelImage before = Shot("level1-before.png");
+  std::optional<std::vector<Vector2>> chain = PieceChain::FindThree(PieceChain::DrawnSpots(before));
+  ASSERT_TRUE(chain) << "no three neighbouring pieces of one colour on the board";
+  ASSERT_NE(LevelGoal::Instance(), nullptr);
+  int movesUsed = LevelGoal::Instance()->movesUsed;
+  ASSERT_TRUE(pointer.MoveTo((*chain)[0]));
+  ASSERT_TRUE(pointer.Press());
+  for (size_t i = 1; i < chain->size(); ++i) {
+    pointer.Hold(4);
+    ASSERT_TRUE(pointer.MoveTo((*chain)[i]));
+  }
+  pointer.Hold(4);
+  ASSERT_TRUE(pointer.Release());
+  Run(3);  // cleared, refilled, settled
+  EXPECT_EQ(LevelGoal::Instance()->movesUsed, movesUsed + 1) << "the drag played no move";
+  PixelImage after = Shot("level1-after.png");
+  int changed = 0;
+  for (Vector2 p : *chain) changed += Near(before.AtScreenPoint(p), after.AtScreenPoint(p), 0.02f) ? 0 : 1;
+  EXPECT_GT(changed, 0) << "the linked pieces still look the same";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Camera.h"
 #include "engine/present/anim/SpriteRenderer.h"
-#include "engine/window/PixelImage.h"
+#include "engine/util/PixelImage.h"
 #include "engine/window/WindowBackend.h"
 #include "support/EngineTest.h"
 

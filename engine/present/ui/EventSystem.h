@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Put one in a scene to have touches reach the UI: every frame it hands Input's first touch
-// (or the mouse) to UIEvents.
+// The scene's input module. The App already hands Input's first touch (or the mouse) to UIEvents
+// every frame; the component stays for scenes that name it and for what builds on it.
 class EventSystem : public Component {
  protected:
   void Update() override;

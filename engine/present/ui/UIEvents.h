@@ -36,7 +36,8 @@ class UIEvents {
   static GameObject* PointerUp(Vector2 screenPoint);
   static bool isPointerDown();
 
-  // Feeds this frame's first touch (or the left mouse button) from Input (EventSystem calls it).
+  // Feeds this frame's first touch (or the left mouse button) from Input, once a frame: the App
+  // calls it before the updates (an EventSystem in the scene finds the frame done).
   static void ProcessInput();
 
   static float dragThreshold();

@@ -209,4 +209,22 @@ TEST_F(UIEventsTest, AnEventSystemTurnsTouchesIntoClicks) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(UIEventsTest, TouchesReachTheUIWithoutAnEventSystemInTheScene) {
+  // A scene built without an input module: the frame itself feeds the pointer to the UI.
+  int clicks = 0;
+  MakeButton("Play", canvasObject, &clicks);
+  Input::TouchDown({540, 960});
+  Step();
+  Input::TouchMove({545, 962});
+  Step();
+  Input::TouchUp({545, 962});
+  Step();
+  EXPECT_EQ(clicks, 1);
+  Input::TouchDown({10, 10});  // beside the button
+  Step();
+  Input::TouchUp({10, 10});
+  Step();
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/storage/Prefs.h"
+#include "support/BuiltProgram.h"
+#include "support/FakeNakamaServer.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using BuiltProgram::ReadFile;
+
+// The program started as a player would, on its own data folder, offline (its backend is a
+// port nobody listens on).
+class CommandLineTest : public BuiltProgramTest {
+ protected:
+  void SetUp() override {
+    BuiltProgramTest::SetUp();
+    if (IsSkipped()) return;
+    int closedPort;
+    {
+      FakeNakamaServer gone;
+      closedPort = gone.port();
+    }
+    BuiltProgram::PointBackendAt(data, closedPort);
+    out = dir.path() / "out.txt";
+    err = dir.path() / "err.txt";
+  }
+
+  // Starts the program with args; its standard output and error go to files.
+  pid_t Start(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {program.string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // Without the test switch of the log, so the program prints its ordinary lines; no display.
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      std::string v = *e;
+      if (v.rfind("ORBILUNE_TEST=", 0) != 0 && v.rfind("DISPLAY=", 0) != 0 && v.rfind("WAYLAND_DISPLAY=", 0) != 0)
+        env.push_back(v);
+    }
+    std::vector<char*> envp;
+    for (std::string& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    EXPECT_EQ(rc, 0);
+    return rc == 0 ? pid : -1;
+  }
+  // The exit status (128 + n when killed by signal n); -1 when it runs on past the limit.
+  static int Wait(pid_t pid, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > end) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  int Run(const std::vector<std::string>& args, double seconds = 30) {
+    pid_t pid = Start(args);
+    return pid < 0 ? -1 : Wait(pid, seconds);
+  }
+  // Until the error output holds the text (the program got that far).
+  bool WaitForLine(const std::string& text, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (ReadFile(err).find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  std::string Out() const { return ReadFile(out); }
+  std::string Err() const { return ReadFile(err); }
+  std::string Data() const { return data.string(); }
+
+  fs::path out, err;
+};
+
+TEST_F(CommandLineTest, EachLineGivesItsResult) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;  // after --data DIR
+    int status;
+    const char* stream;  // "out" or "err"
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {"a level that does not exist", {"--headless", "--level", "7"}, 2, "err", "there is no playable level 7"},
+      {"level 0", {"--headless", "--level", "0", "--seconds", "1"}, 2, "err", "there is no playable level 0"},
+      {"autoplay of a missing level", {"--headless", "--autoplay", "--level", "99"}, 2, "err", "no playable level 99"},
+      {"autoplay without headless", {"--autoplay", "--level", "1"}, 2, "err", "--autoplay needs --headless and --level N"},
+      {"autoplay without a level", {"--headless", "--autoplay"}, 2, "err", "--autoplay needs --headless and --level N"},
+      {"endless seconds", {"--headless", "--seconds", "inf"}, 2, "err", "--seconds takes a number of seconds from 0 to"},
+      {"seconds past the clock", {"--headless", "--seconds", "1e12"}, 2, "err", "--seconds takes a number"},
+      {"not a number", {"--headless", "--seconds", "nan"}, 2, "err", "--seconds takes a number"},
+      {"an empty screenshot name", {"--screenshot", ""}, 2, "err", "--screenshot needs a file name"},
+      {"an unknown option", {"--fast"}, 2, "err", "unknown option --fast"},
+      {"a level that exists", {"--headless", "--level", "2", "--seconds", "1"}, 0, "err", "Orbilune quit after 1"},
+      {"autoplay of level 1", {"--headless", "--autoplay", "--level", "1", "--seed", "3"}, -2, "out", "\"level\":1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"--data", Data()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    int status = Run(args);
+    if (c.status == -2) {
+      EXPECT_TRUE(status == 0 || status == 1) << status;  // won/lost/stuck, or the frame limit
+    } else {
+      EXPECT_EQ(status, c.status) << Err();
+    }
+    std::string text = std::string(c.stream) == "out" ? Out() : Err();
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+  }
+}
+
+TEST_F(CommandLineTest, AnEmptyDataFolderNameIsRefusedAndNothingIsWritten) {
+  // Without the check the run would quietly use the player's own data folder.
+  std::string home = (dir.path() / "home").string();
+  fs::create_directories(home);
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  int status = Run({"--data", "", "--headless", "--seconds", "1"});
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(Err().find("--data needs a folder name"), std::string::npos) << Err();
+  EXPECT_TRUE(fs::is_empty(home));
+}
+
+TEST_F(CommandLineTest, QuitSignalsEndARunTheWayAPlayersQuitDoes) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int signal;
+  };
+  const std::vector<Case> cases = {
+      {"SIGTERM headless", {"--headless", "--seconds", "100000"}, SIGTERM},
+      {"SIGINT headless", {"--headless", "--seconds", "100000"}, SIGINT},
+      {"SIGINT while taking a screenshot", {"--screenshot", (dir.path() / "shot.png").string(), "--frames", "2000000000"}, SIGINT},
+      {"SIGTERM while taking a screenshot", {"--screenshot", (dir.path() / "shot.png").string(), "--frames", "2000000000"}, SIGTERM},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(data / "prefs.sqlite");
+    std::vector<std::string> args = {"--data", Data()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    pid_t pid = Start(args);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitForLine("[Fader] scene 'Menu' is open", 30)) << Err();
+    kill(pid, c.signal);
+    EXPECT_EQ(Wait(pid, 10), 128 + c.signal) << Err();
+    EXPECT_NE(Err().find("Orbilune quit on signal " + std::to_string(c.signal)), std::string::npos) << Err();
+    EXPECT_FALSE(fs::exists(dir.path() / "shot.png"));
+    // The preferences of the run were saved by the quit.
+    engine::App app({.virtualTime = true, .fps = 60, .dataFolder = Data()});
+    EXPECT_EQ(engine::Prefs::GetInt("SplashScene"), 1);
+  }
+}
+
+}  // namespace

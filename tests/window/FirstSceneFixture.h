@@ -1,0 +1,88 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/StartScene.h"
+#include "board/GameBoardManager.h"
+#include "data/ABTestManager.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scenes.h"
+#include "engine/present/ui/RectTransform.h"
+#include "engine/present/ui/Image.h"
+#include "engine/window/WindowBackend.h"
+#include "level/LevelLoader.h"
+#include "menu/BlackoutFader.h"
+#include "menu/GameScenes.h"
+#include "menu/MenuScene.h"
+#include "support/BackendTest.h"
+
+// The game as the program starts it, from its first scene, in a window, on the loopback
+// backend: the start-up signs in, so the menu's play button opens the level at once.
+class FirstSceneFixture : public BackendTest {
+ protected:
+  static constexpr int kWidth = 360, kHeight = 640;
+
+  void OpenWindow(engine::WindowBackend::Mode mode) {
+    ABTestManager::ResetConfigs();
+    GameScenes::chosenLevel.reset();
+    ASSERT_TRUE(window.Open("Orbilune", kWidth, kHeight, mode));
+  }
+  void TearDown() override {
+    window.Close();
+    ABTestManager::ResetConfigs();
+    BackendTest::TearDown();
+  }
+
+  // Events pumped before every frame, as the program's loop does.
+  bool RunUntil(const std::function<bool()>& done, double maxSeconds) {
+    return engine::HeadlessRunner::StepUntil(app(), [&] { return !window.PumpEvents() || done(); }, maxSeconds) &&
+           done();
+  }
+  void Run(double seconds) { RunUntil([] { return false; }, seconds); }
+
+  // No fader covers the scene.
+  static bool FaderGone() {
+    for (BlackoutFader* fader : engine::Objects::FindObjectsOfType<BlackoutFader>()) {
+      if (fader->image && fader->image->enabled()) return false;
+    }
+    return true;
+  }
+  static bool In(const char* scene) { return engine::Scenes::ActiveName() == scene; }
+
+  // The first scene, run until the menu shows.
+  bool StartToMenu() {
+    StartScene::RegisterScenes();
+    engine::Scenes::LoadAsync(StartScene::Pick(std::nullopt));
+    return RunUntil([] { return In(GameScenes::kMenuScene) && FaderGone(); }, 20);
+  }
+  // The play button's box on screen (pixels from the bottom-left).
+  static engine::Rect PlayButtonBox() {
+    engine::GameObject* button = engine::Objects::Find(MenuScene::kPlayButton);
+    return button ? engine::RectTransform::Of(button)->ScreenRect() : engine::Rect{};
+  }
+  // Level 1 is a drawing-game level under the default configuration; this build has no drawing
+  // game, so the switch falls back to the board. Should either change, these tests need another path.
+  static void ExpectLevelOneFallsBackToTheBoard() {
+    const GlobalConfig& config = ABTestManager::GlobalConfig;
+    EXPECT_TRUE(config.MiniGame);
+    EXPECT_EQ(config.MiniGameStart, 1);
+    EXPECT_EQ(config.MiniGameSpacing, 5);
+    EXPECT_FALSE(engine::Scenes::IsRegistered(BlackoutFader::kDrawGameScene))
+        << "the drawing game is built: level 1 opens it now, not the board";
+  }
+  // The level scene is open on the board of level 1, settled and uncovered.
+  bool OpenedLevelOne() {
+    if (!RunUntil([] { return In(GameScenes::kLevelScene) && FaderGone(); }, 10)) return false;
+    Run(2);  // the board builds and settles
+    auto* board = engine::Objects::FindObjectOfType<GameBoardManager>();
+    std::optional<LevelInfo> one = LevelLoader::LoadMain(1);
+    return board && one && board->GridXSize == one->Grid_Width && board->GridZSize == one->Grid_Height;
+  }
+
+  engine::WindowBackend window;
+};
