@@ -25,32 +25,11 @@ BallLook* BallLook::Dress(BallManager* ball) {
   return go->AddComponent<BallLook>();
 }
 
-// The renderer found last is still the answer while it lives on the owner's first child and that
-// child keeps the picture's name: the search takes the first child of that name, and a later
-// renderer on it comes after the found one.
-engine::SpriteRenderer* BallLook::Picture::Of(const engine::GameObject* owner) {
-  if (!owner) return nullptr;
-  if (engine::SpriteRenderer* r = renderer_.Get()) {
-    const auto& children = owner->transform().children();
-    if (!children.empty() && children.front() == &r->transform() && r->gameObject()->name() == BoardArt::kChildName) {
-      return r;
-    }
-  }
-  engine::SpriteRenderer* found = BoardArt::Of(owner);
-  renderer_ = found;
-  return found;
-}
-
-BallManager* BallLook::Ball::Of(const BallLook& look) {
-  if (BallManager* b = ball_.Get()) return b;  // components only join an object's list at its end
-  BallManager* found = look.GetComponent<BallManager>();
-  ball_ = found;
-  return found;
-}
-
 void BallLook::Sync() {
-  const BallManager* ball = ball_.Of(*this);
-  engine::SpriteRenderer* body = body_.Of(gameObject());
+  // Between changes of the scene graph the piece, its picture and its glyph's picture stay
+  // what they were: an idle piece costs a few comparisons.
+  const BallManager* ball = ball_.Get(this, [this] { return GetComponent<BallManager>(); });
+  engine::SpriteRenderer* body = body_.Get(gameObject(), [this] { return BoardArt::Of(gameObject()); });
   if (!ball || !body) return;
   // Only changes of the piece's state are applied: a picture set directly (a colour change
   // takes another piece's sprite) stays until the state changes again.
@@ -66,6 +45,7 @@ void BallLook::Sync() {
       if (engine::SpriteRenderer* image = BoardArt::Of(layer.Get())) image->SetColor(Shaded(tint_, image->alpha()));
     }
   }
-  engine::SpriteRenderer* glyph = glyph_.Of(ball->ColorblindGlyph.Get());
+  engine::SpriteRenderer* glyph =
+      glyph_.Get(ball->ColorblindGlyph, [ball] { return BoardArt::Of(ball->ColorblindGlyph.Get()); });
   if (glyph && glyph->sprite() != ball->glyphSprite) glyph->SetSprite(ball->glyphSprite);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -30,33 +31,43 @@ class BallLook : public engine::Component {
   void LateUpdate() override { Sync(); }
 
  private:
-  // The picture of an object (BoardArt::Of), remembered while it stays the object's picture.
-  // A copy (a cloned piece) starts empty and finds its own.
-  class Picture {
+  // An answer found in the scene graph, kept while the graph has not changed (a copy, on a
+  // cloned piece, starts empty and finds its own).
+  template <class T, class Key>
+  class Kept {
    public:
-    Picture() = default;
-    Picture(const Picture&) {}
-    Picture& operator=(const Picture&) { return *this; }
-    engine::SpriteRenderer* Of(const engine::GameObject* owner);
+    Kept() = default;
+    Kept(const Kept&) {}
+    Kept& operator=(const Kept&) { return *this; }
+    template <class Find>
+    T* Get(const Key& key, Find&& find) {
+      if (!known_ || version_ != engine::Object::graphVersion() || !Same(key)) {
+        key_ = key;
+        value_ = find();
+        version_ = engine::Object::graphVersion();
+        known_ = true;
+      }
+      return value_;
+    }
 
    private:
-    engine::Ref<engine::SpriteRenderer> renderer_;
+    bool Same(const Key& key) const {
+      if constexpr (requires { key.IsSameHandle(key); }) {
+        return key.IsSameHandle(key_);
+      } else {
+        return key == key_;
+      }
+    }
+    bool known_ = false;
+    uint64_t version_ = 0;
+    Key key_{};
+    T* value_ = nullptr;
   };
-  class Ball {
-   public:
-    Ball() = default;
-    Ball(const Ball&) {}
-    Ball& operator=(const Ball&) { return *this; }
-    BallManager* Of(const BallLook& look);
 
-   private:
-    engine::Ref<BallManager> ball_;
-  };
-
+  Kept<BallManager, const BallLook*> ball_;
+  Kept<engine::SpriteRenderer, const engine::GameObject*> body_;
+  Kept<engine::SpriteRenderer, engine::Ref<engine::GameObject>> glyph_;
   bool tinted_ = false;
   engine::Color tint_;
   std::string sprite_;
-  Ball ball_;
-  Picture body_;
-  Picture glyph_;
 };
