@@ -48,10 +48,12 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
         a.error = "--seconds takes a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds));
       }
       a.seconds = s;
-    } else if (arg == "--level" || arg == "--seed" || arg == "--frames") {
+    } else if (arg == "--level" || arg == "--seed" || arg == "--frames" || arg == "--levels") {
       int n = 0;
       if (value(v) && !ParseNumber(v, n)) a.error = arg + " takes a whole number";
       if (arg == "--level") a.level = n;
+      if (arg == "--levels") a.levels = n;
+      if (arg == "--levels" && n < 1) a.error = "--levels takes 1 or more plays";
       if (arg == "--seed") a.seed = n;
       if (arg == "--frames") a.frames = n;
       if (arg == "--frames" && n < 0) a.error = "--frames takes 0 or more frames";
@@ -73,6 +75,8 @@ std::string AppArgs::Usage() {
          "  --level N          open level N (it must exist)\n"
          "  --seed S           seed of the random source\n"
          "  --autoplay         with --headless --level: a bot plays the level, one JSON line is printed\n"
+         "  --levels N         with --headless --autoplay: the bot plays the saga from the first scene\n"
+         "                     through the menu, N plays, one JSON line per play\n"
          "  --screenshot FILE  render --frames N frames off screen and write a PNG\n"
          "  --frames N         frames to run before the screenshot (60)\n"
          "Ctrl+C or SIGTERM quits the game as closing it does (exit status 128 + the signal).\n";

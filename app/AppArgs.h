@@ -14,6 +14,7 @@ struct AppArgs {
   std::optional<int> level;
   std::optional<int> seed;
   bool autoplay = false;
+  std::optional<int> levels;  // with --autoplay: plays of the saga through the menu
   std::string screenshot;
   int frames = 60;
   bool help = false;

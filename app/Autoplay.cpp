@@ -7,12 +7,22 @@
 #include "engine/core/Log.h"
 #include "engine/util/Random.h"
 #include "level/AutoplayBot.h"
+#include "level/SagaAutoplay.h"
 
 int RunAutoplay(const AppArgs& args, const std::string& dataFolder) {
   // Only the report goes to the standard output; the log stays quiet below warnings.
   engine::Log::SetPrintLevel(engine::LogLevel::Warning);
   engine::App app({.virtualTime = true, .fps = 60, .dataFolder = dataFolder, .realDeviceDate = true});
   if (args.seed) engine::Random::InitState(*args.seed);
+  if (args.levels) {
+    SagaAutoplay::Result saga = SagaAutoplay::Play(app, *args.levels, [](const AutoplayReport& report) {
+      std::printf("%s\n", report.ToJson().c_str());
+      std::fflush(stdout);
+    });
+    app.Quit();
+    std::fprintf(stderr, "orbilune: %d plays, %d won, in %.0f ms\n", saga.plays, saga.wins, saga.wallMs);
+    return saga.timedOut ? 1 : 0;
+  }
   AutoplayReport report = AutoplayBot::Play(app, args.level.value_or(1));
   std::printf("%s\n", report.ToJson().c_str());
   std::fflush(stdout);

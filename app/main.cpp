@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/QuitSignals.h"
 #include "engine/core/Scenes.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/util/Random.h"
 #include "level/LevelLoader.h"
 #ifdef ORBILUNE_HAVE_WINDOW
@@ -107,10 +108,10 @@ int main(int argc, char** argv) {
   }
   engine::QuitSignals::Install();
   std::string data = args.dataFolder.empty() ? AppArgs::DefaultDataFolder() : args.dataFolder;
-  std::error_code ec;
-  std::filesystem::create_directories(data, ec);
-  if (ec) {
-    std::fprintf(stderr, "orbilune: cannot create the data folder %s: %s\n", data.c_str(), ec.message().c_str());
+  // The folder keeps tokens and the device id: a new one is its owner's alone.
+  std::string reason;
+  if (!engine::DataFolder::CreatePrivateFolder(data, &reason)) {
+    std::fprintf(stderr, "orbilune: cannot create the data folder %s: %s\n", data.c_str(), reason.c_str());
     return 1;
   }
   if (args.autoplay) return RunAutoplay(args, data);

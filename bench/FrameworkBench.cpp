@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
+#include "framework/configmodel/ModelProcessor.h"
 #include "framework/log/GameLog.h"
 #include "framework/pools/ObjectPool.h"
 #include "framework/pools/SceneObjectPool.h"
@@ -72,5 +73,48 @@ void BM_SceneObjectPool10000PopPushPairs(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_SceneObjectPool10000PopPushPairs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+std::string EventsSheet(int events) {
+  std::string rows;
+  for (int i = 0; i < events; ++i) {
+    rows += std::string(i ? "," : "") + R"({"id": ")" + std::to_string(i) + R"(", "name": "Event )" +
+            std::to_string(i) + "\"}";
+  }
+  return R"([{"name": "Events", "structure": {}, "items": [)" + rows + "]}]";
+}
+
+std::string CardsSheet(int cards, int events) {
+  std::string rows;
+  rows.reserve(static_cast<size_t>(cards) * 140);
+  for (int i = 0; i < cards; ++i) {
+    rows += std::string(i ? "," : "") + R"({"id": ")" + std::to_string(10000 + i) + R"(", "eventNum": ")" +
+            std::to_string(i % events) + R"(", "setNum": "album", "name": "Card )" + std::to_string(i) +
+            R"(", "image": "card_)" + std::to_string(i) + R"(", "stars": )" + std::to_string(1 + i % 3) +
+            R"(, "epic": )" + (i % 7 == 0 ? "true" : "false") + "}";
+  }
+  return R"([{"name": "Cards", "structure": {}, "items": [)" + rows + "]}]";
+}
+
+// The sheets' texts are in memory: parsing, building the objects and linking the references.
+void BM_ConfigModel10000CardsAgainst100Events(benchmark::State& state) {
+  const std::string events = EventsSheet(100);
+  const std::string albums = R"([{"name": "Albums", "structure": {}, "items": [{"id": "album", "numCards": 10000}]}])";
+  const std::string cards = CardsSheet(10000, 100);
+  for (auto _ : state) {
+    ModelProcessor::InitConfigModelData();
+    ModelProcessor::ProcessConfigModelData(events);
+    ModelProcessor::ProcessConfigModelData(albums);
+    ModelProcessor::ProcessConfigModelData(cards);
+    std::string message = ModelProcessor::ValidateModelReferences();
+    if (!message.empty()) state.SkipWithError(message.c_str());
+  }
+  state.SetItemsProcessed(state.iterations() * 10000);
+  state.counters["sheet_bytes"] = static_cast<double>(cards.size());
+}
+BENCHMARK(BM_ConfigModel10000CardsAgainst100Events)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -59,19 +59,49 @@ HttpResponse Perform(const HttpRequest& request) {
   ApplyTimeout(client, request.timeoutSeconds);
   httplib::Headers headers;
   for (const auto& [name, value] : request.headers) headers.emplace(name, value);
+  bool tooLarge = false;
+  std::string limitedBody;
   httplib::Result result = [&] {
     if (request.method == "POST") return client.Post(request.path, headers, request.body, request.contentType);
     if (request.method == "PUT") return client.Put(request.path, headers, request.body, request.contentType);
     if (request.method == "DELETE") return client.Delete(request.path, headers, request.body, request.contentType);
+    if (request.maxBodyBytes > 0) {
+      return client.Get(request.path, headers, [&](const char* data, size_t length) {
+        if (limitedBody.size() + length > request.maxBodyBytes) {
+          tooLarge = true;
+          return false;  // stop reading
+        }
+        limitedBody.append(data, length);
+        return true;
+      });
+    }
     return client.Get(request.path, headers);
   }();
+  if (tooLarge) {
+    response.status = result ? result->status : 0;
+    response.error = "body larger than " + std::to_string(request.maxBodyBytes) + " bytes";
+    response.result = HttpResult::DataProcessingError;
+    return response;
+  }
   if (!result) {
     response.error = httplib::to_string(result.error());
+    response.result = HttpResult::ConnectionError;
     return response;
   }
   response.status = result->status;
-  response.body = result->body;
+  response.body = request.maxBodyBytes > 0 && request.method == "GET" ? std::move(limitedBody) : result->body;
+  response.result = response.ok() ? HttpResult::Success : HttpResult::ProtocolError;
   return response;
+}
+
+// A result queued without a request: its kind follows from what it holds.
+void Classify(HttpResponse& response) {
+  if (response.result != HttpResult::Success) return;
+  if (!response.error.empty() && response.status == 0) {
+    response.result = HttpResult::ConnectionError;
+  } else if (!response.ok()) {
+    response.result = HttpResult::ProtocolError;
+  }
 }
 
 }  // namespace
@@ -94,8 +124,14 @@ void HttpClient::Send(HttpRequest request, std::function<void(HttpResponse)> onD
 }
 
 void HttpClient::Get(std::string url, std::function<void(HttpResponse)> onDone, double timeoutSeconds) {
+  Get(std::move(url), std::move(onDone), timeoutSeconds, 0);
+}
+
+void HttpClient::Get(std::string url, std::function<void(HttpResponse)> onDone, double timeoutSeconds,
+                     size_t maxBodyBytes) {
   HttpRequest request;
   request.timeoutSeconds = timeoutSeconds;
+  request.maxBodyBytes = maxBodyBytes;
   if (!ParseUrl(url, request)) {
     Deliver(std::move(onDone), HttpResponse{0, {}, "invalid url " + url});
     return;
@@ -104,6 +140,7 @@ void HttpClient::Get(std::string url, std::function<void(HttpResponse)> onDone, 
 }
 
 void HttpClient::Deliver(std::function<void(HttpResponse)> onDone, HttpResponse response) {
+  Classify(response);
   ++S().inFlight;
   std::lock_guard<std::mutex> guard(S().mutex);
   S().finished.push_back({std::move(onDone), std::move(response)});
@@ -128,6 +165,16 @@ void HttpClient::DrainMainThreadQueue() {
     --s.inFlight;
     if (c.onDone) c.onDone(std::move(c.response));
   }
+}
+
+const char* HttpClient::ResultName(HttpResult result) {
+  switch (result) {
+    case HttpResult::Success: return "Success";
+    case HttpResult::ConnectionError: return "ConnectionError";
+    case HttpResult::ProtocolError: return "ProtocolError";
+    case HttpResult::DataProcessingError: return "DataProcessingError";
+  }
+  return "?";
 }
 
 int HttpClient::InFlight() { return S().inFlight; }

@@ -17,12 +17,24 @@ struct HttpRequest {
   std::string body;
   std::string contentType = "application/json";
   double timeoutSeconds = 15;  // connection, read and write each
+  // Largest body accepted, in bytes (0: no limit); a longer answer is cut off and fails as a
+  // data-processing error.
+  size_t maxBodyBytes = 0;
+};
+
+// How a request ended, by kind of failure.
+enum class HttpResult {
+  Success,               // a 2xx answer came back whole
+  ConnectionError,       // no answer: bad address, refused, time-out, network down
+  ProtocolError,         // an answer with a status other than 2xx
+  DataProcessingError,   // an answer that could not be taken in (too large)
 };
 
 struct HttpResponse {
   int status = 0;     // 0 when no answer came (see error)
   std::string body;
   std::string error;  // transport failure (refused, time-out, ...); empty when a status came back
+  HttpResult result = HttpResult::Success;  // set with every delivered answer
 
   bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };
@@ -34,6 +46,10 @@ class HttpClient {
  public:
   static void Send(HttpRequest request, std::function<void(HttpResponse)> onDone);
   static void Get(std::string url, std::function<void(HttpResponse)> onDone, double timeoutSeconds = 15);
+  static void Get(std::string url, std::function<void(HttpResponse)> onDone, double timeoutSeconds,
+                  size_t maxBodyBytes);
+  // "ConnectionError", "ProtocolError", "DataProcessingError" or "Success".
+  static const char* ResultName(HttpResult result);
 
   // Queues a result without a request (a call refused before it was sent), so that it too
   // arrives on a later frame like any answer.

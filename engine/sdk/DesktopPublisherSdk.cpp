@@ -90,12 +90,10 @@ void DesktopPublisherSdk::Append(const std::string& event, SdkJson data) {
     return;
   }
   SdkJson line = {{"time", DeviceClock::UtcNow().ToString()}, {"event", event}, {"data", std::move(data)}};
-  std::ofstream out(std::filesystem::path(DataFolder::Root()) / options_.analyticsFile, std::ios::app);
-  if (!out) {
+  if (!DataFolder::AppendText(options_.analyticsFile,
+                              line.dump(-1, ' ', false, SdkJson::error_handler_t::replace) + "\n")) {
     Log::Warning("[SDK] cannot append to " + options_.analyticsFile);
-    return;
   }
-  out << line.dump(-1, ' ', false, SdkJson::error_handler_t::replace) << '\n';
 }
 
 void DesktopPublisherSdk::TrackGameStarted(const SdkJson& record) { Append("game_started", record); }

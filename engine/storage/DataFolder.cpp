@@ -1,16 +1,21 @@
 #include "engine/storage/DataFolder.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -69,12 +74,53 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+constexpr std::string_view kTempMarker = ".tmp-";
+
 std::string TempName(const fs::path& target) {
   static std::atomic<int> counter{0};
-  return target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  return target.string() + std::string(kTempMarker) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// The process id of a temporary file name "<target>.tmp-<pid>-<n>", or -1 when it is not one.
+long TempPid(const std::string& name, std::string* target) {
+  size_t at = name.rfind(kTempMarker);
+  if (at == std::string::npos || at == 0) return -1;
+  std::string_view rest = std::string_view(name).substr(at + kTempMarker.size());
+  size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return -1;
+  auto digits = [](std::string_view t) { return t.find_first_not_of("0123456789") == std::string_view::npos; };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9) return -1;
+  *target = name.substr(0, at);
+  return std::stol(std::string(rest.substr(0, dash)));
+}
+
+bool ProcessRuns(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+
+// Folders the game creates are its owner's alone; existing ones are left as they are.
+bool MakeFolders(const fs::path& path, std::error_code& ec) {
+  std::vector<fs::path> missing;
+  for (fs::path p = path; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+    missing.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
+      ec = std::error_code(errno, std::generic_category());
+      return false;
+    }
+  }
+  ec.clear();
+  return fs::is_directory(path, ec);
 }
 
 }  // namespace
+
+bool DataFolder::CreatePrivateFolder(const std::string& absolutePath, std::string* error) {
+  std::error_code ec;
+  if (MakeFolders(fs::path(absolutePath), ec)) return true;
+  if (error) *error = ec ? ec.message() : "a file is in the way";
+  return false;
+}
 
 void DataFolder::SetRoot(const std::string& path) { RootPath() = path; }
 
@@ -84,8 +130,7 @@ bool DataFolder::CreateDirectory(std::string_view relative) {
   std::optional<fs::path> path = Resolve(relative);
   if (!path) return false;
   std::error_code ec;
-  fs::create_directories(*path, ec);
-  if (fs::is_directory(*path)) return true;
+  if (MakeFolders(*path, ec)) return true;
   LogFailure("create directory", *path, ec ? ec.message() : "a file is in the way");
   return false;
 }
@@ -94,6 +139,21 @@ bool DataFolder::Exists(std::string_view relative) {
   std::optional<fs::path> path = Resolve(relative);
   std::error_code ec;
   return path && fs::exists(*path, ec);
+}
+
+bool DataFolder::IsDirectory(std::string_view relative) {
+  std::optional<fs::path> path = Resolve(relative);
+  std::error_code ec;
+  return path && fs::is_directory(*path, ec);
+}
+
+std::optional<int64_t> DataFolder::ModifiedTime(std::string_view relative) {
+  std::optional<fs::path> path = Resolve(relative);
+  std::error_code ec;
+  if (!path) return std::nullopt;
+  fs::file_time_type time = fs::last_write_time(*path, ec);
+  if (ec) return std::nullopt;
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
 }
 
 std::optional<std::string> DataFolder::ReadAllText(std::string_view relative) {
@@ -115,7 +175,7 @@ bool DataFolder::WriteAllText(std::string_view relative, std::string_view text) 
   std::optional<fs::path> path = Resolve(relative);
   if (!path) return false;
   std::string temp = TempName(*path);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
     LogFailure("write", *path, std::strerror(errno));
     return false;
@@ -130,6 +190,47 @@ bool DataFolder::WriteAllText(std::string_view relative, std::string_view text) 
   LogFailure("write", *path, reason.empty() ? std::strerror(errno) : reason);
   ::unlink(temp.c_str());
   return false;
+}
+
+bool DataFolder::AppendText(std::string_view relative, std::string_view text) {
+  std::optional<fs::path> path = Resolve(relative);
+  if (!path) return false;
+  int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    LogFailure("append to", *path, std::strerror(errno));
+    return false;
+  }
+  bool written = WriteAll(fd, text);
+  std::string reason = written ? "" : std::strerror(errno);
+  if (::close(fd) != 0 && written) {
+    written = false;
+    reason = std::strerror(errno);
+  }
+  if (!written) LogFailure("append to", *path, reason);
+  return written;
+}
+
+std::vector<DataFolder::InterruptedWrite> DataFolder::InterruptedWrites(std::string_view relativeDir) {
+  std::vector<std::pair<fs::file_time_type, InterruptedWrite>> found;
+  std::optional<fs::path> dir = Resolve(relativeDir);
+  std::error_code ec;
+  if (!dir || !fs::is_directory(*dir, ec)) return {};
+  fs::path prefix(relativeDir);
+  for (const fs::directory_entry& entry : fs::directory_iterator(*dir, ec)) {
+    std::string name = entry.path().filename().string();
+    std::string target;
+    long pid = TempPid(name, &target);
+    if (pid < 0 || (pid != ::getpid() && ProcessRuns(pid))) continue;
+    std::error_code timeError;
+    fs::file_time_type time = fs::last_write_time(entry.path(), timeError);
+    found.push_back({time, {(prefix / name).string(), (prefix / target).string()}});
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second.temp < b.second.temp;
+  });
+  std::vector<InterruptedWrite> writes;
+  for (auto& [time, write] : found) writes.push_back(std::move(write));
+  return writes;
 }
 
 bool DataFolder::Delete(std::string_view relative) {

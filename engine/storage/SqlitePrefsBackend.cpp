@@ -1,11 +1,15 @@
 #include "engine/storage/SqlitePrefsBackend.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 namespace {
@@ -73,8 +77,7 @@ void BindValue(sqlite3_stmt* stmt, const PrefValue& value) {
 }  // namespace
 
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
+  DataFolder::CreatePrivateFolder(folder, nullptr);
   std::unique_ptr<SqlitePrefsBackend> store(new SqlitePrefsBackend((fs::path(folder) / kFileName).string()));
   OpenResult result = store->OpenDatabase();
   if (result == OpenResult::Damaged) result = store->Recover() ? OpenResult::Ok : OpenResult::Failed;
@@ -86,6 +89,9 @@ SqlitePrefsBackend::~SqlitePrefsBackend() { CloseDatabase(); }
 
 SqlitePrefsBackend::OpenResult SqlitePrefsBackend::OpenDatabase() {
   std::string problem;
+  // The store holds tokens: its owner's alone. SQLite gives its journals the same mode.
+  if (int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+  ::chmod(path_.c_str(), 0600);
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) rc = CheckIntegrity(problem);
   if (rc == SQLITE_OK) {

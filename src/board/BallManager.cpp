@@ -50,6 +50,21 @@ void KillIfActive(engine::TweenHandle& tween) {
 }
 }  // namespace
 
+void BallManager::ResetPose() {
+  engine::Tweens::Kill(&transform());
+  animTween.reset();
+  shakeTween.reset();
+  animTweenMove.reset();
+  transform().SetLocalPosition(engine::Vector3::Zero());
+  transform().SetLocalScale(engine::Vector3::One());
+}
+
+void BallManager::TakeColorOf(const BallManager& from) {
+  ballColor = from.ballColor;
+  link_Color = from.link_Color;
+  CurBallColor = from.CurBallColor;
+}
+
 void BallManager::MoveIntoCell(float duration) {
   KillIfActive(animTweenMove);
   animTweenMove = engine::Tweens::MoveLocal(transform(), engine::Vector3::Zero(), duration)->SetEase(engine::Ease::OutBack);

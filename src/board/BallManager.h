@@ -91,6 +91,10 @@ class BallManager : public engine::Component {
   void Wiggle();
   // The pulse of a piece of the link's colour: on scales between 1 and 1.2, off back to 1.
   void DoShakeAnim(bool on);
+  // Stops what the piece is playing and puts it back in the middle of its cell at full size.
+  void ResetPose();
+  // Takes the colour, link colour and display colour of another piece.
+  void TakeColorOf(const BallManager& from);
   // Moves the piece into its cell (local position zero, OutBack), stopping a move still playing.
   void MoveIntoCell(float duration);
 

@@ -61,12 +61,15 @@ engine::GameObject* MakeCamera() {
 }  // namespace
 
 GameBoardManager* BoardScene::Build(const LevelInfo& level, const PieceKindTable& table) {
-  RefGOManager* refs = MakeRefs(table);
-  PlayerCustomizationManager* looks = MakeLooks(table);
   Make<LevelGoal>("LevelGoal")->SetLevel(level);
   GameStateManager* state = Make<GameStateManager>("GameStateManager");
-  state->SetGameState(GameState::InGame);
   Make<GameMenuManager>("GameMenuManager");
+  return BuildBoard(state, table);
+}
+
+GameBoardManager* BoardScene::BuildBoard(GameStateManager* state, const PieceKindTable& table) {
+  RefGOManager* refs = MakeRefs(table);
+  PlayerCustomizationManager* looks = MakeLooks(table);
   Make<Powerups>("Powerups");
   TouchMarkersManager* markers = Make<TouchMarkersManager>("TouchMarkersManager");
   markers->RGOM = refs;

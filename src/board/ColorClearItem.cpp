@@ -1,4 +1,6 @@
 #include "board/ColorClearItem.h"
+#include "board/GameBoardBlast.h"
+#include "board/GameBoardTurn.h"
 
 #include "board/BallManager.h"
 #include "board/BoardTime.h"
@@ -90,7 +92,7 @@ engine::Routine ColorClearItem::TriggerRoutine(float delay) {
   if (fixTime) t = std::max(t, 1.25f);
   GameBoardManager* board = Board();
   GameBoardBoosters* boosters = Boosters();
-  if (board && ballMgr) board->DestroyBallMgrAfterDelay(ballMgr.Get(), t + 0.01f);
+  if (board && ballMgr) board->Blast()->DestroyBallMgrAfterDelay(ballMgr.Get(), t + 0.01f);
   if (engine::Ref<engine::GameObject> part = ParticleOf(ColorType)) part->SetActive(true);
   // Bound to the boosters: the item itself is gone by then.
   if (!boosters) co_return;
@@ -100,7 +102,7 @@ engine::Routine ColorClearItem::TriggerRoutine(float delay) {
   engine::Ref<GameBoardBoosters> boostersRef = boosters;
   engine::Scheduler::After(ExactSeconds(t + 0.1f), [boardRef, boostersRef, counted] {
     if (boardRef) {
-      boardRef->stopArrang = boardRef->stopArrangV2 = false;
+      boardRef->Turn()->state.stopArrang = boardRef->Turn()->state.stopArrangV2 = false;
       if (boardRef->GBLayer) boardRef->GBLayer->StopArrange = false;
     }
     engine::Log::Info("---------------------------------------------minus");
@@ -130,7 +132,7 @@ float ColorClearItem::ColorBoomTrigger(float /*timerBlast*/, bool /*noballsDestr
       piece->willBeBlast = true;
       d += kLineStagger;
       float h = fixTime ? kFixedHit : d + kLooseHit;
-      board->DamageBall(piece, h, false, 1);
+      board->Blast()->DamageBall(piece, h, false, 1);
       if (effects) effects->PlayBurstEvent(h);
       if (line) engine::Objects::Destroy(line, h + 0.05);
     }

@@ -1,4 +1,6 @@
 #include "board/FlyingBoom.h"
+#include "board/GameBoardBlast.h"
+#include "board/GameBoardTurn.h"
 
 #include <memory>
 
@@ -211,7 +213,7 @@ void FlyingBoom::FlyToObjectives(BallManager* targetBall) {
         if (*landed) return;
         if (counted && boosters) boosters->activeFlyingBooms -= 1;
         if (board) {
-          board->stopArrang = false;
+          board->Turn()->state.stopArrang = false;
           if (board->GBLayer) board->GBLayer->StopArrange = false;
         }
       });
@@ -224,10 +226,10 @@ void FlyingBoom::Arrive(engine::Ref<BallManager> target, bool counted) {
   GameBoardManager* board = Board();
   if (target) {
     if (FMODAudioManager* audio = Audio()) audio->PlayBurstEvent(1, target->transform().position());
-    if (board) board->DamageBall(target.Get(), 0, false, 1);
+    if (board) board->Blast()->DamageBall(target.Get(), 0, false, 1);
   }
   if (!board) return;
-  board->stopArrang = false;
+  board->Turn()->state.stopArrang = false;
   if (board->GBLayer) board->GBLayer->StopArrange = false;
-  if (ballMgr) board->DestroyBallNow(ballMgr.Get());
+  if (ballMgr) board->Blast()->DestroyBallNow(ballMgr.Get());
 }

@@ -1,4 +1,5 @@
 #include "board/GameBoardBlast.h"
+#include "board/GameBoardTurn.h"
 
 #include <algorithm>
 #include <map>
@@ -13,14 +14,14 @@
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/JokerBall.h"
+#include "board/PieceKindTable.h"
 #include "board/PlayerCustomizationManager.h"
 #include "board/RocketItem.h"
 #include "board/RefGOManager.h"
 #include "core/FXManager.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
-#include "elements/GB_Beetles.h"
-#include "elements/GB_Cloud.h"
+#include "elements/GB_Element.h"
 #include "elements/GB_HpBall.h"
 #include "elements/GB_Pairs.h"
 #include "elements/GB_Water.h"
@@ -31,6 +32,7 @@
 #include "engine/storage/Prefs.h"
 #include "events/pass/QuestsUtils.h"
 #include "level/ConstantsGame.h"
+#include "level/GameHint.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 
@@ -47,36 +49,6 @@ namespace {
 
 bool IsPowerUpKind(PlayerType t) {
   return t == PlayerType::FlyingBoom || t == PlayerType::RocketItem || t == PlayerType::ColorClearItem;
-}
-
-// Kinds whose hit goes to their element after the delay.
-bool HitByElement(PlayerType t) {
-  switch (t) {
-    case PlayerType::PaintBall:
-    case PlayerType::Chick:
-    case PlayerType::ChickDull:
-    case PlayerType::Doll:
-    case PlayerType::Sponge:
-    case PlayerType::Tube:
-    case PlayerType::Owl:
-    case PlayerType::Beehive:
-    case PlayerType::Oven:
-    case PlayerType::Jam:
-    case PlayerType::Log:
-    case PlayerType::Box:
-    case PlayerType::Box2: return true;
-    default: return false;
-  }
-}
-
-// Stops what a piece is playing and puts it back in the middle of its cell at full size.
-void ResetPose(BallManager* piece) {
-  engine::Tweens::Kill(&piece->transform());
-  piece->animTween.reset();
-  piece->shakeTween.reset();
-  piece->animTweenMove.reset();
-  piece->transform().SetLocalPosition(engine::Vector3::Zero());
-  piece->transform().SetLocalScale(engine::Vector3::One());
 }
 
 void HeavyHaptic() { UtilsVibrate::Vibrate(HapticTypes::HeavyImpact); }
@@ -113,18 +85,18 @@ engine::Coroutine GameBoardBlast::PerformBlast() { return StartCoroutine(Perform
 bool GameBoardBlast::TutorialRefuses() const {
   const GameBoardBoosters* boosters = Boosters();
   bool diamond = boosters && boosters->isDiamond;
-  return (GB->forceSquare && !GB->isSquareSelected) || (GB->forceThree && !diamond);
+  return (GB->Blast()->link.forceSquare && !GB->Blast()->link.isSquareSelected) || (GB->Blast()->link.forceThree && !diamond);
 }
 
 void GameBoardBlast::DropLink() {
   GameBoardManager& b = *GB;
   if (GameBoardBoosters* boosters = Boosters()) boosters->ClearLinkPowerUps();
-  b.isSquareSelected = false;
-  for (const auto& ref : b.TouchedBallMgrsList) {
+  b.Blast()->link.isSquareSelected = false;
+  for (const auto& ref : b.Blast()->link.TouchedBallMgrsList) {
     if (!ref || ref->CurBallType != PlayerType::Joker) continue;
     if (JokerBall* joker = ref->GetComponent<JokerBall>()) joker->BallUnselect();
   }
-  b.TouchedBallMgrsList.clear();
+  b.Blast()->link.TouchedBallMgrsList.clear();
   RecalculateHPBallsInLinks(false);
   RecalculatePairsPreview();
 }
@@ -132,14 +104,14 @@ void GameBoardBlast::DropLink() {
 engine::Routine GameBoardBlast::PerformBlastRoutine() {
   if (!GB) co_return;
   GameBoardManager& b = *GB;
-  std::vector<engine::Ref<BallManager>>& link = b.TouchedBallMgrsList;
+  std::vector<engine::Ref<BallManager>>& link = b.Blast()->link.TouchedBallMgrsList;
   // A tutorial that asks for a shape refuses any other link before it costs a move.
   if (link.size() < 3 || TutorialRefuses()) {
     BallManager* only = link.size() == 1 ? link[0].Get() : nullptr;
-    if (only && only == b.firstBall.Get() && IsPowerUpKind(only->CurBallType)) {
-      b.stopTouches = true;
+    if (only && only == b.Blast()->link.firstBall.Get() && IsPowerUpKind(only->CurBallType)) {
+      b.Turn()->state.stopTouches = true;
       DestroyBallMgrAfterDelay(only, 0);
-      b.AfterBallDestructionCheck(true, true, 0.01f);
+      b.Turn()->AfterBallDestructionCheck(true, true, 0.01f);
     }
     DropLink();
     co_return;
@@ -150,7 +122,7 @@ engine::Routine GameBoardBlast::PerformBlastRoutine() {
     goal->movesUsed += 1;
     goal->UpdateGoaldsText(false);
   }
-  b.IsInputEnabled = false;
+  b.Turn()->state.IsInputEnabled = false;
   if (GameBoardEffects* fx = Effects()) fx->FirstBurst();
   for (size_t i = 0; i < link.size(); ++i) {
     BallManager* piece = link[i].Get();
@@ -170,7 +142,7 @@ engine::Routine GameBoardBlast::PerformBlastRoutine() {
     if (fx && link.back()) fx->CreateGreenBallParticle(link.back()->transform().position(), static_cast<int>(link.size()));
   }
   co_await engine::WaitForSeconds{ExactSeconds(ConstantsGame::BlastEffectDuration)};
-  if (GB) GB->FinalizeBlast = true;
+  if (GB) GB->Blast()->link.FinalizeBlast = true;
 }
 
 // ---------------------------------------------------------------- resolution
@@ -179,22 +151,22 @@ void GameBoardBlast::FinalizeBlastSequence() {
   if (!GB) return;
   GameBoardManager& b = *GB;
   GameBoardBoosters* boosters = Boosters();
-  std::vector<engine::Ref<BallManager>>& link = b.TouchedBallMgrsList;
-  b.stopArrang = b.turnEnded = b.linkDestruction = true;
-  b.FinalizeBlast = false;
+  std::vector<engine::Ref<BallManager>>& link = b.Blast()->link.TouchedBallMgrsList;
+  b.Turn()->state.stopArrang = b.Turn()->state.turnEnded = b.Blast()->link.linkDestruction = true;
+  b.Blast()->link.FinalizeBlast = false;
   RecalculateHPBallsInLinks(false);
   RecalculatePairsPreview();
   auto state = std::make_shared<Resolution>();
   for (const auto& ref : link) {
     if (BallManager* piece = ref.Get()) state->pairsPath.push_back(b.ContainerGrids.Get(piece->GridX, piece->GridZ));
   }
-  b.stopTouches = true;
+  b.Turn()->state.stopTouches = true;
 
   if (TutorialRefuses()) {
     // Nothing is resolved, and nothing is left held: the board stays playable.
-    b.stopTouches = false;
-    b.IsInputEnabled = true;
-    b.stopArrang = b.turnEnded = b.linkDestruction = false;
+    b.Turn()->state.stopTouches = false;
+    b.Turn()->state.IsInputEnabled = true;
+    b.Turn()->state.stopArrang = b.Turn()->state.turnEnded = b.Blast()->link.linkDestruction = false;
     DropLink();
     return;
   }
@@ -214,7 +186,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
       DelayedPairsHit(piece, delay);
     } else {
       piece->willBeBlast = true;
-      b.lastBall = piece;
+      b.Blast()->link.lastBall = piece;
       // Marked linked first: its removal must know it went with the link.
       piece->isLinked = true;
       DamageBall(piece, delay, false, entries);
@@ -228,11 +200,11 @@ void GameBoardBlast::FinalizeBlastSequence() {
   float extra = ABTestManager::GamePlayMechanics.NewMechanicsSequence ? 0.3f : 0.f;
   engine::Scheduler::After(ExactSeconds(timerBlast + sheepPause + extra) + 0.35, [this] {
     engine::Log::Debug("Linking Ended");
-    if (GB) GB->AfterBallDestructionCheck(false, true, 0);
+    if (GB) GB->Turn()->AfterBallDestructionCheck(false, true, 0);
   }, this);
 
-  if (b.isSquareSelected && b.firstBall && boosters) {
-    const BallManager* first = b.firstBall.Get();
+  if (b.Blast()->link.isSquareSelected && b.Blast()->link.firstBall && boosters) {
+    const BallManager* first = b.Blast()->link.firstBall.Get();
     int n = 0;
     b.BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& r) {
       n += (r && r->CurBallColor == first->CurBallColor) ? 1 : 0;
@@ -246,31 +218,31 @@ void GameBoardBlast::FinalizeBlastSequence() {
     engine::Prefs::SetInt("DebugBlitzCollected", b.DebugBlitzCollected);
     timerBlast += 0.1f;
   }
-  b.isSquareSelected = false;
+  b.Blast()->link.isSquareSelected = false;
   if (GameBoardEffects* fx = Effects()) {
-    fx->AddStar(b.selectedBalls, timerBlast, b.lastBall ? &b.lastBall->transform() : nullptr);
+    fx->AddStar(b.Blast()->link.selectedBalls, timerBlast, b.Blast()->link.lastBall ? &b.Blast()->link.lastBall->transform() : nullptr);
   }
 
   engine::Scheduler::After(ExactSeconds(sheepPause + timerBlast) + 0.3, [this] {
     if (!GB) return;
-    GB->stopArrang = false;
-    GB->linkDestruction = false;
+    GB->Turn()->state.stopArrang = false;
+    GB->Blast()->link.linkDestruction = false;
   }, this);
 
   if (boosters) {
     const GamePlayConfig& config = ABTestManager::GamePlayConfig;
     GB_Water* water = Layers() ? Layers()->Water.Get() : nullptr;
     bool rocketsAllowed = !b.stopRocket && !(water && water->StopForWater);
-    if (config.LineRocket && b.selectedBalls >= config.LineRocketTrigger && rocketsAllowed) {
+    if (config.LineRocket && b.Blast()->link.selectedBalls >= config.LineRocketTrigger && rocketsAllowed) {
       boosters->isDiamond = false;
       boosters->isRocketItem = true;
       boosters->isRocketItemType = 1;
-    } else if (b.selectedBalls >= config.RocketTrigger && rocketsAllowed) {
+    } else if (b.Blast()->link.selectedBalls >= config.RocketTrigger && rocketsAllowed) {
       boosters->isDiamond = false;
       boosters->isRocketItem = true;
       boosters->isRocketItemType = 2;
     } else if (config.FlyingBoomItem && !config.DiamondShape && !config.ThreeShape &&
-               b.selectedBalls >= config.FlyingBoomTrigger) {
+               b.Blast()->link.selectedBalls >= config.FlyingBoomTrigger) {
       boosters->isDiamond = true;
     }
     // The power-up belongs to this link alone: once its last hit is over (a paint ball or an
@@ -284,7 +256,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
   }
 
   if (ABTestManager::QuestsConfig.DailyQuests) {
-    switch (b.selectedBalls) {
+    switch (b.Blast()->link.selectedBalls) {
       case 15: QuestsUtils::AddDailyQuestValue(30, 1); break;
       case 12: QuestsUtils::AddDailyQuestValue(31, 1); break;
       case 7: QuestsUtils::AddDailyQuestValue(32, 1); break;
@@ -293,12 +265,12 @@ void GameBoardBlast::FinalizeBlastSequence() {
     }
   }
   // Weekly quest 5 (links of 12 or more) belongs to the weekly quests.
-  if (GameBoardEffects* fx = Effects()) fx->AddInGameLabels(b.selectedBalls);
+  if (GameBoardEffects* fx = Effects()) fx->AddInGameLabels(b.Blast()->link.selectedBalls);
 
   link.clear();
   RecalculateHPBallsInLinks(false);
   RecalculatePairsPreview();
-  b.IsInputEnabled = true;
+  b.Turn()->state.IsInputEnabled = true;
 }
 
 void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
@@ -356,14 +328,14 @@ void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
 void GameBoardBlast::DoPerfectValues(bool loop) {
   if (!GB) return;
   GameBoardManager& b = *GB;
-  b.selectedBalls = static_cast<int>(b.TouchedBallMgrsList.size());
+  b.Blast()->link.selectedBalls = static_cast<int>(b.Blast()->link.TouchedBallMgrsList.size());
   if (GameBoardEffects* fx = Effects()) {
-    fx->ChainEffect(static_cast<float>(b.selectedBalls) / static_cast<float>(ConstantsGame::perfectValue), loop);
-    fx->AnimStar(b.selectedBalls);
+    fx->ChainEffect(static_cast<float>(b.Blast()->link.selectedBalls) / static_cast<float>(ConstantsGame::perfectValue), loop);
+    fx->AnimStar(b.Blast()->link.selectedBalls);
   }
   RecalculateHPBallsInLinks(loop);
   RecalculatePairsPreview();
-  const BallManager* first = b.firstBall.Get();
+  const BallManager* first = b.Blast()->link.firstBall.Get();
   if (!ABTestManager::DotsConfig.SquareConnect || !first) return;
   PlayerColor color = first->CurBallColor;
   for (int x = 0; x < b.GridXSize; ++x) {
@@ -378,8 +350,8 @@ void GameBoardBlast::DoPerfectValues(bool loop) {
 void GameBoardBlast::RecalculateHPBallsInLinks(bool loop) {
   if (!GB) return;
   GameBoardManager& b = *GB;
-  const auto& link = b.TouchedBallMgrsList;
-  const BallManager* first = b.firstBall.Get();
+  const auto& link = b.Blast()->link.TouchedBallMgrsList;
+  const BallManager* first = b.Blast()->link.firstBall.Get();
   int entries = static_cast<int>(link.size());
   b.BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
     BallManager* piece = ref.Get();
@@ -387,7 +359,7 @@ void GameBoardBlast::RecalculateHPBallsInLinks(bool loop) {
     bool inLink = std::any_of(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
     bool ofLoop = loop && first && piece->CurBallColor == first->CurBallColor;
     int shown = piece->ballValueAmount;
-    if (inLink || ofLoop) shown = std::max(0, piece->ballValueAmount - entries + (b.isSquareSelected ? 1 : 0));
+    if (inLink || ofLoop) shown = std::max(0, piece->ballValueAmount - entries + (b.Blast()->link.isSquareSelected ? 1 : 0));
     piece->ballValueAmountText = std::to_string(shown);
   });
 }
@@ -399,7 +371,7 @@ void GameBoardBlast::RecalculatePairsPreview() {
   for (auto& marker : pairs->pairsPreviewList) {
     if (marker) marker->SetActive(false);
   }
-  const auto& link = GB->TouchedBallMgrsList;
+  const auto& link = GB->Blast()->link.TouchedBallMgrsList;
   size_t k = 0;
   for (size_t i = 0; i < link.size(); ++i) {
     const BallManager* piece = link[i].Get();
@@ -421,7 +393,8 @@ void GameBoardBlast::RecalculatePairsPreview() {
 engine::Coroutine GameBoardBlast::DamageBall(BallManager* piece, float delay, bool forceKill, int dmgValue) {
   if (!piece) return {};
   PlayerType kind = piece->CurBallType;
-  if (HitByElement(kind)) return StartCoroutine(ElementHitRoutine(piece, kind, delay, forceKill, dmgValue));
+  const PieceKind* facts = Layers() ? Layers()->Facts(kind) : nullptr;
+  if (facts && facts->hitByElement) return StartCoroutine(ElementHitRoutine(piece, kind, delay, forceKill, dmgValue));
   piece->willBeBlast = true;
   return DestroyBallMgrAfterDelay(piece, delay);
 }
@@ -433,58 +406,10 @@ engine::Routine GameBoardBlast::ElementHitRoutine(engine::Ref<BallManager> ref, 
   GameBoardLayers* layers = Layers();
   // A hit whose piece went during the delay does nothing.
   if (!piece || !layers || !GB) co_return;
-  GB_Cloud* cloud = layers->Cloud.Get();
-  GB_Element* handler = layers->HandlerForKind(kind);
   GameBoardBoosters* boosters = Boosters();
-  bool rocketLands = boosters && (boosters->isRocketItem || boosters->isRocketStarItem) && piece == GB->lastBall.Get();
-  switch (kind) {
-    case PlayerType::PaintBall: {
-      if (rocketLands) {
-        DestroyBallNow(piece);
-        co_return;
-      }
-      piece->ChangeValueAmount(forceKill ? 0 : piece->ballValueAmount - dmgValue);
-      // The paint ball's own component records the hit (HPBall.gotHit).
-      if (piece->ballValueAmount > 0) {
-        ResetPose(piece);
-        DelayedHpBallHit(piece, 0);
-      } else {
-        DailyQuest(22);
-        piece->willBeBlast = true;
-        DestroyBallMgrAfterDelay(piece, delay);
-      }
-      break;
-    }
-    case PlayerType::Doll:
-      if (rocketLands) {
-        DestroyBallNow(piece);
-        co_return;
-      }
-      DelayedBugsHit(piece, 0);
-      ResetPose(piece);
-      if (handler) handler->OnHit(piece);
-      break;
-    case PlayerType::Owl:
-      // An owl ready to fly is not hurt; the owl element says when it is.
-      piece->willBeBlast = true;
-      DestroyBallMgrAfterDelay(piece, delay);
-      break;
-    case PlayerType::Box:
-    case PlayerType::Box2:
-      if (cloud) cloud->CleanIfAround(piece);
-      if (handler && ref) handler->OnHit(piece);
-      break;
-    case PlayerType::Chick:
-    case PlayerType::ChickDull:
-    case PlayerType::Sponge:
-    case PlayerType::Tube:
-      if (handler) handler->OnHit(piece);
-      if (cloud && ref) cloud->CleanIfAround(piece);
-      break;
-    default:  // beehive, oven, jam shelf (a random jar), log
-      if (handler) handler->OnHit(piece);
-      break;
-  }
+  ElementHit hit{delay, forceKill, dmgValue,
+                 boosters && (boosters->isRocketItem || boosters->isRocketStarItem) && piece == GB->Blast()->link.lastBall.Get()};
+  if (GB_Element* handler = layers->HandlerForKind(kind)) handler->OnHit(piece, hit);
 }
 
 engine::Coroutine GameBoardBlast::DelayedHpBallHit(BallManager* piece, float delay) {
@@ -549,29 +474,29 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
     if (kind == PlayerType::FlyingBoom) {
       boosters->activeFlyingBooms += 1;
       boosters->flyingboomWaitingForSwitch = true;
-      b.doneFlyingBoom = false;
+      b.Turn()->phases.doneFlyingBoom = false;
       delay = 0.4f;
     } else if (kind == PlayerType::RocketItem) {
       boosters->isRocketItem = false;
       boosters->activeRockets += 1;
       boosters->rocketWaitingForSwitch = true;
-      b.doneRocket = false;
+      b.Turn()->phases.doneRocket = false;
     } else {
       boosters->isRocketItem = false;
       boosters->isColorClearBoom = false;
       boosters->activeColorBooms += 1;
       boosters->colorboomWaitingForSwitch = true;
-      b.doneColorClear = false;
+      b.Turn()->phases.doneColorClear = false;
     }
     boosters->TriggerPowerUp(piece, delay);
     return;
   }
-  if (b.tutorial) {
+  if (b.Blast()->link.tutorial) {
     // The in-level tutorial ends with the first removal (TutorialInGame.StopTutorial).
-    b.forceThree = b.tutorial = b.forceSquare = false;
+    b.Blast()->link.forceThree = b.Blast()->link.tutorial = b.Blast()->link.forceSquare = false;
   }
   UtilsVibrate::Vibrate(ABTestManager::GlobalConfig.LessVibrate ? HapticTypes::Selection : HapticTypes::HeavyImpact);
-  // The idle hint starts counting again (GameHint.counter).
+  GameHint::ResetCounter();
   int x = piece->GridX, z = piece->GridZ;
   if (b.BallMgrsArr.Contains(x, z) && b.BallMgrsArr.at(x, z).Get() == piece) b.BallMgrsArr.at(x, z) = nullptr;
   std::erase_if(removing_, [](const engine::Ref<BallManager>& r) { return !r; });
@@ -580,7 +505,7 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   engine::Vector3 pos = piece->transform().position();
   FXManager* fx = FXManager::Instance();
   if (piece->ShowSplash && fx) {
-    bool inLink = std::any_of(b.TouchedBallMgrsList.begin(), b.TouchedBallMgrsList.end(),
+    bool inLink = std::any_of(b.Blast()->link.TouchedBallMgrsList.begin(), b.Blast()->link.TouchedBallMgrsList.end(),
                               [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
     engine::Vector3 at{pos.x, pos.y + 1, pos.z};
     if (kind == PlayerType::Joker && !inLink) {
@@ -596,10 +521,10 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   piece->animTween.reset();
   piece->shakeTween.reset();
   piece->animTweenMove.reset();
-  if (piece == b.lastBall.Get()) PlaceLinkPowerUp(piece);
+  if (piece == b.Blast()->link.lastBall.Get()) PlaceLinkPowerUp(piece);
   // Bulls and owls play their own destruction effect (their elements' DestructionEffect).
   engine::Objects::Destroy(piece->gameObject());
-  b.isDoingAction = true;
+  b.Turn()->state.isDoingAction = true;
   if (LevelGoal* goal = LevelGoal::Instance()) goal->UpdateGoaldsText(false);
 }
 
@@ -635,11 +560,11 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
     engine::GameObject* item = boosters->ReplaceBall(piece, PlayerType::ColorClearItem);
     ColorClearItem* clear = item ? item->GetComponent<ColorClearItem>() : nullptr;
     // The first piece is usually gone by now; the link's last piece has its colour.
-    if (clear) clear->Initialized(b.firstBall ? b.firstBall->CurBallColor : piece->CurBallColor);
+    if (clear) clear->Initialized(b.Blast()->link.firstBall ? b.Blast()->link.firstBall->CurBallColor : piece->CurBallColor);
     if (item && !config.RocketItem) {
       boosters->activeColorBooms += 1;
       boosters->colorboomWaitingForSwitch = true;
-      b.doneColorClear = false;
+      b.Turn()->phases.doneColorClear = false;
       boosters->TriggerPowerUp(item->GetComponent<BallManager>(), 0.75f);
     }
   } else if (boosters->isRocketItem || boosters->isRocketStarItem) {
@@ -650,9 +575,9 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
     if (rocket && !config.RocketItem) {
       boosters->activeRockets += 1;
       boosters->rocketWaitingForSwitch = true;
-      b.feverRocket = rocket;
-      b.gotPerfect = true;
-      b.doneRocket = false;
+      b.Turn()->state.feverRocket = rocket;
+      b.Turn()->state.gotPerfect = true;
+      b.Turn()->phases.doneRocket = false;
     }
     DailyQuest(36);
     // Weekly quest 1 and the rocket-rush count (with its "+4" particle) come with their events.
@@ -662,13 +587,13 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
     }
   } else if (boosters->isDiamond) {
     boosters->isRocketItem = boosters->isDiamond = false;
-    b.stopArrang = true;
+    b.Turn()->state.stopArrang = true;
     engine::GameObject* item = boosters->ReplaceBall(piece, PlayerType::FlyingBoom);
     if (FlyingBoom* boom = item ? item->GetComponent<FlyingBoom>() : nullptr) boom->Initialized();
     if (item && config.FlyingAutoTrigger) {
       boosters->activeFlyingBooms += 1;
       boosters->flyingboomWaitingForSwitch = true;
-      b.doneFlyingBoom = false;
+      b.Turn()->phases.doneFlyingBoom = false;
       boosters->TriggerPowerUp(item->GetComponent<BallManager>(), 1.0f);
     }
   }

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "board/BallManager.h"
+#include "level/PlayerColor.h"
 #include "level/PlayerType.h"
 
 class BallManager;
@@ -16,6 +18,26 @@ class GameBoardBoosters;
 class GameBoardEffects;
 class GameBoardLayers;
 
+// The link being drawn and the one being resolved.
+struct LinkState {
+  // The pieces of the link, in the order they were joined.
+  std::vector<engine::Ref<BallManager>> TouchedBallMgrsList;
+  int selectedBalls = 0;
+  engine::Ref<BallManager> firstBall;
+  PlayerColor firstBallColor = PlayerColor::Original;
+  // The last piece the released link hit: its power-up lands there.
+  engine::Ref<BallManager> lastBall;
+  // The released link's pieces are being cleared.
+  bool linkDestruction = false;
+  // A link was released; it is resolved on the next frame.
+  bool FinalizeBlast = false;
+  bool isSquareSelected = false;
+  // A tutorial level asks for a loop (forceSquare) or a diamond (forceThree) before any other link.
+  bool tutorial = false;
+  bool forceSquare = false;
+  bool forceThree = false;
+};
+
 // Link resolution and the board's removal services: the release of a link (the move, the
 // staggered hits, the loop clear, the power-up a long link leaves, the sheep walk) and the one
 // hit, delayed removal and immediate removal that boosters, power-ups and elements use too.
@@ -23,6 +45,7 @@ class GameBoardLayers;
 class GameBoardBlast : public engine::Component {
  public:
   engine::Ref<GameBoardManager> GB;
+  LinkState link;
 
   // Stagger between the hits of consecutive link entries.
   static constexpr float kHitStagger = 0.075f;

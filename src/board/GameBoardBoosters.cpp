@@ -1,4 +1,6 @@
 #include "board/GameBoardBoosters.h"
+#include "board/GameBoardBlast.h"
+#include "board/GameBoardTurn.h"
 
 #include "board/BallManager.h"
 #include "board/BoardTime.h"
@@ -35,7 +37,7 @@ void KillTween(engine::TweenHandle& tween) {
 // Sets a power-up piece off; the link's fever rocket is told so (it raises doneFever).
 void FireItem(PowerUpItem* item, float delay, const GameBoardManager* board) {
   if (auto* rocket = dynamic_cast<RocketItem*>(item)) {
-    if (board && board->feverRocket.Get() == rocket->ballMgr.Get()) rocket->linkFever = true;
+    if (board && board->Turn()->state.feverRocket.Get() == rocket->ballMgr.Get()) rocket->linkFever = true;
     rocket->Trigger(delay);
   } else if (auto* clear = dynamic_cast<ColorClearItem*>(item)) {
     clear->Trigger(delay);
@@ -51,10 +53,10 @@ bool GameBoardBoosters::ColorBoomTrigger(float timerBlast, bool noballsDestroyed
   if (!board) return noballsDestroyed;
   PlayerColor color = CurBallColor;
   if (ballType == PlayerType::Sheep || color == PlayerColor::Original) {
-    color = board->firstBallColor;
-    board->firstBallColor = PlayerColor::Original;
+    color = board->Blast()->link.firstBallColor;
+    board->Blast()->link.firstBallColor = PlayerColor::Original;
   }
-  int damage = static_cast<int>(board->TouchedBallMgrsList.size()) - 1;
+  int damage = static_cast<int>(board->Blast()->link.TouchedBallMgrsList.size()) - 1;
   for (int x = 0; x < board->GridXSize; ++x) {
     for (int z = 0; z < board->GridZSize; ++z) {
       BallManager* piece = board->BallMgrsArr.at(x, z).Get();
@@ -68,7 +70,7 @@ bool GameBoardBoosters::ColorBoomTrigger(float timerBlast, bool noballsDestroyed
         continue;
       }
       piece->willBeBlast = true;
-      board->DamageBall(piece, timerBlast, false, damage);
+      board->Blast()->DamageBall(piece, timerBlast, false, damage);
       if (GameBoardEffects* effects = board->GBLayer ? board->GBLayer->Effects.Get() : nullptr) {
         effects->PlayBurstEvent(timerBlast);
       }
@@ -89,10 +91,7 @@ engine::GameObject* GameBoardBoosters::ReplaceBall(BallManager* ballMgr, PlayerT
   engine::GameObject* cell = board->BallContainersArr.Get(x, z).Get();
   if (!cell) return nullptr;
   engine::Vector3 p = ballMgr->transform().position();
-  engine::GameObject* piece = board->CreateBallWithType(NewType, p.x, p.y, p.z, x, z, cell, false);
-  // A template without its power-up behaviour gets it here.
-  if (piece && !piece->GetComponent<PowerUpItem>()) PowerUpItem::AddTo(piece, NewType);
-  return piece;
+  return board->CreateBallWithType(NewType, p.x, p.y, p.z, x, z, cell, false);
 }
 
 void GameBoardBoosters::TriggerPowerUp(BallManager* piece, float delay) {
@@ -114,11 +113,11 @@ void GameBoardBoosters::TriggerPowerUp(BallManager* piece, float delay) {
     *active -= 1;
     GameBoardManager* board = GB.Get();
     if (!board) return;
-    if (ref && ref.Get() == board->feverRocket.Get()) {
-      board->gotPerfect = false;
-      board->doneFever = true;
+    if (ref && ref.Get() == board->Turn()->state.feverRocket.Get()) {
+      board->Turn()->state.gotPerfect = false;
+      board->Turn()->phases.doneFever = true;
     }
-    if (ref) board->DestroyBallNow(ref.Get());
+    if (ref) board->Blast()->DestroyBallNow(ref.Get());
   }, this);
 }
 
@@ -138,19 +137,19 @@ void GameBoardBoosters::ClearLinkPowerUps() {
 }
 
 void GameBoardBoosters::Update() {
-  RaiseWhenLanded(&GameBoardManager::doneColorClear, colorboomWaitingForSwitch, activeColorBooms);
-  RaiseWhenLanded(&GameBoardManager::doneRocket, rocketWaitingForSwitch, activeRockets);
-  RaiseWhenLanded(&GameBoardManager::doneFlyingBoom, flyingboomWaitingForSwitch, activeFlyingBooms);
+  RaiseWhenLanded(&PhaseState::doneColorClear, colorboomWaitingForSwitch, activeColorBooms);
+  RaiseWhenLanded(&PhaseState::doneRocket, rocketWaitingForSwitch, activeRockets);
+  RaiseWhenLanded(&PhaseState::doneFlyingBoom, flyingboomWaitingForSwitch, activeFlyingBooms);
 }
 
-void GameBoardBoosters::RaiseWhenLanded(bool GameBoardManager::*done, bool& waiting, int& active) {
+void GameBoardBoosters::RaiseWhenLanded(bool PhaseState::*done, bool& waiting, int& active) {
   GameBoardManager* board = GB.Get();
-  if (!board || board->*done || !waiting || active > 0) return;
+  if (!board || board->Turn()->phases.*done || !waiting || active > 0) return;
   waiting = false;
   active = 0;
   engine::Ref<GameBoardManager> ref = board;
   engine::Scheduler::After(ExactSeconds(kDoneFlagDelay), [ref, done] {
-    if (ref) ref.Get()->*done = true;
+    if (ref) ref->Turn()->phases.*done = true;
   }, this);
 }
 
@@ -181,7 +180,7 @@ GB_Water* GameBoardBoosters::Water() const { return GB && GB->GBLayer ? GB->GBLa
 void GameBoardBoosters::FinishManualTrigger(float delay) {
   if (!isManualTrigger || !GB) return;
   isManualTrigger = false;
-  GB->AfterBallDestructionCheck(true, false, delay);
+  GB->Turn()->AfterBallDestructionCheck(true, false, delay);
 }
 
 // ---------------------------------------------------------------- bomb
@@ -194,13 +193,13 @@ float GameBoardBoosters::BombRadius(bool foreBig, bool dynamite) {
 
 void GameBoardBoosters::AddBomb(bool random, bool smallBoom, bool Disco) {
   if (!GB) return;
-  BallManager* target = random ? RandomTarget(false) : GB->firstBall.Get();
+  BallManager* target = random ? RandomTarget(false) : GB->Blast()->link.firstBall.Get();
   if (!target) {
     engine::Log::Info("No piece to place a bomb on");
     return;
   }
-  GB->firstBall = target;
-  GB->stopTouches = true;
+  GB->Blast()->link.firstBall = target;
+  GB->Turn()->state.stopTouches = true;
   // The bar shows the bomb (the dynamite look for the pre-game bomb) and spends it unless free.
   (void)Disco;
   isManualTrigger = true;
@@ -230,7 +229,7 @@ engine::Routine GameBoardBoosters::BlastBombRoutine(float delay, engine::Ref<Bal
     co_await engine::WaitForSeconds{0.05};
   }
   if (!GB) co_return;
-  GB->gotPerfect = false;
+  GB->Turn()->state.gotPerfect = false;
   if (!boom) co_return;
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBombPopEvent();
   float radius = BombRadius(foreBig, dynamite);
@@ -241,7 +240,7 @@ engine::Routine GameBoardBoosters::BlastBombRoutine(float delay, engine::Ref<Bal
       if (!piece || piece->CurBallType == PlayerType::Wall || piece->StopOnBoosters || piece->willBeBlast) continue;
       if (engine::Vector3::Distance(piece->transform().position(), centre) >= radius) continue;
       if (piece->isColorBall) piece->willBeBlast = true;
-      GB->DamageBall(piece, 0, true, 1);
+      GB->Blast()->DamageBall(piece, 0, true, 1);
     }
   }
   Invoke("BombDone", 0.25, [this] { FinishManualTrigger(0.1f); });
@@ -250,7 +249,7 @@ engine::Routine GameBoardBoosters::BlastBombRoutine(float delay, engine::Ref<Bal
 // ---------------------------------------------------------------- rockets
 
 RocketItem* GameBoardBoosters::PlaceRocket(BallManager* target, int pattern) {
-  GB->stopTouches = GB->stopArrangV2 = GB->stopArrang = true;
+  GB->Turn()->state.stopTouches = GB->Turn()->state.stopArrangV2 = GB->Turn()->state.stopArrang = true;
   engine::GameObject* go = ReplaceBall(target, PlayerType::RocketItem);
   RocketItem* rocket = go ? go->GetComponent<RocketItem>() : nullptr;
   if (!rocket) {
@@ -259,10 +258,10 @@ RocketItem* GameBoardBoosters::PlaceRocket(BallManager* target, int pattern) {
   }
   rocket->Initialized(pattern);
   rocket->readyToBlast = true;
-  GB->DestroyBallMgrAfterDelay(target, 0);
+  GB->Blast()->DestroyBallMgrAfterDelay(target, 0);
   rocketWaitingForSwitch = true;
   activeRockets += 1;
-  GB->doneRocket = false;
+  GB->Turn()->phases.doneRocket = false;
   rocket->countedInFlight = true;
   rocket->Trigger(0.6f);
   return rocket;
@@ -270,16 +269,16 @@ RocketItem* GameBoardBoosters::PlaceRocket(BallManager* target, int pattern) {
 
 BallManager* GameBoardBoosters::StartRocketBooster(bool random, int pattern) {
   if (!GB) return nullptr;
-  BallManager* target = random ? RandomTarget(false) : GB->firstBall.Get();
+  BallManager* target = random ? RandomTarget(false) : GB->Blast()->link.firstBall.Get();
   if (!target) {
     engine::Log::Info("No piece to place a rocket on");
     return nullptr;
   }
-  GB->firstBall = target;
+  GB->Blast()->link.firstBall = target;
   engine::Vector3 at = target->transform().position();
   int x = target->GridX, z = target->GridZ;
   PlaceRocket(target, pattern);
-  GB->posEffect = at;
+  GB->Turn()->state.posEffect = at;
   isManualTrigger = true;
   engine::Scheduler::After(1.0, [] {
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
@@ -298,15 +297,13 @@ void GameBoardBoosters::AddRocket(bool random) {
   if (!target || !ABTestManager::VovoriVizaConfig.VovoriViza || !GB->CollectRockets) return;
   if (GameStateManager* state = GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
   if (GameBoardEffects* effects = GB->GBLayer ? GB->GBLayer->Effects.Get() : nullptr) {
-    effects->CreateRocketParticle(GB->posEffect, 4);
+    effects->CreateRocketParticle(GB->Turn()->state.posEffect, 4);
   }
 }
 
 void GameBoardBoosters::AddRocketLine(bool random, int Side) {
   if (!StartRocketBooster(random, Side)) return;
-  if (Powerups* bar = Powerups::Instance(); bar && bar->isBoosterFill) {
-    if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPlacementEvent();
-  }
+  if (Powerups* bar = Powerups::Instance(); bar && bar->isBoosterFill) bar->AddRocketFill();
 }
 
 engine::Coroutine GameBoardBoosters::BlastRocket(float delay, BallManager* atBall, int oneLine) {
@@ -317,8 +314,8 @@ engine::Coroutine GameBoardBoosters::BlastRocket(float delay, BallManager* atBal
 engine::Routine GameBoardBoosters::BlastRocketRoutine(float delay, int ax, int az, int oneLine) {
   co_await engine::WaitForSeconds{ExactSeconds(delay)};
   if (!GB) co_return;
-  GB->stopArrangV2 = false;
-  GB->gotPerfect = false;
+  GB->Turn()->state.stopArrangV2 = false;
+  GB->Turn()->state.gotPerfect = false;
   GB_Cloud* clouds = GB->GBLayer ? GB->GBLayer->Cloud.Get() : nullptr;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
@@ -326,18 +323,19 @@ engine::Routine GameBoardBoosters::BlastRocketRoutine(float delay, int ax, int a
       if (!onLine) continue;
       BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
       if (!piece || piece->willBeBlast || piece->CurBallType == PlayerType::Wall || piece->StopOnBoosters) {
-        const ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
-        if (piece && cell && cell->cloud && clouds) clouds->CleanIfAround(piece);
+        // Nothing here takes the hit: the line still blows the cell's cloud away.
+        ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
+        if (cell && cell->cloud && clouds) clouds->CleanIfAround(cell);
         continue;
       }
-      float d = engine::Vector3::Distance(GB->posEffect, piece->transform().position());
-      GB->DamageBall(piece, d / kRocketSpeed, false, 1);
+      float d = engine::Vector3::Distance(GB->Turn()->state.posEffect, piece->transform().position());
+      GB->Blast()->DamageBall(piece, d / kRocketSpeed, false, 1);
     }
   }
-  GB->stopArrang = true;
+  GB->Turn()->state.stopArrang = true;
   engine::Ref<GameBoardManager> board = GB;
   engine::Scheduler::After(1.0, [this, board] {
-    if (board) board->stopArrang = false;
+    if (board) board->Turn()->state.stopArrang = false;
     FinishManualTrigger(0.1f);
   }, this);
 }
@@ -351,7 +349,7 @@ engine::Routine GameBoardBoosters::BlastStarsRoutine(float delay, int ax, int az
   co_await engine::WaitForSeconds{ExactSeconds(delay)};
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
   if (!GB) co_return;
-  GB->gotPerfect = false;
+  GB->Turn()->state.gotPerfect = false;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
       int dx = std::abs(x - ax), dz = std::abs(z - az);
@@ -359,14 +357,14 @@ engine::Routine GameBoardBoosters::BlastStarsRoutine(float delay, int ax, int az
       BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
       if (!piece || piece->willBeBlast || piece->CurBallType == PlayerType::Wall || piece->StopOnBoosters) continue;
       piece->willBeBlast = true;
-      float d = engine::Vector3::Distance(GB->posEffect, piece->transform().position());
-      GB->DamageBall(piece, d / kRocketSpeed, true, 1);
+      float d = engine::Vector3::Distance(GB->Turn()->state.posEffect, piece->transform().position());
+      GB->Blast()->DamageBall(piece, d / kRocketSpeed, true, 1);
     }
   }
-  GB->stopArrang = true;
+  GB->Turn()->state.stopArrang = true;
   engine::Ref<GameBoardManager> board = GB;
   engine::Scheduler::After(1.0, [board] {
-    if (board) board->stopArrang = false;
+    if (board) board->Turn()->state.stopArrang = false;
   }, this);
 }
 
@@ -374,13 +372,13 @@ engine::Routine GameBoardBoosters::BlastStarsRoutine(float delay, int ax, int az
 
 void GameBoardBoosters::AddSquareBoom(bool random) {
   if (!GB) return;
-  BallManager* target = random ? RandomTarget(true) : GB->firstBall.Get();
+  BallManager* target = random ? RandomTarget(true) : GB->Blast()->link.firstBall.Get();
   if (!target || !target->isColorBall) {
     engine::Log::Info("No colour piece to place a colour clear on");
     return;
   }
-  GB->firstBall = target;
-  GB->stopArrang = GB->stopArrangV2 = true;
+  GB->Blast()->link.firstBall = target;
+  GB->Turn()->state.stopArrang = GB->Turn()->state.stopArrangV2 = true;
   PlayerColor colour = target->CurBallColor;
   engine::GameObject* go = ReplaceBall(target, PlayerType::ColorClearItem);
   ColorClearItem* item = go ? go->GetComponent<ColorClearItem>() : nullptr;
@@ -389,13 +387,13 @@ void GameBoardBoosters::AddSquareBoom(bool random) {
     return;
   }
   item->Initialized(colour);
-  GB->DestroyBallMgrAfterDelay(target, 0);
+  GB->Blast()->DestroyBallMgrAfterDelay(target, 0);
   item->readyToBlast = true;
   item->transform().SetLocalPosition({0, 0.5f, 0});
   // Nobody counts this one in flight: it must not lower the counter when it lands.
   item->countedInFlight = false;
   item->Trigger(0.6f);
-  GB->AfterBallDestructionCheck(true, false, 2.25f);
+  GB->Turn()->AfterBallDestructionCheck(true, false, 2.25f);
 }
 
 // ---------------------------------------------------------------- shuffle
@@ -441,7 +439,7 @@ void GameBoardBoosters::DelayedCheckBoard() {
   CancelInvoke("DelayedCheckBoard");
   engine::Ref<GameBoardManager> board = GB;
   Invoke("DelayedCheckBoard", 0.2, [board] {
-    if (board) board->AfterBallDestructionCheck(true, false, 0);
+    if (board) board->Turn()->AfterBallDestructionCheck(true, false, 0);
   });
 }
 
@@ -468,7 +466,7 @@ engine::Routine GameBoardBoosters::ChangeColorRoutine(engine::Ref<BallManager> o
 
 // ---------------------------------------------------------------- done flags and ready sweeps
 
-bool GameBoardBoosters::SweepReady(PlayerType kind, bool GameBoardManager::*done, bool& waiting, int& active) {
+bool GameBoardBoosters::SweepReady(PlayerType kind, bool PhaseState::*done, bool& waiting, int& active) {
   if (!GB) return false;
   bool any = false;
   for (int x = 0; x < GB->GridXSize; ++x) {
@@ -476,7 +474,7 @@ bool GameBoardBoosters::SweepReady(PlayerType kind, bool GameBoardManager::*done
       BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
       PowerUpItem* item = piece && piece->CurBallType == kind ? PowerUpItem::Of(piece) : nullptr;
       if (!item || !item->readyToBlast || item->Triggered) continue;
-      GB.Get()->*done = false;
+      GB->Turn()->phases.*done = false;
       waiting = true;
       active += 1;
       if (kind == PlayerType::ColorClearItem) engine::Log::Info("---------------------------------------------plus");
@@ -485,19 +483,19 @@ bool GameBoardBoosters::SweepReady(PlayerType kind, bool GameBoardManager::*done
       any = true;
     }
   }
-  if (!any) GB.Get()->*done = true;
+  if (!any) GB->Turn()->phases.*done = true;
   return any;
 }
 
 bool GameBoardBoosters::BlastAllReadyColorBoomItems() {
-  return SweepReady(PlayerType::ColorClearItem, &GameBoardManager::doneColorClear, colorboomWaitingForSwitch,
+  return SweepReady(PlayerType::ColorClearItem, &PhaseState::doneColorClear, colorboomWaitingForSwitch,
                     activeColorBooms);
 }
 bool GameBoardBoosters::BlastAllReadyRocketItems() {
-  return SweepReady(PlayerType::RocketItem, &GameBoardManager::doneRocket, rocketWaitingForSwitch, activeRockets);
+  return SweepReady(PlayerType::RocketItem, &PhaseState::doneRocket, rocketWaitingForSwitch, activeRockets);
 }
 bool GameBoardBoosters::BlastAllReadyFlyingBoomItems() {
-  return SweepReady(PlayerType::FlyingBoom, &GameBoardManager::doneFlyingBoom, flyingboomWaitingForSwitch,
+  return SweepReady(PlayerType::FlyingBoom, &PhaseState::doneFlyingBoom, flyingboomWaitingForSwitch,
                     activeFlyingBooms);
 }
 
@@ -535,7 +533,7 @@ void GameBoardBoosters::SwitchSameColor() {
       engine::Tweens::Scale(piece->transform(), 1.f, 1.f)->SetDelay(delay + 0.25f)->SetEase(engine::Ease::OutElastic);
     }
   }
-  GB->stopTouches = false;
+  GB->Turn()->state.stopTouches = false;
 }
 
 void GameBoardBoosters::SwitchSquare() {
@@ -573,7 +571,7 @@ void GameBoardBoosters::Dynamite() {
     if (t == PlayerType::Box || t == PlayerType::Wall || t == PlayerType::Boom) continue;
     const ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
     if ((cell && cell->cloud) || piece->StopOnBoosters) continue;
-    GB->stopTouches = true;
+    GB->Turn()->state.stopTouches = true;
     if (!DynamitePref.empty() && engine::Objects::HasTemplate(DynamitePref)) {
       engine::Vector3 at = piece->transform().position() + engine::Vector3{0, 1, -0.13f};
       if (engine::GameObject* look = engine::Objects::Instantiate(DynamitePref, at, engine::Quaternion::Identity(),
@@ -589,8 +587,8 @@ void GameBoardBoosters::Dynamite() {
 }
 
 void GameBoardBoosters::AddStarsRocker(float timerBlast) {
-  if (!GB || !GB->lastBall) return;
-  engine::Ref<BallManager> last = GB->lastBall;
+  if (!GB || !GB->Blast()->link.lastBall) return;
+  engine::Ref<BallManager> last = GB->Blast()->link.lastBall;
   std::string look = StarsRocketPref;
   engine::Scheduler::After(std::max(0.f, timerBlast - 0.1f), [last, look] {
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketFeverEvent();
@@ -602,6 +600,6 @@ void GameBoardBoosters::AddStarsRocker(float timerBlast) {
   BlastStarsRocket(timerBlast + 0.9f, last.Get());
   engine::Ref<GameBoardManager> board = GB;
   engine::Scheduler::After(timerBlast + 2.5, [board] {
-    if (board) board->doneFever = true;
+    if (board) board->Turn()->phases.doneFever = true;
   }, this);
 }

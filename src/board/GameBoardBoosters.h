@@ -13,6 +13,7 @@
 
 class BallManager;
 class GameBoardManager;
+struct PhaseState;
 class GB_Water;
 class RocketItem;
 
@@ -115,7 +116,7 @@ class GameBoardBoosters : public engine::Component {
   void Update() override;
 
  private:
-  void RaiseWhenLanded(bool GameBoardManager::*done, bool& waiting, int& active);
+  void RaiseWhenLanded(bool PhaseState::*done, bool& waiting, int& active);
   engine::Routine BlastBombRoutine(float delay, engine::Ref<BallManager> boom, bool foreBig, bool dynamite);
   engine::Routine BlastRocketRoutine(float delay, int x, int z, int oneLine);
   engine::Routine BlastStarsRoutine(float delay, int x, int z);
@@ -127,7 +128,7 @@ class GameBoardBoosters : public engine::Component {
   BallManager* StartRocketBooster(bool random, int pattern);
   // One end-of-turn pass of a non-played turn after delay, when a booster blast is pending.
   void FinishManualTrigger(float delay);
-  bool SweepReady(PlayerType kind, bool GameBoardManager::*done, bool& waiting, int& active);
+  bool SweepReady(PlayerType kind, bool PhaseState::*done, bool& waiting, int& active);
   // A random kind of the level, redrawn (boundedly) while it is one of the refused kinds.
   PlayerType DrawKind(std::initializer_list<PlayerType> refused);
   // Temporary piece of kind for a colour change (its object deactivated when hidden).

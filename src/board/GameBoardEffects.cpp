@@ -1,4 +1,5 @@
 #include "board/GameBoardEffects.h"
+#include "board/GameBoardBlast.h"
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
+#include "level/AddCointEffect.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
 #include "level/TouchMarkersManager.h"
@@ -129,7 +131,7 @@ bool GameBoardEffects::ChainEffect(float percentage, bool force) {
   }
   const GamePlayConfig& config = ABTestManager::GamePlayConfig;
   if (config.StarsRocket) {
-    int selected = GB ? GB->selectedBalls : 0;
+    int selected = GB ? GB->Blast()->link.selectedBalls : 0;
     if (selected < config.RocketTrigger) {
       ResetMeter();
       return false;
@@ -189,7 +191,7 @@ void GameBoardEffects::FirstBurst() {
   BurstPitchLevel = 1;
   BurstBallsPositions.clear();
   if (!GB) return;
-  for (const engine::Ref<BallManager>& piece : GB->TouchedBallMgrsList) {
+  for (const engine::Ref<BallManager>& piece : GB->Blast()->link.TouchedBallMgrsList) {
     if (piece) BurstBallsPositions.push_back(piece->transform().position());
   }
 }
@@ -232,7 +234,8 @@ void GameBoardEffects::KillStarAnim() { StopStarPulse(); }
 
 void GameBoardEffects::AddNewLive(engine::Vector3 position, int value) {
   starsAdded += value;
-  engine::Log::Info("Star from (" + std::to_string(position.x) + ", " + std::to_string(position.z) + ")");
+  AddCointEffect* stars = AddCointEffect::Instance();
+  for (int i = 0; i < value && stars; ++i) stars->AddNewLive(position, true);
 }
 
 void GameBoardEffects::AddStar(int selectedBalls, float timerBlast, engine::Transform* lastPos) {

@@ -1,4 +1,5 @@
 #include "board/GameBoardGravity.h"
+#include "board/GameBoardTurn.h"
 
 #include <algorithm>
 #include <vector>
@@ -36,35 +37,35 @@ void SquashTube(BallManager* tube) {
 void GameBoardGravity::Update() {
   if (!GB) return;
   GameBoardManager& b = *GB;
-  if (b.stopTouches) {
-    b.stopTouchSafeGuardTimer += engine::Time::deltaTime();
-    if (b.stopTouchSafeGuardTimer > kTouchSafety) {
-      b.stopTouches = false;
+  if (b.Turn()->state.stopTouches) {
+    b.Turn()->state.stopTouchSafeGuardTimer += engine::Time::deltaTime();
+    if (b.Turn()->state.stopTouchSafeGuardTimer > kTouchSafety) {
+      b.Turn()->state.stopTouches = false;
       ++safetyReleases;
       engine::Log::Warning("Touch given back by the 5 s safety");
     }
   } else {
-    b.stopTouchSafeGuardTimer = 0;
+    b.Turn()->state.stopTouchSafeGuardTimer = 0;
   }
   if (!b.RGOM) return;
-  if (b.FinalizeBlast) {
+  if (b.Blast()->link.FinalizeBlast) {
     if (GameBoardBlast* blast = b.Blast()) blast->FinalizeBlastSequence();
   }
   GameStateManager* state = b.RGOM->GameStateMgr.Get();
   GameMenuManager* menu = GameMenuManager::Instance();
   GameBoardTouch* touch = b.GBLayer ? b.GBLayer->Touch.Get() : nullptr;
-  if (touch && state && state->CurGameState == GameState::InGame && !(menu && menu->isOpenUI) && !b.stopTouches) {
-    touch->ProcessInput(b.IsLevelCleared, b.IsInputEnabled);
+  if (touch && state && state->CurGameState == GameState::InGame && !(menu && menu->isOpenUI) && !b.Turn()->state.stopTouches) {
+    touch->ProcessInput(b.Turn()->state.IsLevelCleared, b.Turn()->state.IsInputEnabled);
   }
   if (NewSequence()) {
     CheckForColumnsToArrange();
   } else {
     GB_Water* water = b.GBLayer ? b.GBLayer->Water.Get() : nullptr;
-    bool held = b.stopArrang || (water && water->StopForWater) || (b.GBLayer && b.GBLayer->StopArrange);
+    bool held = b.Turn()->state.stopArrang || (water && water->StopForWater) || (b.GBLayer && b.GBLayer->StopArrange);
     if (!held) ArrangeBoard();
   }
   UpdateLinkPulse();
-  auto& link = b.TouchedBallMgrsList;
+  auto& link = b.Blast()->link.TouchedBallMgrsList;
   auto gone = std::find_if(link.begin(), link.end(), [](const engine::Ref<BallManager>& r) { return !r; });
   if (gone != link.end()) link.erase(gone);
   if (touch) touch->UpdateTouch();
@@ -72,7 +73,7 @@ void GameBoardGravity::Update() {
 
 void GameBoardGravity::UpdateLinkPulse() {
   GameBoardManager& b = *GB;
-  const auto& link = b.TouchedBallMgrsList;
+  const auto& link = b.Blast()->link.TouchedBallMgrsList;
   for (const auto& ref : link) {
     BallManager* piece = ref.Get();
     if (!piece || (piece->animTween && piece->animTween->IsPlaying())) continue;
@@ -122,7 +123,7 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
     free.erase(free.begin());
     ChangeBallCell(piece, b.ContainerGrids.at(x, target).Get());
     free.push_back(z);
-    b.isFillingBoard = true;
+    b.Turn()->state.isFillingBoard = true;
     changed = true;
     if (tube && target < tube->GridZ) SquashTube(tube);
     Landed(piece, target);
@@ -130,7 +131,7 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
   // Top-most first: only the top cell's refill may bring a goal-driven special piece.
   for (auto it = free.rbegin(); it != free.rend(); ++it) {
     int z = *it;
-    b.isFillingBoard = true;
+    b.Turn()->state.isFillingBoard = true;
     b.StartSpawnRandomBall(x, z, b.BallContainersArr.at(x, z).Get(), true, false, true);
     changed = true;
     BallManager* spawned = b.BallMgrsArr.at(x, z).Get();
@@ -163,7 +164,7 @@ bool GameBoardGravity::ArrangeBoard() {
   if (!changed) return false;
   engine::Ref<GameBoardManager> board = GB;
   engine::Scheduler::After(kSettle, [board] {
-    if (board) board->isFillingBoard = false;
+    if (board) board->Turn()->state.isFillingBoard = false;
   }, this);
   return true;
 }
@@ -176,7 +177,7 @@ bool GameBoardGravity::IsBoardArranged() const {
 }
 
 void GameBoardGravity::CheckForColumnsToArrange() {
-  if (!GB || GB->stopArrangV2) return;
+  if (!GB || GB->Turn()->state.stopArrangV2) return;
   GameBoardManager& b = *GB;
   int columns = std::min<int>(b.GridXSize, static_cast<int>(b.columnEmptyCells.size()));
   for (int x = 0; x < columns; ++x) {
@@ -209,7 +210,7 @@ void GameBoardGravity::CheckForColumnsToArrange() {
 engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
   if (!GB) co_return;
   float wait = kColumnWait;
-  if (GB->linkDestruction) wait += kColumnWaitPerLinkedPiece * static_cast<float>(GB->selectedBalls);
+  if (GB->Blast()->link.linkDestruction) wait += kColumnWaitPerLinkedPiece * static_cast<float>(GB->Blast()->link.selectedBalls);
   size_t i = static_cast<size_t>(x);
   // The small margin keeps the sum of frame times from missing a wait it has reached.
   while (GB && i < GB->columnArrangeDelay.size() && GB->columnArrangeDelay[i] < wait - 1e-4f) {

@@ -1,14 +1,17 @@
 #include "board/GameBoardLayers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "board/ContainerGrid.h"
+#include "board/GameBoardBlast.h"
 #include "board/GameBoardBoosters.h"
 #include "board/GameBoardEffects.h"
 #include "board/GameBoardManager.h"
 #include "board/GameBoardTouch.h"
 #include "board/JokerBall.h"
+#include "board/PieceKindTable.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
 #include "elements/GB_Beehive.h"
@@ -39,119 +42,107 @@
 #include "level/LevelGoal.h"
 
 namespace {
-template <class T>
-void Add(engine::Ref<T>& field, const char* name, engine::GameObject* holder, GameBoardManager* board) {
-  T* handler = engine::GameObject::Create(name, holder)->AddComponent<T>();
-  handler->GB = board;
-  field = handler;
-}
-}  // namespace
 
-void GameBoardLayers::CreateHandlers(engine::GameObject* holder, GameBoardManager* board) {
-  GB = board;
-  Add(Touch, "GameBoardTouch", holder, board);
-  Add(Boosters, "GameBoardBoosters", holder, board);
-  Add(Effects, "GameBoardEffects", holder, board);
-  Add(Wall, "GB_Wall", holder, board);
-  Add(Water, "GB_Water", holder, board);
-  Add(Cloud, "GB_Cloud", holder, board);
-  Add(Ice, "GB_Ice", holder, board);
-  Add(Box, "GB_Box", holder, board);
-  Add(SIteam, "GB_SIteam", holder, board);
-  Add(NestingDots, "GB_NestingDots", holder, board);
-  Add(Fossiel, "GB_Fossiel", holder, board);
-  Add(OneSideBlock, "GB_OneSideBlock", holder, board);
-  Add(HPBall, "GB_HpBall", holder, board);
-  Add(Switch, "GB_Switch", holder, board);
-  Add(Hexa, "GB_Hexa", holder, board);
-  Add(Goo, "GB_Goo", holder, board);
-  Add(Pairs, "GB_Pairs", holder, board);
-  Add(Bugs, "GB_Beetles", holder, board);
-  Add(Gems, "GB_Gems", holder, board);
-  Add(WeakWall, "GB_WeakWall", holder, board);
-  Add(Owl, "GB_Owl", holder, board);
-  Add(Bull, "GB_Bull", holder, board);
-  Add(Beehive, "GB_Beehive", holder, board);
-  Add(Oven, "GB_Oven", holder, board);
-  Add(Jam, "GB_Jam", holder, board);
-  Add(Log, "GB_Log", holder, board);
+using Holds = ElementRow::Holds;
+constexpr PlayerType kNone = PlayerType::Unknown;
+
+template <class T, engine::Ref<T> GameBoardLayers::*Field>
+GB_Element* FieldOf(const GameBoardLayers& layers) {
+  return (layers.*Field).Get();
 }
 
-std::vector<GB_Element*> GameBoardLayers::Handlers() const {
-  return {Wall.Get(),   Water.Get(), Cloud.Get(),    Ice.Get(),  Box.Get(),      SIteam.Get(),
-          NestingDots.Get(), Fossiel.Get(), OneSideBlock.Get(), HPBall.Get(), Switch.Get(), Hexa.Get(),
-          Goo.Get(),    Pairs.Get(), Bugs.Get(),     Gems.Get(), WeakWall.Get(), Owl.Get(),
-          Bull.Get(),   Beehive.Get(), Oven.Get(),   Jam.Get(),  Log.Get()};
+template <class T, engine::Ref<T> GameBoardLayers::*Field>
+void MakeIn(GameBoardLayers& layers, engine::GameObject* holder, const char* name) {
+  T* handler = engine::GameObject::Create(name, holder)->template AddComponent<T>();
+  layers.*Field = handler;
 }
 
-GB_Element* GameBoardLayers::HandlerForKind(PlayerType kind) const {
-  switch (kind) {
-    case PlayerType::Box:
-    case PlayerType::Box2: return Box.Get();
-    case PlayerType::Wall: return Wall.Get();
-    case PlayerType::Ice: return Ice.Get();
-    case PlayerType::Pearl: return SIteam.Get();
-    case PlayerType::Water: return Water.Get();
-    case PlayerType::Cloud: return Cloud.Get();
-    case PlayerType::Owl: return Owl.Get();
-    case PlayerType::Chick: return NestingDots.Get();
-    case PlayerType::OneSideBlock: return OneSideBlock.Get();
-    case PlayerType::PaintBall: return HPBall.Get();
-    case PlayerType::Switch: return Switch.Get();
-    case PlayerType::Clover: return Hexa.Get();
-    case PlayerType::Grass: return Goo.Get();
-    case PlayerType::Sheep: return Pairs.Get();
-    case PlayerType::Doll: return Bugs.Get();
-    case PlayerType::Sponge: return Gems.Get();
-    case PlayerType::Tube: return WeakWall.Get();
-    case PlayerType::Bull: return Bull.Get();
-    case PlayerType::Beehive: return Beehive.Get();
-    case PlayerType::Oven: return Oven.Get();
-    case PlayerType::ChickDull: return Fossiel.Get();
-    case PlayerType::Jam: return Jam.Get();
-    case PlayerType::Log: return Log.Get();
-    default: return nullptr;
+// An end-of-turn phase: the same order in both versions.
+constexpr ElementPhase Both(int order, const char* trace2, const char* trace1) {
+  return {{.order = order, .trace = trace2}, {.order = order, .trace = trace1}};
+}
+// A phase of version 1's ovens, jam shelves and logs, which run together.
+constexpr ElementPhase Container(int order, const char* trace2, bool waitedFirst) {
+  return {{.order = order, .trace = trace2},
+          {.order = order, .trace = "Ovens/Jam/Log part", .group = 1, .waitedFirst = waitedFirst}};
+}
+
+#define ORB_FIELD(T, F) &FieldOf<T, &GameBoardLayers::F>, &MakeIn<T, &GameBoardLayers::F>
+
+// The registry. Columns: handler, kinds, what it is, then its place in the fixed orders (art at
+// build, after the layout, cell cleared by a removal, hit survived on the cell, landing; 0: not
+// in it), then its end-of-turn phases (order shared by both sequence versions; the turn's own
+// steps sit at 35 water, 40 fever, 45 power-ups).
+const std::vector<ElementRow> kRows = {
+    {"GB_Wall", {PlayerType::Wall, kNone}, Holds::Piece, 4, 1, 0, 0, 0, {}, ORB_FIELD(GB_Wall, Wall)},
+    {"GB_Water", {PlayerType::Water, kNone}, Holds::CellLayer, 2, 0, 3, 4, 0, {}, ORB_FIELD(GB_Water, Water)},
+    {"GB_Cloud", {PlayerType::Cloud, kNone}, Holds::CellLayer, 3, 0, 4, 1, 0, {}, ORB_FIELD(GB_Cloud, Cloud)},
+    {"GB_Ice", {PlayerType::Ice, kNone}, Holds::CellLayer, 1, 0, 1, 3, 0, {}, ORB_FIELD(GB_Ice, Ice)},
+    {"GB_Box", {PlayerType::Box, PlayerType::Box2}, Holds::Piece, 0, 0, 0, 0, 0, {}, ORB_FIELD(GB_Box, Box)},
+    {"GB_SIteam", {PlayerType::Pearl, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
+     {Both(60, "pearls part", "pearls part")}, ORB_FIELD(GB_SIteam, SIteam)},
+    {"GB_NestingDots", {PlayerType::Chick, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
+     {ElementPhase{{.order = 120, .trace = "Chicks part"},
+                   {.order = 120, .trace = "Layered Bombs part", .waitFill = false, .releasesGravity = true}}},
+     ORB_FIELD(GB_NestingDots, NestingDots)},
+    {"GB_Fossiel", {PlayerType::ChickDull, kNone}, Holds::Piece, 0, 0, 0, 0, 0, {}, ORB_FIELD(GB_Fossiel, Fossiel)},
+    {"GB_OneSideBlock", {PlayerType::OneSideBlock, kNone}, Holds::Piece, 0, 0, 0, 0, 0, {},
+     ORB_FIELD(GB_OneSideBlock, OneSideBlock)},
+    {"GB_HpBall", {PlayerType::PaintBall, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
+     {ElementPhase{{.order = 150, .trace = "paint ball part", .playedOnly = true, .once = true},
+                   {.order = 150, .trace = "paint ball part", .playedOnly = true, .waitFill = false,
+                    .restarts = false}}},
+     ORB_FIELD(GB_HpBall, HPBall)},
+    {"GB_Switch", {PlayerType::Switch, kNone}, Holds::CellLayer, 5, 0, 5, 2, 0,
+     {Both(100, "Switch Part", "Switch Part")}, ORB_FIELD(GB_Switch, Switch)},
+    {"GB_Hexa", {PlayerType::Clover, kNone}, Holds::Piece, 0, 0, 0, 0, 2,
+     {ElementPhase{{.order = 130, .trace = "Hexa Part"}, {.order = 130, .trace = "Hexa Part", .cap = 5.f}}},
+     ORB_FIELD(GB_Hexa, Hexa)},
+    {"GB_Goo", {PlayerType::Grass, kNone}, Holds::CellLayer, 6, 0, 2, 5, 0, {}, ORB_FIELD(GB_Goo, Goo)},
+    {"GB_Pairs", {PlayerType::Sheep, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
+     {Both(80, "Pairs part", "Pairs part")}, ORB_FIELD(GB_Pairs, Pairs)},
+    {"GB_Beetles", {PlayerType::Doll, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
+     {Both(90, "Bugs part", "Bugs part"),
+      ElementPhase{{.order = 140, .trace = "Bugs move part", .playedOnly = true, .once = true},
+                   {.order = 140, .trace = "Bugs move part", .playedOnly = true, .once = true, .waitFill = false}}},
+     ORB_FIELD(GB_Beetles, Bugs)},
+    {"GB_Gems", {PlayerType::Sponge, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
+     {Both(50, "sponge part", "Gems part")}, ORB_FIELD(GB_Gems, Gems)},
+    {"GB_WeakWall", {PlayerType::Tube, kNone}, Holds::Piece, 0, 0, 0, 0, 0, {}, ORB_FIELD(GB_WeakWall, WeakWall)},
+    {"GB_Owl", {PlayerType::Owl, kNone}, Holds::Piece, 0, 0, 0, 0, 1,
+     {Both(70, "Owls Part", "Owls Part")}, ORB_FIELD(GB_Owl, Owl)},
+    {"GB_Bull", {PlayerType::Bull, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
+     {Both(110, "Bulls part", "Bulls part")}, ORB_FIELD(GB_Bull, Bull)},
+    {"GB_Beehive", {PlayerType::Beehive, kNone}, Holds::Piece, 0, 0, 0, 0, 0, {}, ORB_FIELD(GB_Beehive, Beehive)},
+    {"GB_Oven", {PlayerType::Oven, kNone}, Holds::Piece, 0, 2, 0, 0, 0,
+     {Container(10, "Ovens part", true)}, ORB_FIELD(GB_Oven, Oven)},
+    {"GB_Jam", {PlayerType::Jam, kNone}, Holds::Piece, 0, 3, 0, 0, 0,
+     {Container(20, "Jam part", true)}, ORB_FIELD(GB_Jam, Jam)},
+    {"GB_Log", {PlayerType::Log, kNone}, Holds::Piece, 0, 4, 0, 0, 0,
+     {Container(30, "Log part", false)}, ORB_FIELD(GB_Log, Log)},
+};
+
+#undef ORB_FIELD
+
+int Place(const ElementRow& row, GameBoardLayers::Order order) {
+  switch (order) {
+    case GameBoardLayers::Order::Art: return row.art;
+    case GameBoardLayers::Order::Built: return row.built;
+    case GameBoardLayers::Order::Cleared: return row.cleared;
+    case GameBoardLayers::Order::Survived: return row.survived;
+    case GameBoardLayers::Order::Landed: return row.landed;
   }
+  return 0;
 }
 
-void GameBoardLayers::InitArt(int x, int z, engine::GameObject* cell, PlayerType layerKind) {
-  for (GB_Element* handler : {static_cast<GB_Element*>(Ice.Get()), static_cast<GB_Element*>(Water.Get()),
-                              static_cast<GB_Element*>(Cloud.Get()), static_cast<GB_Element*>(Wall.Get()),
-                              static_cast<GB_Element*>(Switch.Get()), static_cast<GB_Element*>(Goo.Get())}) {
-    if (handler) handler->AddArt(x, z, cell, layerKind);
-  }
+constexpr GameBoardLayers::Order kOrders[] = {GameBoardLayers::Order::Art, GameBoardLayers::Order::Built,
+                                              GameBoardLayers::Order::Cleared, GameBoardLayers::Order::Survived,
+                                              GameBoardLayers::Order::Landed};
+
+void DailyQuest(int index) {
+  if (index > 0 && ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(index, 1);
 }
 
-void GameBoardLayers::InitializeBall(BallManager* piece, PlayerType kind, bool isStart) {
-  switch (kind) {
-    case PlayerType::OneSideBlock:
-    case PlayerType::PaintBall:
-    case PlayerType::Clover:
-    case PlayerType::Doll:
-    case PlayerType::Sponge:
-      if (GB_Element* handler = HandlerForKind(kind)) handler->InitializeBall(piece, isStart);
-      break;
-    default: break;
-  }
-}
-
-void GameBoardLayers::OnBoardBuilt() {
-  for (GB_Element* handler : {static_cast<GB_Element*>(Wall.Get()), static_cast<GB_Element*>(Oven.Get()),
-                              static_cast<GB_Element*>(Jam.Get()), static_cast<GB_Element*>(Log.Get())}) {
-    if (handler) handler->OnBoardBuilt();
-  }
-}
-
-void GameBoardLayers::ReachedDown(BallManager* piece, int z) {
-  if (GB_Owl* owl = Owl.Get()) owl->ReachedPoint(piece, z);
-  if (GB_Hexa* hexa = Hexa.Get()) hexa->BallDropped(piece);
-}
-
-// ---------------------------------------------------------------- removal, hits and the link
-
-namespace {
-
-// The colour goal of a colour.
 int32_t* ColorCounter(LevelData& d, PlayerColor color) {
   switch (color) {
     case PlayerColor::Red: return &d.r_Balls;
@@ -163,52 +154,135 @@ int32_t* ColorCounter(LevelData& d, PlayerColor color) {
   }
 }
 
-// Goal counter and daily quest of a removed piece of a kind the board counts itself.
-struct KindCount {
-  PlayerType kind;
-  int32_t LevelData::* counter;
-  int dailyQuest;  // 0: none
-};
+}  // namespace
 
-constexpr KindCount kCounts[] = {
-    {PlayerType::Box, &LevelData::Boxes, 19},         {PlayerType::Pearl, &LevelData::SpecialItems, 17},
-    {PlayerType::Owl, &LevelData::Owls, 0},           {PlayerType::Chick, &LevelData::Chicks, 0},
-    {PlayerType::OneSideBlock, &LevelData::OneSideBlock, 21}, {PlayerType::Clover, &LevelData::Hexa, 0},
-    {PlayerType::Sheep, &LevelData::Pairs, 0},        {PlayerType::Doll, &LevelData::Bugs, 0},
-    {PlayerType::Sponge, &LevelData::Gems, 0},        {PlayerType::Bull, &LevelData::Bulls, 0},
-    {PlayerType::ChickDull, &LevelData::ChicksDull, 0},
-};
+const std::vector<ElementRow>& GameBoardLayers::Table() { return kRows; }
 
-void DailyQuest(int index) {
-  if (index > 0 && ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(index, 1);
+GB_Element* GameBoardLayers::HandlerOf(const Phase& phase) const {
+  return phase.entry < entries_.size() ? HandlerOf(entries_[phase.entry]) : nullptr;
 }
 
-// Kinds that a neighbouring removal hits.
-bool HitByNeighbour(PlayerType t) {
-  switch (t) {
-    case PlayerType::Box:
-    case PlayerType::Chick:
-    case PlayerType::OneSideBlock:
-    case PlayerType::Tube:
-    case PlayerType::Beehive:
-    case PlayerType::Oven:
-    case PlayerType::ChickDull:
-    case PlayerType::Jam:
-    case PlayerType::Log: return true;
-    default: return false;
+const PieceKind* GameBoardLayers::Facts(PlayerType kind) const {
+  if (!kinds_) kinds_ = &PieceKindTable::Default();
+  return kinds_->Find(kind);
+}
+
+GB_Element* GameBoardLayers::HandlerOf(const Entry& e) const { return e.row.get ? e.row.get(*this) : e.own.Get(); }
+
+void GameBoardLayers::CreateHandlers(engine::GameObject* holder, GameBoardManager* board) {
+  GB = board;
+  auto add = [&]<class T>(engine::Ref<T>& field, const char* name) {
+    T* handler = engine::GameObject::Create(name, holder)->template AddComponent<T>();
+    handler->GB = board;
+    field = handler;
+  };
+  add(Touch, "GameBoardTouch");
+  add(Boosters, "GameBoardBoosters");
+  add(Effects, "GameBoardEffects");
+  entries_.clear();
+  for (const ElementRow& row : kRows) {
+    row.create(*this, holder, row.name);
+    entries_.push_back({row, {}});
+    if (GB_Element* handler = row.get(*this)) handler->GB = board;
+  }
+  Index();
+}
+
+void GameBoardLayers::AddElement(const ElementRow& row, GB_Element* handler) {
+  if (!handler) return;
+  handler->GB = GB;
+  ElementRow own = row;
+  own.get = nullptr;
+  own.create = nullptr;
+  entries_.push_back({own, handler});
+  Index();
+}
+
+void GameBoardLayers::Index() {
+  byKind_.fill(-1);
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    for (PlayerType k : entries_[i].row.kinds) {
+      int slot = static_cast<int>(k) + 1;
+      if (k != kNone && slot >= 0 && slot < static_cast<int>(byKind_.size())) byKind_[static_cast<size_t>(slot)] = static_cast<int>(i);
+    }
+  }
+  for (GameBoardLayers::Order order : kOrders) {
+    std::vector<size_t>& list = orders_[static_cast<size_t>(order)];
+    list.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (Place(entries_[i].row, order) > 0) list.push_back(i);
+    }
+    std::stable_sort(list.begin(), list.end(), [&](size_t a, size_t b) {
+      return Place(entries_[a].row, order) < Place(entries_[b].row, order);
+    });
   }
 }
 
-// Kinds whose removal hits no neighbour: the same, but for the one-side block.
-bool HitsNoNeighbour(PlayerType t) { return HitByNeighbour(t) && t != PlayerType::OneSideBlock; }
-
-void TakeColorOf(BallManager* piece, const BallManager* from) {
-  piece->ballColor = from->ballColor;
-  piece->link_Color = from->link_Color;
-  piece->CurBallColor = from->CurBallColor;
+std::vector<GB_Element*> GameBoardLayers::Handlers() const {
+  std::vector<GB_Element*> out;
+  for (const Entry& e : entries_) out.push_back(HandlerOf(e));
+  return out;
 }
 
-}  // namespace
+GB_Element* GameBoardLayers::HandlerForKind(PlayerType kind) const {
+  int slot = static_cast<int>(kind) + 1;
+  if (slot < 0 || slot >= static_cast<int>(byKind_.size())) return nullptr;
+  int i = byKind_[static_cast<size_t>(slot)];
+  return i < 0 ? nullptr : HandlerOf(entries_[static_cast<size_t>(i)]);
+}
+
+std::vector<const char*> GameBoardLayers::OrderOf(Order order) const {
+  std::vector<const char*> names;
+  for (size_t i : orders_[static_cast<size_t>(order)]) names.push_back(entries_[i].row.name);
+  return names;
+}
+
+std::vector<GameBoardLayers::Phase> GameBoardLayers::PhasesOf(int version) const {
+  std::vector<Phase> out;
+  for (size_t e = 0; e < entries_.size(); ++e) {
+    for (int i = 0; i < GB_Element::kMaxPhases; ++i) {
+      const PhaseStep& step = entries_[e].row.phases[static_cast<size_t>(i)].In(version);
+      if (step.order > 0) out.push_back({e, i, step});
+    }
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Phase& a, const Phase& b) { return a.step.order < b.step.order; });
+  return out;
+}
+
+// ---------------------------------------------------------------- build and landing
+
+void GameBoardLayers::InitArt(int x, int z, engine::GameObject* cell, PlayerType layerKind) {
+  for (size_t i : orders_[static_cast<size_t>(Order::Art)]) {
+    if (GB_Element* handler = HandlerOf(entries_[i])) handler->AddArt(x, z, cell, layerKind);
+  }
+}
+
+void GameBoardLayers::InitializeBall(BallManager* piece, PlayerType kind, bool isStart) {
+  if (GB_Element* handler = HandlerForKind(kind)) handler->InitializeBall(piece, isStart);
+}
+
+void GameBoardLayers::OnBoardBuilt() {
+  for (size_t i : orders_[static_cast<size_t>(Order::Built)]) {
+    if (GB_Element* handler = HandlerOf(entries_[i])) handler->OnBoardBuilt();
+  }
+}
+
+void GameBoardLayers::ReachedDown(BallManager* piece, int z) {
+  for (size_t i : orders_[static_cast<size_t>(Order::Landed)]) {
+    if (GB_Element* handler = HandlerOf(entries_[i])) handler->OnLanded(piece, z);
+  }
+}
+
+// ---------------------------------------------------------------- removal, hits and the link
+
+bool GameBoardLayers::Keeps(PlayerType kind, const ElementRow& row) const {
+  const PieceKind* k = Facts(kind);
+  if (!k) return false;
+  for (PlayerType layer : k->keepsLayers) {
+    if (layer == row.kinds[0]) return true;
+  }
+  return false;
+}
 
 void GameBoardLayers::OnDestroyBall(BallManager* piece, ContainerGrid* cell, PlayerType kind) {
   if (!piece) return;
@@ -224,97 +298,86 @@ void GameBoardLayers::OnDestroyBall(BallManager* piece, ContainerGrid* cell, Pla
       d.Joker -= 1;
       d.Any_Balls -= 1;
       piece->CurBallColor = color;
-      DailyQuest(20);
-    } else {
-      for (const KindCount& c : kCounts) {
-        if (c.kind != kind) continue;
-        d.*c.counter -= 1;
-        DailyQuest(c.dailyQuest);
-      }
+      DailyQuest(Facts(kind) ? Facts(kind)->dailyQuest : 0);
+    } else if (const PieceKind* k = Facts(kind); k && k->goal) {
+      d.*(k->goal) -= 1;
+      DailyQuest(k->dailyQuest);
     }
   }
   AroundDestroyed(piece);
   engine::Vector3 pos = piece->transform().position();
-  if (cell) {
-    if (kind != PlayerType::Log) {
-      if (Ice) Ice->RemoveIce(pos, cell);
-      if (kind != PlayerType::Oven && kind != PlayerType::Jam && Goo) Goo->RemoveGoo(pos, cell);
-      if (Water) Water->DigWater(cell, piece);
-      if (Cloud) Cloud->CleanIfAround(piece);
+  if (!cell) return;
+  bool flown = false;
+  for (size_t i : orders_[static_cast<size_t>(Order::Cleared)]) {
+    const ElementRow& row = entries_[i].row;
+    if (!flown && row.cleared > kCollectibleAfter) {
+      if (Effects) Effects->AddDoobers(kind, piece);
+      flown = true;
     }
-    if (Effects) Effects->AddDoobers(kind, piece);
-    if (kind != PlayerType::Pearl && Switch) Switch->SwitchOnOff(cell);
+    if (Keeps(kind, row)) continue;
+    if (GB_Element* handler = HandlerOf(entries_[i])) handler->OnCellCleared(piece, cell, pos);
   }
+  if (!flown && Effects) Effects->AddDoobers(kind, piece);
 }
 
 void GameBoardLayers::AroundDestroyed(BallManager* piece) {
   if (!piece || !GB) return;
   PlayerType kind = piece->CurBallType;
-  if (HitsNoNeighbour(kind)) return;
-  if (piece->StopOnBoosters && kind != PlayerType::Joker && kind != PlayerType::PaintBall) return;
+  const PieceKind* k = Facts(kind);
+  if (k && k->hitsNoNeighbour) return;
+  if (piece->StopOnBoosters && !(k && k->hitsNeighboursOnStop)) return;
   // Board order (x outer, z inner) of the four direct neighbours.
   const int around[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
   for (const auto& d : around) {
     BallManager* neighbour = GB->BallMgrsArr.Get(piece->GridX + d[0], piece->GridZ + d[1]).Get();
-    if (neighbour && !neighbour->willBeBlast && HitByNeighbour(neighbour->CurBallType)) AroundInPlus(neighbour, piece);
+    if (!neighbour || neighbour->willBeBlast) continue;
+    const PieceKind* nk = Facts(neighbour->CurBallType);
+    if (nk && nk->hitByNeighbour) AroundInPlus(neighbour, piece);
   }
 }
 
 void GameBoardLayers::AroundInPlus(BallManager* neighbour, BallManager* source) {
   if (!neighbour || !GB) return;
-  PlayerType kind = neighbour->CurBallType;
-  if (kind == PlayerType::Jam) {
-    // A shelf fills from a neighbour only while a link is cleared or from a clover link.
-    bool fromLink = GB->linkDestruction || (source && source->hexaLinked);
-    if (fromLink && Jam) Jam->GiveJam(neighbour, source ? source->CurBallColor : PlayerColor::Original, false);
-    return;
-  }
-  if (GB_Element* handler = HandlerForKind(kind)) handler->OnNeighbourRemoved(neighbour, source);
+  if (GB_Element* handler = HandlerForKind(neighbour->CurBallType)) handler->OnNeighbourRemoved(neighbour, source);
 }
 
 void GameBoardLayers::HpBallHit(BallManager* piece) {
   if (!piece || !GB) return;
   engine::Ref<BallManager> ref = piece;
   AroundDestroyed(piece);
-  if (Cloud && ref) Cloud->CleanIfAround(piece);
-  ContainerGrid* cell = GB->ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
-  if (!cell || !ref) return;
-  if (Switch) Switch->SwitchOnOff(cell);
-  engine::Vector3 pos = piece->transform().position();
-  if (Ice) Ice->RemoveIce(pos, cell);
-  if (Water && !cell->staticCell) Water->DigWater(cell, piece);
-  if (Goo) Goo->RemoveGoo(pos, cell);
+  for (size_t i : orders_[static_cast<size_t>(Order::Survived)]) {
+    if (!ref) return;
+    ContainerGrid* cell = GB->ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
+    GB_Element* handler = HandlerOf(entries_[i]);
+    // The clouds go first and need no cell; the rest act on the piece's cell.
+    if (handler && (cell || entries_[i].row.survived == 1)) handler->OnHitSurvived(piece, cell, piece->transform().position());
+  }
 }
 
 void GameBoardLayers::BallSelected(BallManager* piece) {
   if (!piece || !GB) return;
   engine::Log::Debug("ball selected");
-  const BallManager* first = GB->firstBall.Get();
+  BallManager* first = GB->Blast()->link.firstBall.Get();
   PlayerType kind = piece->CurBallType;
   if (kind == PlayerType::Joker && first) {
     piece->ballColor = first->ballColor;
     piece->link_Color = first->link_Color;
     if (JokerBall* joker = piece->GetComponent<JokerBall>()) joker->BallSelected(first->CurBallColor);
   } else if ((kind == PlayerType::FlyingBoom || kind == PlayerType::RocketItem) && first) {
-    TakeColorOf(piece, first);
-  } else if (kind == PlayerType::Sheep) {
-    if (!first || first->CurBallColor == PlayerColor::Original) {
-      uncoloredPairsInLink.push_back(piece);
-      uncoloredPairs = true;
-    } else {
-      TakeColorOf(piece, first);
-    }
+    piece->TakeColorOf(*first);
+  } else if (GB_Element* handler = HandlerForKind(kind)) {
+    handler->OnSelected(piece, first);
   }
   bool gaveColour = false;
   if (piece->CurBallColor != PlayerColor::Original && uncoloredPairs) {
     gaveColour = true;
     for (auto& ref : uncoloredPairsInLink) {
-      if (BallManager* sheep = ref.Get()) TakeColorOf(sheep, piece);
+      if (BallManager* sheep = ref.Get()) sheep->TakeColorOf(*piece);
     }
     uncoloredPairsInLink.clear();
     uncoloredPairs = false;
   }
-  UtilsVibrate::Vibrate(GB->selectedBalls < 9 ? HapticTypes::SoftImpact : HapticTypes::MediumImpact);
+  UtilsVibrate::Vibrate(GB->Blast()->link.selectedBalls < 9 ? HapticTypes::SoftImpact : HapticTypes::MediumImpact);
   // The marker colour follows the piece once waiting sheep took a colour.
   if (Effects) Effects->ChangeColorForMakrers(piece, gaveColour);
 }
@@ -326,8 +389,9 @@ void GameBoardLayers::BallUnselect(BallManager* piece) {
       if (JokerBall* joker = piece->GetComponent<JokerBall>()) joker->BallUnselect();
       break;
     case PlayerType::FlyingBoom:
-    case PlayerType::RocketItem:
-    case PlayerType::Sheep: piece->CurBallColor = PlayerColor::Original; break;
-    default: break;
+    case PlayerType::RocketItem: piece->CurBallColor = PlayerColor::Original; break;
+    default:
+      if (GB_Element* handler = HandlerForKind(piece->CurBallType)) handler->OnUnselected(piece);
+      break;
   }
 }

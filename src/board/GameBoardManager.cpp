@@ -11,6 +11,7 @@
 #include "board/GameBoardLayers.h"
 #include "board/JokerBall.h"
 #include "board/PlayerCustomizationManager.h"
+#include "board/PowerUpItem.h"
 #include "board/RefGOManager.h"
 #include "data/ABTestManager.h"
 #include "elements/GB_Gems.h"
@@ -62,19 +63,6 @@ bool SpawnAllowed(const SpecialSpawn& s, const LevelGoal& goal, int64_t limit) {
   return (open - onBoard > limit && open > 0) || goal.levelInfo.*s.force;
 }
 
-bool IsLinkable(PlayerType t) {
-  switch (t) {
-    case PlayerType::Joker:
-    case PlayerType::PaintBall:
-    case PlayerType::FlyingBoom:
-    case PlayerType::RocketItem:
-    case PlayerType::ColorClearItem:
-    case PlayerType::Sheep:
-    case PlayerType::Doll: return true;
-    default: return IsColorKind(t);
-  }
-}
-
 bool IsFlyingOrRocket(PlayerType t) { return t == PlayerType::FlyingBoom || t == PlayerType::RocketItem; }
 
 PlayerColor JokerColor(const BallManager* piece) {
@@ -98,8 +86,6 @@ void GameBoardManager::Awake() {
   gravity_ = gameObject()->AddComponent<GameBoardGravity>();
   turn_ = gameObject()->AddComponent<GameBoardTurn>();
   blast_->GB = gravity_->GB = turn_->GB = this;
-  // No power-up is in flight yet: the sequence must not wait for one.
-  doneColorClear = doneFlyingBoom = doneRocket = true;
   ConstantsGame::perfectValue = ABTestManager::GamePlayConfig.RocketTrigger;
   // The rocket-rush and green-galore switches read their events once those exist.
   CollectRockets = false;
@@ -121,7 +107,7 @@ void GameBoardManager::Start() {
     return;
   }
   if (ABTestManager::GamePlayMechanics.NewMechanicsSequence) InitCoulmnsList();
-  TouchedBallMgrsList.clear();
+  blast_->link.TouchedBallMgrsList.clear();
   StartNewGame();
   stopRocket = info->StopRocket;
   CameraSetup* camera = MainCamera ? MainCamera->GetComponent<CameraSetup>() : nullptr;
@@ -156,9 +142,9 @@ void GameBoardManager::StartNewGame() {
   const LevelInfo* info = Level();
   if (!info) return;
   if (ContainerGO) engine::Objects::Destroy(ContainerGO.Get());
-  IsLevelCleared = false;
-  FinalizeBlast = false;
-  IsInputEnabled = true;
+  turn_->state.IsLevelCleared = false;
+  blast_->link.FinalizeBlast = false;
+  turn_->state.IsInputEnabled = true;
   boardGenerated = false;
   ContainerGO = engine::GameObject::Create("Container", gameObject());
   ContainerGrids.Allocate(GridXSize, GridZSize);
@@ -249,6 +235,9 @@ engine::GameObject* GameBoardManager::CreateBallWithType(PlayerType kind, float 
   }
   go->SetName(GetBallName(x, z));
   BallMgrsArr.at(x, z) = ball;
+  // Whatever path made the piece, it carries its kind's behaviour: a power-up its trigger, an
+  // element's piece what its handler gives it.
+  if (!go->GetComponent<PowerUpItem>()) PowerUpItem::AddTo(go, kind);
   ball->Init(RGOM.Get(), kind, x, z, isStart);
   return go;
 }
@@ -384,7 +373,7 @@ void GameBoardManager::DelayedStartFirstSequnce() { StartCoroutine(FirstSequence
 
 engine::Routine GameBoardManager::FirstSequenceRoutine() {
   co_await engine::WaitForSeconds{0.25};
-  AfterBallDestructionCheck(true, false, 0);
+  turn_->AfterBallDestructionCheck(true, false, 0);
   co_await engine::WaitForSeconds{0.3};
   if (GBLayer && GBLayer->Goo) GBLayer->Goo->OnBoardSettled();
 }
@@ -394,53 +383,6 @@ engine::Routine GameBoardManager::FirstSequenceRoutine() {
 GameBoardBlast* GameBoardManager::Blast() const { return blast_.Get(); }
 GameBoardGravity* GameBoardManager::Gravity() const { return gravity_.Get(); }
 GameBoardTurn* GameBoardManager::Turn() const { return turn_.Get(); }
-
-engine::Coroutine GameBoardManager::PerformBlast() { return blast_ ? blast_->PerformBlast() : engine::Coroutine{}; }
-void GameBoardManager::FinalizeBlastSequence() {
-  if (blast_) blast_->FinalizeBlastSequence();
-}
-void GameBoardManager::DoPerfectValues(bool loop) {
-  if (blast_) blast_->DoPerfectValues(loop);
-}
-void GameBoardManager::RecalculateHPBallsInLinks(bool loop) {
-  if (blast_) blast_->RecalculateHPBallsInLinks(loop);
-}
-void GameBoardManager::RecalculatePairsPreview() {
-  if (blast_) blast_->RecalculatePairsPreview();
-}
-engine::Coroutine GameBoardManager::DamageBall(BallManager* piece, float delay, bool forceKill, int dmgValue) {
-  return blast_ ? blast_->DamageBall(piece, delay, forceKill, dmgValue) : engine::Coroutine{};
-}
-engine::Coroutine GameBoardManager::DestroyBallMgrAfterDelay(BallManager* piece, float delay) {
-  return blast_ ? blast_->DestroyBallMgrAfterDelay(piece, delay) : engine::Coroutine{};
-}
-void GameBoardManager::DestroyBallNow(BallManager* piece) {
-  if (blast_) blast_->DestroyBallNow(piece);
-}
-void GameBoardManager::BlastEffect(int x, int z, PlayerType kind) {
-  if (blast_) blast_->BlastEffect(x, z, kind);
-}
-void GameBoardManager::ChangeBallCell(BallManager* piece, ContainerGrid* target) {
-  if (gravity_) gravity_->ChangeBallCell(piece, target);
-}
-bool GameBoardManager::IsBoardArranged() const { return !gravity_ || gravity_->IsBoardArranged(); }
-bool GameBoardManager::ArrangeBoard() { return gravity_ && gravity_->ArrangeBoard(); }
-void GameBoardManager::CheckForColumnsToArrange() {
-  if (gravity_) gravity_->CheckForColumnsToArrange();
-}
-void GameBoardManager::AfterBallDestructionCheck(bool dontCheckBoardAtStart, bool turnPlayed, float delay) {
-  if (turn_) turn_->AfterBallDestructionCheck(dontCheckBoardAtStart, turnPlayed, delay);
-}
-void GameBoardManager::IsLevelPass() {
-  if (turn_) turn_->IsLevelPass();
-}
-bool GameBoardManager::IsLevelPassNoDelay() { return turn_ && turn_->IsLevelPassNoDelay(); }
-void GameBoardManager::PlusFever(float delay) {
-  if (turn_) turn_->PlusFever(delay);
-}
-void GameBoardManager::DebugBallList() const {
-  if (turn_) turn_->DebugBallList();
-}
 
 // ---------------------------------------------------------------- queries
 
@@ -507,7 +449,8 @@ BallManager* GameBoardManager::GetNaighbourInDirection(const BallManager* piece,
 bool GameBoardManager::CanBeLinked(const BallManager* source, const BallManager* target) const {
   if (!source || !target) return false;
   PlayerType s = source->CurBallType, t = target->CurBallType;
-  if (!IsLinkable(s) || !IsLinkable(t)) return false;
+  // Linkable kinds say so in the kind table (the piece's template flag).
+  if (!source->CanBeLinked || !target->CanBeLinked) return false;
   PlayerColor sColor = source->CurBallColor, tColor = target->CurBallColor;
   PlayerColor sJoker = s == PlayerType::Joker ? JokerColor(source) : PlayerColor::Original;
   if (s == PlayerType::Joker && sJoker != PlayerColor::Original && tColor == sJoker) return true;
@@ -530,10 +473,7 @@ bool GameBoardManager::CanBeLinked(const BallManager* source, const BallManager*
 void GameBoardManager::RefreshBoard() {
   BallMgrsArr.ForEach([](const engine::Ref<BallManager>& ref) {
     BallManager* p = ref.Get();
-    if (!p) return;
-    PlayerType t = p->CurBallType;
-    bool glyphKind = t == PlayerType::PaintBall || t == PlayerType::Clover || t == PlayerType::Doll ||
-                     t == PlayerType::Sponge || t == PlayerType::Jam;
-    if (p->isColorBall || glyphKind) p->UpdateBallToColorBlindMode();
+    // The kinds that carry a glyph (the kind table's "glyph").
+    if (p && (p->isColorBall || !p->ColorblindGlyphs.empty())) p->UpdateBallToColorBlindMode();
   });
 }

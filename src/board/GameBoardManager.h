@@ -20,7 +20,7 @@ class GameBoardTurn;
 class RefGOManager;
 
 // The board of a level: the grid of cells and pieces built from the level definition, the
-// spawn rule of new pieces, the neighbour and link queries, and the turn flags.
+// spawn rule of new pieces and the neighbour and link queries; the turn is its components'.
 class GameBoardManager : public SingletonMB<GameBoardManager> {
  public:
   // References.
@@ -37,39 +37,11 @@ class GameBoardManager : public SingletonMB<GameBoardManager> {
   Grid2D<engine::Ref<engine::GameObject>> BallContainersArr;
   Grid2D<engine::Ref<BallManager>> BallMgrsArr;
 
-  // The link.
-  std::vector<engine::Ref<BallManager>> TouchedBallMgrsList;
-  int selectedBalls = 0;
-  engine::Ref<BallManager> firstBall;
-  PlayerColor firstBallColor = PlayerColor::Original;
-  engine::Ref<BallManager> lastBall;
-
-  // Turn flags.
-  bool linkDestruction = false;
-  bool FinalizeBlast = false;
-  bool IsInputEnabled = true;
+  // Fixed when the board is built.
   bool stopRocket = false;
-  bool IsLevelCleared = false;
-  bool stopTouches = false;
-  bool stopArrang = false;
-  bool stopArrangV2 = false;
-  bool gotPerfect = false;
-  bool isSquareSelected = false;
-  bool tutorial = false;
-  bool forceSquare = false;
-  bool forceThree = false;
-  bool isDoingAction = false;
   bool boardGenerated = false;
-  bool turnEnded = false;
-  bool isFillingBoard = false;
-
-  // Numbers.
-  engine::Ref<BallManager> feverRocket;
   std::vector<float> columnArrangeDelay;
   std::vector<int> columnEmptyCells;
-  engine::Vector3 posEffect;
-  float stopTouchSafeGuardTimer = 0;
-  bool stopSpawn = false;
   std::vector<bool> topWall;
 
   // Live-event switches fixed when the board is created.
@@ -77,26 +49,8 @@ class GameBoardManager : public SingletonMB<GameBoardManager> {
   bool CollectGreenBalls = false;
   int DebugBlitzCollected = 0;
 
-  // End-of-turn done flags.
-  bool doneFever = false;
-  bool doneRefill = false;
-  bool doneLayredBombs = false;
-  bool doneHexa = false;
-  bool doneSwitch = false;
-  bool donePairs = false;
-  bool doneBugsBlast = false;
-  bool doneBugsMove = false;
-  bool doneGems = false;
-  bool donePearls = false;
-  bool doneHpBall = false;
-  bool doneOwls = false;
-  bool doneBulls = false;
-  bool doneOvens = false;
-  bool doneJam = false;
-  bool doneLog = false;
-  bool doneColorClear = false;
-  bool doneFlyingBoom = false;
-  bool doneRocket = false;
+  // The link, the turn and the end-of-turn steps keep their state in the turn's components:
+  // Blast()->link, Turn()->state, Turn()->phases.
 
   // --- queries (read only) ---
   int GetTypeCounterOnBoard(PlayerType kind) const;
@@ -141,29 +95,6 @@ class GameBoardManager : public SingletonMB<GameBoardManager> {
   GameBoardBlast* Blast() const;
   GameBoardGravity* Gravity() const;
   GameBoardTurn* Turn() const;
-  // Link resolution and the removal services every booster, power-up and element uses.
-  engine::Coroutine PerformBlast();
-  void FinalizeBlastSequence();
-  void DoPerfectValues(bool loop);
-  void RecalculateHPBallsInLinks(bool loop);
-  void RecalculatePairsPreview();
-  // One hit after delay seconds; the piece's element decides what the hit does.
-  engine::Coroutine DamageBall(BallManager* piece, float delay, bool forceKill, int dmgValue);
-  engine::Coroutine DestroyBallMgrAfterDelay(BallManager* piece, float delay);
-  void DestroyBallNow(BallManager* piece);
-  void BlastEffect(int x, int z, PlayerType kind);
-  // Gravity.
-  void ChangeBallCell(BallManager* piece, ContainerGrid* target);
-  bool IsBoardArranged() const;
-  bool ArrangeBoard();
-  void CheckForColumnsToArrange();
-  // The end-of-turn sequence (version by GamePlayMechanics.NewMechanicsSequence) and the win
-  // and loss test.
-  void AfterBallDestructionCheck(bool dontCheckBoardAtStart, bool turnPlayed, float delay);
-  void IsLevelPass();
-  bool IsLevelPassNoDelay();
-  void PlusFever(float delay);
-  void DebugBallList() const;
 
   // Redraws of a Joker before the first plain colour of the list is taken instead.
   static constexpr int kMaxJokerRedraws = 1000;

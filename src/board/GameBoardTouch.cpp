@@ -1,4 +1,5 @@
 #include "board/GameBoardTouch.h"
+#include "board/GameBoardTurn.h"
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SphereCollider.h"
 #include "level/ConstantsGame.h"
+#include "level/GameHint.h"
 #include "level/GameMenuManager.h"
 #include "level/Powerups.h"
 #include "level/TouchMarkersManager.h"
@@ -66,13 +68,13 @@ void GameBoardTouch::ProcessInput(bool IsLevelCleared, bool IsInputEnabled) {
   } else {
     return;
   }
-  // The idle hint starts counting again (GameHint.counter).
+  GameHint::ResetCounter();
   ProcessTouchInput(phase, point);
 }
 
 void GameBoardTouch::ProcessTouchInput(engine::TouchPhase phase, engine::Vector2 touchPos) {
   if (!GB) return;
-  RemoveNull(GB->TouchedBallMgrsList);
+  RemoveNull(GB->Blast()->link.TouchedBallMgrsList);
   switch (phase) {
     case engine::TouchPhase::Ended:
     case engine::TouchPhase::Canceled: TouchEnded(); break;
@@ -106,7 +108,7 @@ BallManager* GameBoardTouch::GetTouchedBallMgr(engine::Vector2 TouchPosition) co
 // ---------------------------------------------------------------- helpers
 
 bool GameBoardTouch::InLink(const BallManager* piece) const {
-  const auto& link = GB->TouchedBallMgrsList;
+  const auto& link = GB->Blast()->link.TouchedBallMgrsList;
   return std::any_of(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
 }
 
@@ -117,7 +119,7 @@ bool GameBoardTouch::Covered(const BallManager* piece) const {
 
 void GameBoardTouch::LinkSound(const BallManager* at) const {
   FMODAudioManager* audio = FMODAudioManager::Instance();
-  if (audio && at) audio->PlayLinkEvent(static_cast<int>(GB->TouchedBallMgrsList.size()), at->transform().position());
+  if (audio && at) audio->PlayLinkEvent(static_cast<int>(GB->Blast()->link.TouchedBallMgrsList.size()), at->transform().position());
 }
 
 void GameBoardTouch::ResetSheep(BallManager* sheep) const {
@@ -130,12 +132,12 @@ void GameBoardTouch::ResetSheep(BallManager* sheep) const {
 void GameBoardTouch::TouchBegan(engine::Vector2 touchPos) {
   if (!GB) return;
   GameBoardManager& b = *GB;
-  if (b.IsLevelPassNoDelay() || MenuOpen()) return;
-  b.TouchedBallMgrsList.clear();
+  if (b.Turn()->IsLevelPassNoDelay() || MenuOpen()) return;
+  b.Blast()->link.TouchedBallMgrsList.clear();
   IsTouchDown = true;
-  b.selectedBalls = 0;
+  b.Blast()->link.selectedBalls = 0;
   // A new gesture owns no shape or power-up of an earlier one.
-  b.isSquareSelected = false;
+  b.Blast()->link.isSquareSelected = false;
   GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
   if (boosters) boosters->ClearLinkPowerUps();
   BallManager* piece = GetTouchedBallMgr(touchPos);
@@ -154,7 +156,7 @@ void GameBoardTouch::TouchBegan(engine::Vector2 touchPos) {
 
 void GameBoardTouch::PlaceArmedBooster(BallManager* piece) {
   GameBoardManager& b = *GB;
-  b.firstBall = piece;
+  b.Blast()->link.firstBall = piece;
   if (GameBoardEffects* fx = b.GBLayer ? b.GBLayer->Effects.Get() : nullptr) fx->ChangeColorForMakrers(piece, true);
   GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
   Powerups* bar = Powerups::Instance();
@@ -167,17 +169,17 @@ void GameBoardTouch::PlaceArmedBooster(BallManager* piece) {
 
 void GameBoardTouch::StartLink(BallManager* piece) {
   GameBoardManager& b = *GB;
-  b.firstBall = piece;
+  b.Blast()->link.firstBall = piece;
   if (GameBoardBlast* blast = b.Blast()) blast->linkSerial += 1;
-  b.selectedBalls += 1;
-  b.TouchedBallMgrsList.push_back(piece);
+  b.Blast()->link.selectedBalls += 1;
+  b.Blast()->link.TouchedBallMgrsList.push_back(piece);
   if (GameBoardEffects* fx = b.GBLayer ? b.GBLayer->Effects.Get() : nullptr) {
     fx->ChangeColorForMakrers(piece, true);
     fx->SetChainColor(piece->ballColor);
-    fx->PlayBallTouchedEffects(b.selectedBalls);
+    fx->PlayBallTouchedEffects(b.Blast()->link.selectedBalls);
   }
   LinkSound(piece);
-  b.DoPerfectValues(false);
+  b.Blast()->DoPerfectValues(false);
   if (piece->CurBallType == PlayerType::Sheep && b.GBLayer) {
     b.GBLayer->uncoloredPairs = true;
     b.GBLayer->uncoloredPairsInLink.push_back(piece);
@@ -209,7 +211,7 @@ BallManager* GameBoardTouch::SmartLink(const BallManager* last) const {
 void GameBoardTouch::TouchMoved(engine::Vector2 touchPos) {
   if (!GB) return;
   IsTouchDown = true;
-  auto& link = GB->TouchedBallMgrsList;
+  auto& link = GB->Blast()->link.TouchedBallMgrsList;
   if (link.empty()) return;
   BallManager* piece = GetTouchedBallMgr(touchPos);
   BallManager* last = link.back().Get();
@@ -228,9 +230,9 @@ bool GameBoardTouch::TryCloseShape(BallManager* piece) {
   GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
   const DotsConfig& dots = ABTestManager::DotsConfig;
   const GamePlayConfig& play = ABTestManager::GamePlayConfig;
-  auto& link = b.TouchedBallMgrsList;
+  auto& link = b.Blast()->link.TouchedBallMgrsList;
   bool diamond = boosters && boosters->isDiamond;
-  if (!(dots.SquareConnect || play.ThreeShape) || diamond || b.isSquareSelected || piece == link.back().Get()) {
+  if (!(dots.SquareConnect || play.ThreeShape) || diamond || b.Blast()->link.isSquareSelected || piece == link.back().Get()) {
     return false;
   }
   std::vector<engine::Vector2> points;
@@ -240,12 +242,12 @@ bool GameBoardTouch::TryCloseShape(BallManager* piece) {
   }
   if (dots.SquareConnect && UtilsMath::IsRectanglePoints(points)) {
     TouchMoveSelectBall(piece);
-    b.isSquareSelected = true;
+    b.Blast()->link.isSquareSelected = true;
     UtilsVibrate::Vibrate(HapticTypes::HeavyImpact);
     if (play.SquareItem && boosters) {
       boosters->isColorClearBoom = true;
     } else {
-      b.DoPerfectValues(true);
+      b.Blast()->DoPerfectValues(true);
     }
     return true;
   }
@@ -262,29 +264,29 @@ bool GameBoardTouch::TryCloseShape(BallManager* piece) {
 void GameBoardTouch::TouchMoveSelectBall(BallManager* piece) {
   if (!GB || !piece) return;
   GameBoardManager& b = *GB;
-  auto& link = b.TouchedBallMgrsList;
+  auto& link = b.Blast()->link.TouchedBallMgrsList;
   GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
-  if (Covered(piece) || b.isSquareSelected || (boosters && boosters->isDiamond) || link.empty()) return;
+  if (Covered(piece) || b.Blast()->link.isSquareSelected || (boosters && boosters->isDiamond) || link.empty()) return;
   BallManager* last = link.back().Get();
   if (!last || piece == last || !b.CanBeLinked(last, piece) || !last->IsNeighbor(piece)) return;
   link.push_back(piece);
-  b.RecalculateHPBallsInLinks(false);
-  b.RecalculatePairsPreview();
+  b.Blast()->RecalculateHPBallsInLinks(false);
+  b.Blast()->RecalculatePairsPreview();
   LinkSound(piece);
-  b.selectedBalls += 1;
-  b.DoPerfectValues(false);
+  b.Blast()->link.selectedBalls += 1;
+  b.Blast()->DoPerfectValues(false);
   if (b.GBLayer) b.GBLayer->BallSelected(piece);
 }
 
 void GameBoardTouch::TouchMoveUnselectBall(BallManager* piece) {
   if (!GB || !piece) return;
   GameBoardManager& b = *GB;
-  auto& link = b.TouchedBallMgrsList;
+  auto& link = b.Blast()->link.TouchedBallMgrsList;
   GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
-  bool shapeClosed = b.isSquareSelected || (boosters && boosters->isDiamond);
+  bool shapeClosed = b.Blast()->link.isSquareSelected || (boosters && boosters->isDiamond);
   if (link.empty() || (shapeClosed && piece == link.back().Get())) return;
-  bool wasSquare = b.isSquareSelected;
-  b.isSquareSelected = false;
+  bool wasSquare = b.Blast()->link.isSquareSelected;
+  b.Blast()->link.isSquareSelected = false;
   // The shape is open again: neither its flying boom nor its colour clear is owed any more.
   if (boosters) {
     boosters->isDiamond = false;
@@ -293,7 +295,7 @@ void GameBoardTouch::TouchMoveUnselectBall(BallManager* piece) {
   auto first = std::find_if(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
   size_t cut = static_cast<size_t>(first - link.begin()) + 1;
   if (cut >= link.size()) return;
-  b.selectedBalls -= 1;
+  b.Blast()->link.selectedBalls -= 1;
   UtilsVibrate::Vibrate(HapticTypes::SoftImpact);
   for (size_t i = cut; i < link.size(); ++i) {
     // After a loop the final entry repeats a piece that stays linked.
@@ -307,10 +309,10 @@ void GameBoardTouch::TouchMoveUnselectBall(BallManager* piece) {
     b.GBLayer->uncoloredPairs = true;
     b.GBLayer->uncoloredPairsInLink = {head};
   }
-  b.RecalculateHPBallsInLinks(false);
-  b.RecalculatePairsPreview();
+  b.Blast()->RecalculateHPBallsInLinks(false);
+  b.Blast()->RecalculatePairsPreview();
   LinkSound(link.back().Get());
-  b.DoPerfectValues(false);
+  b.Blast()->DoPerfectValues(false);
 }
 
 // ---------------------------------------------------------------- release
@@ -319,17 +321,17 @@ void GameBoardTouch::TouchEnded() {
   if (!GB) return;
   GameBoardManager& b = *GB;
   IsTouchDown = false;
-  b.PerformBlast();
+  b.Blast()->PerformBlast();
   if (GameBoardEffects* fx = b.GBLayer ? b.GBLayer->Effects.Get() : nullptr) {
     fx->RemoveChain();
     fx->KillStarAnim();
   }
-  b.RecalculateHPBallsInLinks(false);
-  b.RecalculatePairsPreview();
-  BallManager* first = b.firstBall.Get();
+  b.Blast()->RecalculateHPBallsInLinks(false);
+  b.Blast()->RecalculatePairsPreview();
+  BallManager* first = b.Blast()->link.firstBall.Get();
   if (first && first->CurBallType == PlayerType::Sheep) {
-    if (b.isSquareSelected) {
-      b.firstBallColor = first->CurBallColor;
+    if (b.Blast()->link.isSquareSelected) {
+      b.Blast()->link.firstBallColor = first->CurBallColor;
     } else {
       ResetSheep(first);
     }
@@ -344,6 +346,6 @@ void GameBoardTouch::TouchEnded() {
 void GameBoardTouch::UpdateTouch() {
   if (!GB) return;
   if (TouchMarkersManager* markers = TouchMarkersManager::Instance()) {
-    markers->UpdateTouchMarker(IsTouchDown, GB->TouchedBallMgrsList, DragPos);
+    markers->UpdateTouchMarker(IsTouchDown, GB->Blast()->link.TouchedBallMgrsList, DragPos);
   }
 }

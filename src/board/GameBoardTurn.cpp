@@ -1,62 +1,39 @@
 #include "board/GameBoardTurn.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/BallManager.h"
 #include "board/BoardTime.h"
+#include "board/GameBoardBlast.h"
 #include "board/GameBoardBoosters.h"
 #include "board/GameBoardGravity.h"
-#include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/RefGOManager.h"
 #include "core/FMODAudioManager.h"
 #include "data/ABTestManager.h"
 #include "elements/GB_Beehive.h"
-#include "elements/GB_Beetles.h"
-#include "elements/GB_Bull.h"
 #include "elements/GB_Cloud.h"
-#include "elements/GB_Gems.h"
+#include "elements/GB_Element.h"
 #include "elements/GB_Goo.h"
-#include "elements/GB_Hexa.h"
-#include "elements/GB_HpBall.h"
-#include "elements/GB_Jam.h"
-#include "elements/GB_Log.h"
-#include "elements/GB_NestingDots.h"
-#include "elements/GB_Oven.h"
-#include "elements/GB_Owl.h"
-#include "elements/GB_Pairs.h"
-#include "elements/GB_SIteam.h"
-#include "elements/GB_Switch.h"
 #include "elements/GB_Water.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/present/tween/Tweens.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
+#include "level/Powerups.h"
 
 namespace {
 
-void Trace(const char* line) { engine::Log::Debug(line); }
+void Trace(const char* line) {
+  if (line) engine::Log::Debug(line);
+}
 
 // Polls of 0.05 s in a wait of the given seconds.
 constexpr int Polls(float seconds) { return static_cast<int>(seconds / GameBoardTurn::kPoll + 0.5f); }
 
-// Calls one element phase; a missing handler has nothing to do.
-template <class H>
-bool Phase(GameBoardManager& board, const engine::Ref<H>& handler, bool (H::*phase)(), bool GameBoardManager::*done) {
-  if (H* h = handler.Get()) return (h->*phase)();
-  board.*done = true;
-  return false;
-}
-
 }  // namespace
-
-// The wait timers of one running sequence, in polls of 0.05 s.
-struct GameBoardTurn::Sequence {
-  int saftyTimerCheck = 0;
-  int mechanicSafetyTimer = 0;
-  bool willRestart = false;
-};
 
 void GameBoardTurn::AfterBallDestructionCheck(bool dontCheckBoardAtStart, bool turnPlayed, float delay) {
   if (ABTestManager::GamePlayMechanics.NewMechanicsSequence) {
@@ -67,12 +44,61 @@ void GameBoardTurn::AfterBallDestructionCheck(bool dontCheckBoardAtStart, bool t
 }
 
 engine::Routine GameBoardTurn::CappedWait(std::function<bool()> busy, float& timer, float cap, const char* trace) {
-  // timer and cap count polls (see Sequence); the float keeps one signature for both.
+  // timer and cap count polls; the float keeps one signature for both.
   while (busy() && timer < cap) {
-    if (trace) Trace(trace);
+    Trace(trace);
     timer += 1;
     co_await engine::WaitForSeconds{kPoll};
   }
+}
+
+// ---------------------------------------------------------------- steps and phases
+
+std::vector<GameBoardTurn::Step> GameBoardTurn::StepsOf(int version) const {
+  std::vector<Step> steps;
+  if (!GB || !GB->GBLayer) return steps;
+  for (const Phase& p : GB->GBLayer->PhasesOf(version)) steps.push_back({Step::Kind::Element, p.step.order, p});
+  steps.push_back({Step::Kind::Fever, kFeverOrder, {}});
+  if (version == 1) {
+    steps.push_back({Step::Kind::Water, kWaterOrder, {}});
+    steps.push_back({Step::Kind::PowerUps, kPowerUpsOrder, {}});
+  }
+  std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.order < b.order; });
+  return steps;
+}
+
+bool GameBoardTurn::Run(const Phase& phase, int version) {
+  GB_Element* handler = GB && GB->GBLayer ? GB->GBLayer->HandlerOf(phase) : nullptr;
+  // A missing handler has nothing to do.
+  return handler && handler->RunPhase(phase.index, version);
+}
+
+bool GameBoardTurn::Done(const Phase& phase) const {
+  GB_Element* handler = GB && GB->GBLayer ? GB->GBLayer->HandlerOf(phase) : nullptr;
+  return !handler || handler->PhaseDone(phase.index);
+}
+
+void GameBoardTurn::SetDone(const Phase& phase, bool done) {
+  if (GB_Element* handler = GB && GB->GBLayer ? GB->GBLayer->HandlerOf(phase) : nullptr) {
+    handler->SetPhaseDone(phase.index, done);
+  }
+}
+
+bool GameBoardTurn::GroupDone(const std::vector<Step>& steps, int group, bool firstWait) const {
+  for (const Step& s : steps) {
+    if (s.kind != Step::Kind::Element || s.phase.step.group != group) continue;
+    if (firstWait && !s.phase.step.waitedFirst) continue;
+    if (!Done(s.phase)) return false;
+  }
+  return true;
+}
+
+bool GameBoardTurn::RunGroup(const std::vector<Step>& steps, int group) {
+  bool did = false;
+  for (const Step& s : steps) {
+    if (s.kind == Step::Kind::Element && s.phase.step.group == group) did = Run(s.phase, 1) || did;
+  }
+  return did;
 }
 
 bool GameBoardTurn::WaterSpreading() const {
@@ -81,72 +107,22 @@ bool GameBoardTurn::WaterSpreading() const {
   return water && water->StopForWater;
 }
 
+bool GameBoardTurn::Filling() const { return GB && state.isFillingBoard; }
+
 float GameBoardTurn::HoneyTime() const {
   const GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
   const GB_Beehive* hive = layers ? layers->Beehive.Get() : nullptr;
   return hive ? hive->givingHoneyTime : 0.f;
 }
 
-void GameBoardTurn::ResetPhaseFlags() {
-  GameBoardManager& b = *GB;
-  for (bool GameBoardManager::*flag :
-       {&GameBoardManager::doneGems, &GameBoardManager::donePearls, &GameBoardManager::doneFever,
-        &GameBoardManager::doneRefill, &GameBoardManager::doneLayredBombs, &GameBoardManager::doneHexa,
-        &GameBoardManager::doneSwitch, &GameBoardManager::donePairs, &GameBoardManager::doneBugsBlast,
-        &GameBoardManager::doneOwls, &GameBoardManager::doneBulls, &GameBoardManager::doneOvens,
-        &GameBoardManager::doneJam, &GameBoardManager::doneLog}) {
-    b.*flag = false;
-  }
-}
-
-bool GameBoardTurn::AllPhasesDone() const {
-  const GameBoardManager& b = *GB;
-  return b.doneOvens && b.doneJam && b.doneLog && b.doneFever && b.doneGems && b.donePearls && b.doneOwls &&
-         b.donePairs && b.doneBugsBlast && b.doneSwitch && b.doneBulls && b.doneLayredBombs && b.doneHexa;
-}
-
 bool GameBoardTurn::FeverPhase() {
-  GameBoardManager& b = *GB;
-  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
-  if (b.gotPerfect && b.feverRocket && boosters) {
-    boosters->TriggerPowerUp(b.feverRocket.Get(), 0.1f);
+  GameBoardBoosters* boosters = GB && GB->GBLayer ? GB->GBLayer->Boosters.Get() : nullptr;
+  if (state.gotPerfect && state.feverRocket && boosters) {
+    boosters->TriggerPowerUp(state.feverRocket.Get(), 0.1f);
     return true;
   }
-  b.doneFever = true;
+  phases.doneFever = true;
   return false;
-}
-
-bool GameBoardTurn::RunPhasesV2() {
-  GameBoardManager& b = *GB;
-  GameBoardLayers& l = *b.GBLayer;
-  bool did = false;
-  Trace("Ovens part");
-  did = Phase(b, l.Oven, &GB_Oven::DestroyAllEmptyOvens, &GameBoardManager::doneOvens) || did;
-  Trace("Jam part");
-  did = Phase(b, l.Jam, &GB_Jam::DestroyAllEmptyJams, &GameBoardManager::doneJam) || did;
-  Trace("Log part");
-  did = Phase(b, l.Log, &GB_Log::DestroyEmptyLogs, &GameBoardManager::doneLog) || did;
-  Trace("fever part");
-  did = FeverPhase() || did;
-  Trace("sponge part");
-  did = Phase(b, l.Gems, &GB_Gems::BlastAllReadyGems, &GameBoardManager::doneGems) || did;
-  Trace("pearls part");
-  did = Phase(b, l.SIteam, &GB_SIteam::CollectAllReadyPearls, &GameBoardManager::donePearls) || did;
-  Trace("Owls Part");
-  did = Phase(b, l.Owl, &GB_Owl::BlastAllReadyOwls, &GameBoardManager::doneOwls) || did;
-  Trace("Pairs part");
-  did = Phase(b, l.Pairs, &GB_Pairs::BlastAllConnectedPairs, &GameBoardManager::donePairs) || did;
-  Trace("Bugs part");
-  did = Phase(b, l.Bugs, &GB_Beetles::BlastAllReadyBugs, &GameBoardManager::doneBugsBlast) || did;
-  Trace("Switch Part");
-  did = Phase(b, l.Switch, &GB_Switch::CheckSavedGroups, &GameBoardManager::doneSwitch) || did;
-  Trace("Bulls part");
-  did = Phase(b, l.Bull, &GB_Bull::BlastAllBulls, &GameBoardManager::doneBulls) || did;
-  Trace("Chicks part");
-  did = Phase(b, l.NestingDots, &GB_NestingDots::BlastAllReadyBombs, &GameBoardManager::doneLayredBombs) || did;
-  Trace("Hexa Part");
-  did = Phase(b, l.Hexa, &GB_Hexa::BlastAllDroppedHexa, &GameBoardManager::doneHexa) || did;
-  return did;
 }
 
 bool GameBoardTurn::SpreadLayers(bool turnPlayed) {
@@ -159,12 +135,11 @@ bool GameBoardTurn::SpreadLayers(bool turnPlayed) {
 
 void GameBoardTurn::GiveTouchBack() {
   Trace("check goals and return touchs");
-  GameBoardManager& b = *GB;
-  b.stopTouches = false;
+  state.stopTouches = false;
   IsLevelPass();
-  b.turnEnded = false;
-  b.stopArrang = false;
-  if (b.GBLayer) b.GBLayer->StopArrange = false;
+  state.turnEnded = false;
+  state.stopArrang = false;
+  if (GB && GB->GBLayer) GB->GBLayer->StopArrange = false;
   ++sequencesFinished;
 }
 
@@ -179,43 +154,61 @@ engine::Routine GameBoardTurn::Version2(bool dontCheckBoardAtStart, bool turnPla
   Trace("End Turn Sequnce starts");
   if (!dontCheckBoardAtStart) {
     // "Exceeds 1.5 s": the last poll that still waits is the one at 1.5 s.
-    co_await CappedWait([this] { return GB && !GB->IsBoardArranged(); }, fill, Polls(kFillCap) + 1,
+    co_await CappedWait([this] { return GB && !GB->Gravity()->IsBoardArranged(); }, fill, Polls(kFillCap) + 1,
                         "waiting for board to fill");
   }
   if (!GB) co_return;
-  GB->doneBugsMove = false;
-  GB->doneHpBall = false;
+  const std::vector<Step> steps = StepsOf(2);
+  // Dolls and paint balls act once per sequence.
+  for (const Step& s : steps) {
+    if (s.kind == Step::Kind::Element && s.phase.step.playedOnly) SetDone(s.phase, false);
+  }
+  auto allDone = [this, &steps](bool playedOnly) {
+    for (const Step& s : steps) {
+      if (s.kind == Step::Kind::Fever && !playedOnly && !phases.doneFever) return false;
+      if (s.kind == Step::Kind::Element && s.phase.step.playedOnly == playedOnly && !Done(s.phase)) return false;
+    }
+    return true;
+  };
   while (GB) {
     willRestart = false;
     fill = 0;
-    ResetPhaseFlags();
+    phases.doneFever = false;
+    for (const Step& s : steps) {
+      if (s.kind == Step::Kind::Element && !s.phase.step.playedOnly) SetDone(s.phase, false);
+    }
     Trace("Wait for water Part");
     co_await CappedWait([this] { return WaterSpreading(); }, safety, Polls(kCap), "waiting for water to finish spreading");
     if (!GB) co_return;
-    GB->stopArrang = true;
-    willRestart = RunPhasesV2() || willRestart;
-    co_await CappedWait([this] { return GB && !AllPhasesDone(); }, safety, Polls(kCap));
+    state.stopArrang = true;
+    // Every phase in the same frame; any that did something restarts the sequence.
+    for (const Step& s : steps) {
+      if (s.kind == Step::Kind::Fever) {
+        Trace("fever part");
+        willRestart = FeverPhase() || willRestart;
+      } else if (!s.phase.step.playedOnly) {
+        Trace(s.phase.step.trace);
+        willRestart = Run(s.phase, 2) || willRestart;
+      }
+    }
+    co_await CappedWait([this, &allDone] { return GB && !allDone(false); }, safety, Polls(kCap));
     safety = 0;
     if (!GB) co_return;
     if (willRestart) {
-      GB->stopArrang = false;
-      co_await engine::WaitForSeconds{0.1};
-      co_await CappedWait([this] { return GB && !GB->IsBoardArranged(); }, safety, Polls(kCap));
+      state.stopArrang = false;
+      co_await engine::WaitForSeconds{kRestartPause};
+      co_await CappedWait([this] { return GB && !GB->Gravity()->IsBoardArranged(); }, safety, Polls(kCap));
       safety = 0;
       Trace("Will restart");
       continue;
     }
-    GameBoardLayers& l = *GB->GBLayer;
-    Trace("Bugs move part");
-    if (!GB->doneBugsMove && turnPlayed) {
-      willRestart = Phase(*GB, l.Bugs, &GB_Beetles::MoveAllBugs, &GameBoardManager::doneBugsMove) || willRestart;
-    }
-    Trace("paint ball part");
-    if (!GB->doneHpBall && turnPlayed) {
-      willRestart = Phase(*GB, l.HPBall, &GB_HpBall::AllHpBallsAttackV2, &GameBoardManager::doneHpBall) || willRestart;
+    for (const Step& s : steps) {
+      if (s.kind != Step::Kind::Element || !s.phase.step.playedOnly) continue;
+      Trace(s.phase.step.trace);
+      if (turnPlayed && !(s.phase.step.once && Done(s.phase))) willRestart = Run(s.phase, 2) || willRestart;
     }
     if (turnPlayed) {
-      co_await CappedWait([this] { return GB && !(GB->doneBugsMove && GB->doneHpBall); }, safety, Polls(kCap),
+      co_await CappedWait([this, &allDone] { return GB && !allDone(true); }, safety, Polls(kCap),
                           "waiting for dolls and paintballs movment");
       safety = 0;
       if (willRestart) {
@@ -226,7 +219,7 @@ engine::Routine GameBoardTurn::Version2(bool dontCheckBoardAtStart, bool turnPla
     break;
   }
   if (!GB) co_return;
-  if (SpreadLayers(turnPlayed)) co_await engine::WaitForSeconds{1.0};
+  if (SpreadLayers(turnPlayed)) co_await engine::WaitForSeconds{kGrassGrowth};
   co_await CappedWait([this] { return HoneyTime() > 0; }, safety, Polls(kCap), "waiting for honey to reach goal");
   if (GB) GiveTouchBack();
 }
@@ -237,168 +230,127 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
   ++sequencesStarted;
   float fill = 0, safety = 0;
   bool willRestart = false;
-  auto filling = [this] { return GB && GB->isFillingBoard; };
+  auto filling = [this] { return Filling(); };
   if (delay > 0) co_await engine::WaitForSeconds{ExactSeconds(delay)};
   if (!GB || !GB->GBLayer) co_return;
   Trace("End Turn Sequnce starts");
   if (!dontCheckBoardAtStart) {
-    co_await CappedWait([this] { return GB && !GB->isFillingBoard; }, fill, Polls(kFillCap) + 1,
+    co_await CappedWait([this] { return GB && !state.isFillingBoard; }, fill, Polls(kFillCap) + 1,
                         "waiting for board to fill");
   }
   if (!GB) co_return;
-  GB->doneBugsMove = false;
-  // One pass of the ovens, jam shelves and logs; the answers are ORed.
-  auto containers = [this] {
-    GameBoardLayers& l = *GB->GBLayer;
-    bool ovens = Phase(*GB, l.Oven, &GB_Oven::DestroyAllEmptyOvens, &GameBoardManager::doneOvens);
-    bool jams = Phase(*GB, l.Jam, &GB_Jam::DestroyAllEmptyJams, &GameBoardManager::doneJam);
-    bool logs = Phase(*GB, l.Log, &GB_Log::DestroyEmptyLogs, &GameBoardManager::doneLog);
-    return ovens || jams || logs;
-  };
+  const std::vector<Step> steps = StepsOf(1);
+  for (const Step& s : steps) {
+    if (s.kind == Step::Kind::Element && s.phase.step.once) SetDone(s.phase, false);
+  }
   while (GB) {
     willRestart = false;
     fill = 0;
-    ResetPhaseFlags();
-    GB->doneHpBall = true;
-    Trace("Ovens/Jam/Log part");
-    willRestart = containers();
-    co_await CappedWait([this, filling] { return GB && !(GB->doneOvens && GB->doneJam && !filling()); }, safety,
-                        Polls(kCap));
-    safety = 0;
-    if (!GB) co_return;
-    if (willRestart) {
-      Trace("Will restart");
-      continue;
+    phases.doneFever = false;
+    for (const Step& s : steps) {
+      if (s.kind != Step::Kind::Element) continue;
+      // A played-only phase that runs every time has nothing pending until it runs.
+      if (!s.phase.step.playedOnly) SetDone(s.phase, false);
+      else if (!s.phase.step.once) SetDone(s.phase, true);
     }
-    Trace("Wait for water Part");
-    co_await CappedWait([this] { return WaterSpreading(); }, safety, Polls(kCap), "waiting for water to finish spreading");
-    co_await engine::NextFrame{};
-    Trace("Wait for board to fill");
-    co_await CappedWait(filling, safety, Polls(kCap), "waiting for board to finish filling");
-    if (!GB) co_return;
-    Trace("fever part");
-    bool feverBlastDone = false;
-    if (GB->gotPerfect) {
-      GameBoardBoosters* boosters = GB->GBLayer->Boosters.Get();
-      if (GB->feverRocket && boosters) {
-        feverBlastDone = true;
-        boosters->TriggerPowerUp(GB->feverRocket.Get(), 0.1f);
-      } else {
-        GB->doneFever = true;
-      }
-      co_await CappedWait([this, filling] { return GB && !(GB->doneFever && !filling()); }, safety, Polls(kCap));
-      safety = 0;
-      if (!GB) co_return;
-      if (feverBlastDone) {
-        willRestart = containers();
-        co_await CappedWait(
-            [this, filling] { return GB && !(GB->doneOvens && GB->doneJam && GB->doneLog && !filling()); }, safety,
-            Polls(kCap));
-        safety = 0;
-        if (willRestart) {
-          Trace("Will restart");
-          continue;
-        }
-      }
-    }
-    safety = 0;
-    co_await CappedWait([this] { return GB && !(GB->doneRocket && GB->doneFlyingBoom && GB->doneColorClear); },
-                        safety, Polls(kCap), "waiting for boosters to finish");
-    safety = 0;
-    co_await CappedWait(filling, safety, Polls(kCap), "waiting for board to fill");
-    safety = 0;
-    if (!GB) co_return;
-    GB->BallMgrsArr.ForEach([](const engine::Ref<BallManager>& ref) {
-      if (BallManager* piece = ref.Get()) {
-        piece->animTweenMove = engine::Tweens::MoveLocal(piece->transform(), engine::Vector3::Zero(), 0.2f);
-      }
-    });
-    struct OnePhase {
-      const char* trace;
-      const char* waitTrace;
-      bool GameBoardManager::*done;
-      std::function<bool()> run;
-    };
-    GameBoardLayers& l = *GB->GBLayer;
-    GameBoardManager& b = *GB;
-    const OnePhase phases[] = {
-        {"Gems part", nullptr, &GameBoardManager::doneGems,
-         [&] { return Phase(b, l.Gems, &GB_Gems::BlastAllReadyGems, &GameBoardManager::doneGems); }},
-        {"pearls part", "waiting", &GameBoardManager::donePearls,
-         [&] { return Phase(b, l.SIteam, &GB_SIteam::CollectAllReadyPearls, &GameBoardManager::donePearls); }},
-        {"Owls Part", nullptr, &GameBoardManager::doneOwls,
-         [&] { return Phase(b, l.Owl, &GB_Owl::BlastAllReadyOwls, &GameBoardManager::doneOwls); }},
-        {"Pairs part", nullptr, &GameBoardManager::donePairs,
-         [&] { return Phase(b, l.Pairs, &GB_Pairs::BlastAllConnectedPairs, &GameBoardManager::donePairs); }},
-        {"Bugs part", nullptr, &GameBoardManager::doneBugsBlast,
-         [&] { return Phase(b, l.Bugs, &GB_Beetles::BlastAllReadyBugs, &GameBoardManager::doneBugsBlast); }},
-        {"Switch Part", nullptr, &GameBoardManager::doneSwitch,
-         [&] { return Phase(b, l.Switch, &GB_Switch::CheckSavedGroups, &GameBoardManager::doneSwitch); }},
-        {"Bulls part", nullptr, &GameBoardManager::doneBulls,
-         [&] { return Phase(b, l.Bull, &GB_Bull::BlastAllBulls, &GameBoardManager::doneBulls); }},
-    };
     bool restart = false;
-    for (const OnePhase& phase : phases) {
-      Trace(phase.trace);
-      willRestart = phase.run();
-      bool GameBoardManager::*done = phase.done;
-      co_await CappedWait([this, done, filling] { return GB && !(GB.Get()->*done && !filling()); }, safety,
-                          Polls(kCap), phase.waitTrace);
-      safety = 0;
-      if (!GB) co_return;
-      if (willRestart) {
-        restart = true;
-        break;
+    int groupRun = 0;
+    for (const Step& s : steps) {
+      if (s.kind == Step::Kind::Water) {
+        Trace("Wait for water Part");
+        co_await CappedWait([this] { return WaterSpreading(); }, safety, Polls(kCap),
+                            "waiting for water to finish spreading");
+        co_await engine::NextFrame{};
+        Trace("Wait for board to fill");
+        co_await CappedWait(filling, safety, Polls(kCap), "waiting for board to finish filling");
+        if (!GB) co_return;
+      } else if (s.kind == Step::Kind::Fever) {
+        Trace("fever part");
+        if (state.gotPerfect) {
+          bool feverBlastDone = false;
+          GameBoardBoosters* boosters = GB->GBLayer->Boosters.Get();
+          if (state.feverRocket && boosters) {
+            feverBlastDone = true;
+            boosters->TriggerPowerUp(state.feverRocket.Get(), 0.1f);
+          } else {
+            phases.doneFever = true;
+          }
+          co_await CappedWait([this, filling] { return GB && !(phases.doneFever && !filling()); }, safety, Polls(kCap));
+          safety = 0;
+          if (!GB) co_return;
+          if (feverBlastDone && groupRun) {
+            // The fever rocket may have emptied ovens, shelves or logs: their group again.
+            willRestart = RunGroup(steps, groupRun);
+            co_await CappedWait([this, &steps, groupRun, filling] {
+              return GB && !(GroupDone(steps, groupRun, false) && !filling());
+            }, safety, Polls(kCap));
+            safety = 0;
+            if (willRestart) {
+              restart = true;
+              break;
+            }
+          }
+        }
+        safety = 0;
+      } else if (s.kind == Step::Kind::PowerUps) {
+        co_await CappedWait([this] { return GB && !(phases.doneRocket && phases.doneFlyingBoom && phases.doneColorClear); },
+                            safety, Polls(kCap), "waiting for boosters to finish");
+        safety = 0;
+        co_await CappedWait(filling, safety, Polls(kCap), "waiting for board to fill");
+        safety = 0;
+        if (!GB) co_return;
+        GB->BallMgrsArr.ForEach([](const engine::Ref<BallManager>& ref) {
+          if (BallManager* piece = ref.Get()) {
+            piece->animTweenMove = engine::Tweens::MoveLocal(piece->transform(), engine::Vector3::Zero(), 0.2f);
+          }
+        });
+      } else if (int group = s.phase.step.group; group != 0) {
+        if (group == groupRun) continue;
+        // The phases of a group run together, answers ORed, and one wait holds for them.
+        groupRun = group;
+        Trace(s.phase.step.trace);
+        willRestart = RunGroup(steps, group);
+        co_await CappedWait([this, &steps, group, filling] { return GB && !(GroupDone(steps, group, true) && !filling()); },
+                            safety, Polls(kCap));
+        safety = 0;
+        if (!GB) co_return;
+        if (willRestart) {
+          restart = true;
+          break;
+        }
+      } else {
+        const PhaseStep& step = s.phase.step;
+        Trace(step.trace);
+        if (step.playedOnly && !turnPlayed) continue;
+        if (step.once && Done(s.phase)) continue;
+        bool did = Run(s.phase, 1);
+        if (step.restarts) willRestart = did;
+        Phase phase = s.phase;
+        co_await CappedWait([this, phase, step, filling] {
+          return GB && !(Done(phase) && !(step.waitFill && filling()));
+        }, safety, Polls(step.cap), step.waitTrace);
+        safety = 0;
+        if (!GB) co_return;
+        if (step.releasesGravity) state.stopArrang = false;
+        if (step.restarts && willRestart) {
+          if (step.releasesGravity) {
+            co_await engine::WaitForSeconds{kGravityRestartPause};
+            co_await CappedWait(filling, safety, Polls(kCap));
+            safety = 0;
+          }
+          restart = true;
+          break;
+        }
       }
     }
     if (restart) {
       Trace("Will restart");
       continue;
     }
-    Trace("Layered Bombs part");
-    willRestart = Phase(*GB, GB->GBLayer->NestingDots, &GB_NestingDots::BlastAllReadyBombs,
-                        &GameBoardManager::doneLayredBombs);
-    co_await CappedWait([this] { return GB && !GB->doneLayredBombs; }, safety, Polls(kCap));
-    safety = 0;
-    if (!GB) co_return;
-    GB->stopArrang = false;
-    if (willRestart) {
-      co_await engine::WaitForSeconds{0.01};
-      co_await CappedWait(filling, safety, Polls(kCap));
-      safety = 0;
-      Trace("Will restart");
-      continue;
-    }
-    Trace("Hexa Part");
-    willRestart = Phase(*GB, GB->GBLayer->Hexa, &GB_Hexa::BlastAllDroppedHexa, &GameBoardManager::doneHexa);
-    co_await CappedWait([this, filling] { return GB && !(GB->doneHexa && !filling()); }, safety, Polls(kCloverCap));
-    safety = 0;
-    if (!GB) co_return;
-    if (willRestart) {
-      Trace("Will restart");
-      continue;
-    }
-    Trace("Bugs move part");
-    if (!GB->doneBugsMove && turnPlayed) {
-      willRestart = Phase(*GB, GB->GBLayer->Bugs, &GB_Beetles::MoveAllBugs, &GameBoardManager::doneBugsMove);
-      co_await CappedWait([this] { return GB && !GB->doneBugsMove; }, safety, Polls(kCap));
-      safety = 0;
-      if (!GB) co_return;
-      if (willRestart) {
-        Trace("Will restart");
-        continue;
-      }
-    }
-    Trace("paint ball part");
-    if (turnPlayed) {
-      Phase(*GB, GB->GBLayer->HPBall, &GB_HpBall::AllHpBallsAttack, &GameBoardManager::doneHpBall);
-      co_await CappedWait([this] { return GB && !GB->doneHpBall; }, safety, Polls(kCap));
-      safety = 0;
-    }
     break;
   }
   if (!GB) co_return;
-  if (SpreadLayers(turnPlayed)) co_await engine::WaitForSeconds{1.0};
+  if (SpreadLayers(turnPlayed)) co_await engine::WaitForSeconds{kGrassGrowth};
   co_await CappedWait([this] { return HoneyTime() > 0; }, safety, Polls(kCap), "waiting for honey to reach goal");
   if (GB) GiveTouchBack();
 }
@@ -407,19 +359,19 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
 
 bool GameBoardTurn::Decide() {
   LevelGoal* goal = LevelGoal::Instance();
-  GameStateManager* state = GB && GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr;
-  if (!goal || !state || !GB) return false;
+  GameStateManager* game = GB && GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr;
+  if (!goal || !game || !GB) return false;
   // A link released since this test was asked for has spent its move but not yet cleared its
   // pieces: its own sequence decides.
-  if (GB->turnEnded || GB->FinalizeBlast || !GB->IsInputEnabled) return false;
+  if (state.turnEnded || GB->Blast()->link.FinalizeBlast || !state.IsInputEnabled) return false;
   engine::Log::Debug("win and loss test");
   if (goal->IsFinishAllGoals()) {
-    GB->IsLevelCleared = true;
-    state->SetGameState(GameState::LevelComplete);
+    state.IsLevelCleared = true;
+    game->SetGameState(GameState::LevelComplete);
     return true;
   }
   if (goal->levelData.moves <= 0) {
-    state->SetGameState(GameState::LevelFailed);
+    game->SetGameState(GameState::LevelFailed);
     return true;
   }
   return false;
@@ -433,7 +385,7 @@ void GameBoardTurn::IsLevelPass() {
     engine::Scheduler::After(kWaterRetest, [this] { IsLevelPass(); }, this, {.name = kRetestName});
     return;
   }
-  GB->isDoingAction = false;
+  state.isDoingAction = false;
   engine::Scheduler::After(kDecideDelay, [this] { Decide(); }, this, {.name = kDecideName});
 }
 
@@ -443,7 +395,7 @@ bool GameBoardTurn::IsLevelPassNoDelay() {
     IsLevelPass();
     return false;
   }
-  GB->isDoingAction = false;
+  state.isDoingAction = false;
   return Decide();
 }
 
@@ -454,21 +406,25 @@ void GameBoardTurn::PlusFever(float delay) { StartCoroutine(PlusFeverRoutine(del
 engine::Routine GameBoardTurn::PlusFeverRoutine(float delay) {
   if (!GB) co_return;
   Trace("normal fever");
-  GB->stopTouches = true;
-  if (GB->lastBall) GB->posEffect = GB->lastBall->transform().position();
-  GB->gotPerfect = true;
-  if (ExactSeconds(delay) > 0.1) co_await engine::WaitForSeconds{ExactSeconds(delay) - 0.1};
+  state.stopTouches = true;
+  if (BallManager* last = GB->Blast()->link.lastBall.Get()) state.posEffect = last->transform().position();
+  state.gotPerfect = true;
+  if (ExactSeconds(delay) > kFeverPause) co_await engine::WaitForSeconds{ExactSeconds(delay) - kFeverPause};
   while (WaterSpreading()) co_await engine::WaitForSeconds{kPoll};
-  // The free rocket is counted by the booster bar (Powerups.AddRocket at posEffect).
-  engine::Ref<GameBoardManager> board = GB;
-  engine::Scheduler::After(2.5, [board] {
-    if (board) board->doneFever = true;
-  }, this);
-  co_await engine::WaitForSeconds{0.1};
-  engine::Scheduler::After(0.9, [] {
+  if (!GB) co_return;
+  // The free rocket counts on the booster bar.
+  if (Powerups* bar = Powerups::Instance()) bar->AddRocket(state.posEffect, true);
+  engine::Scheduler::After(kFeverDone, [this] { phases.doneFever = true; }, this);
+  co_await engine::WaitForSeconds{kFeverPause};
+  if (!GB) co_return;
+  engine::Scheduler::After(kFeverBlast, [] {
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
-    // The cross blast through lastBall is the boosters' (BlastRocket(0.9, lastBall, 2)).
   }, this);
+  // The cross blast through the link's last piece goes off with the pop.
+  GameBoardBoosters* boosters = GB->GBLayer ? GB->GBLayer->Boosters.Get() : nullptr;
+  if (BallManager* last = GB->Blast()->link.lastBall.Get(); boosters && last) {
+    boosters->BlastRocket(kFeverBlast, last, kFeverRocketPattern);
+  }
 }
 
 void GameBoardTurn::DebugBallList() const {

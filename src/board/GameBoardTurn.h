@@ -1,29 +1,85 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "board/GameBoardLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
 
+class BallManager;
 class GameBoardManager;
 
+// What holds the board between a release and the touch coming back.
+struct TurnState {
+  bool IsInputEnabled = true;
+  // Touches are refused until the end-of-turn sequence gives them back.
+  bool stopTouches = false;
+  // Gravity waits (version 2 per column; version 1 with GameBoardLayers.StopArrange).
+  bool stopArrang = false;
+  // Version-2 gravity holds every column (colour clear, boosters).
+  bool stopArrangV2 = false;
+  // A link was resolved and its sequence has not ended.
+  bool turnEnded = false;
+  // Version-1 gravity is refilling.
+  bool isFillingBoard = false;
+  bool isDoingAction = false;
+  bool IsLevelCleared = false;
+  // A long link set off the fever: its rocket goes in the sequence's fever phase.
+  bool gotPerfect = false;
+  engine::Ref<BallManager> feverRocket;
+  // Where the last rocket or fever went off.
+  engine::Vector3 posEffect;
+  // Seconds touches have been held (given back after GameBoardGravity::kTouchSafety).
+  float stopTouchSafeGuardTimer = 0;
+  bool stopSpawn = false;
+};
+
+// The done states of the turn's own steps (the elements keep theirs).
+struct PhaseState {
+  bool doneFever = false;
+  // No power-up is in flight: the sequence waits for none.
+  bool doneRocket = true;
+  bool doneFlyingBoom = true;
+  bool doneColorClear = true;
+};
+
 // The end-of-turn sequence and the win and loss test. After every change that may have set
-// elements in motion the board waits to settle, lets each element take its phase in a fixed
-// order (starting over while they keep changing the board), lets dolls and paint balls act once
-// per played turn, spreads clouds and grass, waits for honey, gives touch back and tests for a
-// win or a loss. Elements report through the board's done flags, polled every 0.05 s, each wait
-// capped. A component on the board's object, reached through GameBoardManager.
+// elements in motion the board waits to settle, lets each element take its phases in the order
+// the registry gives (starting over while they keep changing the board), lets dolls and paint
+// balls act once per played turn, spreads clouds and grass, waits for honey, gives touch back and
+// tests for a win or a loss. Each version is one loop over its list of steps: the registry's
+// phases and the turn's own (water, fever, power-ups); every wait polls each 0.05 s and is
+// capped. A component on the board's object, reached through GameBoardManager::Turn().
 class GameBoardTurn : public engine::Component {
  public:
   engine::Ref<GameBoardManager> GB;
+  TurnState state;
+  PhaseState phases;
 
   static constexpr double kPoll = 0.05;
   static constexpr float kCap = 3.f;
   static constexpr float kFillCap = 1.5f;
-  static constexpr float kCloverCap = 5.f;
   static constexpr double kDecideDelay = 0.25;
   static constexpr double kWaterRetest = 0.8;
+  // A restart waits this long before the board is tested for settling (version 2).
+  static constexpr double kRestartPause = 0.1;
+  // A phase that gives gravity back waits this long before its restart (version 1).
+  static constexpr double kGravityRestartPause = 0.01;
+  // Grass that grew is given this long before touch comes back.
+  static constexpr double kGrassGrowth = 1.0;
+  // The fever's free rocket: the fever phase's done state goes up this long after it, the cross
+  // blast at the link's last piece goes off kFeverBlast after the pause kFeverPause.
+  static constexpr double kFeverDone = 2.5;
+  static constexpr double kFeverPause = 0.1;
+  static constexpr float kFeverBlast = 0.9f;
+  static constexpr int kFeverRocketPattern = 2;
+  // Places of the turn's own steps among the registry's phases.
+  static constexpr int kWaterOrder = 35;
+  static constexpr int kFeverOrder = 40;
+  static constexpr int kPowerUpsOrder = 45;
   // Name of the one pending re-test while water spreads.
   static constexpr const char* kRetestName = "IsLevelPass";
   // Name of the pending decisions.
@@ -46,18 +102,31 @@ class GameBoardTurn : public engine::Component {
   int sequencesFinished = 0;
 
  private:
-  struct Sequence;
+  using Phase = GameBoardLayers::Phase;
+  // One step of a version's list: a registry phase or one of the turn's own.
+  struct Step {
+    enum class Kind { Element, Water, Fever, PowerUps };
+    Kind kind = Kind::Element;
+    int order = 0;
+    Phase phase;
+  };
 
   engine::Routine Version2(bool dontCheckBoardAtStart, bool turnPlayed, float delay);
   engine::Routine Version1(bool dontCheckBoardAtStart, bool turnPlayed, float delay);
-  // Polls every 0.05 s while busy() holds, until timer reaches cap; each poll may write trace.
+  // Polls every 0.05 s while busy() holds, until timer (in polls) reaches cap; each poll may
+  // write trace.
   static engine::Routine CappedWait(std::function<bool()> busy, float& timer, float cap, const char* trace = nullptr);
   engine::Routine PlusFeverRoutine(float delay);
-  // Thirteen element phases of version 2, in order; true when any did something.
-  bool RunPhasesV2();
-  bool AllPhasesDone() const;
-  void ResetPhaseFlags();
+  // The version's list: the registry's phases and the turn's own steps, by order.
+  std::vector<Step> StepsOf(int version) const;
+  bool Run(const Phase& phase, int version);
+  bool Done(const Phase& phase) const;
+  void SetDone(const Phase& phase, bool done);
+  // The phases of one group (version 1) have all raised their done states.
+  bool GroupDone(const std::vector<Step>& steps, int group, bool firstWait) const;
+  bool RunGroup(const std::vector<Step>& steps, int group);
   bool WaterSpreading() const;
+  bool Filling() const;
   bool FeverPhase();
   // Clouds and grass after a played turn; true when grass spread.
   bool SpreadLayers(bool turnPlayed);

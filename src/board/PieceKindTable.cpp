@@ -1,6 +1,7 @@
 #include "board/PieceKindTable.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +41,28 @@ T Value(const json& j, const char* key, T fallback) {
   } else {
     return it->is_number_integer() ? it->get<T>() : fallback;
   }
+}
+
+// The goal counters by the names the kind table uses, as kLevelDataGoals lists them.
+constexpr const char* kGoalNames[] = {"r_Balls",      "g_Balls", "b_Balls",    "y_Balls",      "p_Balls",  "Any_Balls",
+                                      "Boxes",        "Ices",    "SpecialItems", "Water",      "Cloud",    "Chicks",
+                                      "ChicksDull",   "OneSideBlock", "Joker", "Switch",       "Hexa",     "Pairs",
+                                      "Goo",          "Bugs",    "Gems",       "Owls",         "Bulls",    "Honey",
+                                      "Bread",        "Jam",     "Log"};
+static_assert(std::size(kGoalNames) == std::size(kLevelDataGoals));
+
+int32_t LevelData::*GoalNamed(const std::string& name) {
+  for (size_t i = 0; i < std::size(kGoalNames); ++i) {
+    if (name == kGoalNames[i]) return kLevelDataGoals[i];
+  }
+  return nullptr;
+}
+
+std::optional<PlayerType> KindNamed(const std::string& name) {
+  for (int v = kPlayerTypeFirst; v <= kPlayerTypeLast; ++v) {
+    if (PlayerTypeName(static_cast<PlayerType>(v)) == name) return static_cast<PlayerType>(v);
+  }
+  return std::nullopt;
 }
 
 // Child object that starts hidden.
@@ -181,20 +204,45 @@ bool PieceKindTable::LoadText(std::string_view text, std::string_view label) {
     kind.layerImages = std::clamp(Value<int>(k, "layerImages", 0), 0, 8);
     kind.ballValueAmount = Value<int>(k, "ballValueAmount", 0);
     for (const FlagField& f : BallManagerFlags()) kind.flags.push_back(Value<bool>(k, f.name, f.defaultValue));
+    kind.hitByNeighbour = Value<bool>(k, "hitByNeighbour", false);
+    kind.hitsNoNeighbour = Value<bool>(k, "hitsNoNeighbour", false);
+    kind.hitsNeighboursOnStop = Value<bool>(k, "hitsNeighboursOnStop", false);
+    kind.hitByElement = Value<bool>(k, "hitByElement", false);
+    kind.dailyQuest = Value<int>(k, "dailyQuest", 0);
+    if (std::string goal = Text(k, "goal"); !goal.empty()) {
+      kind.goal = GoalNamed(goal);
+      if (!kind.goal) engine::Log::Error(where + PlayerTypeName(kind.Type) + " names no goal counter '" + goal + "'");
+    }
+    if (auto it = k.find("keepsLayers"); it != k.end() && it->is_array()) {
+      for (const json& layer : *it) {
+        std::optional<PlayerType> t = layer.is_string() ? KindNamed(layer.get<std::string>()) : std::nullopt;
+        if (t) {
+          kind.keepsLayers.push_back(*t);
+        } else {
+          engine::Log::Error(where + PlayerTypeName(kind.Type) + " keeps an unknown layer kind");
+        }
+      }
+    }
     if (kind.templateName.empty()) {
       engine::Log::Error(where + PlayerTypeName(kind.Type) + " has no template name");
       return false;
     }
     kinds_.push_back(std::move(kind));
   }
+  index_.fill(-1);
+  for (size_t i = 0; i < kinds_.size(); ++i) {
+    int slot = static_cast<int>(kinds_[i].Type) + 1;
+    // The first entry of a kind listed twice holds.
+    if (index_[static_cast<size_t>(slot)] < 0) index_[static_cast<size_t>(slot)] = static_cast<int>(i);
+  }
   return true;
 }
 
 const PieceKind* PieceKindTable::Find(PlayerType type) const {
-  for (const PieceKind& k : kinds_) {
-    if (k.Type == type) return &k;
-  }
-  return nullptr;
+  int slot = static_cast<int>(type) + 1;
+  if (slot < 0 || slot >= static_cast<int>(index_.size())) return nullptr;
+  int i = index_[static_cast<size_t>(slot)];
+  return i < 0 ? nullptr : &kinds_[static_cast<size_t>(i)];
 }
 
 std::string PieceKindTable::LayerTemplate(std::string_view field) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 #include "board/BallManager.h"
 #include "board/BoardArt.h"
 #include "board/PlayerPrefabMeta.h"
+#include "level/LevelData.h"
 
 // What the template of one piece kind carries.
 struct PieceKind {
@@ -29,6 +32,20 @@ struct PieceKind {
   int ballValueAmount = 0;
   // Behaviour flags, in the order of BallManagerFlags().
   std::vector<bool> flags;
+
+  // How the board treats the kind. A removal next to it hits it (through its element).
+  bool hitByNeighbour = false;
+  // Its own removal hits no neighbour.
+  bool hitsNoNeighbour = false;
+  // Its removal hits the neighbours even when the piece stops boosters.
+  bool hitsNeighboursOnStop = false;
+  // A hit goes to its element after the hit's delay instead of removing it.
+  bool hitByElement = false;
+  // The goal counter its removal lowers (the board counts it), and the daily quest it steps.
+  int32_t LevelData::*goal = nullptr;
+  int dailyQuest = 0;
+  // Cell-layer kinds its removal leaves alone.
+  std::vector<PlayerType> keepsLayers;
 };
 
 // The kind table of the board's templates, read from a JSON asset, and the templates built
@@ -70,6 +87,8 @@ class PieceKindTable {
 
  private:
   std::vector<PieceKind> kinds_;
+  // Position in kinds_ by kind value + 1; -1 for a kind the table lacks.
+  std::array<int, kPlayerTypeLast + 2> index_{};
   std::string cellTemplate_;
   std::vector<std::pair<std::string, std::string>> layers_;
   std::vector<std::string> glyphs_;

@@ -1,4 +1,6 @@
 #include "board/RocketItem.h"
+#include "board/GameBoardBlast.h"
+#include "board/GameBoardTurn.h"
 
 #include "board/BallManager.h"
 #include "board/BoardTime.h"
@@ -69,8 +71,8 @@ engine::Routine RocketItem::TriggerRoutine(float delay) {
   engine::Tweens::ShakeRotation(transform(), 0.4f, {30, 30, 30}, 10, 90, true);
   engine::Tweens::Scale(transform(), 1.25f, 0.5f);
   if (!board || !boosters || !ballMgr) co_return;
-  board->stopArrang = true;
-  board->posEffect = ballMgr->transform().position();
+  board->Turn()->state.stopArrang = true;
+  board->Turn()->state.posEffect = ballMgr->transform().position();
 
   // Bound to the boosters: the rocket's own piece is gone by then.
   bool counted = countedInFlight;
@@ -81,9 +83,9 @@ engine::Routine RocketItem::TriggerRoutine(float delay) {
   engine::Scheduler::After(kGravityHold, [boardRef, boostersRef, counted, fever] {
     if (counted && boostersRef) boostersRef->activeRockets -= 1;
     if (!boardRef) return;
-    boardRef->stopArrang = false;
+    boardRef->Turn()->state.stopArrang = false;
     if (boardRef->GBLayer) boardRef->GBLayer->StopArrange = false;
-    if (fever) boardRef->doneFever = true;
+    if (fever) boardRef->Turn()->phases.doneFever = true;
   }, boosters);
 
   engine::Ref<engine::GameObject> idle = IdleLook();
@@ -107,5 +109,5 @@ engine::Routine RocketItem::TriggerRoutine(float delay) {
   engine::Scheduler::After(kBlastDelay, [] {
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
   }, boosters);
-  board->DestroyBallMgrAfterDelay(ballMgr.Get(), kRemove);
+  board->Blast()->DestroyBallMgrAfterDelay(ballMgr.Get(), kRemove);
 }

@@ -1,5 +1,9 @@
 #include "core/EconomyManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <cmath>
 #include <limits>
 
@@ -41,7 +45,9 @@ void EconomyManager::AddToField(Field field, int value) {
     engine::Log::Error("[Economy] EconomyData is not loaded; change of " + std::to_string(value) + " dropped");
     return;
   }
-  record->*field += value;
+  // Saturates: a balance at the top of its range must not wrap round to a debt.
+  int64_t sum = static_cast<int64_t>(record->*field) + value;
+  record->*field = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   record->Save();
 }
 

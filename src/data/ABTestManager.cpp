@@ -9,6 +9,7 @@
 #include "core/PlaneModeController.h"
 #include "core/TrackingManager.h"
 #include "data/DataManager.h"
+#include "data/EconomyData.h"
 #include "data/GameData.h"
 #include "data/RRenData.h"
 #include "data/config/ConfigRegistry.h"
@@ -122,17 +123,44 @@ void ABTestManager::ApplyThemedPeriod() {
 }
 
 void ABTestManager::GrantFirstLaunchCoins() {
+  // Exactly once, whatever moment a run is killed at. The order on disk is: the balance before
+  // the credit (preference), the credited record (its own atomic write), then the done flag.
+  // A start that finds the balance-before entry without the flag compares it with the saved
+  // balance: unchanged means the credit never reached the disk and is made now; changed means
+  // it did, and only the flag is missing.
   const GameData* game = DataManager::Get<GameData>();
-  if (Prefs::GetInt(kSeedingCoins, 0) != 0 || !game || game->Level != 0) return;
+  const Game::Scripts::Data::EconomyData* balance = DataManager::Get<Game::Scripts::Data::EconomyData>();
+  bool pending = Prefs::HasKey(kSeedingCoinsBefore);
+  if (Prefs::GetInt(kSeedingCoins, 0) != 0) {
+    if (pending) Prefs::DeleteKey(kSeedingCoinsBefore);
+    return;
+  }
+  if (pending && balance && balance->Coins != Prefs::GetInt(kSeedingCoinsBefore, 0)) {
+    Log::Warning("[ABTest] the first-launch coins were credited by a run that ended before noting it; not again");
+    FinishFirstLaunchCoins();
+    return;
+  }
+  if (!pending && (!game || game->Level != 0)) return;
   EconomyManager* economy = EconomyManager::Instance();
-  if (!economy) {
+  if (!economy || !balance) {
     Log::Error("[ABTest] no coin ledger; the first-launch coins are not granted");
     return;
   }
-  Prefs::SetInt(kSeedingCoins, 1);
-  // Stored before the coins: a run that ends right after the credit never credits them again.
-  Prefs::Save();
+  Prefs::SetInt(kSeedingCoinsBefore, balance->Coins);
+  if (!Prefs::Save()) {
+    // Without the note on disk a kill could credit twice; try again at the next start.
+    Log::Error("[ABTest] the preferences cannot be saved; the first-launch coins wait for the next start");
+    Prefs::DeleteKey(kSeedingCoinsBefore);
+    return;
+  }
   economy->SetCoins(EconomyConfig.SpeedCoins, 0, CurrencyUsed::Non, "", PlacementType::Seeding, "", "", 0);
+  FinishFirstLaunchCoins();
+}
+
+void ABTestManager::FinishFirstLaunchCoins() {
+  Prefs::SetInt(kSeedingCoins, 1);
+  Prefs::DeleteKey(kSeedingCoinsBefore);
+  Prefs::Save();
 }
 
 void ABTestManager::UpdateFSAndroid() {

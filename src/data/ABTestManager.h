@@ -53,6 +53,9 @@ class SplashSceneMaster;
 class ABTestManager : public SingletonMB<ABTestManager> {
  public:
   static constexpr const char* kSeedingCoins = "SeedingCoins";
+  // The coin balance just before the first-launch credit, present only while that credit is
+  // under way: a start that finds it tells from the saved balance whether the credit landed.
+  static constexpr const char* kSeedingCoinsBefore = "SeedingCoinsBefore";
   static constexpr const char* kFirstHalloween = "FirstHalloween";
   static constexpr int32_t kOldControlMaxLevels = 985;
   static constexpr double kAdPacingDelay = 0.1;
@@ -150,6 +153,7 @@ class ABTestManager : public SingletonMB<ABTestManager> {
   static void FetchRemoteConfigs();
   static void ApplyThemedPeriod();
   static void GrantFirstLaunchCoins();
+  static void FinishFirstLaunchCoins();
 
   bool loadingFinished_ = false;
 };

@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
@@ -15,7 +20,17 @@ std::optional<BackendSettings>& Override() {
 template <class T>
 void Read(const nlohmann::json& json, const char* name, T& out) {
   auto it = json.find(name);
-  if (it != json.end()) out = it->get<T>();  // wrong types throw, caught by FromText
+  if (it == json.end()) return;
+  if constexpr (std::is_same_v<T, int>) {
+    // get<int> would wrap 4294967297 round to 1.
+    if (!it->is_number_integer()) throw std::invalid_argument(std::string(name) + " is not a whole number");
+    if (it->is_number_unsigned() ? it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
+                                 : (it->get<int64_t>() < std::numeric_limits<int>::min() ||
+                                    it->get<int64_t>() > std::numeric_limits<int>::max())) {
+      throw std::out_of_range(std::string(name) + " " + it->dump() + " is out of range");
+    }
+  }
+  out = it->get<T>();  // wrong types throw, caught by FromText
 }
 
 NakamaEnvironmentType TypeOf(int value) {
@@ -42,9 +57,10 @@ BackendSettings BackendSettings::Current() {
   if (Override()) return *Override();
   std::optional<std::string> text = engine::DataFolder::ReadAllText(FileName);
   if (!text) return {};
-  std::optional<BackendSettings> settings = FromText(*text);
+  std::string problem;
+  std::optional<BackendSettings> settings = FromText(*text, &problem);
   if (!settings) {
-    engine::Log::Error("Backend settings file \"backend.json\" is not valid; built-in settings used");
+    engine::Log::Error("Backend settings file \"backend.json\" is not valid (" + problem + "); built-in settings used");
     return {};
   }
   return *settings;
@@ -54,11 +70,36 @@ void BackendSettings::Set(BackendSettings settings) { Override() = std::move(set
 
 void BackendSettings::Clear() { Override().reset(); }
 
-std::optional<BackendSettings> BackendSettings::FromText(std::string_view text) {
+std::optional<std::string> BackendSettings::Problem() const {
+  auto endpoint = [](const std::string& what, const std::string& scheme, const std::string& host,
+                     int port) -> std::optional<std::string> {
+    if (scheme != "http" && scheme != "https") return what + "scheme \"" + scheme + "\" is neither http nor https";
+    if (host.empty()) return what + "host is empty";
+    if (host.find_first_of(" /?#@\t\r\n") != std::string::npos) return what + "host \"" + host + "\" is not a host name";
+    if (port < 1 || port > 65535) return what + "port " + std::to_string(port) + " is outside 1-65535";
+    return std::nullopt;
+  };
+  if (auto p = endpoint("", scheme, host, port)) return p;
+  if (!(requestTimeoutSeconds > 0) || requestTimeoutSeconds > 3600) {
+    return "requestTimeoutSeconds " + std::to_string(requestTimeoutSeconds) + " is not between 0 and 3600 seconds";
+  }
+  if (auto p = endpoint("time server ", timeServerScheme, timeServerHost, timeServerPort)) return p;
+  for (const NakamaEnvironmentDefinition& e : environments) {
+    if (auto p = endpoint(std::string(::ToString(e.type)) + " environment ", e.scheme, e.host, e.port)) return p;
+  }
+  return std::nullopt;
+}
+
+std::optional<BackendSettings> BackendSettings::FromText(std::string_view text, std::string* problem) {
+  auto refuse = [problem](std::string why) -> std::optional<BackendSettings> {
+    if (problem) *problem = std::move(why);
+    return std::nullopt;
+  };
   nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (!json.is_object()) return std::nullopt;
+  if (json.is_discarded()) return refuse("not JSON");
+  if (!json.is_object()) return refuse("not a JSON object");
+  BackendSettings s;
   try {
-    BackendSettings s;
     Read(json, "scheme", s.scheme);
     Read(json, "host", s.host);
     Read(json, "port", s.port);
@@ -69,11 +110,12 @@ std::optional<BackendSettings> BackendSettings::FromText(std::string_view text) 
     Read(json, "timeServerPort", s.timeServerPort);
     int level = static_cast<int>(s.logLevel);
     Read(json, "logLevel", level);
-    if (level < 0 || level > 3) return std::nullopt;
+    if (level < 0 || level > 3) return refuse("logLevel " + std::to_string(level) + " is outside 0-3");
     s.logLevel = static_cast<NakamaLog::LogLevel>(level);
     auto envs = json.find("environments");
     if (envs != json.end()) {
       for (const nlohmann::json& e : envs->get<std::vector<nlohmann::json>>()) {
+        if (!e.is_object()) return refuse("an entry of environments is not an object");
         NakamaEnvironmentDefinition d{NakamaEnvironmentType::Prod, s.scheme, s.host, s.port, s.serverKey};
         int type = 3;
         Read(e, "type", type);
@@ -85,8 +127,9 @@ std::optional<BackendSettings> BackendSettings::FromText(std::string_view text) 
         s.environments.push_back(std::move(d));
       }
     }
-    return s;
-  } catch (const std::exception&) {
-    return std::nullopt;
+  } catch (const std::exception& e) {
+    return refuse(e.what());
   }
+  if (std::optional<std::string> why = s.Problem()) return refuse(*why);
+  return s;
 }

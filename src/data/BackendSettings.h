@@ -50,7 +50,10 @@ struct BackendSettings {
   static BackendSettings Current();
   static void Set(BackendSettings settings);
   static void Clear();  // back to the file or the defaults
-  // The settings from the JSON text, starting from the defaults; nullopt when it is not an
-  // object or a member has the wrong type.
-  static std::optional<BackendSettings> FromText(std::string_view text);
+  // The settings from the JSON text, starting from the defaults; nullopt (with the reason in
+  // `problem`) when it is not an object, a member has the wrong type, or an endpoint cannot be
+  // used (scheme other than http/https, empty host, port outside 1-65535, time-out not above 0).
+  static std::optional<BackendSettings> FromText(std::string_view text, std::string* problem = nullptr);
+  // Why these settings cannot be used, or nullopt when they can.
+  std::optional<std::string> Problem() const;
 };

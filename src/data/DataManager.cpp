@@ -26,8 +26,16 @@ bool DataManager::IsInitComplete() {
 BaseData* DataManager::Find(std::type_index type) {
   if (debugMode && (type == typeid(Game::Scripts::Data::EconomyData) || type == typeid(Game::Scripts::Data::GameData))) {
     const RecordType* recordType = RecordTypes::Find(type);
-    debugRecords_.push_back(recordType->create());
-    return debugRecords_.back().get();
+    DebugObjects& pool = debugRecords_[type];
+    std::unique_ptr<BaseData> fresh = recordType->create();
+    if (pool.objects.size() < kDebugObjectsPerType) {
+      pool.objects.push_back(std::move(fresh));
+      return pool.objects.back().get();
+    }
+    BaseData* reused = pool.objects[pool.next].get();
+    pool.next = (pool.next + 1) % pool.objects.size();
+    recordType->assign(*reused, *fresh);
+    return reused;
   }
   auto it = records_.find(type);
   return it == records_.end() ? nullptr : it->second.get();
@@ -53,6 +61,11 @@ engine::Routine DataManager::InitRoutine() {
     engine::Log::Info("[DATA] no backend session; records are kept on this device only");
   }
   storage_->Init(server, this);
+  storage_->RecoverInterruptedWrites([](std::string_view key, const std::string& text) {
+    const RecordType* type = RecordTypes::Find(key);
+    std::vector<std::string> problems;
+    return type && type->recover(text, &problems, nullptr) && problems.empty();
+  });
   EncryptionMigration().CheckMigration(storage_->DeviceId());
   for (const RecordType& type : RecordTypes::All()) Load(type);
   co_await engine::WaitUntil{[this] { return records_.size() >= RecordTypes::All().size(); }};
@@ -67,17 +80,34 @@ void DataManager::Load(const RecordType& type, std::function<void(BaseData&)> on
   });
 }
 
+std::unique_ptr<BaseData> DataManager::ReadRecord(const RecordType& type, const std::string& text,
+                                                  const std::string& where, std::string* error, bool* damaged) {
+  std::vector<std::string> problems;
+  std::unique_ptr<BaseData> record = type.recover(text, &problems, error);
+  if (damaged) *damaged = !record || !problems.empty();
+  if (!record) return nullptr;
+  // One bad field costs the player that field only, not the whole record.
+  for (const std::string& problem : problems) {
+    engine::Log::Error("[DATA] " + type.FullName() + " json parse error\n" + problem + " in " + where +
+                       "; the other fields are kept");
+  }
+  return record;
+}
+
 void DataManager::Deliver(const RecordType& type, const NakamaStorage::Text& text) {
   if (text && !text->empty()) {
     std::string error;
-    if (std::unique_ptr<BaseData> record = type.parse(*text, &error)) {
+    bool damaged = false;
+    std::unique_ptr<BaseData> record = ReadRecord(type, *text, storage_->GetFilePath(type.name), &error, &damaged);
+    if (damaged) storage_->KeepCorruptFileAside(type.name);
+    if (record) {
       records_[type.type] = std::move(record);
       loadedFromStorage_.insert(type.type);
       engine::Log::Info("[DATA] " + type.FullName() + " loaded from NakamaStorage");
       return;
     }
-    engine::Log::Error("[DATA] " + type.FullName() + " json parse error\n" + error);
-    storage_->KeepCorruptFileAside(type.name);
+    engine::Log::Error("[DATA] " + type.FullName() + " json parse error\n" + error + " in " +
+                       storage_->GetFilePath(type.name) + "; the record starts from its defaults");
   }
   records_[type.type] = type.create();
   loadedFromStorage_.erase(type.type);
@@ -99,7 +129,7 @@ void DataManager::Save(BaseData& data, std::function<void()> onComplete) {
 void DataManager::AdoptCloudRecord(const RecordType& type, const NakamaStorageObject* cloud) {
   std::unique_ptr<BaseData> adopted;
   std::string error;
-  if (cloud && !cloud->value.empty()) adopted = type.parse(cloud->value, &error);
+  if (cloud && !cloud->value.empty()) adopted = ReadRecord(type, cloud->value, "the cloud copy", &error, nullptr);
   if (cloud && !cloud->value.empty() && !adopted) {
     engine::Log::Error("[DATA] " + type.FullName() + " json parse error\n" + error);
   }
@@ -116,8 +146,8 @@ void DataManager::AdoptCloudRecord(const RecordType& type, const NakamaStorageOb
 std::optional<std::string> DataManager::Merge(const RecordType& dataType, const std::string& dataA,
                                               const std::string& dataB, std::string* error) {
   engine::Log::Info("[DATA] " + dataType.FullName() + " merging!");
-  std::unique_ptr<BaseData> local = dataType.parse(dataA, error);
-  std::unique_ptr<BaseData> cloud = local ? dataType.parse(dataB, error) : nullptr;
+  std::unique_ptr<BaseData> local = ReadRecord(dataType, dataA, storage_->GetFilePath(dataType.name), error, nullptr);
+  std::unique_ptr<BaseData> cloud = local ? ReadRecord(dataType, dataB, "the cloud copy", error, nullptr) : nullptr;
   if (!local || !cloud) return std::nullopt;
   if (!local->CanMerge(error)) return std::nullopt;
   local->Merge(*cloud);

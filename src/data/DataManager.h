@@ -24,7 +24,11 @@ class DataManager : public SingletonMB<DataManager>, public INakamaStorageMergeH
   ~DataManager() override;
 
   // Developer switch: Get of GameData or EconomyData yields a fresh default object each call.
+  // Changes to those are lost; the objects are reused in turn, so memory stays bounded.
   bool debugMode = false;
+  // How many debug-mode objects of a type are in use at once: the Get before that many others
+  // of the same type gets reset to defaults.
+  static constexpr size_t kDebugObjectsPerType = 4;
 
   // Starts the start-up load (a step across frames). Called once by the start-up sequence.
   void Init();
@@ -65,12 +69,22 @@ class DataManager : public SingletonMB<DataManager>, public INakamaStorageMergeH
   void Load(const Game::Scripts::Data::RecordType& type,
             std::function<void(Game::Scripts::Data::BaseData&)> onComplete = {});
   void Deliver(const Game::Scripts::Data::RecordType& type, const NakamaStorage::Text& text);
+  // The record of a stored text, field by field; problems are logged against `where`. Null
+  // when the text is not a record at all (`error` says why).
+  std::unique_ptr<Game::Scripts::Data::BaseData> ReadRecord(const Game::Scripts::Data::RecordType& type,
+                                                            const std::string& text, const std::string& where,
+                                                            std::string* error, bool* damaged);
 
   std::unique_ptr<NakamaStorage> storage_;
   std::map<std::type_index, std::unique_ptr<Game::Scripts::Data::BaseData>> records_;
   std::set<std::type_index> loadedFromStorage_;
-  // Debug-mode objects, kept only so the pointers handed out stay valid.
-  std::vector<std::unique_ptr<Game::Scripts::Data::BaseData>> debugRecords_;
+  // Debug-mode objects per type, handed out in turn (reset to defaults each time); they live as
+  // long as the manager, so a pointer handed out never dangles.
+  struct DebugObjects {
+    std::vector<std::unique_ptr<Game::Scripts::Data::BaseData>> objects;
+    size_t next = 0;
+  };
+  std::map<std::type_index, DebugObjects> debugRecords_;
   bool initStarted_ = false;
   bool initComplete_ = false;
 };

@@ -29,13 +29,13 @@ class EconomyData final : public BaseData {
 
   template <class V>
   void Fields(V& v) {
-    v("Coins", Coins);
-    v("Boom", Boom);
-    v("Rocket", Rocket);
-    v("Shuffle", Shuffle);
-    v("PreGameRocket", PreGameRocket);
-    v("preGameBoom", preGameBoom);
-    v("preGameClearColor", preGameClearColor);
+    v("Coins", Coins, RecordJson::Count);
+    v("Boom", Boom, RecordJson::Count);
+    v("Rocket", Rocket, RecordJson::Count);
+    v("Shuffle", Shuffle, RecordJson::Count);
+    v("PreGameRocket", PreGameRocket, RecordJson::Count);
+    v("preGameBoom", preGameBoom, RecordJson::Count);
+    v("preGameClearColor", preGameClearColor, RecordJson::Count);
   }
 };
 

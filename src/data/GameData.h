@@ -36,15 +36,15 @@ class GameData final : public BaseData {
 
   template <class V>
   void Fields(V& v) {
-    v("Level", Level);
-    v("PiggyBankCoins", PiggyBankCoins);
-    v("BroughtPiggyBanks", BroughtPiggyBanks);
-    v("CollectiblesCount", CollectiblesCount);
+    v("Level", Level, RecordJson::Count);
+    v("PiggyBankCoins", PiggyBankCoins, RecordJson::Count);
+    v("BroughtPiggyBanks", BroughtPiggyBanks, RecordJson::Count);
+    v("CollectiblesCount", CollectiblesCount, RecordJson::Count);
     v("RankLeaderboard", RankLeaderboard);
-    v("Energy", Energy);
+    v("Energy", Energy, RecordJson::Count);
     v("Variation", Variation);
-    v("DotsLevels", DotsLevels);
-    v("SkipIt", SkipIt);
+    v("DotsLevels", DotsLevels, RecordJson::Count);
+    v("SkipIt", SkipIt, RecordJson::Count);
     v("CollectorsPass", CollectorsPass);
     v("CollectorsPassStartDate", CollectorsPassStartDate);
   }

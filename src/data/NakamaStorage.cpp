@@ -26,6 +26,11 @@ std::string NakamaStorageBase64EncryptionHandler::Decrypt(std::string_view data)
   return *decoded;
 }
 
+std::optional<std::string> NakamaStorageBase64EncryptionHandler::TryDecrypt(std::string_view data) {
+  if (data.empty()) return std::string();
+  return engine::Base64::Decode(data);
+}
+
 NakamaStorage::NakamaStorage() = default;
 
 NakamaStorage::~NakamaStorage() = default;
@@ -51,25 +56,67 @@ std::string NakamaStorage::GetFilePath(std::string_view key) const {
   return GetFolderPath() + "/" + std::string(key) + ".data";
 }
 
-void NakamaStorage::WriteToLocal(std::string_view key, std::string_view data) {
+std::string NakamaStorage::MoveAside(const std::string& path) {
+  std::string aside = path + ".corrupt";
+  for (int n = 2; engine::DataFolder::Exists(aside); ++n) aside = path + ".corrupt-" + std::to_string(n);
+  return engine::DataFolder::Move(path, aside) ? aside : std::string();
+}
+
+bool NakamaStorage::PrepareFolder(bool create) {
   std::string folder = GetFolderPath();
-  if (!engine::DataFolder::Exists(folder)) engine::DataFolder::CreateDirectory(folder);
+  if (engine::DataFolder::Exists(folder) && !engine::DataFolder::IsDirectory(folder)) {
+    std::string aside = MoveAside(folder);
+    NakamaLog::LogError("The records folder " + folder + " is a file; " +
+                        (aside.empty() ? "it cannot be moved aside" : "set aside as " + aside) +
+                        ", the records start from their defaults");
+    if (aside.empty()) return false;
+  }
+  if (engine::DataFolder::IsDirectory(folder)) return true;
+  return create && engine::DataFolder::CreateDirectory(folder);
+}
+
+bool NakamaStorage::WriteToLocal(std::string_view key, std::string_view data) {
+  std::string path = GetFilePath(key);
+  // A folder where the file belongs would refuse every save: keep it aside.
+  if (PrepareFolder(true) && engine::DataFolder::IsDirectory(path)) {
+    std::string aside = MoveAside(path);
+    NakamaLog::LogError("Local file " + path + " is a folder; " +
+                        (aside.empty() ? "it cannot be moved aside" : "set aside as " + aside));
+  }
   // The engine's write goes through a temporary file and a rename: a crash never leaves half a record.
-  if (!engine::DataFolder::WriteAllText(GetFilePath(key), _encryptionHandler->Encrypt(data))) {
+  if (!engine::DataFolder::WriteAllText(path, _encryptionHandler->Encrypt(data))) {
     NakamaLog::LogError("Failed to save to local: " + std::string(key));
-    return;
+    return false;
   }
   NakamaLog::LogInfo("Saved to local: " + std::string(key));
+  return true;
 }
 
 NakamaStorage::Text NakamaStorage::ReadFromLocal(std::string_view key) {
   NakamaLog::LogInfo("Reading from local: " + std::string(key));
   std::string path = GetFilePath(key);
-  if (!engine::DataFolder::Exists(GetFolderPath()) || !engine::DataFolder::Exists(path)) return std::nullopt;
+  if (!PrepareFolder(false) || !engine::DataFolder::Exists(path)) return std::nullopt;
+  if (engine::DataFolder::IsDirectory(path)) {
+    std::string aside = MoveAside(path);
+    NakamaLog::LogError("Local file " + path + " is a folder, not a record; " +
+                        (aside.empty() ? "it cannot be moved aside" : "set aside as " + aside) +
+                        ", the record starts from its defaults");
+    return std::nullopt;
+  }
   std::optional<std::string> content = engine::DataFolder::ReadAllText(path);
-  if (!content) return std::nullopt;
+  if (!content) {
+    NakamaLog::LogError("Local file " + path + " cannot be read; the record starts from its defaults");
+    return std::nullopt;
+  }
+  if (content->empty()) {
+    std::string aside = MoveAside(path);
+    NakamaLog::LogError("Local file " + path + " is empty; " +
+                        (aside.empty() ? "it cannot be moved aside" : "set aside as " + aside) +
+                        ", the record starts from its defaults");
+    return std::nullopt;
+  }
   std::string text = _encryptionHandler->Decrypt(*content);
-  if (text.empty() && !content->empty()) KeepCorruptFileAside(key);
+  if (text.empty()) KeepCorruptFileAside(key);
   return text;
 }
 
@@ -79,6 +126,29 @@ void NakamaStorage::KeepCorruptFileAside(std::string_view key) {
   if (!content) return;
   if (engine::DataFolder::WriteAllText(path + ".corrupt", *content)) {
     NakamaLog::LogWarning("Damaged local file kept as " + path + ".corrupt");
+  }
+}
+
+void NakamaStorage::RecoverInterruptedWrites(
+    const std::function<bool(std::string_view key, const std::string& text)>& isComplete) {
+  if (!PrepareFolder(false)) return;
+  std::string prefix = GetFolderPath() + "/";
+  // Oldest first, so the newest complete save of a record is the one that stays.
+  for (const engine::DataFolder::InterruptedWrite& write : engine::DataFolder::InterruptedWrites(GetFolderPath())) {
+    std::string name = write.target.substr(prefix.size());
+    std::string_view key(name);
+    bool complete = false;
+    if (key.size() > 5 && key.substr(key.size() - 5) == ".data") {
+      key.remove_suffix(5);
+      std::optional<std::string> content = engine::DataFolder::ReadAllText(write.temp);
+      std::optional<std::string> text = content ? _encryptionHandler->TryDecrypt(*content) : std::nullopt;
+      complete = text && !text->empty() && isComplete(key, *text);
+    }
+    if (complete && engine::DataFolder::Move(write.temp, write.target)) {
+      NakamaLog::LogWarning("Finished a save that was cut short: " + write.temp + " became " + write.target);
+    } else if (engine::DataFolder::Delete(write.temp)) {
+      NakamaLog::LogWarning("Removed the unfinished save " + write.temp);
+    }
   }
 }
 
@@ -131,9 +201,10 @@ bool NakamaStorage::CheckVersionMismatch(std::string_view key, std::string_view 
 void NakamaStorage::Write(const RecordType& dataType, const std::string& dataToWrite, std::function<void()> onComplete,
                           bool forceSync) {
   std::string key(dataType.name);
-  WriteToLocal(key, dataToWrite);
+  bool local = WriteToLocal(key, dataToWrite);
   if (!CanWriteToCloud(key, forceSync)) {
-    if (onComplete) onComplete();
+    // Stored nowhere: the completion (which reports the save) does not run.
+    if (local && onComplete) onComplete();
     return;
   }
   // A conflict reads the cloud copy (merging it in); the write completes when that read delivers.

@@ -29,6 +29,12 @@ class INakamaStorageEncryptionHandler {
   virtual ~INakamaStorageEncryptionHandler() = default;
   virtual std::string Decrypt(std::string_view data) = 0;
   virtual std::string Encrypt(std::string_view data) = 0;
+  // Decrypt without a log line; nullopt when the data does not decode.
+  virtual std::optional<std::string> TryDecrypt(std::string_view data) {
+    std::string text = Decrypt(data);
+    if (text.empty() && !data.empty()) return std::nullopt;
+    return text;
+  }
 };
 
 // Standard Base64 of the UTF-8 text: an encoding, not a cipher. Text that is not Base64
@@ -37,6 +43,7 @@ class NakamaStorageBase64EncryptionHandler final : public INakamaStorageEncrypti
  public:
   std::string Decrypt(std::string_view data) override;
   std::string Encrypt(std::string_view data) override;
+  std::optional<std::string> TryDecrypt(std::string_view data) override;
 };
 
 // Keeps one text per record key in a local file (always written) and in a cloud storage object
@@ -86,9 +93,19 @@ class NakamaStorage {
   // Copies a damaged local file to "<key>.data.corrupt" beside it, so a record replaced by
   // defaults is never lost for good.
   void KeepCorruptFileAside(std::string_view key);
+  // Finishes or drops the saves a crash interrupted in the local folder: a complete temporary
+  // file (one that decodes to a record) replaces its target, a partial one is deleted.
+  // `isComplete` tells a whole record text from a cut one. Run once at start, before any read.
+  void RecoverInterruptedWrites(const std::function<bool(std::string_view key, const std::string& text)>& isComplete);
 
  private:
-  void WriteToLocal(std::string_view key, std::string_view data);
+  // False (logged) when the file could not be written.
+  bool WriteToLocal(std::string_view key, std::string_view data);
+  // The local folder, set up for use: a file in its place is moved aside (logged). False when
+  // it is not there (and `create` is false) or cannot be made.
+  bool PrepareFolder(bool create);
+  // Renames a damaged item so it is kept; the new relative path, empty on failure.
+  static std::string MoveAside(const std::string& path);
   Text ReadFromLocal(std::string_view key);
   bool CanWriteToCloud(std::string_view key, bool force) const;
   bool CanReadFromCloud(std::string_view key, bool force) const;

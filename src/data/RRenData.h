@@ -61,7 +61,7 @@ class RRenData final : public BaseData {
     v("CurrentViewedGroup", CurrentViewedGroup);
     v("nextRoomReady", nextRoomReady);
     v("Rooms", Rooms);
-    v("Paint", Paint);
+    v("Paint", Paint, RecordJson::Count);
     v("CurrentThemedGroup_2", CurrentThemedGroup_2);
     v("InThemePeriod_2", InThemePeriod_2);
     v("ThemedRoomActive_2", ThemedRoomActive_2);
@@ -69,9 +69,9 @@ class RRenData final : public BaseData {
     v("ThemedRooms_2", ThemedRooms_2);
     v("currentThemedRoom_2", currentThemedRoom_2);
     v("lastVisitedThemedRoom_2", lastVisitedThemedRoom_2);
-    v("ThemedPaint_2", ThemedPaint_2);
+    v("ThemedPaint_2", ThemedPaint_2, RecordJson::Count);
     v("inLeague", inLeague);
-    v("leagueCrowns", leagueCrowns);
+    v("leagueCrowns", leagueCrowns, RecordJson::Count);
     v("leagueEndDate", leagueEndDate);
     v("leagueStartDate", leagueStartDate);
   }

@@ -1,5 +1,7 @@
 #include "data/RecordJson.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
@@ -105,6 +107,42 @@ int32_t RecordJson::ReadInt32(const nlohmann::json& json) {
     return static_cast<int32_t>(value);
   }
   Fail("expected a whole number");
+}
+
+int32_t RecordJson::ReadInt32Clamped(const nlohmann::json& json, bool count, std::string* note) {
+  constexpr int64_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+  int64_t value = 0;
+  bool outside = false;
+  if (json.is_number_unsigned()) {
+    uint64_t big = json.get<uint64_t>();
+    outside = big > static_cast<uint64_t>(kMax);
+    value = outside ? kMax : static_cast<int64_t>(big);
+  } else if (json.is_number_integer()) {
+    value = json.get<int64_t>();
+  } else if (json.is_number_float()) {
+    // 1e12 is a whole number too, written by another tool; 2.5 is not.
+    double d = json.get<double>();
+    if (!(d == std::floor(d))) Fail("expected a whole number, not " + json.dump());
+    outside = d > static_cast<double>(kMax) || d < static_cast<double>(kMin);
+    value = outside ? (d > 0 ? kMax : kMin) : static_cast<int64_t>(d);
+  } else {
+    Fail(std::string("expected a whole number, not ") + json.type_name());
+  }
+  int64_t clamped = std::clamp(value, count ? int64_t{0} : kMin, kMax);
+  if (outside || clamped != value) {
+    *note = json.dump() + (outside ? " does not fit in 32 bits" : " is below 0") + "; set to " + std::to_string(clamped);
+  }
+  return static_cast<int32_t>(clamped);
+}
+
+std::string RecordJson::Describe(std::string_view text) {
+  try {
+    nlohmann::json parsed = nlohmann::json::parse(text);
+    if (!parsed.is_object()) return "expected an object";
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "not JSON";
 }
 
 void RecordJson::Fail(const std::string& message) { throw std::runtime_error(message); }

@@ -13,11 +13,16 @@
 
 namespace Game::Scripts::Data {
 
+namespace record_json_detail {
+struct RecoveringReader;
+}
+
 // JSON form of the saved records. A record lists its fields once in a member template
 //   template <class V> void Fields(V& v) { v("Coins", Coins); ... }
 // and is written as one compact object with the members in that (declared) order. Reading
 // starts from a default object and fills in the members present; absent members keep their
 // defaults, unknown members are ignored, and a member of the wrong type fails the whole read.
+// A field declared as a count (v("Coins", Coins, RecordJson::Count)) is never negative.
 // Dates are ISO 8601 round-trip texts: "0001-01-01T00:00:00", "...Z" for UTC and a UTC offset
 // for local times.
 class RecordJson {
@@ -41,6 +46,28 @@ class RecordJson {
     }
   }
 
+  // The saved record read field by field: a member that cannot be read keeps its default and a
+  // number outside its range is clamped, each with a line in `problems` naming the field; the
+  // other members are kept. nullopt (with the parser's message in `error`) only when the text
+  // is not a JSON object at all.
+  template <class T>
+  static std::optional<T> Recover(std::string_view text, std::vector<std::string>* problems,
+                                  std::string* error = nullptr) {
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+      if (error) *error = json.is_discarded() ? Describe(text) : "expected an object";
+      return std::nullopt;
+    }
+    T record;
+    record_json_detail::RecoveringReader reader{json, problems};
+    record.Fields(reader);
+    return record;
+  }
+
+  // Tag of fields that count something (balances, progress): never below 0.
+  struct CountTag {};
+  static constexpr CountTag Count{};
+
   static std::string FormatDate(engine::DateTime date);
   // nullopt on text that is not a round-trip date.
   static std::optional<engine::DateTime> ParseDate(std::string_view text);
@@ -53,7 +80,14 @@ class RecordJson {
 
  private:
   static int32_t ReadInt32(const nlohmann::json& json);
+  // A whole number clamped into int32 (and to 0 and up for a count); `note` says what was
+  // changed. Fails on anything that is not a whole number.
+  static int32_t ReadInt32Clamped(const nlohmann::json& json, bool count, std::string* note);
+  // The strict parser's message for text that does not parse.
+  static std::string Describe(std::string_view text);
   [[noreturn]] static void Fail(const std::string& message);
+
+  friend struct record_json_detail::RecoveringReader;
 };
 
 namespace record_json_detail {
@@ -63,6 +97,8 @@ struct HasFields : std::false_type {};
 struct NoOp {
   template <class U>
   void operator()(const char*, U&) {}
+  template <class U, class Tag>
+  void operator()(const char*, U&, Tag) {}
 };
 template <class T>
 struct HasFields<T, std::void_t<decltype(std::declval<T&>().Fields(std::declval<NoOp&>()))>> : std::true_type {};
@@ -78,6 +114,10 @@ struct Writer {
   void operator()(const char* name, const U& value) {
     out[name] = RecordJson::ToJson(value);
   }
+  template <class U, class Tag>
+  void operator()(const char* name, const U& value, Tag) {
+    (*this)(name, value);
+  }
 };
 
 struct Reader {
@@ -88,6 +128,49 @@ struct Reader {
     if (it == in.end()) return;
     if (it->is_null() && !std::is_same_v<U, std::optional<std::string>>) return;
     RecordJson::FromJson(*it, value);
+  }
+  template <class U, class Tag>
+  void operator()(const char* name, U& value, Tag) {
+    (*this)(name, value);  // the strict read takes the stored value as it is
+  }
+};
+
+// Reads each member on its own: a member that fails keeps its default, with a line in problems.
+struct RecoveringReader {
+  const nlohmann::json& in;
+  std::vector<std::string>* problems;
+
+  template <class U>
+  void operator()(const char* name, U& value) {
+    Read(name, value, false);
+  }
+  template <class U, class Tag>
+  void operator()(const char* name, U& value, Tag) {
+    Read(name, value, std::is_same_v<Tag, RecordJson::CountTag>);
+  }
+
+ private:
+  void Note(const char* name, const std::string& what) {
+    if (problems) problems->push_back(std::string("field \"") + name + "\": " + what);
+  }
+  template <class U>
+  void Read(const char* name, U& value, bool count) {
+    auto it = in.find(name);
+    if (it == in.end()) return;
+    if (it->is_null() && !std::is_same_v<U, std::optional<std::string>>) return;
+    try {
+      if constexpr (std::is_same_v<U, int32_t>) {
+        std::string note;
+        value = RecordJson::ReadInt32Clamped(*it, count, &note);
+        if (!note.empty()) Note(name, note);
+      } else {
+        U read = value;
+        RecordJson::FromJson(*it, read);
+        value = std::move(read);
+      }
+    } catch (const std::exception& e) {
+      Note(name, std::string(e.what()) + "; the default is used");
+    }
   }
 };
 

@@ -19,6 +19,9 @@ struct RecordType {
   std::unique_ptr<BaseData> (*create)();
   // The record read from JSON, or null with the parser's message in `error`.
   std::unique_ptr<BaseData> (*parse)(std::string_view text, std::string* error);
+  // The saved record read field by field (RecordJson::Recover): null only when the text is
+  // not a JSON object; each field that could not be kept as stored adds a line to `problems`.
+  std::unique_ptr<BaseData> (*recover)(std::string_view text, std::vector<std::string>* problems, std::string* error);
   // Copies `source` over `target`, both of this type (the object stays where it is).
   void (*assign)(BaseData& target, const BaseData& source);
 
@@ -42,6 +45,12 @@ class RecordTypes {
     return RecordType{T::kTypeName, std::type_index(typeid(T)), [] { return std::unique_ptr<BaseData>(new T()); },
                       [](std::string_view text, std::string* error) -> std::unique_ptr<BaseData> {
                         std::optional<T> record = RecordJson::Read<T>(text, error);
+                        if (!record) return nullptr;
+                        return std::unique_ptr<BaseData>(new T(std::move(*record)));
+                      },
+                      [](std::string_view text, std::vector<std::string>* problems,
+                         std::string* error) -> std::unique_ptr<BaseData> {
+                        std::optional<T> record = RecordJson::Recover<T>(text, problems, error);
                         if (!record) return nullptr;
                         return std::unique_ptr<BaseData>(new T(std::move(*record)));
                       },

@@ -2,10 +2,11 @@
 
 #include "elements/GB_Element.h"
 
-// Boxes: obstacles broken by neighbouring removals and hits.
+// Boxes (both looks): pieces broken by hits and by removals next to them.
 class GB_Box : public GB_Element {
  public:
-  void OnHit(BallManager* piece) override;
+  // The clouds around go first, then the box takes the hit.
+  void OnHit(BallManager* piece, const ElementHit& hit) override;
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
 
   // One layer off the box; the last one removes it.

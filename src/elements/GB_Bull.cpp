@@ -2,6 +2,6 @@
 
 #include "board/GameBoardManager.h"
 
-bool GB_Bull::BlastAllBulls() {
-  return NothingToDo(&GameBoardManager::doneBulls);
-}
+bool GB_Bull::RunPhase(int /*index*/, int /*version*/) { return BlastAllBulls(); }
+
+bool GB_Bull::BlastAllBulls() { return NothingToDo(0); }

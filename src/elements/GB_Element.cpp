@@ -1,15 +1,43 @@
 #include "elements/GB_Element.h"
 
+#include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
+#include "data/ABTestManager.h"
+#include "elements/GB_Cloud.h"
+#include "events/pass/QuestsUtils.h"
 
 void GB_Element::AddArt(int /*x*/, int /*z*/, engine::GameObject* /*cell*/, PlayerType /*layerKind*/) {}
 void GB_Element::InitializeBall(BallManager* /*piece*/, bool /*isStart*/) {}
 void GB_Element::OnBoardBuilt() {}
 void GB_Element::OnBoardSettled() {}
-void GB_Element::OnHit(BallManager* /*piece*/) {}
+void GB_Element::OnHit(BallManager* /*piece*/, const ElementHit& /*hit*/) {}
 void GB_Element::OnNeighbourRemoved(BallManager* /*neighbour*/, BallManager* /*source*/) {}
+void GB_Element::OnCellCleared(BallManager* /*piece*/, ContainerGrid* /*cell*/, engine::Vector3 /*position*/) {}
+void GB_Element::OnHitSurvived(BallManager* /*piece*/, ContainerGrid* /*cell*/, engine::Vector3 /*position*/) {}
+void GB_Element::OnLanded(BallManager* /*piece*/, int /*z*/) {}
+void GB_Element::OnSelected(BallManager* /*piece*/, BallManager* /*first*/) {}
+void GB_Element::OnUnselected(BallManager* /*piece*/) {}
 
-bool GB_Element::NothingToDo(bool GameBoardManager::*doneFlag) {
-  if (GameBoardManager* board = GB.Get()) board->*doneFlag = true;
+bool GB_Element::RunPhase(int index, int /*version*/) { return NothingToDo(index); }
+
+bool GB_Element::PhaseDone(int index) const {
+  return index >= 0 && index < kMaxPhases && phaseDone_[static_cast<size_t>(index)];
+}
+
+void GB_Element::SetPhaseDone(int index, bool done) {
+  if (index >= 0 && index < kMaxPhases) phaseDone_[static_cast<size_t>(index)] = done;
+}
+
+bool GB_Element::NothingToDo(int index) {
+  SetPhaseDone(index, true);
   return false;
+}
+
+void GB_Element::CleanClouds(BallManager* piece) {
+  GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
+  if (GB_Cloud* cloud = layers ? layers->Cloud.Get() : nullptr) cloud->CleanIfAround(piece);
+}
+
+void GB_Element::DailyQuest(int index) {
+  if (index > 0 && ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(index, 1);
 }

@@ -2,10 +2,10 @@
 
 #include "elements/GB_Element.h"
 
-// Fossil chicks: layers broken by hits.
+// Fossil chicks (dull chicks): layers broken by hits and by removals next to them.
 class GB_Fossiel : public GB_Element {
  public:
-  void OnHit(BallManager* piece) override;
+  void OnHit(BallManager* piece, const ElementHit& hit) override;
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
 
   // One layer off the fossil.

@@ -5,11 +5,14 @@
 
 class ContainerGrid;
 
-// Grass: a cell layer with hit points that spreads, and its bridges.
+// Grass: a cell layer of two hits (then hay), with bridges between grassy neighbours, growing
+// after turns that leave it alone.
 class GB_Goo : public GB_Element {
  public:
   void AddArt(int x, int z, engine::GameObject* cell, PlayerType layerKind) override;
   void OnBoardSettled() override;
+  void OnCellCleared(BallManager* piece, ContainerGrid* cell, engine::Vector3 position) override;
+  void OnHitSurvived(BallManager* piece, ContainerGrid* cell, engine::Vector3 position) override;
 
   // Draws the bridges between neighbouring grass cells.
   void SetGrassBridges();

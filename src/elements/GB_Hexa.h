@@ -2,10 +2,12 @@
 
 #include "elements/GB_Element.h"
 
-// Clovers: blast the pieces of their colour when they land.
+// Clovers: pieces that, once they land, clear the pieces of their colour at the end of the turn.
 class GB_Hexa : public GB_Element {
  public:
   void InitializeBall(BallManager* piece, bool isStart) override;
+  void OnLanded(BallManager* piece, int z) override;
+  bool RunPhase(int index, int version) override;
 
   // Colour from the layout tile, or a random one for a refill.
   void InitializeHexaBall(BallManager* piece, bool isStart);

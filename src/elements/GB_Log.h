@@ -2,12 +2,14 @@
 
 #include "elements/GB_Element.h"
 
-// Logs: straight obstacles of several cells broken by hits.
+// Logs: straight obstacles over several cells, broken by hits; a removed log leaves its cell's
+// layers alone.
 class GB_Log : public GB_Element {
  public:
   void OnBoardBuilt() override;
-  void OnHit(BallManager* piece) override;
+  void OnHit(BallManager* piece, const ElementHit& hit) override;
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
+  bool RunPhase(int index, int version) override;
 
   // Groups the log pieces of the layout.
   void InitializeLogsOnBoard();

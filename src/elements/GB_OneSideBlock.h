@@ -2,7 +2,7 @@
 
 #include "elements/GB_Element.h"
 
-// One-side blocks: broken only from their open side.
+// One-side blocks: pieces broken only by a removal or hit on their open side.
 class GB_OneSideBlock : public GB_Element {
  public:
   void InitializeBall(BallManager* piece, bool isStart) override;

@@ -2,12 +2,13 @@
 
 #include "elements/GB_Element.h"
 
-// Ovens: 2 x 2 blocks that give bread when hit.
+// Ovens: 2 x 2 blocks that give bread when hit; an empty oven goes at the end of the turn.
 class GB_Oven : public GB_Element {
  public:
   void OnBoardBuilt() override;
-  void OnHit(BallManager* piece) override;
+  void OnHit(BallManager* piece, const ElementHit& hit) override;
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
+  bool RunPhase(int index, int version) override;
 
   // Groups the oven pieces of the layout into blocks.
   void InitializeOvensOnBoard();

@@ -2,6 +2,6 @@
 
 #include "board/GameBoardManager.h"
 
-bool GB_SIteam::CollectAllReadyPearls() {
-  return NothingToDo(&GameBoardManager::donePearls);
-}
+bool GB_SIteam::RunPhase(int /*index*/, int /*version*/) { return CollectAllReadyPearls(); }
+
+bool GB_SIteam::CollectAllReadyPearls() { return NothingToDo(0); }

@@ -10,5 +10,4 @@ void GB_Wall::OnBoardBuilt() {
 }
 
 void GB_Wall::AddWalls() {}
-
 void GB_Wall::SetWallsBorders() {}

@@ -2,7 +2,8 @@
 
 #include "elements/GB_Element.h"
 
-// Wall cells: their art and the borders drawn around them.
+// Walls: the wall pieces of a layout (cells nothing enters or leaves) and the borders drawn
+// around them.
 class GB_Wall : public GB_Element {
  public:
   void AddArt(int x, int z, engine::GameObject* cell, PlayerType layerKind) override;

@@ -4,7 +4,8 @@
 
 class ContainerGrid;
 
-// Water: the cell layer that spreads from wet cells into cleared ones.
+// Water: the cell layer that floods cleared cells next to wet ones; the board waits while it
+// spreads.
 class GB_Water : public GB_Element {
  public:
   // Water is spreading; the board waits.
@@ -13,6 +14,9 @@ class GB_Water : public GB_Element {
   float waterTimer = 0;
 
   void AddArt(int x, int z, engine::GameObject* cell, PlayerType layerKind) override;
+  void OnCellCleared(BallManager* piece, ContainerGrid* cell, engine::Vector3 position) override;
+  // A static cell (a wall, a hive) never takes water from a survived hit.
+  void OnHitSurvived(BallManager* piece, ContainerGrid* cell, engine::Vector3 position) override;
 
   // Wet neighbours may flood the cell of a removed piece.
   virtual void DigWater(ContainerGrid* cell, BallManager* piece);

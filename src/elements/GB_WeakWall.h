@@ -5,7 +5,7 @@
 // Tubes: weak walls of three hits that pieces fall through.
 class GB_WeakWall : public GB_Element {
  public:
-  void OnHit(BallManager* piece) override;
+  void OnHit(BallManager* piece, const ElementHit& hit) override;
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
 
   // One hit on the tube.

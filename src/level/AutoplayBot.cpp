@@ -1,4 +1,6 @@
 #include "level/AutoplayBot.h"
+#include "board/GameBoardBlast.h"
+#include "board/GameBoardGravity.h"
 
 #include <chrono>
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Scheduler.h"
 #include "engine/physics/Camera.h"
+#include "level/GameHint.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "menu/GameScenes.h"
@@ -148,8 +151,8 @@ AutoplayBot::Plan AutoplayBot::FindBestLink(const GameBoardManager& board, int b
 bool AutoplayBot::BoardIdle(const GameBoardManager& board) {
   const GameBoardTurn* turn = board.Turn();
   return turn && turn->sequencesStarted > 0 && turn->sequencesFinished >= turn->sequencesStarted &&
-         !board.stopTouches && !board.turnEnded && !board.FinalizeBlast && board.IsInputEnabled &&
-         board.TouchedBallMgrsList.empty() && board.IsBoardArranged() &&
+         !board.Turn()->state.stopTouches && !board.Turn()->state.turnEnded && !board.Blast()->link.FinalizeBlast && board.Turn()->state.IsInputEnabled &&
+         board.Blast()->link.TouchedBallMgrsList.empty() && board.Gravity()->IsBoardArranged() &&
          !engine::Scheduler::IsPending(turn, GameBoardTurn::kDecideName) &&
          !engine::Scheduler::IsPending(turn, GameBoardTurn::kRetestName);
 }
@@ -187,10 +190,15 @@ void AutoplayBot::Update() {
   if (state != GameState::InGame || !BoardIdle(*board)) return;
   Plan plan = FindBestLink(*board);
   if (plan.cells.empty()) {
+    // The level's idle hint reshuffles a board without a link; wait for it.
+    double now = engine::Time::timeAsDouble();
+    if (noLinkSince_ < 0) noLinkSince_ = now;
+    if (GameHint::Instance() && now - noLinkSince_ < kReshuffleWait) return;
     engine::Log::Warning("The bot finds no link to play");
     result_ = "stuck";
     return;
   }
+  noLinkSince_ = -1;
   ++links_;
   Queue(plan);
 }

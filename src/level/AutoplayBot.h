@@ -51,6 +51,8 @@ class AutoplayBot : public engine::Component {
   static AutoplayReport Play(engine::App& app, int level, int64_t maxFrames = kMaxFrames);
   // An hour of play at 60 frames a second.
   static constexpr int64_t kMaxFrames = 60 * 3600;
+  // How long a board without a link is given for the idle hint's free reshuffle.
+  static constexpr double kReshuffleWait = 8.0;
 
   // "won", "lost" or "stuck" once the bot is done; empty while it plays.
   const std::string& result() const { return result_; }
@@ -72,4 +74,5 @@ class AutoplayBot : public engine::Component {
   std::deque<Event> events_;
   std::string result_;
   int links_ = 0;
+  double noLinkSince_ = -1;
 };

@@ -8,4 +8,6 @@ struct ConstantsGame {
   // Physics layer of the pieces' pick colliders, and its mask for touch ray casts.
   static constexpr int BallLayer = 8;
   static constexpr int BallLayerMask = 1 << BallLayer;
+  // Preference mirroring the number of level scenes opened.
+  static constexpr const char* PPLaunchCount = "pp_launch_count";
 };

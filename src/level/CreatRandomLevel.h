@@ -1,11 +1,30 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/SingletonMB.h"
 #include "level/LevelMode.h"
 
-// Decides the mode of the level being played. (Only the mode so far; the level session brings
-// the choice itself.)
+// Answers whether a saga level is hard or super hard and keeps the mode and the main-track
+// number of the level being played. Lives for the whole run.
 class CreatRandomLevel : public SingletonMB<CreatRandomLevel> {
  public:
+  // The authored difficulty lists of the early saga.
+  static constexpr const char* kDifficultyAsset = "Saga/difficulty.json";
+
+  std::vector<int> hard;       // saga levels up to maxLevel that are hard
+  std::vector<int> superHard;  // and super hard
+  int maxLevelInDotsLevel = 0;  // not read
+  int maxLevel = 100;  // the highest level the two lists cover
   LevelMode levelMode = LevelMode::Normal;
+  int RunningLevelNum = 0;  // the main-track definition being played
+
+  bool IsHardLevel(int level) const;
+  bool IsSHardLevel(int level) const;
+  // Reads the two lists and maxLevel from the asset; a missing or malformed asset keeps them.
+  void LoadDifficultyLists(const std::string& asset = kDifficultyAsset);
+
+ protected:
+  void Awake() override;
 };

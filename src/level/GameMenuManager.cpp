@@ -1,3 +1,230 @@
 #include "level/GameMenuManager.h"
 
-void GameMenuManager::AddLabel(const std::string& text) { engine::Log::Info("Label: " + text); }
+#include "core/EconomyManager.h"
+#include "core/ElevatixManager.h"
+#include "core/Localization.h"
+#include "core/Nimbrel.h"
+#include "core/TrackingManager.h"
+#include "data/ABTestManager.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "data/TimeManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/input/Input.h"
+#include "engine/present/ui/RectTransform.h"
+#include "engine/present/ui/Text.h"
+#include "engine/storage/Prefs.h"
+#include "events/pass/CollectorsPassUtils.h"
+#include "level/GameStateManager.h"
+#include "level/LevelGoal.h"
+#include "level/LevelPanel.h"
+#include "menu/BlackoutFader.h"
+
+using engine::Prefs;
+
+namespace {
+
+int CurrentLevel() {
+  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  return (game ? game->Level : 0) + 1;
+}
+
+bool InfiniteLives() {
+  EconomyManager* economy = EconomyManager::Instance();
+  return economy && economy->GetInfinitLives();
+}
+
+void DestroyHeld(engine::Ref<engine::GameObject>& held) {
+  if (held) engine::Objects::Destroy(held.Get());
+  held = nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- scene start
+
+void GameMenuManager::Awake() {
+  IsLevelDraw = Prefs::GetInt(BlackoutFader::kDrawLevels, 0) == 1;
+  if (TimeManager* clock = TimeManager::Instance()) clock->SaveCurrentTime();
+  egpsRvUsed = 0;
+  if (TrackingManager* tracking = TrackingManager::Instance()) tracking->Add_nb_games();
+  // The purchase delegate shows shopLoading in the level once the shop exists.
+}
+
+void GameMenuManager::Start() {
+  if (ElevatixManager* elevatix = ElevatixManager::Instance()) elevatix->TrackLevelStart(CurrentLevel());
+  Prefs::SetInt(kLoseScene, 0);
+  if (InfiniteLives()) Prefs::SetInt(GameStateManager::kLives, CollectorsPassUtils::GetMaximumLives());
+}
+
+void GameMenuManager::Update() {
+  const GameStateManager* state = GameStateManager::Instance();
+  if (state && state->CurGameState == GameState::InGame && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    ShowSettings();
+  }
+}
+
+// ---------------------------------------------------------------- overlays
+
+void GameMenuManager::ShowSettings() {
+  if (ActiveSettings) return;
+  engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kSettings, "Paused");
+  LevelPanel::AddButton(panel, kResumeButton, "Resume", 60, [this] { HidSettings(); });
+  LevelPanel::AddButton(panel, kQuitButton, "Quit level", -160, [this] { ShowQuitEGP(); });
+  ActiveSettings = panel;
+  isOpenUI = true;
+}
+
+void GameMenuManager::HidSettings() {
+  isOpenUI = false;
+  DestroyHeld(ActiveSettings);
+}
+
+void GameMenuManager::ShowShop(bool value) {
+  if (!Nimbrel::IsIAPEnabled() || IsLevelDraw) return;
+  shop_OnExtra = value;
+  // The in-level shop comes with the store; until then nothing opens.
+  engine::Log::Info("[Level] the in-level shop is not built yet");
+}
+
+void GameMenuManager::HideShop() { DestroyHeld(ActiveShop); }
+
+void GameMenuManager::ShowQuitEGP() {
+  isOpenUI = false;
+  DestroyHeld(ActiveSettings);
+  DestroyHeld(ActiveEGP);
+  engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kEndOfGame, "Quit level?");
+  LevelPanel::AddLine(panel, "Lost", "You will lose this level's progress.", 120, 44);
+  LevelPanel::AddButton(panel, kQuitButton, "Quit", -80, [this] {
+    if (GameStateManager* state = GameStateManager::Instance()) state->ResetCollectibles();
+    ReplaceScene(BlackoutFader::kMenuScene);
+  });
+  LevelPanel::AddButton(panel, kResumeButton, "Keep playing", -280, [this] { HideExtraMoves(); });
+  ActiveEGP = panel;
+}
+
+void GameMenuManager::ShowExtraMoves(int EGPSteps, bool Fail) {
+  DestroyHeld(ActiveEGP);
+  if (Fail) {
+    ShowFailureView();
+    return;
+  }
+  // The continue offer's stages come with the continue; until then the player can only give up.
+  engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kEndOfGame, "Out of moves");
+  LevelPanel::AddLine(panel, "Stage", "Continue " + std::to_string(EGPSteps), 140, 44);
+  if (const LevelGoal* goal = LevelGoal::Instance()) {
+    LevelPanel::AddLine(panel, "GoalsLeft", std::to_string(goal->GetGoalsSum()) + " goals left", 40, 52);
+  }
+  LevelPanel::AddButton(panel, kGiveUpButton, "Give up", -200, [] {
+    if (GameStateManager* state = GameStateManager::Instance()) state->ShowLevelFail();
+  });
+  ActiveEGP = panel;
+}
+
+void GameMenuManager::HideExtraMoves() { DestroyHeld(ActiveEGP); }
+
+void GameMenuManager::ShowLevelPass() {
+  const LevelGoal* goal = LevelGoal::Instance();
+  const GameStateManager* state = GameStateManager::Instance();
+  int level = state ? state->Level : CurrentLevel();
+  engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kLevelWon, "Level " + std::to_string(level));
+  LevelPanel::AddLine(panel, "Complete", "Complete!", 180, 72);
+  LevelPanel::AddLine(panel, "Stars", std::to_string(goal ? goal->starsNumber : 0) + " stars", 40, 60);
+  LevelPanel::AddButton(panel, kContinueButton, "Continue", -220, [this] { ReplaceScene(BlackoutFader::kMenuScene); });
+  Leaderboard = panel;
+  isOpenUI = true;
+}
+
+void GameMenuManager::ShowLevelFail() {
+  if (!IsLevelDraw && ABTestManager::GlobalConfig2.PreBoostersv2 &&
+      CurrentLevel() - 1 >= ABTestManager::GlobalConfig2.PreGameBoostersStartLevel) {
+    // The pre-level booster pop-up comes with the pre-game boosters; the failure view retries.
+    engine::Log::Info("[Level] no pre-game pop-up yet; the failure view offers the retry");
+  }
+  if (ABTestManager::EGPConfig.EPGPlus1) {
+    Prefs::SetInt(GameStateManager::kEGPPlus1, Prefs::GetInt(GameStateManager::kEGPPlus1, 0) + 1);
+  }
+  Prefs::SetInt(kLoseScene, 1);
+  ShowFailureView();
+}
+
+void GameMenuManager::ShowFailureView() {
+  DestroyHeld(ActiveEGP);
+  const GameStateManager* state = GameStateManager::Instance();
+  int level = state ? state->Level : CurrentLevel();
+  engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kEndOfGame, "Level " + std::to_string(level));
+  LevelPanel::AddLine(panel, "Failed", "Level failed", 160, 72);
+  LevelPanel::AddButton(panel, kRetryButton, "Retry", -60, [this] { TryAgain(); });
+  LevelPanel::AddButton(panel, kMenuButton, "Menu", -260, [this] { ReplaceScene(BlackoutFader::kMenuScene); });
+  ActiveEGP = panel;
+  isOpenUI = true;
+}
+
+// ---------------------------------------------------------------- scene changes
+
+void GameMenuManager::GoToGameScene(bool /*puzzle*/) {
+  std::string target = BlackoutFader::kGameScene;
+  int lives = Prefs::GetInt(GameStateManager::kLives, 0);
+  if (InfiniteLives()) {
+    Prefs::SetInt(GameStateManager::kLives, CollectorsPassUtils::GetMaximumLives());
+  } else if (lives > 0) {
+    Prefs::SetInt(GameStateManager::kLives, lives - 1);
+  } else {
+    target = BlackoutFader::kMenuScene;
+  }
+  ReplaceScene(target);
+}
+
+void GameMenuManager::PlayButtonSagaClicked() {
+  GoToGameScene();
+  Prefs::SetInt(kFirstLunch, 1);
+  // The lives widget spends its life in the menu (it is not in this scene).
+}
+
+void GameMenuManager::ReplaceScene(const std::string& sceneName) {
+  Nimbrel::HideBanner();
+  if (!fader) {
+    engine::Log::Error("[Level] no fader to leave the level scene with");
+    return;
+  }
+  fader->GoToScene(sceneName);
+}
+
+// ---------------------------------------------------------------- labels
+
+engine::GameObject* GameMenuManager::FloatingText(const engine::Text* source, const std::string& text, double life) {
+  if (!source) {
+    engine::Log::Info("Label: " + text);
+    return nullptr;
+  }
+  engine::Transform* parent = textEff ? textEff->transform().parent() : source->transform().parent();
+  engine::GameObject* copy = engine::Objects::Clone(source->gameObject(), parent ? parent->gameObject() : nullptr);
+  copy->SetActive(true);
+  if (auto* label = copy->GetComponent<engine::Text>()) label->SetText(text);
+  engine::Objects::Destroy(copy, life);
+  return copy;
+}
+
+void GameMenuManager::AddLabel(const std::string& text) {
+  engine::GameObject* label = FloatingText(textEff.Get(), text, kLabelLife);
+  if (!label) return;
+  engine::RectTransform* rect = engine::RectTransform::Of(label);
+  if (ABTestManager::DotsConfig.Enable && fxPivot) {
+    rect->SetAnchoredPosition(engine::RectTransform::Of(fxPivot.Get())->anchoredPosition());
+  } else {
+    rect->SetAnchoredPosition({0, 0});
+  }
+}
+
+void GameMenuManager::AddComboText(const std::string& text, float x, float y) {
+  engine::GameObject* label = FloatingText(_comboText.Get(), text, kComboLife);
+  if (label) engine::RectTransform::Of(label)->SetAnchoredPosition({x, y});
+}
+
+void GameMenuManager::AddLabelError(const std::string& text) {
+  if (errorLabel) errorLabel->SetText(text);
+  engine::GameObject* label = FloatingText(errorLabel.Get(), text, kErrorLife);
+  if (label) engine::RectTransform::Of(label)->SetAnchoredPosition({0, 0});
+}

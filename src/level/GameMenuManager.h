@@ -3,15 +3,83 @@
 #include <string>
 
 #include "core/SingletonMB.h"
+#include "engine/core/Ref.h"
 
-// The level scene's menu manager. (The least the board needs.)
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+class BlackoutFader;
+class LeaguesManager;
+
+// The level scene's menus: the settings overlay, the end-of-game pop-up (continue offer, quit
+// and failure views), the level-won screen, floating labels, and the ways back to a level or to
+// the menu. While an overlay is open the board reads no touches.
 class GameMenuManager : public SingletonMB<GameMenuManager> {
  public:
-  // An in-level menu or pop-up is open; the board reads no touches meanwhile.
+  static constexpr const char* kLoseScene = "LoseScene";
+  static constexpr const char* kFirstLunch = "firstLunch";
+  static constexpr double kLabelLife = 2.0;
+  static constexpr double kComboLife = 2.5;
+  static constexpr double kErrorLife = 1.5;
+  // Names of the overlays and of their buttons (tests and the autoplay find them by these).
+  static constexpr const char* kSettings = "SettingsOverlay";
+  static constexpr const char* kEndOfGame = "EndOfGamePopup";
+  static constexpr const char* kLevelWon = "LevelWonScreen";
+  static constexpr const char* kGiveUpButton = "GiveUpButton";
+  static constexpr const char* kRetryButton = "RetryButton";
+  static constexpr const char* kMenuButton = "MenuButton";
+  static constexpr const char* kContinueButton = "ContinueButton";
+  static constexpr const char* kResumeButton = "ResumeButton";
+  static constexpr const char* kQuitButton = "QuitButton";
+
+  engine::Ref<engine::GameObject> ActiveSettings;
+  engine::Ref<BlackoutFader> fader;  // handed over by the scene's fader when it starts
   bool isOpenUI = false;
+  engine::Ref<engine::GameObject> ActiveShop;
+  engine::Ref<engine::GameObject> shopLoading;
+  bool shop_OnExtra = false;
+  engine::Ref<engine::GameObject> Leaderboard;  // the level-won screen once shown
+  int extraMovesCounter = 0;
   int EGPUsed = 0;
   int egpsRvUsed = 0;
+  engine::Ref<engine::GameObject> ActiveEGP;
+  engine::Ref<engine::GameObject> Goals;
+  engine::Ref<engine::Text> textEff;     // floating label template (hidden)
+  engine::Ref<engine::Text> _comboText;  // floating combo text template (hidden)
+  engine::Ref<engine::Text> errorLabel;
+  bool IsLevelDraw = false;
+  engine::Ref<engine::GameObject> fxPivot;  // where labels appear on main-track boards
+  engine::Ref<LeaguesManager> leagues;
+  bool triggerPregame = false;
+  // The canvas the overlays are placed on.
+  engine::Ref<engine::GameObject> menuCanvas;
 
-  // A floating text label at the board's effects point for 2 s.
+  void ShowSettings();
+  void HidSettings();
+  void ShowShop(bool value);
+  void HideShop();
+  void ShowQuitEGP();
+  void ShowExtraMoves(int EGPSteps, bool Fail);
+  void HideExtraMoves();
+  void ShowLevelPass();
+  void ShowLevelFail();
+  void PlayButtonSagaClicked();
+  void GoToGameScene(bool puzzle = false);
+  void TryAgain() { GoToGameScene(); }
+  void ReplaceScene(const std::string& sceneName);
+  // A floating label for 2 s.
   void AddLabel(const std::string& text);
+  void AddComboText(const std::string& text, float x, float y);
+  void AddLabelError(const std::string& text);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::GameObject* FloatingText(const engine::Text* source, const std::string& text, double life);
+  // The failure view of the end-of-game pop-up.
+  void ShowFailureView();
 };

@@ -1,12 +1,285 @@
 #include "level/LevelGoal.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
 #include "board/ContainerGrid.h"
 #include "board/GameBoardManager.h"
+#include "core/CustomLevelLoader.h"
+#include "data/ABTestManager.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/present/tween/Tweens.h"
+#include "engine/present/ui/Image.h"
+#include "engine/present/ui/Text.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/util/Random.h"
+#include "level/CreatRandomLevel.h"
+#include "level/GameMenuManager.h"
+#include "level/LevelLoader.h"
+
+using engine::Prefs;
+
+namespace {
+
+// One goal counter of the panel: its text, its done-icon slot and whether the goal-preview copy
+// outside the level leaves the icon alone.
+struct GoalSlot {
+  engine::Ref<engine::Text> LevelGoal::* text;
+  int icon;
+  bool skipIconInMainMenu;
+};
+
+// In the order of kLevelDataGoals.
+constexpr GoalSlot kSlots[] = {
+    {&LevelGoal::r_Text, 0, false},           {&LevelGoal::g_Text, 1, false},
+    {&LevelGoal::b_Text, 2, false},           {&LevelGoal::y_Text, 3, false},
+    {&LevelGoal::p_Text, 4, false},           {&LevelGoal::any_Text, 5, false},
+    {&LevelGoal::boxes_Text, 6, false},       {&LevelGoal::ices_Text, 7, false},
+    {&LevelGoal::specialItems_Text, 8, false}, {&LevelGoal::water_Text, 9, true},
+    {&LevelGoal::cloud_Text, 10, false},      {&LevelGoal::chicks_Text, 12, false},
+    {&LevelGoal::chicksDull_Text, 25, false}, {&LevelGoal::OneSideBlock_Text, 13, false},
+    {&LevelGoal::Joker_Text, 14, false},      {&LevelGoal::Switch_Text, 15, false},
+    {&LevelGoal::Hexa_Text, 16, false},       {&LevelGoal::Pairs_Text, 18, false},
+    {&LevelGoal::goo_Text, 17, false},        {&LevelGoal::Bugs_Text, 19, false},
+    {&LevelGoal::Gems_Text, 20, false},       {&LevelGoal::Owls_Text, 21, false},
+    {&LevelGoal::Bulls_Text, 22, false},      {&LevelGoal::Honey_Text, 23, false},
+    {&LevelGoal::Bread_Text, 24, false},      {&LevelGoal::Jam_Text, 26, false},
+    {&LevelGoal::Log_Text, 27, true}};
+static_assert(std::size(kSlots) == std::size(kLevelDataGoals));
+// The five colour goals and the any-colour goal come first.
+constexpr size_t kColourSlots = 6;
+
+const Game::Scripts::Data::GameData* SavedGame() { return DataManager::Get<Game::Scripts::Data::GameData>(); }
+
+void SetSlotActive(engine::Text* text, bool active) {
+  if (!text) return;
+  engine::Transform* parent = text->transform().parent();
+  (parent ? parent->gameObject() : text->gameObject())->SetActive(active);
+}
+
+int ParseShown(const std::string& text) {
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() ? value : 0;
+}
+
+// The highest definition number n such that 1..n are all there (at most `bound`).
+int LastContiguous(bool mainTrack, int bound) {
+  int n = 0;
+  while (n < bound && LevelLoader::Exists(mainTrack ? LevelLoader::kMainTrack : LevelLoader::kClassicTrack, n + 1)) ++n;
+  return n;
+}
+
+std::optional<LevelInfo> LoadTrack(bool mainTrack, int n) {
+  return mainTrack ? LevelLoader::LoadMain(n) : LevelLoader::LoadClassic(n);
+}
+
+bool Matches(bool mainTrack, int n, LevelDifficulty wanted) {
+  std::optional<LevelInfo> info = LoadTrack(mainTrack, n);
+  return info && info->difficulty == wanted;
+}
+
+// A uniform draw from 10 to last (from 1 when fewer than 10 are authored); while a difficulty is
+// wanted, drawn again, at most kMaxRedraws times, then the first of that difficulty in the range
+// (none: the last draw stays, logged).
+int DrawLevel(bool mainTrack, int last, std::optional<LevelDifficulty> wanted) {
+  int low = last >= 10 ? 10 : 1;
+  int n = engine::Random::Range(low, last + 1);
+  if (!wanted) return n;
+  for (int i = 0; i < LevelGoal::kMaxRedraws && !Matches(mainTrack, n, *wanted); ++i) n = engine::Random::Range(low, last + 1);
+  if (Matches(mainTrack, n, *wanted)) return n;
+  for (int k = low; k <= last; ++k) {
+    if (Matches(mainTrack, k, *wanted)) return k;
+  }
+  engine::Log::Warning("[Level] no definition from " + std::to_string(low) + " to " + std::to_string(last) +
+                       " has difficulty " + std::to_string(static_cast<int>(*wanted)) + "; level " +
+                       std::to_string(n) + " is played");
+  return n;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- level choice
+
+void LevelGoal::Awake() {
+  if (!chooseOnAwake) return;
+  const auto* game = SavedGame();
+  levelNumber = (game ? game->Level : 0) + 1;
+  if (!AwakeNow()) engine::Log::Error("[Level] no definition for saga level " + std::to_string(levelNumber));
+}
 
 void LevelGoal::SetLevel(const LevelInfo& info) {
   levelInfo = info;
+  CopyDefinition();
+}
+
+bool LevelGoal::AwakeNow() {
+  if (!OnlyGoals) {
+    if (GameMenuManager* menu = GameMenuManager::Instance()) menu->gameObject()->SetActive(true);
+  }
+  if (StartLevel != 0) levelNumber = StartLevel;
+  Prefs::SetInt(kIsCLevel, 0);
+  ::DotsConfig& dots = ABTestManager::DotsConfig;
+  std::optional<LevelInfo> chosen;
+  const auto* game = SavedGame();
+  if (CustomLevelLoader* custom = CustomLevelLoader::Active()) {
+    chosen = custom->levelSOS;
+    stopDynamicD = true;
+    dots.DotsLevels = custom->ISDotsLevels;
+    dots.SquareConnect = custom->ISSquareConnect;
+    dots.Boom1Ball = custom->ISBoom1Ball;
+    dots.BoxHint = custom->ISBoxHint;
+    dots.WinStreak = custom->ISWinStreak;
+    ABTestManager::GamePlayMechanics.NewMechanicsSequence = custom->IsNewSequence;
+  } else if (!dots.Enable ||
+             (levelNumber < ABTestManager::LevelVariations.StartLevel && (game ? game->Variation : 0) <= 10)) {
+    chosen = ChooseClassic();
+  } else {
+    chosen = ChooseMain();
+  }
+  ApplyWinStreakSwitch();
+  winStreak = Prefs::GetInt(kWinStreak, 0);
+  if (!chosen) return false;
+  levelInfo = *chosen;
+  copied_ = false;
+  return true;
+}
+
+std::optional<LevelInfo> LevelGoal::ChooseClassic() {
+  ::DotsConfig& dots = ABTestManager::DotsConfig;
+  if (CreatRandomLevel* modes = CreatRandomLevel::Instance()) modes->levelMode = LevelMode::Normal;
+  dots.DotsLevels = false;
+  if (levelNumber < StartLevel) dots.SquareConnect = dots.Boom1Ball = dots.BoxHint = false;
+  const auto* game = SavedGame();
+  if (ABTestManager::GamePlayConfig.ThreeShape && (game ? game->Level : 0) + 1 >= 32 &&
+      Prefs::GetInt(kFlyingBTutorials, 0) == 0) {
+    showFlyingBoom = true;
+    return LevelLoader::LoadMain(2);
+  }
+  if (LevelLoader::Exists(LevelLoader::kClassicTrack, levelNumber)) return LevelLoader::LoadClassic(levelNumber);
+  // Past the last authored classic level: a stored draw among the authored ones, replayed on a
+  // retry and cleared by the win, as past the last main-track level.
+  int last = LastContiguous(false, LevelLoader::kMaxTrackLength);
+  if (last == 0) return std::nullopt;
+  int saved = Prefs::GetInt(kSavedDotLevel, 0);
+  int n = saved >= 1 && saved <= last ? saved : DrawLevel(false, last, std::nullopt);
+  Prefs::SetInt(kSavedDotLevel, n);
+  engine::Log::Info("[Level] saga level " + std::to_string(levelNumber) + " has no definition of its own; plays " +
+                    LevelLoader::FormatName(LevelLoader::kClassicTrack, n));
+  return LevelLoader::LoadClassic(n);
+}
+
+std::optional<LevelInfo> LevelGoal::ChooseMain() {
+  ::DotsConfig& dots = ABTestManager::DotsConfig;
+  const auto* game = SavedGame();
+  CreatRandomLevel* modes = CreatRandomLevel::Instance();
+  int n = (game ? game->DotsLevels : 0) + 1;
+  int maxLevels = dots.MaxLevels;
+  // Only the authored definitions can be drawn.
+  int last = std::min(maxLevels, LastContiguous(true, std::max(maxLevels, 1)));
+  bool pastLast = n > maxLevels;
+  if (pastLast || !LevelLoader::Exists(LevelLoader::kMainTrack, n)) {
+    bool hard = modes && modes->IsHardLevel(n);
+    bool super = !hard && modes && modes->IsSHardLevel(n);
+    std::optional<LevelDifficulty> wanted;
+    if (hard) wanted = LevelDifficulty::Hard;
+    if (super) wanted = LevelDifficulty::Superhard;
+    int saved = Prefs::GetInt(kSavedDotLevel, 0);
+    if (last == 0) {
+      engine::Log::Error("[Level] no main-track definition at all");
+    } else if (saved == 0) {
+      n = DrawLevel(true, last, std::nullopt);
+      Prefs::SetInt(kSavedDotLevel, n);
+    } else {
+      n = saved;
+      if (n > maxLevels || n > last) {
+        n = DrawLevel(true, last, wanted);
+        Prefs::SetInt(kSavedDotLevel, n);
+      }
+    }
+  }
+  std::optional<LevelInfo> info;
+  if (ABTestManager::GamePlayConfig.ThreeShape && (game ? game->Level : 0) + 1 >= 51 &&
+      Prefs::GetInt(kFlyingBTutorials, 0) == 0) {
+    showFlyingBoom = true;
+    info = LevelLoader::LoadMain(2);
+  } else {
+    info = LevelLoader::LoadMain(n);
+  }
+  if (modes) modes->RunningLevelNum = n;
+  if (!dots.ReplaceLevel.empty()) {
+    nlohmann::json replace = nlohmann::json::parse(dots.ReplaceLevel, nullptr, false);
+    std::string key = std::to_string(n);
+    const std::string version = ABTestManager::Instance() ? ABTestManager::Instance()->Version : std::string();
+    if (replace.is_object() && replace.contains(key) && replace[key].is_array()) {
+      const nlohmann::json& list = replace[key];
+      for (size_t i = 1; i < list.size() && !list.empty() && list[0].is_string(); ++i) {
+        if (!list[i].is_string() || list[i].get<std::string>() != version) continue;
+        if (std::optional<LevelInfo> other = LevelLoader::Load("DOTS/" + list[0].get<std::string>())) info = other;
+        break;
+      }
+    }
+  }
+  if (info && !dots.LevelMoves.empty()) {
+    nlohmann::json moves = nlohmann::json::parse(dots.LevelMoves, nullptr, false);
+    std::string key = std::to_string(n);
+    if (moves.is_object() && moves.contains(key) && moves[key].is_number_integer()) info->moves = moves[key].get<int>();
+  }
+  stopDynamicD = true;
+  if (modes) modes->levelMode = LevelMode::Dots;
+  dots.DotsLevels = dots.SquareConnect = dots.Boom1Ball = dots.BoxHint = true;
+  return info;
+}
+
+void LevelGoal::ApplyWinStreakSwitch() {
+  ::DotsConfig& dots = ABTestManager::DotsConfig;
+  dots.WinStreak = false;
+  if (levelNumber < dots.WinStreakStart) return;
+  bool forced = Prefs::GetInt(kForceStreak, 0) == 1;
+  if (forced || dots.WeekEndWinStreak) {
+    engine::DayOfWeek today = engine::DeviceClock::Now().DayOfWeek();
+    bool weekend = today == engine::DayOfWeek::Saturday || today == engine::DayOfWeek::Sunday;
+    dots.WinStreak = ABTestManager::LevelVariations.WinStreakAllDays || weekend || forced;
+  } else {
+    dots.WinStreak = true;
+  }
+}
+
+// ---------------------------------------------------------------- goals and moves
+
+void LevelGoal::Start() {
+  if (!copied_) CopyDefinition();
+  if (OnlyGoals) {
+    UpdateGoaldsText(true);
+    HideGoals();
+    return;
+  }
+  engine::Scheduler::After(kPanelDelay, [this] { GetGoals(); }, this, {.name = "LevelGoalPanel"});
+}
+
+int LevelGoal::CutMoves(int moves) {
+  if (moves > 24) return moves - 3;
+  if (moves >= 19) return moves - 2;
+  if (moves >= 10) return moves - 1;
+  return moves;
+}
+
+void LevelGoal::CopyDefinition() {
+  const LevelInfo& info = levelInfo;
   LevelData d;
   d.moves = info.moves;
+  const auto* game = SavedGame();
+  const ::LevelVariations& variations = ABTestManager::LevelVariations;
+  if (variations.HardLessMovesV2 && (game ? game->DotsLevels : 0) > variations.HardLessMovesStartV2) {
+    d.moves = CutMoves(d.moves);
+  }
   d.r_Balls = info.r_Balls;
   d.g_Balls = info.g_Balls;
   d.b_Balls = info.b_Balls;
@@ -29,9 +302,61 @@ void LevelGoal::SetLevel(const LevelInfo& info) {
   d.Joker = info.Joker;
   d.Switch = info.GetObjectivesAutomatic(PlayerType::Switch);
   levelData = d;
+  if (!stopDynamicD) {
+    s_array = {d.r_Balls, d.g_Balls, d.b_Balls, d.y_Balls, d.p_Balls};
+    bool_array = {};
+    targsN = 0;
+    for (size_t i = 0; i < s_array.size(); ++i) {
+      if (s_array[i] <= 0) continue;
+      bool_array[i] = 1;
+      ++targsN;
+    }
+    LookForSteaks();
+    levelData.r_Balls = s_array[0];
+    levelData.g_Balls = s_array[1];
+    levelData.b_Balls = s_array[2];
+    levelData.y_Balls = s_array[3];
+    levelData.p_Balls = s_array[4];
+  }
+  copied_ = true;
 }
 
-void LevelGoal::UpdateGoaldsText(bool /*first*/) {
+void LevelGoal::LookForSteaks() {
+  int n = winStreak, k = targsN;
+  if (n <= 0) return;
+  auto raise = [this](int goals, int amount) {
+    for (int i = 0; i < goals; ++i) Steak_LookAndAdd(amount);
+  };
+  if (k == 0) {
+    levelData.Any_Balls += 3 * std::min(n, 5);
+    return;
+  }
+  switch (std::min(n, 5)) {
+    case 1: raise(1, 3); break;
+    case 2: k >= 2 ? raise(2, 2) : raise(1, 3); break;
+    case 3: k >= 3 ? raise(3, 2) : raise(1, 3); break;
+    case 4: k >= 4 ? raise(4, 2) : k >= 2 ? raise(2, 4) : raise(1, 4); break;
+    default: k == 5 ? raise(5, 3) : k >= 2 ? raise(1, 4) : raise(1, 5); break;
+  }
+}
+
+void LevelGoal::Steak_LookAndAdd(int amount) {
+  bool any = false;
+  for (int flag : bool_array) any = any || flag == 1;
+  if (!any) return;  // the table never asks for more raises than there are goals
+  int slot = engine::Random::Range(0, 5);
+  while (bool_array[static_cast<size_t>(slot)] != 1) slot = engine::Random::Range(0, 5);
+  s_array[static_cast<size_t>(slot)] += amount;
+  bool_array[static_cast<size_t>(slot)] = 0;
+}
+
+LevelGoal::TextField LevelGoal::GoalTextMember(size_t i) { return i < std::size(kSlots) ? kSlots[i].text : nullptr; }
+
+int LevelGoal::GoalIconSlot(size_t i) { return i < std::size(kSlots) ? kSlots[i].icon : -1; }
+
+engine::Text* LevelGoal::GoalText(size_t i) const { return i < std::size(kSlots) ? (this->*kSlots[i].text).Get() : nullptr; }
+
+void LevelGoal::UpdateGoaldsText(bool first) {
   GameBoardManager* board = GameBoardManager::Instance();
   if (!OnlyGoals && board && board->boardGenerated) {
     int cloud = 0, water = 0, goo = 0;
@@ -47,9 +372,93 @@ void LevelGoal::UpdateGoaldsText(bool /*first*/) {
     levelData.Water = levelInfo.Water ? water : 0;
     levelData.Goo = levelInfo.Goo ? goo : 0;
   }
-  for (auto member : kLevelDataGoals) {
-    if (levelData.*member < 1) levelData.*member = 0;
+  if (inMainMenu) {
+    LevelData& d = levelData;
+    d.Cloud = d.Water = d.Goo = d.Jam = d.Log = d.Bread = 0;
+    for (const TileData& t : levelInfo.Tiles) {
+      if (t.ColorTileType == PlayerType::Oven) d.Bread += 1;
+      if (t.ColorTileType == PlayerType::Jam) d.Jam += 1;
+      if (t.ColorTileType == PlayerType::Log) {
+        d.Log = 1;
+        if (Log_Text) Log_Text->gameObject()->SetActive(false);
+      }
+    }
+    for (const TileData& t : levelInfo.Waters) {
+      if (t.ColorTileType == PlayerType::Water) d.Water += 1;
+      if (t.ColorTileType == PlayerType::Cloud) d.Cloud += 1;
+      if (t.ColorTileType == PlayerType::Grass) d.Goo += 1;
+    }
+    if (!levelInfo.Water) {
+      d.Water = 0;
+    } else if (d.Water > 0) {
+      d.Water = 1;
+      if (water_Text) water_Text->gameObject()->SetActive(false);
+    }
+    if (!levelInfo.Goo) d.Goo = 0;
+    if (!levelInfo.Cloud) d.Cloud = 0;
   }
+  for (size_t i = 0; i < std::size(kLevelDataGoals); ++i) {
+    int32_t& counter = levelData.*kLevelDataGoals[i];
+    if (counter >= 1) continue;
+    counter = 0;
+    if (engine::Text* text = GoalText(i)) text->gameObject()->SetActive(false);
+    if (inMainMenu && kSlots[i].skipIconInMainMenu) continue;
+    engine::GameObject* icon = rightIcons[static_cast<size_t>(kSlots[i].icon)].Get();
+    if (!icon) continue;
+    icon->SetActive(true);
+    engine::Transform* parent = icon->transform().parent();
+    engine::Image* image = parent ? parent->gameObject()->GetComponent<engine::Image>() : nullptr;
+    if (image && image->alpha() > kDoneAlpha) engine::Tweens::Fade(*image, kDoneAlpha, kDoneFade);
+  }
+  if (first) {
+    WriteTexts(true);
+  } else {
+    StartCoroutine(WriteTextsAfter(kPlayRefreshDelay));
+  }
+  if (!OnlyGoals && moves_Text) moves_Text->SetText(std::to_string(levelData.moves));
+}
+
+engine::Routine LevelGoal::WriteTextsAfter(double seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  WriteTexts(!colourTextsByFlights);
+}
+
+void LevelGoal::WriteTexts(bool colours) {
+  for (size_t i = colours ? 0 : kColourSlots; i < std::size(kLevelDataGoals); ++i) {
+    if (engine::Text* text = GoalText(i)) text->SetText(std::to_string(levelData.*kLevelDataGoals[i]));
+  }
+}
+
+void LevelGoal::UpdateBallsText(PlayerType color) {
+  engine::Ref<engine::Text> LevelGoal::* member = nullptr;
+  switch (static_cast<int>(color)) {
+    case 0: member = &LevelGoal::b_Text; break;
+    case 1: member = &LevelGoal::g_Text; break;
+    case 2: member = &LevelGoal::p_Text; break;
+    case 3: member = &LevelGoal::r_Text; break;
+    case 4: member = &LevelGoal::y_Text; break;
+    case -1: member = &LevelGoal::any_Text; break;
+    default: return;
+  }
+  engine::Text* text = (this->*member).Get();
+  if (text) text->SetText(std::to_string(ParseShown(text->text()) - 1));
+}
+
+void LevelGoal::HideGoals() {
+  for (size_t i = 0; i < std::size(kLevelDataGoals); ++i) {
+    if (levelData.*kLevelDataGoals[i] <= 0) SetSlotActive(GoalText(i), false);
+  }
+  SetSlotActive(Bread_Text.Get(), levelData.Bread > 0);
+  SetSlotActive(Jam_Text.Get(), levelData.Jam > 0);
+  SetSlotActive(Log_Text.Get(), levelData.Log > 0);
+  if (!levelInfo.Water) SetSlotActive(water_Text.Get(), false);
+  if (!levelInfo.Cloud) SetSlotActive(cloud_Text.Get(), false);
+  if (!levelInfo.Goo) SetSlotActive(goo_Text.Get(), false);
+}
+
+void LevelGoal::GetGoals() {
+  UpdateGoaldsText(true);
+  HideGoals();
 }
 
 int LevelGoal::GetGoalsSum() const {

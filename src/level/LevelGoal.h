@@ -1,24 +1,65 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/SingletonMB.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "level/LevelData.h"
 #include "level/LevelInfo.h"
 
-// The level's goal manager: the chosen definition, the running counters and the on-board
-// counts the board keeps for its spawn caps. (The least the board needs; the level session
-// brings the goal panel, the level choice and the win-streak raise.)
+namespace engine {
+class Text;
+}
+
+// The level's goal manager: chooses and loads the definition when the level scene opens, keeps
+// the running moves and goal counters, adjusts them (late-level move cut, win-streak raise) and
+// shows them on the goal panel. The board and the elements lower the counters.
 class LevelGoal : public SingletonMB<LevelGoal> {
  public:
-  LevelInfo levelInfo;
-  LevelData levelData;
-  int levelNumber = 0;
-  int movesUsed = 0;
+  static constexpr const char* kSavedDotLevel = "SavedDotLevel";
+  static constexpr const char* kFlyingBTutorials = "flyingBTutorials";
+  static constexpr const char* kWinStreak = "WinStreak";
+  static constexpr const char* kForceStreak = "ForceStreak";
+  static constexpr const char* kIsCLevel = "isC_Level";
+  // Draws of the difficulty redraw before the choice falls back to a scan of the range.
+  static constexpr int kMaxRedraws = 1000;
+  // The panel's refresh during play waits this long before it writes the counters.
+  static constexpr double kPlayRefreshDelay = 1.0;
+  static constexpr double kPanelDelay = 0.05;
+  // Slots of the done icons, as the goal panel numbers them (index 11 is not used).
+  static constexpr int kIconSlots = 28;
+  // A done goal's slot fades to half.
+  static constexpr float kDoneAlpha = 0.5f;
+  static constexpr float kDoneFade = 0.2f;
+
+  // Until the flying collectibles count the colour goals down as they land, the panel's refresh
+  // writes the colour goals too.
+  static inline bool colourTextsByFlights = false;
+
+  std::string category = "normal";
+  int bucket = 0;
   int boosters_used = 0;
   int bombs_used = 0;
   int rockets_used = 0;
   int shuffles_used = 0;
+  LevelData levelData;
+  LevelInfo levelInfo;
+
+  engine::Ref<engine::Text> moves_Text;
+  engine::Ref<engine::Text> r_Text, g_Text, b_Text, y_Text, p_Text, any_Text, boxes_Text, ices_Text,
+      specialItems_Text, water_Text, cloud_Text, chicks_Text, chicksDull_Text, OneSideBlock_Text, Joker_Text,
+      Switch_Text, Hexa_Text, Pairs_Text, goo_Text, Bugs_Text, Gems_Text, Owls_Text, Bulls_Text, Honey_Text,
+      Bread_Text, Jam_Text, Log_Text;
+  std::array<engine::Ref<engine::GameObject>, kIconSlots> rightIcons;
+
+  int StartLevel = 0;  // set on the scene; 0 = none
+  int levelNumber = 0;
+  int starsNumber = 0;
+  int movesUsed = 0;
   int specialItemsOnBoard = 0;
   int jokersOnBoard = 0;
   int chicksOnBoard = 0;
@@ -29,14 +70,54 @@ class LevelGoal : public SingletonMB<LevelGoal> {
   int gemsOnBoard = 0;
   int owlsOnBoard = 0;
   int bullsOnBoard = 0;
+  int targsN = 0;
+  int winStreak = 0;
+  std::array<int, 5> s_array{};
+  std::array<int, 5> bool_array{};
+  bool showFlyingBoom = false;
   bool stopDynamicD = false;
   bool OnlyGoals = false;
-  std::string category = "normal";
+  bool inMainMenu = false;
+  // Set by the level scene: the definition is chosen when the scene wakes.
+  bool chooseOnAwake = false;
 
-  // Takes the definition and copies its moves and goals into the counters.
+  // Takes the definition and copies its moves and goals into the counters (tests and tools
+  // that build a board from a definition directly).
   void SetLevel(const LevelInfo& info);
-  // Recounts the board-counted goals (clouds, dry cells, grass) and closes every counter below 1.
+  // Chooses and loads the definition of levelNumber; false when no definition could be found.
+  bool AwakeNow();
+  // Copies the chosen definition into the counters with the move cut and the win-streak raise.
+  void CopyDefinition();
+
+  // Recounts the board-counted goals, closes every counter below 1 and refreshes the panel.
   void UpdateGoaldsText(bool first);
+  // The number shown by one colour goal's text goes down by one (a collectible landed).
+  void UpdateBallsText(PlayerType color);
+  void HideGoals();
+  void GetGoals();
+  void LookForSteaks();
+  void Steak_LookAndAdd(int amount);
   int GetGoalsSum() const;
   bool IsFinishAllGoals() const { return GetGoalsSum() == 0; }
+
+  // The move count after the late-level cut: above 24 lose 3, 19..24 lose 2, 10..18 lose 1.
+  static int CutMoves(int moves);
+  // The text of goal counter i of kLevelDataGoals, or null.
+  engine::Text* GoalText(size_t i) const;
+  // The field holding that text, and the slot of its done icon in rightIcons.
+  using TextField = engine::Ref<engine::Text> LevelGoal::*;
+  static TextField GoalTextMember(size_t i);
+  static int GoalIconSlot(size_t i);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  std::optional<LevelInfo> ChooseClassic();
+  std::optional<LevelInfo> ChooseMain();
+  void ApplyWinStreakSwitch();
+  void WriteTexts(bool colours);
+  engine::Routine WriteTextsAfter(double seconds);
+  bool copied_ = false;
 };

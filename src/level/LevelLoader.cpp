@@ -1,6 +1,8 @@
 #include "level/LevelLoader.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <limits>
 #include <type_traits>
 
@@ -171,6 +173,11 @@ std::string LevelLoader::FormatName(std::string_view pattern, int number) {
 std::optional<LevelInfo> LevelLoader::LoadClassic(int number) { return Load(FormatName(kClassicTrack, number)); }
 
 std::optional<LevelInfo> LevelLoader::LoadMain(int number) { return Load(FormatName(kMainTrack, number)); }
+
+bool LevelLoader::Exists(std::string_view pattern, int number) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(engine::Assets::Path(FormatName(pattern, number) + ".json"), ec);
+}
 
 std::optional<LevelInfo> LevelLoader::Load(std::string_view name) {
   std::optional<std::string> text = engine::Assets::ReadText(std::string(name) + ".json");

@@ -12,6 +12,7 @@
 #include "engine/present/tween/Tweens.h"
 #include "engine/present/ui/Image.h"
 #include "engine/storage/Prefs.h"
+#include "level/GameMenuManager.h"
 #include "menu/MenuManager.h"
 
 using engine::Prefs;
@@ -53,6 +54,7 @@ void BlackoutFader::Awake() {
 
 void BlackoutFader::Start() {
   if (MenuManager* menu = MenuManager::Instance()) menu->fader = this;
+  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->fader = this;
 }
 
 engine::GameObject* BlackoutFader::Overlay() const {
@@ -123,15 +125,9 @@ void BlackoutFader::Uncover() {
     engine::Scheduler::After(kUncoverDelay + timeFade, removeOverlay, this, {.name = "BlackoutRemove", .unscaled = true});
     return;
   }
-  engine::Ref<engine::Image> target = image;
-  engine::Tweens::To([target] { return target ? target->alpha() : 0.f; },
-                     [target](float a) {
-                       if (target) target->SetAlpha(a);
-                     },
-                     0.f, timeFade)
+  engine::Tweens::Fade(*image, 0.f, timeFade)
       ->SetDelay(kUncoverDelay)
       ->SetUpdate(true)
-      ->SetTarget(image.Get())
       ->SetLink(this)
       ->OnComplete(removeOverlay);
 }

@@ -1,6 +1,5 @@
 #include "menu/GameScenes.h"
 
-#include "board/BoardScene.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +9,7 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
-#include "level/LevelLoader.h"
+#include "level/LevelScene.h"
 #include "menu/BlackoutFader.h"
 #include "menu/MenuScene.h"
 #include "menu/SplashScene.h"
@@ -48,18 +47,4 @@ BlackoutFader* GameScenes::MakeFader(bool isLoading) {
   return fader;
 }
 
-void GameScenes::BuildLevelScene() {
-  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
-  int number = chosenLevel.value_or((game ? game->Level : 0) + 1);
-  std::optional<LevelInfo> level = LevelLoader::LoadMain(number);
-  if (!level) {
-    engine::Log::Warning("[Scenes] level " + std::to_string(number) + " has no definition; level 1 is played");
-    level = LevelLoader::LoadMain(1);
-  }
-  MakeFader(false);
-  if (!level) {
-    engine::Log::Error("[Scenes] no level definition at all; the level scene is empty");
-    return;
-  }
-  BoardScene::Build(*level);
-}
+void GameScenes::BuildLevelScene() { LevelScene::Build(chosenLevel); }

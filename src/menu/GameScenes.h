@@ -4,8 +4,7 @@
 
 class BlackoutFader;
 
-// The game's scenes, registered in one place: the first scene, the menu and, until the level
-// session brings its own, a level scene that builds the board of one level.
+// The game's scenes, registered in one place: the first scene, the menu and the level scene.
 class GameScenes {
  public:
   static constexpr const char* kFirstScene = "Splash";
@@ -14,7 +13,7 @@ class GameScenes {
 
   // Registers every scene; a level scene registered before is kept.
   static void Register();
-  // The level the level scene opens; without one, the saga level after the last cleared.
+  // The saga level the level scene opens; without one, the level after the last cleared.
   static inline std::optional<int> chosenLevel;
 
   // The full-screen black overlay of a scene, with its fader and loading text.

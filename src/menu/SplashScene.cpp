@@ -19,6 +19,7 @@
 #include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
+#include "level/CreatRandomLevel.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
 #include "menu/NotificationsManager.h"
@@ -78,6 +79,7 @@ void SplashScene::Build() {
   notifications->GameNotificationsManager = notifications->gameObject()->AddComponent<GameNotificationsManager>();
   KeptService<PlaneModeController>("PlaneModeController");
   Service<CustomLevelLoader>("CustomLevelLoader");
+  KeptService<CreatRandomLevel>("CreatRandomLevel");
   MakeProfile();
   MakeSplashArt();
   splash->fader = GameScenes::MakeFader(false);

@@ -4,6 +4,7 @@
 #include "board/ContainerGrid.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
+#include "board/GameBoardTurn.h"
 #include "board/JokerBall.h"
 #include "engine/core/Log.h"
 #include "engine/util/Random.h"
@@ -180,12 +181,12 @@ TEST_F(BoardBuildTest, RefillPieceEntersAboveTheBoardAndSettlesInItsCell) {
 
 TEST_F(BoardBuildTest, FirstPassStartsAQuarterSecondAfterTheBuild) {
   BuildAsset("Fixtures/random3x3");
-  board().stopTouches = true;
+  board().Turn()->state.stopTouches = true;
   StepSeconds(0.2);
   EXPECT_FALSE(engine::Log::Contains("End Turn Sequnce starts"));
   StepSeconds(0.1);
   EXPECT_TRUE(engine::Log::Contains("End Turn Sequnce starts"));
-  EXPECT_FALSE(board().stopTouches);
+  EXPECT_FALSE(board().Turn()->state.stopTouches);
 }
 
 TEST_F(BoardBuildTest, BoardWithoutLevelLogsAndBuildsNothing) {

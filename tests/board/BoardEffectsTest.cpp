@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "board/CameraSetup.h"
+#include "board/GameBoardBlast.h"
 #include "board/RefGOManager.h"
 #include "data/ABTestManager.h"
 #include "engine/core/Log.h"
@@ -10,7 +12,6 @@
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "level/ConstantsGame.h"
-#include "board/CameraSetup.h"
 #include "tests/board/PowerUpFixture.h"
 
 using PT = PlayerType;
@@ -71,9 +72,9 @@ TEST_F(BoardEffectsTest, PraiseWordsForLinksOfFiveToEight) {
 
 TEST_F(BoardEffectsTest, BurstPitchRisesOneStepPerPopFromTheEndOfTheLink) {
   BuildPlain();
-  for (int x = 0; x < 3; ++x) board().TouchedBallMgrsList.push_back(Piece(x, 0));
+  for (int x = 0; x < 3; ++x) board().Blast()->link.TouchedBallMgrsList.push_back(Piece(x, 0));
   effects().FirstBurst();
-  board().TouchedBallMgrsList.clear();
+  board().Blast()->link.TouchedBallMgrsList.clear();
   ASSERT_EQ(effects().BurstBallsPositions.size(), 3u);
   EXPECT_EQ(effects().BurstPitchLevel, 1);
   std::vector<float> xs;
@@ -103,7 +104,7 @@ TEST_P(ChainMeterTest, FillsTowardsTheRocketAndShowsReadyFromThePerfectLength) {
   const MeterCase& c = GetParam();
   BuildPlain();
   AddMeter();
-  board().selectedBalls = c.linked;
+  board().Blast()->link.selectedBalls = c.linked;
   float percentage = static_cast<float>(c.linked) / static_cast<float>(ConstantsGame::perfectValue);
   EXPECT_EQ(effects().ChainEffect(percentage, c.loop), c.ready);
   StepSeconds(0.25);

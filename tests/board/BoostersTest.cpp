@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "board/GameBoardBlast.h"
+#include "board/GameBoardTurn.h"
 #include "data/ABTestManager.h"
 #include "elements/GB_Water.h"
 #include "engine/core/Log.h"
@@ -73,10 +75,10 @@ TEST_P(BombPlacementTest, ClearsItsBlockAfterItsDelay) {
   LevelInfo info = Drawn(kSevenRed, {PT::PlayerBlue});
   info.r_Balls = 99;
   BuildSettled(info);
-  board().firstBall = Piece(3, 3);
+  board().Blast()->link.firstBall = Piece(3, 3);
   boosters().AddBomb(c.random, c.smallBoom, false);
-  EXPECT_TRUE(board().stopTouches);
-  BallManager* target = board().firstBall.Get();
+  EXPECT_TRUE(board().Turn()->state.stopTouches);
+  BallManager* target = board().Blast()->link.firstBall.Get();
   ASSERT_NE(target, nullptr);
   int tx = target->GridX, tz = target->GridZ;
   EXPECT_TRUE(GoneAfter(c.delay - 2 * kFrame).empty());
@@ -84,7 +86,7 @@ TEST_P(BombPlacementTest, ClearsItsBlockAfterItsDelay) {
   std::vector<std::pair<int, int>> want = Block(tx, tz, c.reach, 7, 7);
   EXPECT_EQ(gone, want);
   EXPECT_TRUE(Settle());
-  EXPECT_FALSE(board().stopTouches);
+  EXPECT_FALSE(board().Turn()->state.stopTouches);
   EXPECT_FALSE(boosters().isManualTrigger);
 }
 
@@ -112,7 +114,7 @@ TEST_F(BoostersTest, BombWhosePieceWentBlastsNothingAndStartsNoPass) {
   LevelInfo info = Drawn(kSevenRed, {PT::PlayerBlue});
   info.r_Balls = 99;
   BuildSettled(info);
-  board().firstBall = Piece(3, 3);
+  board().Blast()->link.firstBall = Piece(3, 3);
   boosters().AddBomb(false, false, false);
   int passes = board().Turn()->sequencesStarted;
   Clear(3, 3);
@@ -142,7 +144,7 @@ TEST_F(BoostersTest, NoEligiblePieceMeansNoPlacementAtAll) {
                      +[](GameBoardBoosters& b) { b.AddRocketLine(true, 0); },
                      +[](GameBoardBoosters& b) { b.AddSquareBoom(true); }}) {
     place(boosters());
-    EXPECT_FALSE(board().stopTouches);
+    EXPECT_FALSE(board().Turn()->state.stopTouches);
     EXPECT_FALSE(boosters().isManualTrigger);
     EXPECT_EQ(boosters().activeRockets, 0);
   }
@@ -158,13 +160,13 @@ TEST_F(BoostersTest, RocketBoosterHitsItsLinesTwiceAtOneSecondAndOnePointOne) {
   ASSERT_EQ(paint->CurBallType, PT::PaintBall);
   int points = paint->ballValueAmount;
   ASSERT_GE(points, 3);
-  board().firstBall = Piece(0, 0);
+  board().Blast()->link.firstBall = Piece(0, 0);
   engine::Ref<BallManager> far = Piece(3, 0);
   double t0 = Now();
   boosters().AddRocket(false);
   EXPECT_EQ(KindAt(0, 0), PT::RocketItem) << "the rocket took the target's slot";
   EXPECT_EQ(boosters().activeRockets, 1);
-  EXPECT_FALSE(board().doneRocket);
+  EXPECT_FALSE(board().Turn()->phases.doneRocket);
   // A hit 3 cells away lands 3 / 15 s after the first blast starts.
   std::vector<double> when = RemovalTimes({far});
   EXPECT_NEAR(when[0], t0 + 1.0 + 3.0 / 15.0, kSlack);
@@ -172,7 +174,7 @@ TEST_F(BoostersTest, RocketBoosterHitsItsLinesTwiceAtOneSecondAndOnePointOne) {
   ASSERT_NE(Piece(6, 0), nullptr);
   EXPECT_EQ(Piece(6, 0)->ballValueAmount, points - 2) << "hit by both blasts";
   EXPECT_EQ(boosters().activeRockets, 0);
-  EXPECT_TRUE(board().doneRocket);
+  EXPECT_TRUE(board().Turn()->phases.doneRocket);
 }
 
 struct LineCase {
@@ -220,7 +222,7 @@ TEST_F(BoostersTest, PreGameColourClearNeverLowersACounterItDidNotRaise) {
     low = std::min(low, boosters().activeColorBooms);
   }
   EXPECT_EQ(low, 0);
-  EXPECT_TRUE(board().doneColorClear);
+  EXPECT_TRUE(board().Turn()->phases.doneColorClear);
   EXPECT_EQ(board().GetTypeCounterOnBoard(PT::ColorClearItem), 0);
 }
 
@@ -229,7 +231,7 @@ TEST_F(BoostersTest, ReplacedPieceLeavesTheNewPieceInItsSlot) {
   BallManager* old = Piece(1, 1);
   engine::GameObject* rocket = boosters().ReplaceBall(old, PT::RocketItem);
   ASSERT_NE(rocket, nullptr);
-  board().DestroyBallNow(old);
+  board().Blast()->DestroyBallNow(old);
   Step(1);
   EXPECT_EQ(Piece(1, 1), rocket->GetComponent<BallManager>());
   EXPECT_NE(rocket->GetComponent<RocketItem>(), nullptr);
@@ -278,36 +280,36 @@ TEST_F(BoostersTest, ShuffleRepaintsColourPiecesAndChecksTheBoardAfterAFifthOfAS
 
 TEST_F(BoostersTest, DoneFlagRisesAFewHundredthsAfterTheLastPowerUpOfItsKindLands) {
   BuildSettled(Drawn({"RR"}, {PT::PlayerYellow}));
-  board().doneRocket = false;
+  board().Turn()->phases.doneRocket = false;
   boosters().rocketWaitingForSwitch = true;
   boosters().activeRockets = 1;
   StepSeconds(0.2);
-  EXPECT_FALSE(board().doneRocket) << "still in flight";
+  EXPECT_FALSE(board().Turn()->phases.doneRocket) << "still in flight";
   boosters().activeRockets = 0;
   Step(1);
   EXPECT_FALSE(boosters().rocketWaitingForSwitch);
-  EXPECT_FALSE(board().doneRocket);
+  EXPECT_FALSE(board().Turn()->phases.doneRocket);
   StepSeconds(GameBoardBoosters::kDoneFlagDelay);
-  EXPECT_TRUE(board().doneRocket);
+  EXPECT_TRUE(board().Turn()->phases.doneRocket);
 }
 
 TEST_F(BoostersTest, ReadySweepsSetOffReadyPiecesOrRaiseTheFlagAtOnce) {
   LevelInfo info = Drawn({"RRR", "RRR", "RRR"}, {PT::PlayerYellow});
   info.r_Balls = 99;
   BuildSettled(info);
-  board().doneFlyingBoom = false;
+  board().Turn()->phases.doneFlyingBoom = false;
   EXPECT_FALSE(boosters().BlastAllReadyFlyingBoomItems());
-  EXPECT_TRUE(board().doneFlyingBoom);
+  EXPECT_TRUE(board().Turn()->phases.doneFlyingBoom);
   RocketItem* rocket = Make<RocketItem>(PT::RocketItem, 1, 1);
   rocket->Initialized(0);
   rocket->readyToBlast = true;
   EXPECT_TRUE(boosters().BlastAllReadyRocketItems());
   EXPECT_TRUE(rocket->Triggered);
   EXPECT_EQ(boosters().activeRockets, 1);
-  EXPECT_FALSE(board().doneRocket);
+  EXPECT_FALSE(board().Turn()->phases.doneRocket);
   StepSeconds(RocketItem::kGravityHold + 0.1);
   EXPECT_EQ(boosters().activeRockets, 0);
-  EXPECT_TRUE(board().doneRocket);
+  EXPECT_TRUE(board().Turn()->phases.doneRocket);
 }
 
 TEST_F(BoostersTest, RandomCellSearchesGiveUpOnBoardsWithoutAQualifyingCell) {
@@ -316,5 +318,5 @@ TEST_F(BoostersTest, RandomCellSearchesGiveUpOnBoardsWithoutAQualifyingCell) {
   boosters().Dynamite();
   EXPECT_TRUE(engine::Log::Contains("No square to switch"));
   EXPECT_TRUE(engine::Log::Contains("No piece for the dynamite"));
-  EXPECT_FALSE(board().stopTouches);
+  EXPECT_FALSE(board().Turn()->state.stopTouches);
 }

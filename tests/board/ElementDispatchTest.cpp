@@ -176,7 +176,8 @@ TEST_F(ElementDispatchTest, EmptyEndOfTurnPhasesRaiseTheirFlagsAtOnce) {
   EXPECT_FALSE(l.Bugs->MoveAllBugs());
   EXPECT_FALSE(l.HPBall->AllHpBallsAttackV2());
   EXPECT_FALSE(l.Owl->BlastAllReadyOwls());
-  EXPECT_TRUE(board().doneOvens && board().doneJam && board().doneLog && board().doneBugsMove &&
-              board().doneHpBall && board().doneOwls);
-  EXPECT_FALSE(board().doneGems);
+  EXPECT_TRUE(l.Oven->PhaseDone(0) && l.Jam->PhaseDone(0) && l.Log->PhaseDone(0) &&
+              l.Bugs->PhaseDone(GB_Beetles::kMovePhase) && l.HPBall->PhaseDone(0) && l.Owl->PhaseDone(0));
+  EXPECT_FALSE(l.Gems->PhaseDone(0));
+  EXPECT_FALSE(l.Bugs->PhaseDone(GB_Beetles::kBlastPhase));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/GameBoardBlast.h"
 #include "board/GameBoardTurn.h"
 #include "data/ABTestManager.h"
 #include "elements/GB_Water.h"
@@ -105,7 +106,7 @@ TEST_P(EndOfTurnTest, RemovalReachesBoxesBeforeTheCellLayersAndNeverDiagonally) 
   Journal::Clear();
   // (2, 0) has the box (3, 0) beside it; (0, 1) has the box (1, 1) beside it... and (1, 0)
   // below it. Each removal hits its direct neighbours once, then its own cell's layers.
-  board().DestroyBallNow(Piece(2, 0));
+  board().Blast()->DestroyBallNow(Piece(2, 0));
   std::vector<std::string> lines = Journal::Lines();
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[0].substr(0, 19), "Box.RemoveBoxes 3,0");
@@ -113,11 +114,11 @@ TEST_P(EndOfTurnTest, RemovalReachesBoxesBeforeTheCellLayersAndNeverDiagonally) 
             (std::vector<std::string>{"Ice.RemoveIce 2,0", "Goo.RemoveGoo 2,0", "Water.DigWater 2,0",
                                       "Cloud.CleanIfAround 2,0", "Switch.SwitchOnOff 2,0"}));
   Journal::Clear();
-  board().DestroyBallNow(Piece(0, 0));  // the box (1, 1) is only diagonal to it
+  board().Blast()->DestroyBallNow(Piece(0, 0));  // the box (1, 1) is only diagonal to it
   EXPECT_TRUE(Journal::With("Box.").empty());
   Journal::Clear();
   Piece(1, 1)->willBeBlast = true;  // already going: not hit again
-  board().DestroyBallNow(Piece(0, 1));
+  board().Blast()->DestroyBallNow(Piece(0, 1));
   EXPECT_TRUE(Journal::With("Box.").empty());
 }
 
@@ -147,8 +148,8 @@ TEST_P(EndOfTurnTest, WaterRetestsAreOneChainHoweverManyAsk) {
   StepSeconds(1);
   board().GBLayer->Water->StopForWater = true;
   int pending = engine::Scheduler::PendingCount();
-  for (int i = 0; i < 3; ++i) board().IsLevelPass();
-  for (int i = 0; i < 2; ++i) EXPECT_FALSE(board().IsLevelPassNoDelay());
+  for (int i = 0; i < 3; ++i) board().Turn()->IsLevelPass();
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(board().Turn()->IsLevelPassNoDelay());
   EXPECT_EQ(engine::Scheduler::PendingCount(), pending + 1);
   StepSeconds(2);  // the chain asks again every 0.8 s, still one at a time
   EXPECT_EQ(engine::Scheduler::PendingCount(), pending + 1);
@@ -170,7 +171,7 @@ TEST_F(TurnFixture, WaterSpreadingEatsIntoTheNewerSequencesPhaseCap) {
   water.StopForWater = true;
   double start = Now();
   int finished = board().Turn()->sequencesFinished;
-  board().AfterBallDestructionCheck(true, false, 0);
+  board().Turn()->AfterBallDestructionCheck(true, false, 0);
   // Water runs for 2 s: its poll at start + 2 s finds it gone.
   app().StepUntil([&] { return Now() >= start + 2 - kFrame - 1e-9; }, 5);
   water.StopForWater = false;
@@ -193,7 +194,7 @@ TEST_P(RemovalLayersTest, RemovedKindReachesTheLayersOfItsCell) {
   BallManager* piece = Place(GetParam().kind, 1, 1);
   ASSERT_NE(piece, nullptr);
   Journal::Clear();
-  board().DestroyBallNow(piece);
+  board().Blast()->DestroyBallNow(piece);
   std::vector<std::string> layers;
   for (const std::string& l : Journal::Lines()) {
     if (l.find(" 1,1") != std::string::npos) layers.push_back(l.substr(0, l.find(' ')));

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "board/GameBoardBlast.h"
+#include "board/GameBoardGravity.h"
+#include "board/GameBoardTurn.h"
 #include "data/ABTestManager.h"
 #include "elements/GB_Water.h"
 #include "tests/board/RecordingElements.h"
@@ -36,7 +39,7 @@ class GravityTest : public TurnFixture, public ::testing::WithParamInterface<boo
     BuildSettled(info, RecordFromStart);
     Journal::Clear();
   }
-  void Remove(int x, int z) { board().DestroyBallNow(Piece(x, z)); }
+  void Remove(int x, int z) { board().Blast()->DestroyBallNow(Piece(x, z)); }
 };
 
 TEST_P(GravityTest, BoxHoldsWhatIsAboveAndATubeLetsItThrough) {
@@ -61,7 +64,7 @@ TEST_P(GravityTest, HoleUnderABoxIsNeverFilled) {
   StepSeconds(2);
   EXPECT_EQ(KindAt(0, 0), PlayerType::Count);
   EXPECT_EQ(KindAt(0, 1), PlayerType::Box);
-  EXPECT_TRUE(board().IsBoardArranged());
+  EXPECT_TRUE(board().Gravity()->IsBoardArranged());
 }
 
 TEST_P(GravityTest, PiecesFallFirstThenRefillsComeTopCellFirst) {
@@ -82,12 +85,12 @@ TEST_P(GravityTest, PiecesFallFirstThenRefillsComeTopCellFirst) {
 
 TEST_P(GravityTest, OlderVersionWaitsWhileHeldAndTheNewerOneDoesNot) {
   BuildRecorded({"G", "R", "Y"});
-  board().stopArrang = true;
+  board().Turn()->state.stopArrang = true;
   board().GBLayer->Water->StopForWater = true;
   Remove(0, 0);
   StepSeconds(1);
   EXPECT_EQ(KindAt(0, 0) != PlayerType::Count, GetParam());
-  board().stopArrang = false;
+  board().Turn()->state.stopArrang = false;
   board().GBLayer->Water->StopForWater = false;
   StepSeconds(1);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"B", "G", "R"}));
@@ -95,11 +98,11 @@ TEST_P(GravityTest, OlderVersionWaitsWhileHeldAndTheNewerOneDoesNot) {
 
 TEST_P(GravityTest, TouchHoldIsGivenBackAfterFiveSeconds) {
   BuildRecorded({"R"});
-  board().stopTouches = true;
+  board().Turn()->state.stopTouches = true;
   StepSeconds(4.9);
-  EXPECT_TRUE(board().stopTouches);
+  EXPECT_TRUE(board().Turn()->state.stopTouches);
   StepSeconds(0.2);
-  EXPECT_FALSE(board().stopTouches);
+  EXPECT_FALSE(board().Turn()->state.stopTouches);
   EXPECT_EQ(board().Gravity()->safetyReleases, 1);
 }
 
@@ -123,24 +126,24 @@ class ColumnWaitTest : public TurnFixture {
 };
 
 TEST_F(ColumnWaitTest, ColumnWaitsThreeTenthsFromTheFrameAfterItsHole) {
-  board().DestroyBallNow(Piece(0, 0));
+  board().Blast()->DestroyBallNow(Piece(0, 0));
   double removed = Now();
   EXPECT_NEAR(Landed() - removed, kFrame + 0.3, 1e-9);
 }
 
 TEST_F(ColumnWaitTest, ColumnWaitsLongerWhileALinkIsCleared) {
-  board().linkDestruction = true;
-  board().selectedBalls = 10;
-  board().DestroyBallNow(Piece(0, 0));
+  board().Blast()->link.linkDestruction = true;
+  board().Blast()->link.selectedBalls = 10;
+  board().Blast()->DestroyBallNow(Piece(0, 0));
   double removed = Now();
   EXPECT_NEAR(Landed() - removed, kFrame + 0.65, 1e-9);
 }
 
 TEST_F(ColumnWaitTest, NewHoleDuringTheWaitStartsItOver) {
-  board().DestroyBallNow(Piece(0, 0));
+  board().Blast()->DestroyBallNow(Piece(0, 0));
   double first = Now();
   StepSeconds(0.2);
-  board().DestroyBallNow(Piece(0, 2));
+  board().Blast()->DestroyBallNow(Piece(0, 2));
   double second = Now();
   double landed = Landed();
   EXPECT_GT(landed - first, 0.3 + 0.1);

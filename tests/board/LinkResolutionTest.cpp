@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "board/GameBoardBlast.h"
 #include "board/GameBoardBoosters.h"
+#include "board/GameBoardTurn.h"
 #include "data/ABTestManager.h"
 #include "engine/util/Random.h"
 #include "tests/board/RecordingElements.h"
@@ -64,9 +66,9 @@ TEST_F(LinkResolutionTest, ThreeRedsAlongTheBottomRowPlayOneTimedTurn) {
   double release = Now();
   EXPECT_EQ(goal().levelData.moves, 4);
   EXPECT_EQ(goal().movesUsed, 1);
-  EXPECT_FALSE(board().IsInputEnabled);
+  EXPECT_FALSE(board().Turn()->state.IsInputEnabled);
 
-  double t0 = TimeWhen([&] { return board().turnEnded; });
+  double t0 = TimeWhen([&] { return board().Turn()->state.turnEnded; });
   EXPECT_NEAR(t0 - release, 0.155, 1e-9);
   double sequence = TimeWhen([&] { return board().Turn()->sequencesStarted == 2; });
   double won = TimeWhen([&] { return State() == GameState::LevelComplete; });
@@ -96,9 +98,9 @@ TEST_F(LinkResolutionTest, ThreeRedsAlongTheBottomRowPlayOneTimedTurn) {
                         "YBGBG",
                         "GPYGY",
                     }));
-  EXPECT_FALSE(board().stopTouches);
-  EXPECT_FALSE(board().stopArrang);
-  EXPECT_FALSE(board().linkDestruction);
+  EXPECT_FALSE(board().Turn()->state.stopTouches);
+  EXPECT_FALSE(board().Turn()->state.stopArrang);
+  EXPECT_FALSE(board().Blast()->link.linkDestruction);
 }
 
 TEST_F(LinkResolutionTest, HitsLandAtZeroThenEverySeventyFiveThousandths) {
@@ -106,7 +108,7 @@ TEST_F(LinkResolutionTest, HitsLandAtZeroThenEverySeventyFiveThousandths) {
   info.r_Balls = 10;
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}, {2, 0}});
-  double t0 = TimeWhen([&] { return board().turnEnded; });
+  double t0 = TimeWhen([&] { return board().Turn()->state.turnEnded; });
   std::vector<double> hits;
   for (int left = 9; left >= 7; --left) hits.push_back(TimeWhen([&] { return goal().levelData.r_Balls == left; }));
   ASSERT_EQ(hits.size(), 3u);
@@ -121,7 +123,7 @@ TEST_F(LinkResolutionTest, LastMoveWithoutTheGoalIsLostAtTheSameTime) {
   info.r_Balls = 4;
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}, {2, 0}});
-  double t0 = TimeWhen([&] { return board().turnEnded; });
+  double t0 = TimeWhen([&] { return board().Turn()->state.turnEnded; });
   double lost = TimeWhen([&] { return State() == GameState::LevelFailed; });
   EXPECT_NEAR(lost - t0, 1.15, 1e-9);
   EXPECT_EQ(goal().levelData.moves, 0);
@@ -134,8 +136,8 @@ TEST_F(LinkResolutionTest, OlderSequenceReleasesGravityAtT0PlusFortyFiveAndDecid
   info.r_Balls = 3;
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}, {2, 0}});
-  double t0 = TimeWhen([&] { return board().turnEnded; });
-  double released = TimeWhen([&] { return !board().stopArrang; });
+  double t0 = TimeWhen([&] { return board().Turn()->state.turnEnded; });
+  double released = TimeWhen([&] { return !board().Turn()->state.stopArrang; });
   double won = TimeWhen([&] { return State() == GameState::LevelComplete; });
   EXPECT_NEAR(released - t0, 0.45, 1e-9);
   // Every column falls on the first frame gravity may run; the sequence (started at T0 + 0.5)
@@ -152,13 +154,13 @@ TEST_F(LinkResolutionTest, ClosedTwoByTwoLoopHasFiveEntriesAndClearsItsColour) {
   info.r_Balls = 20;
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, false);
-  EXPECT_EQ(board().TouchedBallMgrsList.size(), 5u);
-  EXPECT_TRUE(board().isSquareSelected);
-  EXPECT_EQ(board().TouchedBallMgrsList.back().Get(), board().TouchedBallMgrsList.front().Get());
+  EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.size(), 5u);
+  EXPECT_TRUE(board().Blast()->link.isSquareSelected);
+  EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.back().Get(), board().Blast()->link.TouchedBallMgrsList.front().Get());
   // Moving on adds nothing while the loop is closed.
   engine::Input::TouchMove(ScreenAt(0, 2));
   Step(1);
-  EXPECT_EQ(board().TouchedBallMgrsList.size(), 5u);
+  EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.size(), 5u);
   Release({0, 0});
   ASSERT_TRUE(Settle());
   // Four linked reds and the four other reds of the board; the refills are green.
@@ -174,10 +176,10 @@ TEST_F(LinkResolutionTest, ShortLinkSpendsNoMoveAndDropsTheLink) {
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}});
   EXPECT_EQ(goal().levelData.moves, 5);
-  EXPECT_TRUE(board().TouchedBallMgrsList.empty());
+  EXPECT_TRUE(board().Blast()->link.TouchedBallMgrsList.empty());
   StepSeconds(1);
   EXPECT_EQ(KindAt(0, 0), PlayerType::PlayerRed);
-  EXPECT_FALSE(board().stopTouches);
+  EXPECT_FALSE(board().Turn()->state.stopTouches);
 }
 
 // Faults that must not reach players, in their sound form.
@@ -186,19 +188,19 @@ TEST_F(LinkResolutionTest, LinkRefusedByATutorialCostsNoMoveAndLeavesNothingHeld
   LevelInfo info = Drawn(kFiveByFive, {PlayerType::PlayerBlue}, 5);
   info.r_Balls = 3;
   BuildRecorded(info);
-  board().tutorial = board().forceSquare = true;
+  board().Blast()->link.tutorial = board().Blast()->link.forceSquare = true;
   Drag({{0, 0}, {1, 0}, {2, 0}});
   StepSeconds(0.5);
   EXPECT_EQ(goal().levelData.moves, 5);
   EXPECT_EQ(goal().levelData.r_Balls, 3);
-  EXPECT_FALSE(board().stopTouches);
-  EXPECT_FALSE(board().stopArrang);
-  EXPECT_FALSE(board().turnEnded);
-  EXPECT_FALSE(board().linkDestruction);
-  EXPECT_TRUE(board().IsInputEnabled);
-  EXPECT_TRUE(board().TouchedBallMgrsList.empty());
+  EXPECT_FALSE(board().Turn()->state.stopTouches);
+  EXPECT_FALSE(board().Turn()->state.stopArrang);
+  EXPECT_FALSE(board().Turn()->state.turnEnded);
+  EXPECT_FALSE(board().Blast()->link.linkDestruction);
+  EXPECT_TRUE(board().Turn()->state.IsInputEnabled);
+  EXPECT_TRUE(board().Blast()->link.TouchedBallMgrsList.empty());
   // The board still plays once the tutorial is over.
-  board().tutorial = board().forceSquare = false;
+  board().Blast()->link.tutorial = board().Blast()->link.forceSquare = false;
   Drag({{0, 0}, {1, 0}, {2, 0}});
   ASSERT_TRUE(Settle());
   EXPECT_EQ(goal().levelData.moves, 4);
@@ -210,13 +212,13 @@ TEST_F(LinkResolutionTest, TutorialHoldMetAtResolutionReleasesEverything) {
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}, {2, 0}});
   // The tutorial starts between the release and the resolution.
-  board().tutorial = board().forceThree = true;
+  board().Blast()->link.tutorial = board().Blast()->link.forceThree = true;
   StepSeconds(0.5);
-  EXPECT_FALSE(board().stopTouches);
-  EXPECT_FALSE(board().stopArrang);
-  EXPECT_FALSE(board().turnEnded);
-  EXPECT_FALSE(board().linkDestruction);
-  EXPECT_TRUE(board().IsInputEnabled);
+  EXPECT_FALSE(board().Turn()->state.stopTouches);
+  EXPECT_FALSE(board().Turn()->state.stopArrang);
+  EXPECT_FALSE(board().Turn()->state.turnEnded);
+  EXPECT_FALSE(board().Blast()->link.linkDestruction);
+  EXPECT_TRUE(board().Turn()->state.IsInputEnabled);
 }
 
 class ReopenedLoopTest : public LinkResolutionTest, public ::testing::WithParamInterface<bool> {};
@@ -233,7 +235,7 @@ TEST_P(ReopenedLoopTest, LeavesNoColourClearForALaterLink) {
   // Back onto the second (or third) piece: the loop is open again.
   engine::Input::TouchMove(ScreenAt(1, releaseShort ? 0.f : 1.f));
   Step(1);
-  EXPECT_FALSE(board().isSquareSelected);
+  EXPECT_FALSE(board().Blast()->link.isSquareSelected);
   EXPECT_FALSE(boosters.isColorClearBoom);
   Release({1, releaseShort ? 0.f : 1.f});
   int most = 0;
@@ -270,7 +272,7 @@ TEST_F(LinkResolutionTest, LeftoverTestDoesNotLoseALastMoveStillBeingCleared) {
   app().StepUntil([&] { return board().Turn()->sequencesFinished > finished; }, 5);
   ASSERT_TRUE(engine::Scheduler::IsPending(board().Turn(), GameBoardTurn::kDecideName));
   Drag({{0, 0}, {1, 0}, {2, 0}}, false);
-  fprintf(stderr, "DBGLINK %zu stop=%d\n", board().TouchedBallMgrsList.size(), board().stopTouches);
+  fprintf(stderr, "DBGLINK %zu stop=%d\n", board().Blast()->link.TouchedBallMgrsList.size(), board().Turn()->state.stopTouches);
   Release({2, 0});
   EXPECT_EQ(goal().levelData.moves, 0);
   EXPECT_GE(TimeWhen([&] { return State() != GameState::InGame; }), 0);

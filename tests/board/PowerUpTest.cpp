@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "board/GameBoardBlast.h"
+#include "board/GameBoardTurn.h"
 #include "data/ABTestManager.h"
 #include "engine/core/Log.h"
 #include "level/LevelGoal.h"
@@ -25,13 +27,13 @@ TEST_F(PowerUpTest, NinePieceLinkLeavesACrossRocketThatFiresInTheFeverPhase) {
   std::vector<std::pair<float, float>> path;
   for (int x = 0; x < 9; ++x) path.push_back({static_cast<float>(x), 0.f});
   Drag(path, false);
-  EXPECT_EQ(board().TouchedBallMgrsList.size(), 9u);
+  EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.size(), 9u);
   Release(path.back());
   ASSERT_GE(TimeWhen([&] { return KindAt(8, 0) == PT::RocketItem; }), 0);
   RocketItem* rocket = Piece(8, 0)->GetComponent<RocketItem>();
   ASSERT_NE(rocket, nullptr);
   EXPECT_EQ(rocket->sides, 2);
-  EXPECT_EQ(board().feverRocket.Get(), Piece(8, 0));
+  EXPECT_EQ(board().Turn()->state.feverRocket.Get(), Piece(8, 0));
 
   double fired = TimeWhen([&] { return rocket->Triggered; });
   ASSERT_GE(fired, 0);
@@ -46,7 +48,7 @@ TEST_F(PowerUpTest, NinePieceLinkLeavesACrossRocketThatFiresInTheFeverPhase) {
   engine::Ref<BallManager> untouched = Piece(3, 1);
 
   std::vector<double> when = RemovalTimes(hit);
-  engine::Vector3 origin = board().posEffect;
+  engine::Vector3 origin = board().Turn()->state.posEffect;
   // Fires 0.1 s after the fever phase, blasts 0.5 s later, each hit travels at 15 units a second.
   for (size_t i = 0; i < hit.size(); ++i) {
     SCOPED_TRACE(i);
@@ -55,9 +57,9 @@ TEST_F(PowerUpTest, NinePieceLinkLeavesACrossRocketThatFiresInTheFeverPhase) {
   }
   EXPECT_TRUE(untouched) << "off its lines";
   EXPECT_TRUE(Settle());
-  EXPECT_TRUE(board().doneFever);
+  EXPECT_TRUE(board().Turn()->phases.doneFever);
   EXPECT_EQ(boosters().activeRockets, 0);
-  EXPECT_TRUE(board().doneRocket);
+  EXPECT_TRUE(board().Turn()->phases.doneRocket);
 }
 
 // ---------------------------------------------------------------- colour clear
@@ -122,13 +124,13 @@ TEST_F(PowerUpTest, RemovedPowerUpsCountInFlightAndRaiseTheirDoneFlagOnceLanded)
   BuildSettled(Drawn({"BBB", "RRR", "RRR"}, {PT::PlayerYellow}));
   ColorClearItem* item = Make<ColorClearItem>(PT::ColorClearItem, 0, 0);
   item->Initialized(PlayerColor::Blue);
-  board().DestroyBallNow(item->ballMgr.Get());
+  board().Blast()->DestroyBallNow(item->ballMgr.Get());
   EXPECT_TRUE(item->Triggered);
   EXPECT_EQ(boosters().activeColorBooms, 1);
-  EXPECT_FALSE(board().doneColorClear);
+  EXPECT_FALSE(board().Turn()->phases.doneColorClear);
   EXPECT_TRUE(boosters().colorboomWaitingForSwitch);
   double landed = TimeWhen([&] { return boosters().activeColorBooms == 0; });
-  double done = TimeWhen([&] { return board().doneColorClear; });
+  double done = TimeWhen([&] { return board().Turn()->phases.doneColorClear; });
   ASSERT_GE(landed, 0);
   EXPECT_NEAR(done - landed, GameBoardBoosters::kDoneFlagDelay, kSlack);
   EXPECT_FALSE(boosters().colorboomWaitingForSwitch);
@@ -141,13 +143,13 @@ TEST_F(PowerUpTest, PowerUpRemovedAgainBeforeItActsStillLowersItsCount) {
   ColorClearItem* item = Make<ColorClearItem>(PT::ColorClearItem, 0, 0);
   item->Initialized(PlayerColor::Blue);
   engine::Ref<BallManager> own = item->ballMgr;
-  board().DestroyBallNow(own.Get());
+  board().Blast()->DestroyBallNow(own.Get());
   // Set off already: a second removal takes the piece away before it acts.
-  board().DestroyBallNow(own.Get());
+  board().Blast()->DestroyBallNow(own.Get());
   Step(1);
   EXPECT_FALSE(own);
   EXPECT_EQ(boosters().activeColorBooms, 0);
-  EXPECT_GE(TimeWhen([&] { return board().doneColorClear; }, 1), 0);
+  EXPECT_GE(TimeWhen([&] { return board().Turn()->phases.doneColorClear; }, 1), 0);
 }
 
 // ---------------------------------------------------------------- flying boom
@@ -262,14 +264,14 @@ TEST_F(PowerUpTest, FlyingBoomFliesToItsTargetAndHitsIt) {
   BuildSettled(Drawn({"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"}, {PT::PlayerYellow}));
   FlyingBoom* boom = Make<FlyingBoom>(PT::FlyingBoom, 2, 2);
   engine::Ref<BallManager> own = boom->ballMgr;
-  board().DestroyBallNow(own.Get());
+  board().Blast()->DestroyBallNow(own.Get());
   EXPECT_EQ(boosters().activeFlyingBooms, 1);
   EXPECT_TRUE(boom->Triggered);
   StepSeconds(5);
   EXPECT_FALSE(own);
   EXPECT_EQ(boosters().activeFlyingBooms, 0);
-  EXPECT_TRUE(board().doneFlyingBoom);
-  EXPECT_FALSE(board().stopArrang);
+  EXPECT_TRUE(board().Turn()->phases.doneFlyingBoom);
+  EXPECT_FALSE(board().Turn()->state.stopArrang);
 }
 
 TEST_F(PowerUpTest, FlyingBoomWithNothingToHitAndAnEmptyFallbackCellLandsWhereItIs) {
@@ -301,7 +303,7 @@ TEST_F(PowerUpTest, TappingARocketAlreadyGoingDoesNothing) {
   int moves = goal().levelData.moves;
   Drag({{2, 1}});
   EXPECT_TRUE(own) << "still there to fire";
-  EXPECT_TRUE(board().TouchedBallMgrsList.empty());
+  EXPECT_TRUE(board().Blast()->link.TouchedBallMgrsList.empty());
   EXPECT_EQ(goal().levelData.moves, moves);
   engine::Ref<BallManager> inRow = Piece(0, 1);
   StepSeconds(1.5);

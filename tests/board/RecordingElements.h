@@ -71,17 +71,17 @@ struct Journal {
     }
     return out;
   }
-  // A phase: journaled; busy once if asked; the flag stays down when stalled.
-  static bool Phase(GameBoardManager* board, const std::string& name, bool GameBoardManager::*done) {
+  // A phase: journaled; busy once if asked; its done state stays down when stalled.
+  static bool Phase(GB_Element* handler, const std::string& name, int index) {
     Add(name);
     bool busy = BusyOnce().erase(name) > 0;
-    if (!Stalled().count(name) && board) board->*done = true;
+    if (!Stalled().count(name)) handler->SetPhaseDone(index, true);
     return busy;
   }
 };
 
-#define RECORDING_PHASE(Base, Method, Flag)                                                     \
-  bool Method() override { return Journal::Phase(this->GB.Get(), #Base "." #Method, &GameBoardManager::Flag); }
+#define RECORDING_PHASE(Base, Method, Index) \
+  bool Method() override { return Journal::Phase(this, #Base "." #Method, Index); }
 
 class RecIce : public GB_Ice {
  public:
@@ -101,6 +101,7 @@ class RecWater : public GB_Water {
 };
 class RecCloud : public GB_Cloud {
  public:
+  void CleanIfAround(ContainerGrid* cell) override { Journal::Add("Cloud.CleanCell " + Journal::Cell(cell)); }
   void CleanIfAround(BallManager* piece) override { Journal::Add("Cloud.CleanIfAround " + Journal::Cell(piece)); }
   bool SpreadAllClouds() override {
     Journal::Add("Cloud.SpreadAllClouds");
@@ -110,62 +111,62 @@ class RecCloud : public GB_Cloud {
 class RecSwitch : public GB_Switch {
  public:
   void SwitchOnOff(ContainerGrid* cell) override { Journal::Add("Switch.SwitchOnOff " + Journal::Cell(cell)); }
-  RECORDING_PHASE(Switch, CheckSavedGroups, doneSwitch)
+  RECORDING_PHASE(Switch, CheckSavedGroups, 0)
 };
 class RecOwl : public GB_Owl {
  public:
   void ReachedPoint(BallManager* piece, int z) override {
     Journal::Add("Owl.ReachedPoint " + std::to_string(piece->GridX) + "," + std::to_string(z) + " @" + Journal::Ms());
   }
-  RECORDING_PHASE(Owl, BlastAllReadyOwls, doneOwls)
+  RECORDING_PHASE(Owl, BlastAllReadyOwls, 0)
 };
 class RecHexa : public GB_Hexa {
  public:
   void BallDropped(BallManager* piece) override { Journal::Add("Hexa.BallDropped " + Journal::Cell(piece)); }
-  RECORDING_PHASE(Hexa, BlastAllDroppedHexa, doneHexa)
+  RECORDING_PHASE(Hexa, BlastAllDroppedHexa, 0)
 };
 class RecOven : public GB_Oven {
  public:
-  RECORDING_PHASE(Oven, DestroyAllEmptyOvens, doneOvens)
+  RECORDING_PHASE(Oven, DestroyAllEmptyOvens, 0)
 };
 class RecJam : public GB_Jam {
  public:
-  RECORDING_PHASE(Jam, DestroyAllEmptyJams, doneJam)
+  RECORDING_PHASE(Jam, DestroyAllEmptyJams, 0)
 };
 class RecLog : public GB_Log {
  public:
-  RECORDING_PHASE(Log, DestroyEmptyLogs, doneLog)
+  RECORDING_PHASE(Log, DestroyEmptyLogs, 0)
 };
 class RecGems : public GB_Gems {
  public:
-  RECORDING_PHASE(Gems, BlastAllReadyGems, doneGems)
+  RECORDING_PHASE(Gems, BlastAllReadyGems, 0)
 };
 class RecSIteam : public GB_SIteam {
  public:
-  RECORDING_PHASE(SIteam, CollectAllReadyPearls, donePearls)
+  RECORDING_PHASE(SIteam, CollectAllReadyPearls, 0)
 };
 class RecPairs : public GB_Pairs {
  public:
-  RECORDING_PHASE(Pairs, BlastAllConnectedPairs, donePairs)
+  RECORDING_PHASE(Pairs, BlastAllConnectedPairs, 0)
 };
 class RecBeetles : public GB_Beetles {
  public:
-  RECORDING_PHASE(Beetles, BlastAllReadyBugs, doneBugsBlast)
-  RECORDING_PHASE(Beetles, MoveAllBugs, doneBugsMove)
+  RECORDING_PHASE(Beetles, BlastAllReadyBugs, 0)
+  RECORDING_PHASE(Beetles, MoveAllBugs, 1)
 };
 class RecBull : public GB_Bull {
  public:
-  RECORDING_PHASE(Bull, BlastAllBulls, doneBulls)
+  RECORDING_PHASE(Bull, BlastAllBulls, 0)
 };
 class RecNestingDots : public GB_NestingDots {
  public:
   void RemoveDot(BallManager* piece) override { Journal::Add("NestingDots.RemoveDot " + Journal::Cell(piece)); }
-  RECORDING_PHASE(NestingDots, BlastAllReadyBombs, doneLayredBombs)
+  RECORDING_PHASE(NestingDots, BlastAllReadyBombs, 0)
 };
 class RecHpBall : public GB_HpBall {
  public:
-  RECORDING_PHASE(HpBall, AllHpBallsAttackV2, doneHpBall)
-  RECORDING_PHASE(HpBall, AllHpBallsAttack, doneHpBall)
+  RECORDING_PHASE(HpBall, AllHpBallsAttackV2, 0)
+  RECORDING_PHASE(HpBall, AllHpBallsAttack, 0)
 };
 class RecBox : public GB_Box {
  public:

@@ -6,6 +6,7 @@
 
 #include "board/BallManager.h"
 #include "board/CameraSetup.h"
+#include "board/GameBoardBlast.h"
 #include "board/GameBoardGravity.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
@@ -127,8 +128,8 @@ class TurnFixture : public BoardFixture {
         [this] {
           GameBoardTurn* turn = board().Turn();
           return turn && turn->sequencesStarted > 0 && turn->sequencesFinished == turn->sequencesStarted &&
-                 !board().stopTouches && !board().turnEnded && !board().FinalizeBlast && board().IsInputEnabled &&
-                 board().TouchedBallMgrsList.empty() && board().IsBoardArranged() &&
+                 !board().Turn()->state.stopTouches && !board().Turn()->state.turnEnded && !board().Blast()->link.FinalizeBlast && board().Turn()->state.IsInputEnabled &&
+                 board().Blast()->link.TouchedBallMgrsList.empty() && board().Gravity()->IsBoardArranged() &&
                  !engine::Scheduler::IsPending(turn, GameBoardTurn::kRetestName) &&
                  !engine::Scheduler::IsPending(turn, GameBoardTurn::kDecideName);
         },

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "data/ABTestManager.h"
@@ -134,6 +135,25 @@ TEST_F(DataManagerTest, DebugModeHandsOutFreshObjectsThatAreNotKept) {
   EXPECT_EQ(DataManager::Get<SkinsData>(), DataManager::Get<SkinsData>()) << "other types are unaffected";
   manager->debugMode = false;
   EXPECT_EQ(DataManager::Get<GameData>()->Level, 12);
+}
+
+TEST_F(DataManagerTest, DebugModeKeepsABoundedNumberOfObjects) {
+  DataManager* manager = Start();
+  manager->debugMode = true;
+  std::set<GameData*> seen;
+  GameData* previous = nullptr;
+  for (int i = 0; i < 10000; ++i) {
+    GameData* game = DataManager::Get<GameData>();
+    EXPECT_NE(game, previous) << "two calls in a row never share an object";
+    EXPECT_EQ(game->Level, 0) << "every call hands out a default object";
+    game->Level = i + 1;
+    seen.insert(game);
+    previous = game;
+    DataManager::Get<EconomyData>()->Coins = i;
+  }
+  EXPECT_LE(seen.size(), DataManager::kDebugObjectsPerType) << "memory does not grow with each Get";
+  manager->debugMode = false;
+  EXPECT_EQ(DataManager::Get<GameData>()->Level, 0) << "the loaded record was never touched";
 }
 
 TEST_F(DataManagerTest, MergeFoldsTheCloudCopyIntoTheLoadedRecordInPlace) {

@@ -135,6 +135,33 @@ TEST_F(FirstLaunchCoinsTest, APlayerPastLevelOneWithoutTheEntryGetsNothingAndThe
   EXPECT_FALSE(Prefs::HasKey(ABTestManager::kSeedingCoins));
 }
 
+// A run killed in the middle of the first-launch credit: the next start finishes it exactly once.
+TEST_F(FirstLaunchCoinsTest, ACreditCutShortByAKillIsMadeOnceAtTheNextStart) {
+  SetOnline(false);
+  ASSERT_TRUE(StartToMenu());
+  std::string economyFile = DataManager::Instance()->Storage().GetFilePath("EconomyData");
+  auto killedAt = [&](int savedCoins) {
+    // What the disk holds after the kill: the balance noted before the credit (0), no flag yet,
+    // and the record as far as it got.
+    RestartApp();
+    Prefs::DeleteKey(ABTestManager::kSeedingCoins);
+    Prefs::SetInt(ABTestManager::kSeedingCoinsBefore, 0);
+    engine::DataFolder::WriteAllText(economyFile,
+                                     engine::Base64::Encode(R"({"Coins":)" + std::to_string(savedCoins) + "}"));
+    ASSERT_TRUE(StartToMenu());
+  };
+  killedAt(0);  // before the credited record reached the disk
+  EXPECT_EQ(wallet().Coins, 250);
+  EXPECT_EQ(SeedingCredits(), 1);
+  EXPECT_EQ(Prefs::GetInt(ABTestManager::kSeedingCoins), 1);
+  EXPECT_FALSE(Prefs::HasKey(ABTestManager::kSeedingCoinsBefore));
+  killedAt(250);  // after it, before the flag
+  EXPECT_EQ(wallet().Coins, 250);
+  EXPECT_EQ(SeedingCredits(), 0);
+  EXPECT_EQ(Prefs::GetInt(ABTestManager::kSeedingCoins), 1);
+  EXPECT_FALSE(Prefs::HasKey(ABTestManager::kSeedingCoinsBefore));
+}
+
 // What the game looked like at each call the start-up makes into the SDKs, in call order.
 struct Moment {
   std::string call;
@@ -143,7 +170,7 @@ struct Moment {
   bool firstRunRecorded;
   bool recordsReady;
   bool sdkReady;
-  bool coinsGranted;
+  bool coinsGranted;  // the first-launch credit is under way (its note is stored) or done
   bool notificationsStarted;
   bool lessVibrate;
   int hardLessMovesStart;
@@ -165,7 +192,8 @@ TEST_F(StartupTest, OnlineTheStepsRunInTheirOrder) {
     auto* splash = Objects::FindObjectOfType<SplashSceneMaster>();
     moments.push_back({call, engine::Time::frameCount(), nakama && nakama->server->IsInitFinished(),
                        Prefs::GetInt("firstRun") == 1, DataManager::IsInitComplete(),
-                       startup && startup->IsCalvettaReady, Prefs::GetInt(ABTestManager::kSeedingCoins) == 1,
+                       startup && startup->IsCalvettaReady,
+                       Prefs::GetInt(ABTestManager::kSeedingCoins) == 1 || Prefs::HasKey(ABTestManager::kSeedingCoinsBefore),
                        notifications && notifications->NotificationsBuffer.has_value(),
                        ABTestManager::GlobalConfig.LessVibrate, ABTestManager::LevelVariations.HardLessMovesStartV2,
                        Prefs::HasKey(PlayerInfo::kPlayerName),

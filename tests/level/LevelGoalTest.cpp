@@ -56,7 +56,7 @@ TEST_F(LevelGoalTest, GoalsBelowOneCloseAndMovesMayGoNegative) {
 
 TEST_F(LevelGoalTest, StateManagerIgnoresARepeat) {
   auto* state = engine::GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
-  EXPECT_EQ(state->CurGameState, GameState::Unknown);
+  EXPECT_EQ(state->CurGameState, GameState::InGame);  // the scene opened the level
   state->SetGameState(GameState::InGame);
   state->SetGameState(GameState::InGame);
   EXPECT_EQ(state->CurGameState, GameState::InGame);

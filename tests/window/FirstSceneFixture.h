@@ -15,6 +15,7 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Image.h"
 #include "engine/window/WindowBackend.h"
+#include "level/LevelGoal.h"
 #include "level/LevelLoader.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
@@ -80,8 +81,11 @@ class FirstSceneFixture : public BackendTest {
     if (!RunUntil([] { return In(GameScenes::kLevelScene) && FaderGone(); }, 10)) return false;
     Run(2);  // the board builds and settles
     auto* board = engine::Objects::FindObjectOfType<GameBoardManager>();
-    std::optional<LevelInfo> one = LevelLoader::LoadMain(1);
-    return board && one && board->GridXSize == one->Grid_Width && board->GridZSize == one->Grid_Height;
+    // Saga level 1 comes from the classic track under the default configuration.
+    std::optional<LevelInfo> one = LevelLoader::LoadClassic(1);
+    const LevelGoal* goal = LevelGoal::Instance();
+    return board && one && goal && goal->levelNumber == 1 && board->GridXSize == one->Grid_Width &&
+           board->GridZSize == one->Grid_Height;
   }
 
   engine::WindowBackend window;

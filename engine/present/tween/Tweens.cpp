@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/present/anim/SpriteRenderer.h"
+#include "engine/present/ui/Graphic.h"
 #include "engine/present/tween/ShakeCurve.h"
 #include "engine/present/tween/Tweener.h"
 #include "engine/util/Random.h"
@@ -397,6 +398,12 @@ TweenHandle Tweens::Tint(SpriteRenderer& sprite, Color color, float duration) {
   auto tween =
       Make<Color>([&sprite] { return sprite.color(); }, [&sprite](Color c) { sprite.SetColor(c); }, color, duration);
   return Register(tween->SetTarget(&sprite));
+}
+
+TweenHandle Tweens::Fade(Graphic& graphic, float alpha, float duration) {
+  auto tween =
+      Make<float>([&graphic] { return graphic.alpha(); }, [&graphic](float a) { graphic.SetAlpha(a); }, alpha, duration);
+  return Register(tween->SetTarget(&graphic));
 }
 
 // --- any value ---

@@ -15,6 +15,7 @@
 namespace engine {
 
 class SpriteRenderer;
+class Graphic;
 class Transform;
 
 enum class RotateMode {
@@ -79,6 +80,8 @@ class Tweens {
   // --- sprites ---
   static TweenHandle Fade(SpriteRenderer& sprite, float alpha, float duration);
   static TweenHandle Tint(SpriteRenderer& sprite, Color color, float duration);
+  // A UI image's or text's alpha.
+  static TweenHandle Fade(Graphic& graphic, float alpha, float duration);
 
   // --- any value: read through a getter, written through a setter ---
   // Give the tween a target (SetTarget) to find it by and to tie it to the target's life.

@@ -114,9 +114,13 @@ TEST_F(SceneObjectPoolTest, PopSkipsAParkedCloneDestroyedElsewhere) {
 
 TEST_F(SceneObjectPoolTest, RegistriesAreNewAtEveryStartUp) {
   auto pool = SceneObjectPool::CreatePool(ball);
+  pool->Allocate(1);
+  EXPECT_EQ(pool.use_count(), 3) << "held here and by both registries";
   Restart();
-  EXPECT_EQ(SceneObjectPool::GetPoolOfTemplate(ball), nullptr);
+  EXPECT_EQ(pool.use_count(), 1) << "both registries were made new";
   EXPECT_EQ(SceneObjectPool::Container(), nullptr);
+  ball = GameObject::Create("Ball");
+  EXPECT_NE(SceneObjectPool::CreatePool(ball), nullptr);
 }
 
 class PushToPoolAfterDelayTest : public SceneObjectPoolTest {

@@ -1,0 +1,63 @@
+#include "level/CreatRandomLevel.h"
+
+#include <algorithm>
+
+#include "data/ABTestManager.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/present/Assets.h"
+#include "engine/storage/Prefs.h"
+#include "engine/util/Json.h"
+#include "level/LevelLoader.h"
+
+namespace {
+
+bool Contains(const std::vector<int>& list, int level) { return std::find(list.begin(), list.end(), level) != list.end(); }
+
+bool AnswerFor(const CreatRandomLevel& self, int level, const std::vector<int>& list, LevelDifficulty wanted) {
+  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  int variation = game ? game->Variation : 0;
+  int dotsLevels = game ? game->DotsLevels : 0;
+  if (level <= self.maxLevel && variation + 1 < 11) return Contains(list, level);
+  if (level % 5 == 0) return false;
+  if (dotsLevels > ABTestManager::DotsConfig.MaxLevels && (level - 100) % 20 == 8) return true;
+  // The definition the player is about to play on the main track decides, whatever the level.
+  std::optional<LevelInfo> next;
+  if (LevelLoader::Exists(LevelLoader::kMainTrack, dotsLevels + 1)) {
+    next = LevelLoader::LoadMain(dotsLevels + 1);
+  } else if (int saved = engine::Prefs::GetInt("SavedDotLevel", 0);
+             saved != 0 && LevelLoader::Exists(LevelLoader::kMainTrack, saved)) {
+    next = LevelLoader::LoadMain(saved);
+  }
+  return next && next->difficulty == wanted;
+}
+
+}  // namespace
+
+void CreatRandomLevel::Awake() { LoadDifficultyLists(); }
+
+void CreatRandomLevel::LoadDifficultyLists(const std::string& asset) {
+  std::optional<std::string> text = engine::Assets::ReadText(asset);
+  if (!text) {
+    engine::Log::Warning("[Level] no difficulty lists in " + asset + "; no early level is hard");
+    return;
+  }
+  try {
+    nlohmann::json j = nlohmann::json::parse(*text);
+    std::vector<int> h = j.value("hard", std::vector<int>{});
+    std::vector<int> s = j.value("superHard", std::vector<int>{});
+    int max = j.value("maxLevel", maxLevel);
+    hard = std::move(h);
+    superHard = std::move(s);
+    maxLevel = max;
+  } catch (const nlohmann::json::exception& e) {
+    engine::Log::Warning("[Level] difficulty lists in " + asset + " are malformed (" + e.what() + "); kept as they were");
+  }
+}
+
+bool CreatRandomLevel::IsHardLevel(int level) const { return AnswerFor(*this, level, hard, LevelDifficulty::Hard); }
+
+bool CreatRandomLevel::IsSHardLevel(int level) const {
+  return AnswerFor(*this, level, superHard, LevelDifficulty::Superhard);
+}

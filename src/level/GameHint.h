@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "core/SingletonMB.h"
+#include "engine/core/Ref.h"
+#include "engine/present/tween/Tween.h"
+
+class BallManager;
+class GameBoardManager;
+
+// The level's idle watcher: counts the seconds since the player last touched the board or a
+// piece was removed; after a few it reshuffles a board with no link of three for free, after a
+// few more it makes a possible move pulse (a 2 x 2 square when the square hint is on, else the
+// longest chain it finds) until the next touch.
+class GameHint : public SingletonMB<GameHint> {
+ public:
+  static constexpr const char* kHintsOn = "HINTS_ON";
+  static constexpr int kBoxHintLimit = 4;
+  static constexpr int kChainHintTick = 6;
+  static constexpr int kBoardCheckTick = 3;
+  static constexpr float kPulseScale = 1.2f;
+  static constexpr float kPulseTime = 0.5f;
+  static constexpr float kSettleTime = 0.2f;
+
+  int counter = 0;
+  int valueHint = 5;
+  bool didShowHint = false;
+  bool stopHint = false;
+  engine::Ref<GameBoardManager> gameBoard;
+  std::vector<engine::TweenHandle> animations;
+  std::vector<int> connectionNumber;
+  int currentBall = 0;
+  std::vector<engine::Ref<BallManager>> inLoop;
+  std::vector<engine::Ref<BallManager>> currentJokerLoop;
+  std::vector<engine::Ref<BallManager>> currentSheepLoop;
+  // Free reshuffles made for boards without a link of three.
+  int reshuffles = 0;
+
+  void UpdateSec() { counter += 1; }
+  void UpdateHint();
+  bool ShowBoxHint();
+  void ShowHint(bool noAnim);
+  void LookForBall(BallManager* ballMgr, bool animate);
+  BallManager* GotNeighbor(const BallManager* ballMgr);
+  void ClearInLoopList();
+  // The board's writers of the counter: a touch, a removed piece.
+  static void ResetCounter();
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  bool MayStartHint(const BallManager* piece) const;
+  bool OnCloud(const BallManager* piece) const;
+  bool InLoop(const BallManager* piece) const;
+  void Pulse(BallManager* piece);
+  void StopPulses();
+};

@@ -1,0 +1,71 @@
+#include "level/LevelScene.h"
+
+#include "board/BoardScene.h"
+#include "board/GameBoardManager.h"
+#include "board/RefGOManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectTransform.h"
+#include "engine/present/ui/Text.h"
+#include "events/competitive/LeaguesManager.h"
+#include "level/CreatRandomLevel.h"
+#include "level/GameHint.h"
+#include "level/GameMenuManager.h"
+#include "level/GameStateManager.h"
+#include "level/LevelGoal.h"
+#include "level/LevelHud.h"
+#include "level/LevelPanel.h"
+#include "level/RestingBonus.h"
+#include "menu/GameScenes.h"
+
+namespace {
+
+// The resting-bonus pop-up, hidden until the bonus is given.
+void MakeRestingBonus(engine::GameObject* canvas, engine::Text* moves) {
+  engine::GameObject* holder = engine::GameObject::Create("RestingBonus", canvas);
+  engine::RectTransform* rect = engine::RectTransform::Of(holder);
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  auto* image = holder->AddComponent<engine::Image>();
+  image->SetColor({0, 0, 0, 0.5f});
+  image->SetEnabled(false);
+  auto* bonus = holder->AddComponent<RestingBonus>();
+  engine::GameObject* popUp = LevelPanel::Make(holder, "PopUp", "Welcome back!");
+  engine::GameObject* card = LevelPanel::Card(popUp);
+  LevelPanel::AddLine(popUp, "Rested", "A gift for your return:", 140, 48);
+  engine::GameObject* panel = engine::GameObject::Create("BonusMoves", holder);
+  engine::RectTransform::Of(panel)->SetSizeDelta({400, 140});
+  bonus->extraMoves1 = LevelPanel::MakeText(panel, "ExtraMoves1", "", 0, 0, 400, 140, 96);
+  bonus->extraMoves2 = LevelPanel::MakeText(card, "ExtraMoves2", "", 0, 20, 400, 100, 64);
+  bonus->extraMoves3 = LevelPanel::MakeText(card, "ExtraMoves3", "", 0, -60, 400, 80, 40);
+  LevelPanel::AddButton(popUp, "TakeButton", "Take", -280, [bonus] { bonus->RemoveAndAdd(); });
+  panel->SetActive(false);
+  popUp->SetActive(false);
+  bonus->popUp = popUp;
+  bonus->moves = moves;
+}
+
+}  // namespace
+
+void LevelScene::Build(std::optional<int> startLevel) {
+  if (!CreatRandomLevel::Instance()) {
+    engine::GameObject* kept = engine::GameObject::Create("CreatRandomLevel");
+    kept->AddComponent<CreatRandomLevel>();
+    engine::Objects::DontDestroyOnLoad(kept);
+  }
+  auto* goal = engine::GameObject::Create("LevelGoal")->AddComponent<LevelGoal>();
+  goal->chooseOnAwake = true;
+  goal->StartLevel = startLevel.value_or(0);
+  auto* state = engine::GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
+  engine::GameObject* menuGo = engine::GameObject::Create("GameMenuManager");
+  auto* menu = menuGo->AddComponent<GameMenuManager>();
+  menu->leagues = menuGo->AddComponent<LeaguesManager>();
+  GameBoardManager* board = BoardScene::BuildBoard(state);
+  state->RGOM = board->RGOM;
+  LevelHud::Build(goal, menu, board->RGOM.Get());
+  auto* hint = engine::GameObject::Create("GameHint")->AddComponent<GameHint>();
+  hint->gameBoard = board;
+  MakeRestingBonus(menu->menuCanvas.Get(), goal->moves_Text.Get());
+  GameScenes::MakeFader(false);
+}

@@ -1,0 +1,118 @@
+#include "level/SagaAutoplay.h"
+
+#include <chrono>
+#include <initializer_list>
+
+#include "board/GameBoardManager.h"
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/present/ui/Button.h"
+#include "engine/present/ui/RectTransform.h"
+#include "engine/present/ui/UIEvents.h"
+#include "level/GameMenuManager.h"
+#include "level/GameStateManager.h"
+#include "level/LevelGoal.h"
+#include "menu/GameScenes.h"
+#include "menu/MenuScene.h"
+
+namespace {
+
+// A press on the button the way the pointer gives it: at the centre of its box on screen.
+bool Press(engine::GameObject* go) {
+  if (!go || !go->activeInHierarchy()) return false;
+  engine::Rect box = engine::RectTransform::Of(go)->ScreenRect();
+  if (engine::UIEvents::Click(box.center())) return true;
+  auto* button = go->GetComponent<engine::Button>();
+  return button && button->Click();
+}
+
+// The first end-of-level button on screen: the won screen's way on, the offer's give-up, the
+// failure view's way back to the menu.
+engine::GameObject* EndButton() {
+  for (const char* name : {GameMenuManager::kContinueButton, GameMenuManager::kGiveUpButton,
+                           GameMenuManager::kMenuButton}) {
+    if (engine::GameObject* go = engine::Objects::Find(name)) return go;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
+                                        const std::function<void(const AutoplayReport&)>& onPlay) {
+  auto wallStart = std::chrono::steady_clock::now();
+  Result result;
+  GameScenes::Register();
+  GameScenes::chosenLevel.reset();
+  engine::Scenes::LoadAsync(GameScenes::kFirstScene);
+  int64_t playStart = engine::Time::frameCount();
+  double playStartTime = engine::Time::timeAsDouble();
+  double menuSince = -1;
+  bool pressedPlay = false;
+  auto playWall = wallStart;
+  engine::Ref<AutoplayBot> bot;
+  engine::Ref<engine::GameObject> pressed;  // each end button is pressed once
+  bool reported = false;
+  while (result.plays < plays) {
+    if (engine::Time::frameCount() - playStart > kMaxFramesPerPlay) {
+      engine::Log::Warning("[Saga] play " + std::to_string(result.plays + 1) + " took too long");
+      result.timedOut = true;
+      break;
+    }
+    app.Step();
+    const std::string scene = engine::Scenes::ActiveName();
+    if (scene == GameScenes::kMenuScene) {
+      if (reported) {
+        // Back in the menu: the play is over.
+        reported = false;
+        bot = nullptr;
+        pressedPlay = false;
+        menuSince = -1;
+        ++result.plays;
+        playStart = engine::Time::frameCount();
+        playStartTime = engine::Time::timeAsDouble();
+        playWall = std::chrono::steady_clock::now();
+        continue;
+      }
+      if (menuSince < 0) menuSince = engine::Time::timeAsDouble();
+      if (!pressedPlay && engine::Time::timeAsDouble() - menuSince >= kMenuPause) {
+        pressedPlay = Press(engine::Objects::Find(MenuScene::kPlayButton));
+      }
+      continue;
+    }
+    if (scene != GameScenes::kLevelScene) continue;
+    if (!bot && !reported) {
+      if (GameBoardManager* board = engine::Objects::FindObjectOfType<GameBoardManager>()) {
+        bot = board->gameObject()->AddComponent<AutoplayBot>();
+      }
+      continue;
+    }
+    if (bot && bot->finished() && !reported) {
+      AutoplayReport report;
+      const GameStateManager* state = GameStateManager::Instance();
+      report.level = state ? state->Level : 0;
+      report.result = bot->result();
+      if (const LevelGoal* goal = LevelGoal::Instance()) report.movesUsed = goal->movesUsed;
+      report.frames = engine::Time::frameCount() - playStart;
+      report.virtualSeconds = engine::Time::timeAsDouble() - playStartTime;
+      report.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - playWall).count();
+      if (report.result == "won") ++result.wins;
+      if (onPlay) onPlay(report);
+      reported = true;
+      bot = nullptr;
+      if (report.result == "stuck") {
+        engine::Log::Warning("[Saga] the bot is stuck; leaving the level");
+        if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ReplaceScene(GameScenes::kMenuScene);
+      }
+      continue;
+    }
+    engine::GameObject* end = reported ? EndButton() : nullptr;
+    if (end && end != pressed.Get() && Press(end)) pressed = end;
+  }
+  result.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+  return result;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "level/AutoplayBot.h"
+
+namespace engine {
+class App;
+}
+
+// Plays the saga the way a player does, from the first scene: the menu's play button, the
+// level played by the bot, the level's end screen back to the menu, and on to the next play.
+// A lost level is given up and played again from the menu.
+class SagaAutoplay {
+ public:
+  // Frames one play may take, from the menu's play button to the return to the menu.
+  static constexpr int64_t kMaxFramesPerPlay = 60 * 600;
+  // The menu is left alone this long before the play button is pressed.
+  static constexpr double kMenuPause = 0.5;
+
+  struct Result {
+    int plays = 0;
+    int wins = 0;
+    bool timedOut = false;
+    double wallMs = 0;
+  };
+  // Starts the game at the first scene and makes `plays` plays; onPlay gets each play's report
+  // once the level is decided.
+  static Result Play(engine::App& app, int plays, const std::function<void(const AutoplayReport&)>& onPlay);
+};
