@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <unordered_map>
 
 #include "board/ContainerGrid.h"
 #include "board/GameBoardManager.h"
@@ -49,6 +50,10 @@ class LinkSearch {
       }
     }
     links_.assign(pieces_.size() * pieces_.size(), kUnknown);
+    same_.resize(pieces_.size());
+    std::unordered_map<const BallManager*, size_t> first;
+    for (size_t i = 0; i < pieces_.size(); ++i) same_[i] = first.emplace(pieces_[i], i).first->second;
+    onPath_.assign(pieces_.size(), false);
   }
 
   AutoplayBot::Plan Run() {
@@ -58,7 +63,9 @@ class LinkSearch {
         if (!p || !IsColorKind(p->CurBallType) || !p->CanBeLinked || p->StopStartTouch || Covered(p)) continue;
         path_ = {p};
         cells_ = {Cell(x, z)};
+        Mark(cells_.front(), true);
         Extend();
+        Mark(cells_.front(), false);
       }
     }
     return best_;
@@ -73,12 +80,9 @@ class LinkSearch {
     size_t at = static_cast<size_t>(p->GridX * cloudHeight_ + p->GridZ);
     return at < clouds_.size() && clouds_[at];
   }
-  bool InPath(const BallManager* p) const {
-    for (const BallManager* q : path_) {
-      if (q == p) return true;
-    }
-    return false;
-  }
+  // One mark per piece (a piece found at two cells has one mark).
+  bool InPath(size_t cell) const { return onPath_[same_[cell]]; }
+  void Mark(size_t cell, bool on) { onPath_[same_[cell]] = on; }
   // Whether the piece at cell `to` may follow the one at `from` (the board's rule, asked once).
   bool Linked(size_t from, size_t to) {
     int8_t& known = links_[from * pieces_.size() + to];
@@ -119,11 +123,13 @@ class LinkSearch {
       if (!board_.BallMgrsArr.Contains(x, z)) continue;
       size_t cell = Cell(x, z);
       BallManager* next = pieces_[cell];
-      if (!next || InPath(next) || Covered(next) || !Follows(lastCell, cell)) continue;
+      if (!next || InPath(cell) || Covered(next) || !Follows(lastCell, cell)) continue;
       if (--budget_ <= 0) return;
       path_.push_back(next);
       cells_.push_back(cell);
+      Mark(cell, true);
       Extend();
+      Mark(cell, false);
       path_.pop_back();
       cells_.pop_back();
     }
@@ -138,6 +144,8 @@ class LinkSearch {
   std::vector<int8_t> links_;         // from cell * cells + to cell
   std::vector<BallManager*> path_;
   std::vector<size_t> cells_;         // where each piece of the path was found
+  std::vector<size_t> same_;          // by cell: the first cell holding the same piece
+  std::vector<bool> onPath_;          // by first cell
   std::vector<engine::Vector2> points_;
   AutoplayBot::Plan best_;
 };
