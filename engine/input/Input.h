@@ -18,7 +18,11 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { Escape /* the back key */, Space, Return, Backspace, Tab, UpArrow, DownArrow, LeftArrow, RightArrow, Count };
+enum class KeyCode {
+  Escape /* the back key */, Space, Return, Backspace, Tab, UpArrow, DownArrow, LeftArrow, RightArrow,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Count
+};
 
 // What the player's fingers, pointer and keys do, frame by frame. The window backend and tests
 // queue events; they take effect at the start of the next frame (BeginFrame, called by the App

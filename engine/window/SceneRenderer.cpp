@@ -172,6 +172,13 @@ void SceneRenderer::DrawLook(Shape shape, const SDL_FRect& box, Color color) {
       break;
     case Shape::Rect: painter_.FillRect(box, color); break;
     case Shape::Diamond: painter_.FillDiamond(box, color); break;
+    case Shape::Cross: {
+      float w = box.w * 0.36f, h = box.h * 0.36f;
+      painter_.FillRect({box.x, cy - h / 2, box.w, h}, color);
+      painter_.FillRect({cx - w / 2, box.y, w, (box.h - h) / 2}, color);
+      painter_.FillRect({cx - w / 2, cy + h / 2, w, (box.h - h) / 2}, color);
+      break;
+    }
   }
 }
 

@@ -24,7 +24,7 @@ constexpr std::pair<std::string_view, Shape> kShapeWords[] = {
     {"tile", Shape::Rect},       {"square", Shape::Rect},    {"board", Shape::Rect},    {"bg", Shape::Rect},
     {"background", Shape::Rect}, {"panel", Shape::Rect},     {"box", Shape::Rect},      {"rect", Shape::Rect},
     {"frame", Shape::Rect},      {"bar", Shape::Rect},       {"button", Shape::Rect},   {"diamond", Shape::Diamond},
-    {"gem", Shape::Diamond},     {"rhombus", Shape::Diamond},
+    {"gem", Shape::Diamond},     {"rhombus", Shape::Diamond}, {"cross", Shape::Cross},   {"plus", Shape::Cross},
 };
 
 bool StartsWord(char prev, char c, char next) {

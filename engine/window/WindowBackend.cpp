@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
+#include "engine/present/ScreenCapture.h"
 #include "engine/util/PngWriter.h"
 #include "engine/window/SceneRenderer.h"
 
@@ -88,6 +89,7 @@ bool WindowBackend::Open(const std::string& title, int width, int height, Mode m
   self_ = std::make_shared<WindowBackend*>(this);
   hookApp_ = nullptr;
   EnsureHook();
+  ScreenCapture::SetSource([this] { return ReadPixels(); });
   return true;
 }
 
@@ -117,6 +119,7 @@ void WindowBackend::DestroyRenderer() {
 }
 
 void WindowBackend::Close() {
+  if (self_) ScreenCapture::SetSource({});
   self_.reset();
   DestroyRenderer();
   if (window_) SDL_DestroyWindow(window_);

@@ -24,7 +24,9 @@ std::optional<KeyCode> WindowInput::KeyFor(SDL_Keycode key) {
     case SDLK_DOWN: return KeyCode::DownArrow;
     case SDLK_LEFT: return KeyCode::LeftArrow;
     case SDLK_RIGHT: return KeyCode::RightArrow;
-    default: return std::nullopt;
+    default:
+      if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+      return std::nullopt;
   }
 }
 

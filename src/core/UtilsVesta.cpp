@@ -1,5 +1,6 @@
 #include "core/UtilsVesta.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,8 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Collider.h"
+#include "engine/present/anim/MeshRenderer.h"
+#include "engine/present/anim/SpriteRenderer.h"
+#include "engine/present/ui/Button.h"
 #include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 
 float UtilsVesta::Remap(float value, float from1, float to1, float from2, float to2) {
@@ -27,6 +32,49 @@ float UtilsVesta::RoundFloat(float value, int digits) {
   double scale = std::pow(10.0, digits);
   // nearbyint rounds halves to even under the default rounding mode.
   return static_cast<float>(std::nearbyint(static_cast<double>(value) * scale) / scale);
+}
+
+engine::Bounds UtilsVesta::CalculateBounds(engine::GameObject* object) {
+  if (!object) return {};
+  std::vector<engine::Renderer*> renderers = object->GetComponentsInChildren<engine::Renderer>();
+  if (renderers.empty()) return {};
+  engine::Bounds bounds = renderers.front()->bounds();
+  for (engine::Renderer* renderer : renderers) bounds.Encapsulate(renderer->bounds());
+  return bounds;
+}
+
+engine::Vector3 UtilsVesta::GetPrefabSize(engine::GameObject* object) {
+  if (!object) return {};
+  if (auto* own = object->GetComponent<engine::Renderer>()) return own->bounds().size();
+  engine::Bounds bounds;
+  for (engine::MeshRenderer* mesh : object->GetComponentsInChildren<engine::MeshRenderer>()) {
+    bounds.Encapsulate(mesh->bounds());
+  }
+  return bounds.size();
+}
+
+void UtilsVesta::ResizeButtonWithSprite(engine::Button* button, engine::SpriteRenderer* sprite, float sizeScale,
+                                        float padding) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!button || !sprite || !camera || !camera->orthographic) {
+    engine::Log::Warning("ResizeButtonWithSprite needs a button, a sprite and an orthographic main camera");
+    return;
+  }
+  engine::Bounds box = sprite->bounds();
+  engine::Vector3 lo = box.min(), hi = box.max();
+  engine::Vector2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+  for (int corner = 0; corner < 8; ++corner) {
+    engine::Vector3 v = camera->WorldToViewportPoint(
+        {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z});
+    min = {std::min(min.x, v.x), std::min(min.y, v.y)};
+    max = {std::max(max.x, v.x), std::max(max.y, v.y)};
+  }
+  engine::Vector2 centre = (min + max) * 0.5f;
+  engine::Vector2 half = (max - min) * (0.5f * sizeScale) + engine::Vector2{padding, padding};
+  engine::RectTransform* rect = engine::RectTransform::Of(button->gameObject());
+  rect->SetAnchors(centre - half, centre + half);
+  rect->SetAnchoredPosition({});
+  rect->SetSizeDelta({});
 }
 
 engine::Bounds UtilsVesta::CalculateBoundsWithColliders(engine::GameObject* object) {

@@ -8,9 +8,11 @@
 #include "engine/util/Random.h"
 
 namespace engine {
+class Button;
 class Canvas;
 class GameObject;
 class Image;
+class SpriteRenderer;
 class Text;
 }  // namespace engine
 
@@ -22,6 +24,17 @@ class UtilsVesta {
   static float Remap(float value, float from1, float to1, float from2, float to2);
   // value to `digits` decimals (0..15), halves to the even neighbour: 2.5 -> 2, 3.5 -> 4.
   static float RoundFloat(float value, int digits);
+  // The first renderer's box among the object and its children (as the window draws them),
+  // grown to enclose the others; a zero box at the origin without any.
+  static engine::Bounds CalculateBounds(engine::GameObject* object);
+  // The size of the object's own renderer box; without one, of a zero box at the origin grown to
+  // enclose the mesh renderers of its children.
+  static engine::Vector3 GetPrefabSize(engine::GameObject* object);
+  // Anchors the button's box to where the main orthographic camera shows the sprite (viewport
+  // fractions), its size times sizeScale about its centre, widened by padding (a viewport
+  // fraction) on every side. Nothing (logged) without the button, the sprite or such a camera.
+  static void ResizeButtonWithSprite(engine::Button* button, engine::SpriteRenderer* sprite, float sizeScale,
+                                     float padding);
   // A zero box at the origin grown to enclose every collider of the object and its children.
   static engine::Bounds CalculateBoundsWithColliders(engine::GameObject* object);
   // Switches every collider of the object and its children (shown or hidden) on or off.

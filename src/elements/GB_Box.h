@@ -9,6 +9,8 @@ class GB_Box : public GB_Element {
   void OnHit(BallManager* piece, const ElementHit& hit) override;
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
 
-  // One layer off the box; the last one removes it.
+  // One layer off the box (no cool-down); the last one removes it.
   virtual void RemoveBoxes(BallManager* piece);
+  // Layer look i shows while i < playerLayers.
+  static void ShowLayers(BallManager* piece);
 };

@@ -1,9 +1,12 @@
 #include "elements/GB_Element.h"
 
+#include "board/BallManager.h"
 #include "board/GameBoardLayers.h"
+#include "board/GameBoardTurn.h"
 #include "board/GameBoardManager.h"
 #include "data/ABTestManager.h"
 #include "elements/GB_Cloud.h"
+#include "engine/core/Scheduler.h"
 #include "events/pass/QuestsUtils.h"
 
 void GB_Element::AddArt(int /*x*/, int /*z*/, engine::GameObject* /*cell*/, PlayerType /*layerKind*/) {}
@@ -40,4 +43,31 @@ void GB_Element::CleanClouds(BallManager* piece) {
 
 void GB_Element::DailyQuest(int index) {
   if (index > 0 && ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(index, 1);
+}
+
+bool GB_Element::Finish(bool did, int index, double delay) {
+  if (!did || delay <= 0) {
+    SetPhaseDone(index, true);
+    return did;
+  }
+  SetPhaseDone(index, false);
+  engine::Scheduler::After(delay, [this, index] { SetPhaseDone(index, true); }, this);
+  return did;
+}
+
+void GB_Element::HoldGravity() {
+  if (GB && GB->Turn()) GB->Turn()->state.stopArrang = true;
+}
+
+void GB_Element::ReleaseGravity() {
+  if (GB && GB->Turn()) GB->Turn()->state.stopArrang = false;
+}
+
+void GB_Element::PulseWillBeBlast(BallManager* piece) {
+  if (!piece) return;
+  piece->willBeBlast = true;
+  engine::Ref<BallManager> ref = piece;
+  engine::Scheduler::After(kHitPulse, [ref] {
+    if (ref) ref->willBeBlast = false;
+  }, this);
 }

@@ -65,8 +65,19 @@ class GB_Element : public engine::Component {
   void SetPhaseDone(int index, bool done);
 
  protected:
+  // How long a hit piece stays marked willBeBlast (neighbour reactions skip it meanwhile).
+  static constexpr double kHitPulse = 0.2;
+
   // An end-of-turn phase with nothing to do: its done state goes up at once.
   bool NothingToDo(int index);
+  // Ends phase index: when it did something its done state goes up delay seconds later, else at
+  // once. Returns did.
+  bool Finish(bool did, int index, double delay);
+  // Gravity waits (the board's stopArrang) until released.
+  void HoldGravity();
+  void ReleaseGravity();
+  // Marks the piece as being hit for kHitPulse seconds.
+  void PulseWillBeBlast(BallManager* piece);
   // The clouds on and around the piece's cell are cleared.
   void CleanClouds(BallManager* piece);
   // One step of a daily quest, while daily quests are on.

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/math/Vector3.h"
-#include "elements/GB_Element.h"
+#include "elements/GB_CellLayer.h"
 
-class ContainerGrid;
-
-// Ice: up to three layers over a cell, one broken by each removal or survived hit on it.
-class GB_Ice : public GB_Element {
+// Ice: up to three layers over a cell, one broken by each removal or survived hit on it; the
+// last one lowers the ice goal.
+class GB_Ice : public GB_CellLayer {
  public:
+  static constexpr int kLayers = 3;
+  static constexpr float kArtScale = 0.8f;
+
   void AddArt(int x, int z, engine::GameObject* cell, PlayerType layerKind) override;
   void OnCellCleared(BallManager* piece, ContainerGrid* cell, engine::Vector3 position) override;
   void OnHitSurvived(BallManager* piece, ContainerGrid* cell, engine::Vector3 position) override;

@@ -1,6 +1,12 @@
 #include "elements/GB_OneSideBlock.h"
 
+#include "board/BallManager.h"
+#include "board/GameBoardBlast.h"
 #include "board/GameBoardManager.h"
+#include "core/FMODAudioManager.h"
+#include "elements/GB_Box.h"
+#include "engine/present/tween/Tweens.h"
+#include "level/LevelInfo.h"
 
 void GB_OneSideBlock::InitializeBall(BallManager* piece, bool /*isStart*/) { InitializeOneSideBlock(piece); }
 
@@ -8,5 +14,56 @@ void GB_OneSideBlock::OnNeighbourRemoved(BallManager* neighbour, BallManager* so
   RemoveBoxes(neighbour, source);
 }
 
-void GB_OneSideBlock::InitializeOneSideBlock(BallManager* /*piece*/) {}
-void GB_OneSideBlock::RemoveBoxes(BallManager* /*piece*/, BallManager* /*source*/) {}
+void GB_OneSideBlock::InitializeOneSideBlock(BallManager* piece) {
+  const LevelInfo* info = GB ? GB->Level() : nullptr;
+  const TileData* tile = info && piece ? info->TileAt(piece->GridX, piece->GridZ) : nullptr;
+  if (!tile) return;
+  piece->CurBallDirection = tile->DirectionVariation;
+  switch (piece->CurBallDirection) {
+    case PlayerDirection::Up: piece->sprite = topBoxSprite; break;
+    case PlayerDirection::Down: piece->sprite = bottomBoxSprite; break;
+    case PlayerDirection::Right: piece->sprite = sideBoxSprite; break;
+    case PlayerDirection::Left: {
+      piece->sprite = sideBoxSprite;
+      // Mirrored: open to the left.
+      engine::Vector3 s = piece->transform().localScale();
+      piece->transform().SetLocalScale({-s.x, s.y, s.z});
+      break;
+    }
+    default: break;
+  }
+}
+
+bool GB_OneSideBlock::OpenTowards(const BallManager& block, const BallManager& source) {
+  int dx = source.GridX - block.GridX, dz = source.GridZ - block.GridZ;
+  switch (block.CurBallDirection) {
+    case PlayerDirection::Left: return dx == -1 && dz == 0;
+    case PlayerDirection::Right: return dx == 1 && dz == 0;
+    case PlayerDirection::Up: return dz == 1 && dx == 0;
+    case PlayerDirection::Down: return dz == -1 && dx == 0;
+    default: return false;
+  }
+}
+
+void GB_OneSideBlock::RemoveBoxes(BallManager* piece, BallManager* source) {
+  if (!piece || !source || !GB || !GB->Blast()) return;
+  if (source->CurBallType == PlayerType::Box || source->CurBallType == PlayerType::OneSideBlock) return;
+  if (!OpenTowards(*piece, *source)) {
+    engine::Ref<BallManager> ref = piece;
+    engine::Tweens::PunchPosition(piece->transform(), {0.1f, 0, 0}, 0.5f, 10, 1)->OnComplete([ref] {
+      if (ref) ref->transform().SetLocalPosition(engine::Vector3::Zero());
+    });
+    return;
+  }
+  piece->playerLayers -= 1;
+  piece->willBeBlast = true;
+  FMODAudioManager* audio = FMODAudioManager::Instance();
+  if (audio) audio->PlayBoxBreakEventLegacy();
+  if (piece->playerLayers <= 0) {
+    GB->Blast()->DestroyBallMgrAfterDelay(piece, 0);
+    return;
+  }
+  PulseWillBeBlast(piece);
+  GB->Blast()->BlastEffect(piece->GridX, piece->GridZ, piece->CurBallType);
+  GB_Box::ShowLayers(piece);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "elements/GB_Element.h"
 
 // One-side blocks: pieces broken only by a removal or hit on their open side.
@@ -10,6 +12,13 @@ class GB_OneSideBlock : public GB_Element {
 
   // Takes the open side from the piece's layout tile.
   void InitializeOneSideBlock(BallManager* piece);
-  // Breaks the block when the source was on its open side.
+  // Breaks the block when the source was on its open side; any other side only shakes it.
   virtual void RemoveBoxes(BallManager* piece, BallManager* source);
+  // Whether source sits on the block's open side.
+  static bool OpenTowards(const BallManager& block, const BallManager& source);
+
+  // The block's pictures: open to the right (mirrored for the left), upwards, downwards.
+  std::string sideBoxSprite = "piece_onesideblock_side";
+  std::string topBoxSprite = "piece_onesideblock_top";
+  std::string bottomBoxSprite = "piece_onesideblock_bottom";
 };

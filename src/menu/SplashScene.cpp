@@ -1,11 +1,13 @@
 #include "menu/SplashScene.h"
 
 #include "core/CustomLevelLoader.h"
+#include "core/DebugHack.h"
 #include "core/EconomyManager.h"
 #include "core/ElevatixManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/FXManager.h"
 #include "core/FXTemplates.h"
+#include "core/HiResScreenShots.h"
 #include "core/Localization.h"
 #include "core/PlaneModeController.h"
 #include "core/TrackingManager.h"
@@ -80,6 +82,8 @@ void SplashScene::Build() {
   KeptService<PlaneModeController>("PlaneModeController");
   Service<CustomLevelLoader>("CustomLevelLoader");
   KeptService<CreatRandomLevel>("CreatRandomLevel");
+  // The makers' screenshot keys would pause a player's game on the space bar.
+  if (DebugHack::IsDeveloperMode()) Service<HiResScreenShots>("HiResScreenShots");
   MakeProfile();
   MakeSplashArt();
   splash->fader = GameScenes::MakeFader(false);

@@ -11,7 +11,11 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
+#include "engine/present/anim/MeshRenderer.h"
+#include "engine/present/anim/SpriteRenderer.h"
+#include "engine/present/ui/Button.h"
 #include "engine/present/ui/Canvas.h"
+#include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
 #include "support/EngineTest.h"
@@ -111,6 +115,67 @@ TEST_F(UtilsVestaTest, ColliderBoundsStartAtTheOriginAndCollisionSwitchesReachHi
   EXPECT_FALSE(far->enabled());
   UtilsVesta::SetCollisionDeeply(root, true);
   EXPECT_TRUE(far->enabled());
+}
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST_F(UtilsVestaTest, RendererBoundsAndPrefabSizesAreWhatTheWindowDraws) {
+  // A sprite is one unit across at scale 1 and flat; a mesh a unit cube.
+  GameObject* root = GameObject::Create("Root");
+  root->transform().SetPosition({2, 0, 0});
+  root->transform().SetLocalScale({2, 2, 1});
+  root->AddComponent<SpriteRenderer>("piece");
+  GameObject* arm = GameObject::Create("Arm", root);
+  arm->transform().SetPosition({5, 1, 0});
+  arm->transform().SetLocalScale({0.5f, 0.5f, 1});
+  arm->AddComponent<MeshRenderer>();
+  Bounds b = UtilsVesta::CalculateBounds(root);
+  ExpectNear(b.min(), {1, -1, -0.5f});  // from the first renderer's box, not from the origin
+  ExpectNear(b.max(), {5.5f, 1.5f, 0.5f});
+  EXPECT_EQ(UtilsVesta::CalculateBounds(GameObject::Create("Empty")), Bounds());
+  EXPECT_EQ(UtilsVesta::CalculateBounds(nullptr), Bounds());
+
+  ExpectNear(UtilsVesta::GetPrefabSize(root), {2, 2, 0});  // its own renderer only
+  GameObject* group = GameObject::Create("Group");
+  for (float x : {2.f, -1.f}) {
+    GameObject* part = GameObject::Create("Part", group);
+    part->transform().SetPosition({x, 0, 0});
+    part->AddComponent<MeshRenderer>();
+  }
+  GameObject::Create("Flat", group)->AddComponent<SpriteRenderer>("far")->transform().SetPosition({9, 0, 0});
+  // The zero box at the origin grown to the meshes: -1.5 .. 2.5; sprites do not count.
+  ExpectNear(UtilsVesta::GetPrefabSize(group), {4, 1, 1});
+}
+
+TEST_F(UtilsVestaTest, AButtonTakesTheBoxWhereTheCameraShowsTheSprite) {
+  MakeOrthoMainCamera({0, 0, -10}, 5);  // 10 units high, 5.625 wide
+  auto* sprite = GameObject::Create("Piece")->AddComponent<SpriteRenderer>("piece");
+  sprite->transform().SetPosition({1, 2, 0});
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  auto* button = GameObject::Create("Button", canvas)->AddComponent<Button>();
+  RectTransform* rect = RectTransform::Of(button->gameObject());
+  rect->SetSizeDelta({300, 300});
+
+  UtilsVesta::ResizeButtonWithSprite(button, sprite, 2, 0.01f);
+  float cx = 0.5f + 1 / 5.625f, cy = 0.5f + 2 / 10.f;
+  float hx = 2 * 0.5f / 5.625f + 0.01f, hy = 2 * 0.5f / 10.f + 0.01f;
+  EXPECT_NEAR(rect->anchorMin().x, cx - hx, 1e-4f);
+  EXPECT_NEAR(rect->anchorMin().y, cy - hy, 1e-4f);
+  EXPECT_NEAR(rect->anchorMax().x, cx + hx, 1e-4f);
+  EXPECT_NEAR(rect->anchorMax().y, cy + hy, 1e-4f);
+  Rect screen = rect->ScreenRect();  // on the 1080x1920 screen
+  EXPECT_NEAR(screen.width, 2 * hx * 1080, 0.5f);
+  EXPECT_NEAR(screen.center().y, cy * 1920, 0.5f);
+
+  Camera::main()->orthographic = false;
+  UtilsVesta::ResizeButtonWithSprite(button, sprite, 1, 0);
+  EXPECT_TRUE(Log::Contains("ResizeButtonWithSprite needs"));
+  EXPECT_NEAR(rect->anchorMin().x, cx - hx, 1e-4f);  // left as it was
 }
 
 TEST_F(UtilsVestaTest, WorldToUISpaceGoesThroughTheMainCameraIntoCanvasUnits) {

@@ -205,14 +205,14 @@ TEST_F(DamagedInputsTest, EachDamageIsLoggedAndThePlayerKeepsWhatTheFileStillHol
 
 TEST_F(DamagedInputsTest, InterruptedSavesAreFinishedWhenCompleteAndDroppedWhenCut) {
   const std::string complete = engine::Base64::Encode(Economy("1027"));
-  WriteFile(Path(kFolder + "/EconomyData.data.tmp-999999-0"), complete);
-  WriteFile(Path(kFolder + "/GameData.data.tmp-999999-1"), engine::Base64::Encode(Game("13")).substr(0, 12));
-  WriteFile(Path("nakama.device_id.tmp-999999-2"), "{\"Devi");
+  WriteFile(Path(kFolder + "/EconomyData.data.tmp-99999999-0"), complete);
+  WriteFile(Path(kFolder + "/GameData.data.tmp-99999999-1"), engine::Base64::Encode(Game("13")).substr(0, 12));
+  WriteFile(Path("nakama.device_id.tmp-99999999-2"), "{\"Devi");
   Start();
   EXPECT_EQ(DataManager::Get<EconomyData>()->Coins, 1027) << "a complete save replaces the older file";
   EXPECT_EQ(DataManager::Get<GameData>()->Level, 12) << "a cut save leaves the older file";
-  EXPECT_TRUE(Log::Contains("Finished a save that was cut short: " + kFolder + "/EconomyData.data.tmp-999999-0"));
-  EXPECT_TRUE(Log::Contains("Removed the unfinished save " + kFolder + "/GameData.data.tmp-999999-1"));
+  EXPECT_TRUE(Log::Contains("Finished a save that was cut short: " + kFolder + "/EconomyData.data.tmp-99999999-0"));
+  EXPECT_TRUE(Log::Contains("Removed the unfinished save " + kFolder + "/GameData.data.tmp-99999999-1"));
   for (const fs::path& dir : {dir_->path(), Path(kFolder)}) {
     for (const auto& entry : fs::directory_iterator(dir)) {
       EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();

@@ -1,6 +1,7 @@
 // Stands in for libFuzzer where the compiler has none: feeds every file of the given folders to
-// the level fuzz target, then seeded random mutations of those files, for a bounded time.
-//   level_loader_fuzz_driver [--seconds S] [--mutations N] [--seed K] FOLDER...
+// the fuzz target it is linked with, then seeded random mutations of those files, for a bounded
+// time, and prints how many inputs it ran per second.
+//   <target>_fuzz_driver [--seconds S] [--mutations N] [--seed K] FOLDER...
 
 #include <chrono>
 #include <cstdint>
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelLoaderFuzz.h"
+#include "FuzzTarget.h"
 
 namespace fs = std::filesystem;
 
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
   auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
   long runs = 0, accepted = 0;
   for (const std::string& input : corpus) {
-    accepted += FuzzOneLevel(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+    accepted += FuzzOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
     ++runs;
   }
   Mutator mutator(seed);
@@ -111,10 +112,11 @@ int main(int argc, char** argv) {
   for (; done < mutations && elapsed() < seconds; ++done) {
     const std::string& base = corpus[std::uniform_int_distribution<size_t>(0, corpus.size() - 1)(pick)];
     std::string input = mutator.Mutate(base);
-    accepted += FuzzOneLevel(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+    accepted += FuzzOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
     ++runs;
   }
-  std::printf("%ld inputs (%zu corpus files, %ld mutations), %ld accepted, %.2f s\n", runs, corpus.size(), done,
-              accepted, elapsed());
+  double took = elapsed();
+  std::printf("%ld inputs (%zu corpus files, %ld mutations), %ld accepted, %.2f s, %.0f inputs/s\n", runs,
+              corpus.size(), done, accepted, took, took > 0 ? runs / took : 0.0);
   return 0;
 }

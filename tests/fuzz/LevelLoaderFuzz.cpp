@@ -1,5 +1,7 @@
 #include "LevelLoaderFuzz.h"
 
+#include "FuzzTarget.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -62,9 +64,4 @@ bool FuzzOneLevel(const uint8_t* data, size_t size) {
   return true;
 }
 
-#ifdef ORBILUNE_LIBFUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzOneLevel(data, size);
-  return 0;
-}
-#endif
+bool FuzzOneInput(const uint8_t* data, size_t size) { return FuzzOneLevel(data, size); }

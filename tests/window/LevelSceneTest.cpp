@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "WindowTest.h"
 #include "board/BoardScene.h"
@@ -121,6 +123,57 @@ TEST_F(LevelSceneTest, AfterAResizeTheWholeBoardIsOnScreen) {
           EXPECT_TRUE(ColorNear(SeenAt(board->CellCenter(x, z)), PieceLook(piece->CurBallType), 0.04f));
         }
       }
+    }
+  }
+}
+
+TEST_F(LevelSceneTest, EachColourPieceIsDrawnInItsKindsOwnColour) {
+  for (PlayerType kind : kColorKinds) {
+    const PieceKind* k = PieceKindTable::Default().Find(kind);
+    ASSERT_NE(k, nullptr);
+    EXPECT_TRUE(ColorNear(PieceLook(kind), k->Col, 0.01f)) << PlayerTypeName(kind);
+  }
+}
+
+// The board's own kinds as the window draws them, told apart by shape or colour: no obstacle
+// or power-up passes for a sixth colour, none for another.
+TEST_F(LevelSceneTest, TheBoardsKindsAreDrawnApartFromEachOther) {
+  const PlayerType kinds[] = {PlayerType::PlayerBlue,     PlayerType::PlayerGreen, PlayerType::PlayerPurple,
+                              PlayerType::PlayerRed,      PlayerType::PlayerYellow, PlayerType::Joker,
+                              PlayerType::RocketItem,     PlayerType::ColorClearItem, PlayerType::FlyingBoom,
+                              PlayerType::Boom,           PlayerType::Box,         PlayerType::Wall};
+  const Color background{0.05f, 0.05f, 0.2f, 1};
+  MakeCamera(background);
+  std::vector<Vector3> at;
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    const PieceKind* k = PieceKindTable::Default().Find(kinds[i]);
+    ASSERT_NE(k, nullptr) << PlayerTypeName(kinds[i]);
+    at.push_back({-1.5f + 1.5f * static_cast<float>(i % 3), 3.2f - 1.5f * static_cast<float>(i / 3), 0});
+    MakeSprite(k->sprite, at.back(), k->Col);
+  }
+  Step();
+  image_ = window.ReadPixels();
+  // Points of a one-unit sprite that tell circle, ring, square, diamond and cross apart.
+  const Vector3 probes[] = {{0, 0, 0}, {0.44f, 0.44f, 0}, {0.3f, 0.3f, 0}, {0.44f, 0, 0}, {0.44f, 0.1f, 0}};
+  struct Seen {
+    std::vector<bool> filled;
+    Color color;
+  };
+  std::vector<Seen> seen;
+  for (const Vector3& centre : at) {
+    Seen s;
+    for (const Vector3& p : probes) {
+      Color c = SeenAt(centre + p);
+      bool filled = !Near(c, background, 0.02f);
+      if (filled && s.filled.end() == std::find(s.filled.begin(), s.filled.end(), true)) s.color = c;
+      s.filled.push_back(filled);
+    }
+    seen.push_back(s);
+  }
+  for (size_t i = 0; i < seen.size(); ++i) {
+    for (size_t j = i + 1; j < seen.size(); ++j) {
+      bool apart = seen[i].filled != seen[j].filled || !Near(seen[i].color, seen[j].color, 0.15f);
+      EXPECT_TRUE(apart) << PlayerTypeName(kinds[i]) << " looks like " << PlayerTypeName(kinds[j]);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "WindowTest.h"
+#include "engine/present/ScreenCapture.h"
 #include "engine/util/PngReader.h"
 #include "engine/window/SpriteLook.h"
 
@@ -27,6 +28,16 @@ TEST_F(ScreenshotTest, TheFileHoldsWhatIsOnScreen) {
   EXPECT_EQ(decoded->rgba, shown.rgba);
   EXPECT_TRUE(ColorNear(decoded->At(kWidth / 2, kHeight / 2), SpriteLook::Of("red", SpriteLook::Shape::Circle).color));
   EXPECT_TRUE(ColorNear(decoded->At(2, 2), Color::Black()));
+}
+
+TEST_F(ScreenshotTest, TheOpenWindowIsWhatTheGameCaptures) {
+  MakeCamera({0, 0, 0, 1});
+  MakeSprite("red", {0, 0, 0}, Color::White(), 2);
+  Step();
+  ASSERT_TRUE(ScreenCapture::available());
+  EXPECT_EQ(ScreenCapture::Read().rgba, window.ReadPixels().rgba);
+  window.Close();
+  EXPECT_FALSE(ScreenCapture::available());
 }
 
 }  // namespace

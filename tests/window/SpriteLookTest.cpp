@@ -34,6 +34,7 @@ TEST(SpriteLookTest, ShapeAndColourComeFromTheFirstWordsThatNameThem) {
       {"cellBlueRed", Shape::Circle, Shape::Rect, blue},
       {"LoopRing", Shape::Rect, Shape::Ring, Color::White()},
       {"gem_red", Shape::Rect, Shape::Diamond, red},
+      {"rocket_cross", Shape::Circle, Shape::Cross, Color::White()},
       {"Selected", Shape::Circle, Shape::Circle, Color::White()},  // "red" inside a word is no colour
       {"icon", Shape::Rect, Shape::Rect, Color::White()},
   };

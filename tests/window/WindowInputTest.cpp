@@ -69,10 +69,11 @@ TEST_F(WindowInputTest, KeysMapToTheEngineKeysAndEscapeIsTheBackKey) {
       {SDLK_ESCAPE, KeyCode::Escape},   {SDLK_AC_BACK, KeyCode::Escape},  {SDLK_SPACE, KeyCode::Space},
       {SDLK_RETURN, KeyCode::Return},   {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_BACKSPACE, KeyCode::Backspace},
       {SDLK_TAB, KeyCode::Tab},         {SDLK_UP, KeyCode::UpArrow},      {SDLK_DOWN, KeyCode::DownArrow},
-      {SDLK_LEFT, KeyCode::LeftArrow},  {SDLK_RIGHT, KeyCode::RightArrow},
+      {SDLK_LEFT, KeyCode::LeftArrow},  {SDLK_RIGHT, KeyCode::RightArrow},  {SDLK_a, KeyCode::A},
+      {SDLK_g, KeyCode::G},             {SDLK_z, KeyCode::Z},
   };
   for (auto [sdl, key] : keys) EXPECT_EQ(WindowInput::KeyFor(sdl), key) << sdl;
-  EXPECT_FALSE(WindowInput::KeyFor(SDLK_a).has_value());
+  EXPECT_FALSE(WindowInput::KeyFor(SDLK_F1).has_value());
 
   PushKey(SDLK_ESCAPE, true);
   PumpAndStep();

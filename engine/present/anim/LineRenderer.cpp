@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -28,6 +29,14 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
 
 Vector3 LineRenderer::GetPosition(int index) const {
   return ValidIndex(index, "read") ? positions_[static_cast<size_t>(index)] : Vector3{};
+}
+
+Bounds LineRenderer::bounds() const {
+  auto world = [this](Vector3 p) { return useWorldSpace_ ? p : transform().TransformPoint(p); };
+  if (positions_.empty()) return {transform().position(), {}};
+  Bounds box(world(positions_.front()), {});
+  for (Vector3 p : positions_) box.Encapsulate(world(p));
+  return box;
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ class LineRenderer : public StrokeRenderer {
   void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
   bool loop() const { return loop_; }
   void SetLoop(bool loop) { loop_ = loop; }
+  // The box through its points (widths left out); the object's point when it has none.
+  Bounds bounds() const override;
 
  private:
   bool ValidIndex(int index, const char* action) const;

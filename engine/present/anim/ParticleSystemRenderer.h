@@ -9,6 +9,8 @@ class ParticleSystemRenderer : public Renderer {
  public:
   ParticleSystemRenderer() = default;
   ParticleSystemRenderer(const ParticleSystemRenderer&) = default;
+  // Particles are not simulated: the box is the emitter's point.
+  Bounds localBounds() const override { return {}; }
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
 #include "engine/present/anim/Material.h"
 
 namespace engine {
@@ -15,6 +16,12 @@ class Renderer : public Component {
   Material& material() { return material_; }
   const Material& material() const { return material_; }
   void SetMaterial(Material material) { material_ = std::move(material); }
+
+  // The world box the drawing covers: the local box (localBounds) through the object's transform,
+  // as an axis-aligned box. The window draws sprites and meshes one world unit across at scale 1.
+  virtual Bounds bounds() const;
+  // A unit cube about the object's origin; sprites are flat.
+  virtual Bounds localBounds() const { return {{}, Vector3::One()}; }
 
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }

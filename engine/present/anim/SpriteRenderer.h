@@ -24,6 +24,7 @@ class SpriteRenderer : public Renderer {
   void SetFlipX(bool flip) { flipX_ = flip; }
   bool flipY() const { return flipY_; }
   void SetFlipY(bool flip) { flipY_ = flip; }
+  Bounds localBounds() const override { return {{}, {1, 1, 0}}; }
 
  private:
   std::string sprite_;
