@@ -126,7 +126,9 @@ void NakamaClient::SendBearer(std::string method, std::string path, Json body, J
         {});
     return;
   }
-  bool renew = options_.autoRefreshSession && session_->IsExpired(kRefreshMarginSeconds) &&
+  // The margin comes from the token's own lifetime: a fixed one longer than a short-lived
+  // token would renew before every call.
+  bool renew = options_.autoRefreshSession && session_->IsExpired(static_cast<double>(session_->RefreshMargin())) &&
                !session_->IsRefreshExpired();
   if (!renew) {
     SendWithToken(std::move(method), std::move(path), std::move(body), std::move(onDone));
@@ -161,7 +163,7 @@ void NakamaClient::AuthenticateAt(std::string path, Json body, Callback<NakamaSe
       return;
     }
     bool wasCreated = created != json.end() && created->get<bool>();
-    std::optional<NakamaSession> session = NakamaSession::Restore(token, refreshToken, wasCreated);
+    std::optional<NakamaSession> session = NakamaSession::FromAnswer(token, refreshToken, wasCreated);
     if (!session) {
       onDone(NakamaResult<NakamaSession>::Fail(MalformedJson("no valid session token")));
       return;
@@ -184,8 +186,21 @@ void NakamaClient::AuthenticateProvider(std::string_view provider, const std::st
 }
 
 void NakamaClient::SessionRefresh(Callback<NakamaSession> onDone) {
-  std::string refreshToken = session_ ? session_->RefreshToken() : std::string();
-  AuthenticateAt("/v2/account/session/refresh", Json{{"token", refreshToken}}, std::move(onDone));
+  refreshWaiters_.push_back(std::move(onDone));
+  if (refreshWaiters_.size() > 1) return;
+  std::optional<NakamaSession> previous = session_;
+  std::string refreshToken = previous ? previous->RefreshToken() : std::string();
+  AuthenticateAt("/v2/account/session/refresh", Json{{"token", refreshToken}},
+                 [this, previous](NakamaResult<NakamaSession> result) {
+                   if (result.ok() && previous && result.value->RefreshToken().empty()) {
+                     session_->KeepRefreshTokenOf(*previous);
+                     result.value = session_;
+                   }
+                   std::vector<Callback<NakamaSession>> waiters = std::move(refreshWaiters_);
+                   refreshWaiters_.clear();
+                   if (result.ok() && onSessionRefreshed_) onSessionRefreshed_();
+                   for (const Callback<NakamaSession>& waiter : waiters) waiter(result);
+                 });
 }
 
 void NakamaClient::WriteStorageObjects(std::vector<NakamaWriteStorageObject> objects,

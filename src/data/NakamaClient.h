@@ -26,14 +26,14 @@ class NakamaClient {
     double timeoutSeconds = 15;
     bool autoRefreshSession = true;
   };
-  // Renew the session this many seconds before it expires when a call needs it.
-  static constexpr int64_t kRefreshMarginSeconds = 300;
-
   template <class T>
   using Callback = std::function<void(NakamaResult<T>)>;
 
   // onReAuthenticate is called when the session cannot be used or refreshed any more.
   NakamaClient(Options options, std::function<void()> onReAuthenticate = {});
+  void SetOnReAuthenticate(std::function<void()> onReAuthenticate) { onReAuthenticate_ = std::move(onReAuthenticate); }
+  // Called after every renewal of the session (by a call that needed it, or SessionRefresh).
+  void SetOnSessionRefreshed(std::function<void()> onRefreshed) { onSessionRefreshed_ = std::move(onRefreshed); }
   ~NakamaClient();
   NakamaClient(const NakamaClient&) = delete;
   NakamaClient& operator=(const NakamaClient&) = delete;
@@ -47,6 +47,8 @@ class NakamaClient {
   // provider: "apple", "google", "facebook".
   void AuthenticateProvider(std::string_view provider, const std::string& token, bool create,
                             Callback<NakamaSession> onDone);
+  // Renews the session with its refresh token. Renewals asked for while one is on its way
+  // share its answer.
   void SessionRefresh(Callback<NakamaSession> onDone);
 
   void WriteStorageObjects(std::vector<NakamaWriteStorageObject> objects,
@@ -81,6 +83,8 @@ class NakamaClient {
 
   Options options_;
   std::function<void()> onReAuthenticate_;
+  std::function<void()> onSessionRefreshed_;
   std::optional<NakamaSession> session_;
+  std::vector<Callback<NakamaSession>> refreshWaiters_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

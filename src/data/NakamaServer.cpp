@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "data/NakamaRpcIds.h"
-#include "data/TrustedTime.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Network.h"
@@ -79,7 +78,18 @@ std::unique_ptr<NakamaClient> NakamaServer::NewClient() {
     return nullptr;
   }
   NakamaClient::Options options{it->scheme, it->host, it->port, it->serverKey, requestTimeoutSeconds, true};
-  return std::make_unique<NakamaClient>(options, [this] { ReAuthenticate(); });
+  // A client opened for another account (a sign-in's) has no say over this session.
+  auto client = std::make_unique<NakamaClient>(options);
+  NakamaClient* made = client.get();
+  std::weak_ptr<bool> alive = alive_;
+  auto ifCurrent = [this, made, alive](void (NakamaServer::*operation)()) {
+    return [this, made, alive, operation] {
+      if (!alive.expired() && client_.get() == made) (this->*operation)();
+    };
+  };
+  client->SetOnReAuthenticate(ifCurrent(&NakamaServer::ReAuthenticate));
+  client->SetOnSessionRefreshed(ifCurrent(&NakamaServer::OnSessionRefreshed));
+  return client;
 }
 
 void NakamaServer::Init() {
@@ -102,8 +112,15 @@ NakamaTimer::Callback NakamaServer::ReAuthenticateCallback() {
   return NakamaTimer::Callback{this, "ReAuthenticate", [this] { ReAuthenticate(); }};
 }
 
+NakamaTimer::Callback NakamaServer::RefreshCallback() {
+  return NakamaTimer::Callback{this, "RefreshSession", [this] { RefreshSession(); }};
+}
+
 void NakamaServer::CancelReAuthenticate() {
-  if (NakamaTimer* timer = timer_.Get()) timer->CancelCallback(ReAuthenticateCallback());
+  if (NakamaTimer* timer = timer_.Get()) {
+    timer->CancelCallback(ReAuthenticateCallback());
+    timer->CancelCallback(RefreshCallback());
+  }
 }
 
 void NakamaServer::ScheduleReAuthenticate(float delaySeconds) {
@@ -134,7 +151,14 @@ void NakamaServer::OnAuthenticationFailed(const NakamaError& error) {
   OnInitFinished();
   if (engine::Network::IsReachable()) {
     ++_authenticationAttempts;
-    NakamaLog::LogError("Failed to log in. \n" + error.ToString());
+    std::string text = "Failed to log in. \n" + error.ToString();
+    // A server that does not answer is the usual offline desktop: one warning until it answers.
+    if (!error.NoAnswer()) {
+      unreachable_.Answered();
+      NakamaLog::LogError(text);
+    } else if (unreachable_.ShouldLog()) {
+      NakamaLog::LogWarning(text);
+    }
   } else {
     _authenticationAttempts = 0;
   }
@@ -151,21 +175,72 @@ void NakamaServer::SessionCreated(const std::optional<NakamaSession>& session) {
     OnInitFinished();
     return;
   }
+  unreachable_.Answered();
   engine::Prefs::SetString(TokenKey, session->AuthToken());
   engine::Prefs::Save();
   isUserAuthenticated_ = true;
   for (const auto& listener : std::vector(OnUserAuthenticated)) listener();
-  // Fire and forget: the answer changes nothing.
-  client_->Rpc(NakamaRpcIds::AssociateAnalyticsId, _quorlanId, [](NakamaResult<std::string>) {});
+  AssociateAnalyticsId();
   _authenticationAttempts = 0;
-  float delay = static_cast<float>(session->ExpireTime() - TrustedTime::Timestamp());
-  // A session already past its expiry by the trusted clock (clocks that disagree) would log in
-  // again every frame; it waits the first retry step instead.
-  ScheduleReAuthenticate(std::max(delay, InitialSecondsToWait));
-  NakamaLog::LogInfo("Session expires in " + FloatText(delay) + " seconds, at " +
-                     engine::DateTime::FromUnixSeconds(session->ExpireTime()).ToString());
+  ScheduleRefresh(*session);
   NakamaLog::LogInfo("Logged in with id. " + session->UserId());
   OnInitFinished();
+}
+
+void NakamaServer::AssociateAnalyticsId() {
+  if (IsRpcMissing(NakamaRpcIds::AssociateAnalyticsId)) return;
+  // Fire and forget: the answer changes nothing, except that a deployment without the call is
+  // not asked again.
+  std::weak_ptr<bool> alive = alive_;
+  client_->Rpc(NakamaRpcIds::AssociateAnalyticsId, _quorlanId, [this, alive](NakamaResult<std::string> answer) {
+    if (alive.expired() || answer.ok() || !answer.error.IsRpcNotFound()) return;
+    NoteRpcMissing(NakamaRpcIds::AssociateAnalyticsId, "the analytics id is not associated with the account");
+  });
+}
+
+void NakamaServer::NoteRpcMissing(std::string_view id, std::string_view consequence) {
+  if (!missingRpcs_.insert(std::string(id)).second) return;
+  NakamaLog::LogWarning("The server does not provide the call \"" + std::string(id) + "\": " +
+                        std::string(consequence));
+}
+
+void NakamaServer::ScheduleRefresh(const NakamaSession& session) {
+  // Counted from when the token came, by its own lifetime: neither the device clock nor the
+  // trusted one decides, so a clock that is off cannot turn this into a stream of logins.
+  double left = session.SecondsLeft();
+  float delay = static_cast<float>(left - static_cast<double>(session.RefreshMargin()));
+  if (NakamaTimer* timer = timer_.Get()) {
+    timer->DelayedCallback(std::max(delay, InitialSecondsToWait), RefreshCallback());
+  }
+  NakamaLog::LogInfo("Session expires in " + FloatText(static_cast<float>(left)) + " seconds, at " +
+                     engine::DateTime::FromUnixSeconds(session.ExpireTime()).ToString());
+}
+
+void NakamaServer::RefreshSession() {
+  const std::optional<NakamaSession>* session = client_ ? &client_->Session() : nullptr;
+  if (!session || !*session || (*session)->IsRefreshExpired()) {
+    ReAuthenticate();
+    return;
+  }
+  CancelReAuthenticate();
+  std::weak_ptr<bool> alive = alive_;
+  NakamaClient* asked = client_.get();
+  asked->SessionRefresh([this, alive, asked](NakamaResult<NakamaSession> result) {
+    // A success has been taken up by OnSessionRefreshed already.
+    if (alive.expired() || result.ok() || client_.get() != asked) return;
+    NakamaLog::LogInfo("Session renewal failed; logging in again. " + result.error.ToString());
+    ReAuthenticate();
+  });
+}
+
+void NakamaServer::OnSessionRefreshed() {
+  if (!client_ || !client_->Session()) return;
+  const NakamaSession& session = *client_->Session();
+  CancelReAuthenticate();
+  engine::Prefs::SetString(TokenKey, session.AuthToken());
+  engine::Prefs::Save();
+  isUserAuthenticated_ = true;
+  ScheduleRefresh(session);
 }
 
 void NakamaServer::SwitchAccount(std::unique_ptr<NakamaClient> client) {

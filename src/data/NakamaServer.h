@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,12 +17,14 @@
 #include "data/NakamaSession.h"
 #include "data/NakamaTimer.h"
 #include "data/NakamaTypes.h"
+#include "data/UnreachableNotice.h"
 #include "data/auth/NakamaAccountLink.h"
 #include "engine/core/Ref.h"
 
 // The backend session: an anonymous account keyed by the device id, the stored session token,
-// re-authentication before expiry and after failures (retried with a doubling wait), and a
-// report, once per start, that the first attempt has ended whatever its result.
+// renewal before the token's own lifetime runs out (a device login when it cannot be renewed),
+// re-authentication after failures (retried with a doubling wait), and a report, once per
+// start, that the first attempt has ended whatever its result.
 class NakamaServer {
  public:
   static constexpr std::string_view LoginStateKey = "nakama.login_state";
@@ -75,7 +79,7 @@ class NakamaServer {
   // Links the provider of type T to the current account, with the hand-off to an account
   // merge when another account owns the identity (NakamaAccountLink::Link).
   template <class T>
-  void LinkProvider(INakamaAccountMergeHandler& mergeHandler, std::function<void(bool)> onDone) {
+  void LinkProvider(INakamaAccountMergeHandler& mergeHandler, NakamaAccountLink::LinkDone onDone) {
     NakamaAccountLink::Link(*this, GetAuthProvider<T>(), T::kTypeName, mergeHandler, std::move(onDone));
   }
   template <class T>
@@ -90,6 +94,10 @@ class NakamaServer {
   void DropSession();
   // Expires when the session object goes; answers that arrive later are dropped.
   std::weak_ptr<bool> AliveToken() const { return alive_; }
+  // Calls by id that this deployment does not provide (answered "RPC function not found"
+  // during this run): noted with one warning each and not asked again.
+  bool IsRpcMissing(std::string_view id) const { return missingRpcs_.count(std::string(id)) > 0; }
+  void NoteRpcMissing(std::string_view id, std::string_view consequence);
   void DEBUG_ClearUserTokens();
 
   std::vector<std::function<void(AccountMergeOption)>> OnAccountMerged;
@@ -100,7 +108,16 @@ class NakamaServer {
   void Authenticate();
   void OnAuthenticationFailed(const NakamaError& error);
   void SessionCreated(const std::optional<NakamaSession>& session);
+  // Renews the session with its refresh token before it runs out; a login when it cannot.
+  void RefreshSession();
+  // A renewal of the current client's session: the new token is stored and the next renewal
+  // scheduled.
+  void OnSessionRefreshed();
+  void ScheduleRefresh(const NakamaSession& session);
+  void AssociateAnalyticsId();
   NakamaTimer::Callback ReAuthenticateCallback();
+  NakamaTimer::Callback RefreshCallback();
+  // Cancels the pending login and the pending renewal: one of them is pending at a time.
   void CancelReAuthenticate();
   void ScheduleReAuthenticate(float delaySeconds);
   NakamaEnvironmentType SelectedEnvironment() const;
@@ -116,5 +133,7 @@ class NakamaServer {
   int nextListenerId_ = 0;
   int _authenticationAttempts = 0;
   std::optional<NakamaEnvironmentType> _customEnv;
+  UnreachableNotice unreachable_;
+  std::set<std::string> missingRpcs_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

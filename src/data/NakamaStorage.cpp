@@ -237,7 +237,7 @@ void NakamaStorage::WriteToCloud(const std::string& key, const std::string& data
       return;
     }
     const NakamaError& error = result.error;
-    if (error.grpcCode == 3) {
+    if (error.IsVersionConflict()) {
       onVersionMismatch();
       return;
     }

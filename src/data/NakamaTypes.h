@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // What a backend call reports when it fails. A backend error carries the server's gRPC status
@@ -12,7 +13,18 @@ struct NakamaError {
   int grpcCode = -1;
   std::string message;
 
+  // The server's own texts for the cases the game tells apart (the same code covers others).
+  static constexpr std::string_view kVersionCheckFailed = "Storage write rejected - version check failed.";
+  static constexpr std::string_view kRpcNotFound = "RPC function not found";
+
   bool IsBackendError() const { return grpcCode >= 0; }
+  // No answer came: the server is not reachable (or the device is offline, or no client).
+  bool NoAnswer() const { return httpStatus == 0; }
+  // A storage write refused because the stored object has another version. Code 3 alone also
+  // means a refused permission or a value that is not a JSON object.
+  bool IsVersionConflict() const { return grpcCode == 3 && message == kVersionCheckFailed; }
+  // A call by id that no module of this deployment registered.
+  bool IsRpcNotFound() const { return grpcCode == 5 && message == kRpcNotFound; }
   // "INVALID_ARGUMENT" and so on; "UNKNOWN" for codes outside the table.
   static std::string StatusName(int grpcCode);
   // Status codes and message, as logged.

@@ -76,6 +76,7 @@ void TrustedTime::ResetStatics() {
   _epochSecs = 0;
   trusted_ = false;
   debugUsed_ = false;
+  unreachable_ = {};
   _instance = nullptr;
 }
 
@@ -97,6 +98,12 @@ void TrustedTime::RequestServerTime() {
 }
 
 void TrustedTime::OnServerAnswer(const engine::HttpResponse& response) {
+  // No answer at all is the usual offline desktop: one warning until the server answers again.
+  if (!response.error.empty()) {
+    if (unreachable_.ShouldLog()) engine::Log::Warning("ERROR in Trusted Time. " + response.error);
+    return;
+  }
+  unreachable_.Answered();
   std::string problem;
   if (!response.ok()) {
     problem = response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error;

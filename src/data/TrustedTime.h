@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/UnreachableNotice.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/net/HttpClient.h"
@@ -53,4 +54,5 @@ class TrustedTime : public engine::Component {
   static inline bool trusted_ = false;
   static inline bool debugUsed_ = false;
   static inline int generation_ = 0;  // answers of a reset clock are dropped
+  static inline UnreachableNotice unreachable_;
 };

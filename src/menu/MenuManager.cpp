@@ -1,38 +1,421 @@
 #include "menu/MenuManager.h"
 
+#include "core/EconomyManager.h"
+#include "core/ElevatixManager.h"
 #include "core/FMODAudioManager.h"
+#include "core/FXManager.h"
+#include "core/Nimbrel.h"
 #include "core/PlaneModeController.h"
+#include "core/UtilsTween.h"
+#include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/TimeManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/present/tween/Tweens.h"
 #include "engine/present/ui/Button.h"
+#include "engine/present/ui/RectTransform.h"
+#include "engine/present/ui/Text.h"
+#include "engine/present/ui/UiTweens.h"
+#include "engine/storage/Prefs.h"
+#include "engine/util/Random.h"
 #include "menu/BlackoutFader.h"
+#include "menu/BotBanner.h"
+#include "menu/CoinText.h"
+#include "menu/LivesButton.h"
+#include "menu/TopBar.h"
 
-void MenuManager::Start() {
-  if (TimeManager* clock = TimeManager::Instance()) clock->SaveCurrentTime();
+using engine::GameObject;
+using engine::Prefs;
+using engine::Vector3;
+using Game::Scripts::Data::GameData;
+
+namespace {
+
+bool UnlimitedLives() {
+  EconomyManager* economy = EconomyManager::Instance();
+  return economy && economy->GetInfinitLives();
+}
+
+bool DoubleRewards() {
+  EconomyManager* economy = EconomyManager::Instance();
+  return economy && economy->GetX2Rewards();
+}
+
+void PlayBill() {
+  if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBill(0);
+}
+
+void StarBurst(Vector3 at, engine::Transform* parent, float scale) {
+  if (FXManager* fx = FXManager::Instance()) fx->StarsSlamUI(at, parent, scale);
+}
+
+engine::Transform* TransformOf(const engine::Ref<engine::RectTransform>& rect) {
+  return rect ? &rect->transform() : nullptr;
+}
+
+engine::Transform* CoinTarget() {
+  TopBar* bar = TopBar::Instance();
+  return bar ? TransformOf(bar->CoinIcon) : nullptr;
+}
+
+}  // namespace
+
+void MenuManager::Awake() { engine::Time::SetTargetFrameRate(60); }
+
+void MenuManager::OnEnable() {
+  GameData* game = DataManager::Get<GameData>();
+  if (!game) {
+    engine::Log::Error("[Menu] no game record; the menu opens without its level");
+  }
+  isMetaOnboarding = game && game->Level + 1 <= ABTestManager::GlobalConfig2.NoSagaStart;
+  RepairLevelCounters();
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBackgroundEventLegacy();
-  const Game::Scripts::Data::GameData* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  if (TimeManager* clock = TimeManager::Instance()) clock->SaveCurrentTime();
   ABTestManager::RRenConfigs.PaintMultiplier = PaintMultiplierFor(game ? game->Level : 0);
-  if (playButton) playButton->onClick.AddListener([this] { GoToGameScene(); });
+  if (Prefs::GetInt(kUnlimitedLives, 0) == 1) LivesButton::SetLives(LivesButton::GetMaximumLives());
+  StartCoroutine(Entrance());
+  if (PlayButton_) {
+    PlayButton_->onClick.RemoveAllListeners();
+    engine::Ref<MenuManager> self = this;
+    PlayButton_->onClick.AddListener([self] {
+      if (self) self->PlayButtonSagaClicked();
+    });
+  }
+}
+
+void MenuManager::RepairLevelCounters() {
+  GameData* game = DataManager::Get<GameData>();
+  if (!game) return;
+  // The preferences keep the highest level seen: a record that lost progress gets it back.
+  const int safeLevel = Prefs::GetInt(kLevelSafe, 0);
+  if (game->Level < safeLevel) {
+    engine::Log::Warning("[Menu] the saved level " + std::to_string(game->Level) + " is behind its copy " +
+                         std::to_string(safeLevel) + "; restored");
+    game->Level = safeLevel;
+    game->Save();
+  } else {
+    Prefs::SetInt(kLevelSafe, game->Level);
+  }
+  const int safeDots = Prefs::GetInt(kLevelDotSafe, 0);
+  if (game->DotsLevels < safeDots) {
+    game->DotsLevels = safeDots;
+    game->Save();
+  } else {
+    Prefs::SetInt(kLevelDotSafe, game->DotsLevels);
+  }
+}
+
+engine::Routine MenuManager::Entrance() {
+  co_await engine::WaitForSeconds{kEntranceDelay};
+  if (UnlimitedLives()) LivesButton::SetLives(LivesButton::GetMaximumLives());
+  SlideFrom(LeftHud.Get(), -kSideSlide);
+  SlideFrom(RightHud.Get(), kSideSlide);
+  if (ElevatixManager* liveOps = ElevatixManager::Instance()) liveOps->TrackEnterMainScreen();
+}
+
+// The panel starts at the absolute x given and slides back to where it is.
+void MenuManager::SlideFrom(engine::RectTransform* panel, float startX) {
+  if (!panel) return;
+  engine::Vector2 rest = panel->anchoredPosition();
+  panel->SetAnchoredPosition({startX, rest.y});
+  engine::UiTweens::AnchorPos(*panel, rest, kSlideTime)->SetDelay(kSlideDelay)->SetEase(engine::Ease::OutQuad);
 }
 
 int MenuManager::PaintMultiplierFor(int level) {
-  if (level < 6) return 4;
+  if (level <= 5) return 4;
   if (level <= 10) return 3;
   if (level <= 15) return 2;
   return 1;
 }
 
-void MenuManager::GoToGameScene() {
-  engine::Ref<MenuManager> self = this;
-  PlaneModeController::TryStartGame([self] {
-    if (!self) return;
-    if (!self->fader) {
-      engine::Log::Error("[Menu] no fader to open the level scene with");
+// --- play flow ---
+
+void MenuManager::PlayButtonSagaClicked() {
+  const GameData* game = DataManager::Get<GameData>();
+  const ::GlobalConfig2& config = ABTestManager::GlobalConfig2;
+  auto done = engine::Callback<>::Method(this, &MenuManager::PlayButtonDone);
+  if (config.PreBoostersv2 && game && game->Level >= config.PreGameBoostersStartLevel) {
+    if (preGamePopup) {
+      preGamePopup(done);
       return;
     }
-    self->fader->GoToScene(BlackoutFader::kGameScene);
+    engine::Log::Warning("[Menu] no pre-level booster pop-up in the menu; the level starts without it");
+  }
+  PlaneModeController::TryStartGame([done] { done.Invoke(); });
+}
+
+void MenuManager::PlayButtonDone() {
+  if (UnlimitedLives()) LivesButton::SetLives(LivesButton::GetMaximumLives());
+  GoToGameScene(true);
+  Prefs::SetInt(kFirstLunch, 1);
+  if (LivesButton* lives = LivesButton::Instance()) {
+    lives->LessLive();
+  } else {
+    engine::Log::Warning("[Menu] no lives widget; no life is spent");
+  }
+}
+
+void MenuManager::GoToGameScene(bool /*IsPuzzle*/) {
+  const int lives = LivesButton::GetLives();
+  if (UnlimitedLives()) {
+    LivesButton::SetLives(LivesButton::GetMaximumLives());
+  } else if (lives == 0) {
+    ShowNoLives();
+    return;
+  }
+  ReplaceScene(BlackoutFader::kGameScene);
+}
+
+void MenuManager::ReplaceScene(const std::string& sceneName) {
+  if (!fader) {
+    engine::Log::Error("[Menu] no fader to open " + sceneName + " with");
+    return;
+  }
+  fader->GoToScene(sceneName);
+}
+
+// --- panels ---
+
+GameObject* MenuManager::OpenPopup(const std::string& templateName) {
+  if (templateName.empty() || !engine::Objects::HasTemplate(templateName)) {
+    engine::Log::Warning("[Menu] no pop-up template \"" + templateName + "\"");
+    return nullptr;
+  }
+  GameObject* popup = engine::Objects::Instantiate(templateName, gameObject());
+  if (popup) popup->SetActive(true);
+  return popup;
+}
+
+void MenuManager::ShowSettings() {
+  if (ActiveSettings) engine::Objects::DestroyImmediate(ActiveSettings.Get());
+  ActiveSettings = OpenPopup(settings_UI);
+  isOpenUI = static_cast<bool>(ActiveSettings);
+}
+
+void MenuManager::HidSettings() {
+  isOpenUI = false;
+  if (ActiveSettings) engine::Objects::Destroy(ActiveSettings.Get());
+  ActiveSettings.Reset();
+}
+
+void MenuManager::ShowNoLives() {
+  if (ActiveNoLives) engine::Objects::DestroyImmediate(ActiveNoLives.Get());
+  ActiveNoLives = OpenPopup(noLives_UI);
+}
+
+void MenuManager::HideNoLives(bool Destroy) {
+  if (!ActiveNoLives) return;
+  if (Destroy) {
+    engine::Objects::Destroy(ActiveNoLives.Get());
+    ActiveNoLives.Reset();
+  } else {
+    ActiveNoLives->SetActive(false);
+  }
+}
+
+void MenuManager::ShowNoInternet() { OpenPopup(noInternet_UI); }
+
+void MenuManager::GoToShop() {
+  if (BotBanner* bar = BotBanner::Instance()) bar->SetPage(BotBanner::Shop + 1);
+}
+
+// --- HUD ---
+
+void MenuManager::EntranceAnimation() { SlideHud(true); }
+
+void MenuManager::ExitAnimation() { SlideHud(false); }
+
+// Each panel moves between its resting place and 400 (sides) or 600 (top, bottom) off it.
+void MenuManager::SlideHud(bool entering) {
+  struct Slide {
+    engine::RectTransform* panel;
+    float rest;
+    engine::Vector2 offset;
+  };
+  for (const Slide& s : {Slide{LeftHud.Get(), LeftHudDefaultPos, {-kSideSlide, 0}},
+                         Slide{RightHud.Get(), RightHudDefaultPos, {kSideSlide, 0}},
+                         Slide{BottomHud.Get(), BottomHudDefaultPos, {0, -kEndSlide}},
+                         Slide{TopHud.Get(), TopHudDefaultPos, {0, kEndSlide}}}) {
+    if (!s.panel) continue;
+    engine::Vector2 at = s.panel->anchoredPosition();
+    engine::Vector2 rest = s.offset.x != 0 ? engine::Vector2{s.rest, at.y} : engine::Vector2{at.x, s.rest};
+    engine::Vector2 away = rest + s.offset;
+    engine::Tweens::Kill(s.panel);
+    s.panel->SetAnchoredPosition(entering ? away : rest);
+    engine::UiTweens::AnchorPos(*s.panel, entering ? rest : away, kSlideTime)
+        ->SetDelay(kSlideDelay)
+        ->SetEase(engine::Ease::OutQuad);
+  }
+}
+
+void MenuManager::UpdateCoinText() {
+  const std::string balance = std::to_string(CoinText::Balance());
+  for (auto& label : coinTexts) {
+    if (label) label->SetText(balance);
+  }
+}
+
+void MenuManager::AddCoins(int v) {
+  if (EconomyManager* economy = EconomyManager::Instance()) economy->SetCoinsNoTrack(v);
+  UpdateCoinText();
+}
+
+void MenuManager::AddLabelRed(const std::string& text) {
+  if (!errorLabel) {
+    engine::Log::Warning("[Menu] no red message label for: " + text);
+    return;
+  }
+  errorLabel->SetText(text);
+  GameObject* copy = engine::Objects::Clone(errorLabel->gameObject(), errorLabel->gameObject()->transform().parent()
+                                                                          ? errorLabel->transform().parent()->gameObject()
+                                                                          : nullptr);
+  copy->transform().SetLocalPosition({0, 0, 0});
+  copy->SetActive(true);
+  engine::Objects::Destroy(copy, kRedMessageLife);
+}
+
+// --- flights ---
+
+engine::Transform* MenuManager::EffectLayer() const {
+  return coinPrefab ? coinPrefab->transform().parent() : nullptr;
+}
+
+void MenuManager::DoCoinAnimation(int max, Vector3 startPoint, Vector3 /*endPoint*/, float delay) {
+  if (!coinPrefab) {
+    engine::Log::Warning("[Menu] no coin template to fly");
+    return;
+  }
+  if (startPoint.SqrMagnitude() < 1e-10f) startPoint = coinPrefab->transform().position();
+  for (int i = 0; i <= max; ++i) {
+    engine::Scheduler::After(0.04 * i, [this, startPoint, delay] { SpawnCoin(startPoint, delay); }, this,
+                             {.name = "", .unscaled = true});
+  }
+}
+
+GameObject* MenuManager::SpawnCoin(Vector3 startPoint, float delay) {
+  if (!coinPrefab) return nullptr;
+  engine::Transform* layer = EffectLayer();
+  GameObject* coin = engine::Objects::Clone(coinPrefab.Get(), layer ? layer->gameObject() : nullptr);
+  coin->SetActive(true);
+  engine::Vector2 scatter = engine::Random::InsideUnitCircle() * 120.0f;
+  coin->transform().SetPosition({startPoint.x + scatter.x, startPoint.y + scatter.y, startPoint.z});
+  coin->transform().SetLocalScale({0.2f, 0.2f, 0.2f});
+  engine::Tweens::Scale(coin->transform(), 0.8f, 0.3f);
+  engine::Ref<GameObject> flying = coin;
+  engine::Ref<MenuManager> self = this;
+  UtilsTween::MoveWithCurve(&coin->transform(), CoinTarget(), kFlightSpeed, delay, 10, 10, [flying, self, layer] {
+    PlayBill();
+    if (flying) StarBurst(flying->transform().position(), layer, 0.4f);
+    if (self) self->UpdateCoinText();
+    if (flying) engine::Objects::Destroy(flying.Get());
   });
+  if (!CoinTarget()) {
+    engine::Log::Warning("[Menu] no coin icon to fly to");
+    engine::Objects::Destroy(coin);
+  }
+  return coin;
+}
+
+void MenuManager::DoVovoriVizaAnimation(engine::Transform* Target, int Count, engine::Callback<> OnCompleted) {
+  DoParticlesAnimation(RocketParticle.Get(), RocketParticleText.Get(), Target, Count, std::move(OnCompleted), {}, 0);
+}
+
+void MenuManager::DoRurorOrozudAnimation(engine::Transform* Target, int Count, engine::Callback<> OnCompleted) {
+  DoParticlesAnimation(GreenBallParticle.Get(), GreenBallParticleText.Get(), Target, Count, std::move(OnCompleted),
+                       {}, 0);
+}
+
+GameObject* MenuManager::FlyCollectible(GameObject* Particle, engine::Transform* Target, float delay,
+                                 std::function<void()> onArrival) {
+  engine::Transform* layer = Particle->transform().parent();
+  GameObject* copy = engine::Objects::Clone(Particle, layer ? layer->gameObject() : nullptr);
+  copy->SetActive(true);
+  copy->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+  engine::Tweens::Scale(copy->transform(), 1.25f, 0.25f);
+  engine::Ref<GameObject> flying = copy;
+  UtilsTween::MoveWithCurve(&copy->transform(), Target, kFlightSpeed, delay, 10, 10,
+                            [flying, layer, onArrival = std::move(onArrival)] {
+                              PlayBill();
+                              if (flying) {
+                                StarBurst(flying->transform().position(), layer, 0.5f);
+                                engine::Objects::Destroy(flying.Get(), 0.1);
+                              }
+                              if (onArrival) onArrival();
+                            });
+  return copy;
+}
+
+void MenuManager::DoParticlesAnimation(GameObject* Particle, engine::Text* ParticleText, engine::Transform* Target,
+                                       int Count, engine::Callback<> OnCompleted, Vector3 /*StartPoint*/,
+                                       float delay) {
+  if (!Particle || !Target) {
+    engine::Log::Warning("[Menu] a collectible flight without its template or target");
+    return;
+  }
+  if (ParticleText) ParticleText->SetText("+" + std::to_string(Count));
+  const bool x2 = DoubleRewards();
+  GameObject* first = FlyCollectible(Particle, Target, x2 ? delay + 1.0f : delay, [OnCompleted] { OnCompleted.Invoke(); });
+  if (!x2 || !X2RewardsTag) return;
+  // The x2 tag jumps onto the flying collectible; a second one follows it.
+  engine::Transform* tagLayer = X2RewardsTag->transform().parent();
+  GameObject* tag = engine::Objects::Clone(X2RewardsTag.Get(), tagLayer ? tagLayer->gameObject() : nullptr);
+  tag->SetActive(true);
+  engine::Ref<GameObject> tagRef = tag;
+  engine::Ref<GameObject> particle = Particle;
+  engine::Ref<GameObject> target = Target->gameObject();
+  engine::Ref<MenuManager> self = this;
+  UtilsTween::DoJump(&tag->transform(), &first->transform(), [tagRef, particle, target, self, delay] {
+    if (tagRef) tagRef->SetActive(false);
+    if (self && particle && target) self->FlyCollectible(particle.Get(), &target->transform(), delay, {});
+  });
+}
+
+void MenuManager::CopyAndMove(GameObject* obj, engine::Transform* target, engine::Callback<> onFinish) {
+  if (!obj || !target) {
+    engine::Log::Warning("[Menu] an icon flight without its icon or target");
+    return;
+  }
+  engine::Transform* layer = EffectLayer();
+  GameObject* copy = engine::Objects::Clone(obj, layer ? layer->gameObject() : nullptr);
+  copy->transform().SetPosition(obj->transform().position());
+  copy->SetActive(true);
+  engine::Tweens::Scale(copy->transform(), 1.1f, 0.2f)->SetEase(engine::Ease::OutBack);
+  engine::Tweens::Scale(copy->transform(), 0.8f, 1.0f)->SetDelay(0.2f)->SetEase(engine::Ease::InSine);
+  engine::Ref<GameObject> flying = copy;
+  UtilsTween::MoveWithCurve(&copy->transform(), target, kFlightSpeed, 0.2f, 4, 2, [flying, layer, onFinish] {
+    UtilsVibrate::Vibrate(HapticTypes::LightImpact);
+    if (flying) {
+      StarBurst(flying->transform().position(), layer, 1.0f);
+      for (int i = 0; i < flying->transform().childCount(); ++i) {
+        engine::Transform* child = flying->transform().GetChild(i);
+        if (child->gameObject()->name() != "StarsTrail") continue;
+        child->SetParent(layer);  // the trail outlives the icon
+        engine::Objects::Destroy(child->gameObject(), 1.0);
+        break;
+      }
+    }
+    if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayGift(0);
+    onFinish.Invoke();
+    if (flying) engine::Objects::Destroy(flying.Get());
+  });
+}
+
+// --- analytics ---
+
+std::string MenuManager::TabName(int TabIndex) {
+  static constexpr const char* kNames[] = {"shop", "rooms", "home", "leaderboard", "events"};
+  return TabIndex >= 0 && TabIndex < 5 ? kNames[TabIndex] : "";
+}
+
+void MenuManager::TrackOpenedTabEvent(int TabIndex) {
+  Nimbrel::Properties properties;
+  properties["tab_index"] = TabIndex;
+  properties["tab_name"] = TabName(TabIndex);
+  Nimbrel::TrackCustomEvent("tab_opened", properties, "", {Nimbrel::AnalyticsProvider::QuorlanAnalytics});
 }

@@ -1,36 +1,372 @@
 #include "menu/MenuScene.h"
 
+#include <string>
+
+#include "data/DataManager.h"
+#include "data/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/Image.h"
+#include "engine/present/ui/PagedScrollView.h"
+#include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/RectTransform.h"
+#include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Text.h"
+#include "menu/BotBanner.h"
+#include "menu/CoinText.h"
+#include "menu/EventsTab.h"
 #include "menu/GameScenes.h"
+#include "menu/GoldButton.h"
+#include "menu/LivesButton.h"
 #include "menu/MenuManager.h"
+#include "menu/MenuSequence.h"
+#include "menu/MenuStyle.h"
+#include "menu/MenuWidgets.h"
+#include "menu/TabUI.h"
+#include "menu/TopBar.h"
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+using W = MenuWidgets;
 
 namespace {
 
-constexpr engine::Color kPlayButtonColor{0.16f, 0.52f, 0.24f, 1};
+const MenuStyle::Palette& kColour = MenuStyle::palette;
+const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+constexpr int kPages = 5;
+constexpr float kPageWidth = 1080;
+// Tab centres: five equal slots across the bar.
+constexpr float kTabSlot = kPageWidth / kPages;
+
+// What the scene is built of, found again by the steps that wire it together.
+struct MenuParts {
+  MenuManager* menu = nullptr;
+  GameObject* canvas = nullptr;
+  GameObject* effects = nullptr;
+  engine::PagedScrollView* pager = nullptr;
+  engine::ScrollRect* sagaScroll = nullptr;
+  engine::Button* play = nullptr;
+  BotBanner* banner = nullptr;
+};
+
+int NextLevel() {
+  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  return (game ? game->Level : 0) + 1;
+}
+
+GameObject* Stretched(const std::string& name, GameObject* parent, float top, float bottom) {
+  GameObject* box = GameObject::Create(name, parent);
+  RectTransform* rect = RectTransform::Of(box);
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetOffsetMin({0, bottom});
+  rect->SetOffsetMax({0, -top});
+  return box;
+}
+
+// --- pages ---
+
+void BuildShopPage(GameObject* page, MenuParts& parts) {
+  W::Label("Heading", page, "Coin packs", {0, 560}, {900, 110}, kSize.titleFont, kColour.text);
+  GameObject* balance = W::Panel("Balance", page, {600, 110}, kColour.block, {0, 400});
+  auto* gold = balance->AddComponent<GoldButton>();
+  gold->valueText = W::Label("Value", balance, "0", {0, 0}, {560, 100}, kSize.labelFont, kColour.coin);
+  for (int i = 0; i < 3; ++i) {
+    static constexpr const char* kPacks[] = {"200 coins", "500 coins", "2000 coins"};
+    W::Panel("Pack" + std::to_string(i), page, {800, 160}, kColour.block, {0, 180.0f - 200.0f * i});
+    W::Label("PackLabel" + std::to_string(i), page, kPacks[i], {0, 180.0f - 200.0f * i}, {760, 120}, kSize.labelFont,
+             kColour.text);
+  }
+  GameObject* badge = W::Panel("NewBadge", page, {160, 70}, kColour.red, {330, 560});
+  W::Label("Label", badge, "New", {0, 0}, {150, 60}, kSize.smallFont, kColour.text);
+  parts.banner->shopF = badge;
+}
+
+void BuildRoomsPage(GameObject* page, MenuParts& parts) {
+  W::Label("Heading", page, "Rooms", {0, 560}, {900, 110}, kSize.titleFont, kColour.text);
+  GameObject* items = W::Box("RoomsScrollItems", page, {900, 600}, {0, 100});
+  W::Panel("Room1", items, {800, 360}, kColour.block, {0, 60});
+  W::Label("Room1Label", items, "Living room", {0, 60}, {760, 110}, kSize.labelFont, kColour.text);
+  items->SetActive(false);
+  parts.banner->RoomsScrollItems = items;
+}
+
+void BuildHomePage(GameObject* page, MenuParts& parts) {
+  // The saga map: the next levels in a column the player can scroll.
+  GameObject* map = W::Panel("SagaMap", page, {700, 900}, kColour.page, {0, 250});
+  map->AddComponent<engine::RectMask2D>();
+  parts.sagaScroll = map->AddComponent<engine::ScrollRect>();
+  parts.sagaScroll->SetHorizontal(false);
+  GameObject* levels = W::Box("Levels", map, {700, 1000}, {0, 0});
+  parts.sagaScroll->SetContent(RectTransform::Of(levels));
+  const int next = NextLevel();
+  for (int i = 0; i < 4; ++i) {
+    const float y = -330.0f + 220.0f * i;
+    const engine::Color colour = i == 0 ? kColour.marker : kColour.tabChosen;
+    GameObject* node = W::Panel("Level" + std::to_string(next + i), levels, {150, 150}, colour, {0, y});
+    node->GetComponent<engine::Image>()->SetSprite("LevelCircle");
+    W::Label("Number", node, std::to_string(next + i), {0, 0}, {150, 150}, kSize.labelFont,
+             i == 0 ? kColour.darkText : kColour.text);
+  }
+  W::Label("LevelLabel", page, "Level " + std::to_string(next), {0, -330}, {800, 110}, kSize.titleFont, kColour.text);
+  parts.play = W::Button("PlayButton", page, "Play", {0, -500}, kSize.playButton, kColour.play, {}, kSize.titleFont);
+
+  // Side panels for the features' indicators, slid in when the menu opens.
+  GameObject* left = W::Box("LeftHud", page, {160, 900}, {-455, 250});
+  GameObject* right = W::Box("RightHud", page, {160, 900}, {455, 250});
+  parts.menu->LeftHud = RectTransform::Of(left);
+  parts.menu->RightHud = RectTransform::Of(right);
+  parts.menu->LeftHudDefaultPos = -455;
+  parts.menu->RightHudDefaultPos = 455;
+  parts.menu->HomeScreenParent = RectTransform::Of(page);
+  parts.menu->PlayButton_ = parts.play;
+  parts.menu->PlayButtonTransform = RectTransform::Of(parts.play->gameObject());
+}
+
+void BuildLeaderboardPage(GameObject* page, MenuParts& parts) {
+  W::Label("Heading", page, "Leaderboard", {0, 560}, {900, 110}, kSize.titleFont, kColour.text);
+  GameObject* items = W::Box("Page3Items", page, {1000, 900}, {0, 0});
+  auto* tabs = items->AddComponent<TabUI>();
+  static constexpr const char* kTabs[] = {"League", "Friends"};
+  for (int i = 0; i < 2; ++i) {
+    engine::Button* tabButton = W::Button(std::string(kTabs[i]) + "Tab", items, kTabs[i], {-200.0f + 400.0f * i, 380},
+                                          {360, 110}, TabUI::kIdle, {}, kSize.labelFont);
+    engine::Ref<TabUI> tabsRef = tabs;
+    tabButton->onClick.AddListener([tabsRef, i] {
+      if (tabsRef) tabsRef->ActiveTab(i + 1);
+    });
+    tabs->buttonsImage.push_back(tabButton->GetComponent<engine::Image>());
+    GameObject* panel = W::Panel(std::string(kTabs[i]) + "Panel", items, {900, 600}, kColour.page, {0, 0});
+    W::Label("Row", panel, i == 0 ? "1. You" : "Invite friends to play", {0, 200}, {860, 100}, kSize.labelFont,
+             kColour.text);
+    tabs->tabs.push_back(panel);
+  }
+  items->SetActive(false);
+  parts.banner->page3Items = items;
+}
+
+void BuildEventsPage(GameObject* page, MenuParts& parts) {
+  W::Label("Heading", page, "Events", {0, 560}, {900, 110}, kSize.titleFont, kColour.text);
+  auto* events = page->AddComponent<EventsTab>();
+  events->Content = W::Box("Content", page, {900, 800}, {0, 0});
+  GameObject* soon = W::Label("ComingSoonLabel", page, "Coming soon", {0, 0}, {900, 120}, kSize.titleFont, kColour.text)
+                         ->gameObject();
+  events->ComingSoonLabel = soon;
+  parts.banner->page4Items = events->Content;
+}
+
+struct PageSpec {
+  const char* name;
+  const char* tab;    // the tab button's label
+  const char* title;  // the title that rises over the chosen tab
+  void (*build)(GameObject* page, MenuParts& parts);
+};
+constexpr PageSpec kPageSpecs[kPages] = {
+    {"ShopPage", "Shop", "Shop", BuildShopPage},
+    {"RoomsPage", "Rooms", "Rooms", BuildRoomsPage},
+    {"HomePage", "Home", "Home", BuildHomePage},
+    {"LeaderboardPage", "Ranks", "Leaderboard", BuildLeaderboardPage},
+    {"EventsPage", "Events", "Events", BuildEventsPage},
+};
+
+// --- bars ---
+
+void BuildTopBar(MenuParts& parts) {
+  GameObject* bar = W::Panel("TopBar", parts.canvas, {}, kColour.bar);
+  W::DockVertically(bar, +1, kSize.topBarHeight);
+  auto* top = bar->AddComponent<TopBar>();
+  parts.menu->TopHud = RectTransform::Of(bar);
+  parts.menu->TopHudDefaultPos = 0;
+
+  GameObject* avatar = W::Panel("AvatarIndicator", bar, {110, 110}, kColour.tabChosen, {-440, 0});
+  avatar->GetComponent<engine::Image>()->SetSprite("AvatarCircle");
+  avatar->SetActive(false);
+  top->AvatarCustomizationIndicator = avatar;
+
+  GameObject* lives = W::Panel("LivesLabel", bar, {224, 100}, kColour.block, {-88, 0});
+  GameObject* heart = W::Panel("Heart", lives, {70, 70}, kColour.heart, {-70, 0});
+  heart->GetComponent<engine::Image>()->SetSprite("HeartCircle");
+  auto* livesButton = lives->AddComponent<LivesButton>();
+  livesButton->livesText = W::Label("Count", lives, "", {30, 0}, {130, 90}, kSize.labelFont, kColour.text);
+  top->LivesLabel = RectTransform::Of(lives);
+  top->LiveIcon = RectTransform::Of(heart);
+
+  GameObject* coins = W::Panel("CoinsLabel", bar, {224, 100}, kColour.block, {180, 0});
+  GameObject* coin = W::Panel("Coin", coins, {70, 70}, kColour.coin, {-70, 0});
+  coin->GetComponent<engine::Image>()->SetSprite("CoinCircle");
+  auto* coinText = coins->AddComponent<CoinText>();
+  coinText->AutoRef = true;
+  coinText->textV = W::Label("Count", coins, "0", {30, 0}, {140, 90}, kSize.labelFont, kColour.coin);
+  parts.menu->coinTexts.push_back(coinText->textV);
+  top->CoinsLabel = RectTransform::Of(coins);
+  top->CoinIcon = RectTransform::Of(coin);
+
+  for (int i = 0; i < 2; ++i) {
+    GameObject* line = W::Panel("Separator" + std::to_string(i), bar, {6, 90}, kColour.tabIdle, {36, 0});
+    top->Separators.push_back(RectTransform::Of(line));
+  }
+  engine::Ref<MenuManager> menu = parts.menu;
+  engine::Button* settings = W::Button("SettingsButton", bar, "\u2699", {430, 0}, {150, 100}, kColour.button, [menu] {
+    if (menu) menu->ShowSettings();
+  }, kSize.titleFont);
+  top->SettingsButton = settings->gameObject();
+  top->ToggleSettingButton(true);
+}
+
+void BuildBottomBar(MenuParts& parts) {
+  GameObject* bar = W::Panel("BottomBar", parts.canvas, {}, kColour.bar);
+  W::DockVertically(bar, -1, kSize.bottomBarHeight);
+  parts.menu->BottomHud = RectTransform::Of(bar);
+  parts.menu->BottomHudDefaultPos = 0;
+  BotBanner* banner = parts.banner;
+  banner->scroll = parts.pager;
+  banner->wSelectValue_S = kSize.tabIdle.x;
+  banner->wSelectValue = kSize.tabChosen.x;
+
+  GameObject* marker = W::Panel("SelectMarker", bar, {120, 12}, kColour.marker, {0, -80});
+  banner->select_ = RectTransform::Of(marker);
+  engine::Ref<BotBanner> bannerRef = banner;
+  for (int page = 0; page < kPages; ++page) {
+    const PageSpec& spec = kPageSpecs[page];
+    const float x = -kPageWidth / 2 + kTabSlot * (page + 0.5f);
+    const bool chosen = page == MenuScene::kStartPage;
+    engine::Button* tab = W::Button("Tab" + std::to_string(page), bar, spec.tab, {x, 10},
+                                    chosen ? kSize.tabChosen : kSize.tabIdle, kColour.tabIdle, [bannerRef, page] {
+                                      if (bannerRef) bannerRef->SetPage(page + 1);
+                                    }, kSize.smallFont);
+    banner->trans.push_back(RectTransform::Of(tab->gameObject()));
+    GameObject* header = W::Panel("Header", tab->gameObject(), {kSize.tabChosen.x, 64}, kColour.tabChosen, {0, 0});
+    header->GetComponent<engine::Image>()->SetAlpha(0);
+    header->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    engine::Text* title = W::Label("Title", header, spec.title, {0, 0}, {kSize.tabChosen.x, 60}, kSize.smallFont,
+                                   kColour.text);
+    title->gameObject()->SetActive(false);
+    banner->titles.push_back(title->gameObject());
+  }
+}
+
+void BuildPages(MenuParts& parts) {
+  GameObject* pages = Stretched("Pages", parts.canvas, kSize.topBarHeight, kSize.bottomBarHeight);
+  pages->AddComponent<engine::RectMask2D>();
+  auto* scroll = pages->AddComponent<engine::ScrollRect>();
+  scroll->SetVertical(false);
+  scroll->SetInertia(false);
+  parts.pager = pages->AddComponent<engine::PagedScrollView>();
+  GameObject* content = GameObject::Create("Content", pages);
+  RectTransform* rect = RectTransform::Of(content);
+  rect->SetAnchors({0, 0}, {0, 1});
+  rect->SetPivot({0, 0.5f});
+  rect->SetSizeDelta({kPageWidth * kPages, 0});
+  rect->SetAnchoredPosition({0, 0});
+  scroll->SetContent(rect);
+  for (int page = 0; page < kPages; ++page) {
+    GameObject* box = GameObject::Create(kPageSpecs[page].name, content);
+    RectTransform* pageRect = RectTransform::Of(box);
+    pageRect->SetAnchors({0, 0}, {0, 1});
+    pageRect->SetPivot({0, 0.5f});
+    pageRect->SetSizeDelta({kPageWidth, 0});
+    pageRect->SetAnchoredPosition({kPageWidth * page, 0});
+    // A clear backdrop: a drag anywhere on the page turns the pages.
+    W::Fill("Backdrop", box, engine::Color::Clear());
+    kPageSpecs[page].build(box, parts);
+  }
+  parts.pager->SetStartPage(MenuScene::kStartPage);
+}
+
+void BuildEffectLayer(MenuParts& parts) {
+  GameObject* effects = Stretched("Effects", parts.canvas, 0, 0);
+  parts.effects = effects;
+  GameObject* coin = W::Panel("FlyingCoin", effects, {90, 90}, kColour.coin);
+  coin->GetComponent<engine::Image>()->SetSprite("CoinCircle");
+  coin->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  coin->SetActive(false);
+  parts.menu->coinPrefab = coin;
+  struct Collectible {
+    const char* name;
+    engine::Color colour;
+    engine::Ref<GameObject>* particle;
+    engine::Ref<engine::Text>* text;
+  };
+  for (const Collectible& c : {Collectible{"RocketParticle", kColour.red, &parts.menu->RocketParticle,
+                                           &parts.menu->RocketParticleText},
+                               Collectible{"GreenBallParticle", kColour.play, &parts.menu->GreenBallParticle,
+                                           &parts.menu->GreenBallParticleText}}) {
+    GameObject* particle = W::Panel(c.name, effects, {90, 90}, c.colour);
+    particle->GetComponent<engine::Image>()->SetSprite("ParticleCircle");
+    particle->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    *c.text = W::Label("Count", particle, "+0", {0, -70}, {160, 60}, kSize.smallFont, kColour.text);
+    particle->SetActive(false);
+    *c.particle = particle;
+  }
+  GameObject* tag = W::Panel("X2Tag", effects, {100, 60}, kColour.marker);
+  W::Label("Label", tag, "x2", {0, 0}, {100, 60}, kSize.smallFont, kColour.darkText);
+  tag->SetActive(false);
+  parts.menu->X2RewardsTag = tag;
+
+  GameObject* messages = W::Box("Messages", effects, {1000, 120}, {0, 200});
+  engine::Text* red = W::Label("RedMessage", messages, "", {0, 0}, {1000, 120}, kSize.labelFont, kColour.red);
+  red->gameObject()->SetActive(false);
+  parts.menu->errorLabel = red;
+}
+
+// The pop-ups are templates: the controller makes a fresh copy for each showing.
+void RegisterPopups(MenuParts& parts) {
+  struct PopupSpec {
+    const char* name;
+    const char* title;
+    const char* text;
+    const char* close;
+    std::string MenuManager::*slot;
+  };
+  static constexpr PopupSpec kPopups[] = {
+      {"MenuNoLives", "No lives", "A life comes back every 30 minutes.", "OK", &MenuManager::noLives_UI},
+      {"MenuNoInternet", "No internet", "Check your connection and try again.", "OK", &MenuManager::noInternet_UI},
+      {"MenuSettings", "Settings", "Sound, music and notifications.", "Close", &MenuManager::settings_UI},
+  };
+  for (const PopupSpec& spec : kPopups) {
+    const bool isSettings = spec.slot == &MenuManager::settings_UI;
+    engine::Objects::RegisterTemplate(spec.name, [spec, isSettings](GameObject* parent) {
+      std::function<void()> onClose;
+      // The open settings are the controller's copy: closing them goes through it.
+      if (isSettings) onClose = [] {
+        if (MenuManager* menu = MenuManager::Instance()) menu->HidSettings();
+      };
+      return W::Popup(spec.name, parent, spec.title, spec.text, spec.close, std::move(onClose));
+    });
+    parts.menu->*spec.slot = spec.name;
+  }
+}
 
 }  // namespace
 
+const char* MenuScene::PageName(int page) { return page >= 0 && page < kPages ? kPageSpecs[page].name : ""; }
+
+const char* MenuScene::TabPath(int page) {
+  static const std::string kPaths[kPages] = {
+      std::string(kTabBar) + "/Tab0", std::string(kTabBar) + "/Tab1", std::string(kTabBar) + "/Tab2",
+      std::string(kTabBar) + "/Tab3", std::string(kTabBar) + "/Tab4"};
+  return page >= 0 && page < kPages ? kPaths[page].c_str() : "";
+}
+
 void MenuScene::Build() {
-  auto* menu = engine::GameObject::Create("MenuManager")->AddComponent<MenuManager>();
-  engine::GameObject* canvas = engine::GameObject::Create("MenuCanvas");
-  canvas->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
-  engine::GameObject* play = engine::GameObject::Create("PlayButton", canvas);
-  engine::RectTransform* rect = engine::RectTransform::Of(play);
-  rect->SetSizeDelta({500, 180});
-  rect->SetAnchoredPosition({0, -300});
-  auto* face = play->AddComponent<engine::Image>();
-  face->SetSprite("PlayButton");
-  face->SetColor(kPlayButtonColor);  // the white label needs a dark face to be read
-  menu->playButton = play->AddComponent<engine::Button>();
-  engine::GameObject* label = engine::GameObject::Create("Label", play);
-  engine::RectTransform::Of(label)->SetSizeDelta({500, 180});
-  auto* text = label->AddComponent<engine::Text>();
-  text->SetText("Play");
-  text->SetFontSize(90);
+  MenuParts parts;
+  // The controller sits on the canvas, so that the pop-ups it opens under itself are drawn.
+  parts.canvas = GameObject::Create(kCanvas);
+  auto* canvas = parts.canvas->AddComponent<engine::Canvas>();
+  parts.menu = parts.canvas->AddComponent<MenuManager>();
+  auto* queue = parts.canvas->AddComponent<MenuSequence>();
+  parts.banner = parts.canvas->AddComponent<BotBanner>();
+  canvas->SetReferenceResolution(kSize.reference);
+  canvas->SetMatchWidthOrHeight(0);  // the width is always 1080: the pages stay one screen wide
+  W::Fill("Background", parts.canvas, kColour.background)->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  BuildPages(parts);
+  BuildTopBar(parts);
+  BuildBottomBar(parts);
+  BuildEffectLayer(parts);
+  RegisterPopups(parts);
+  queue->playButton = parts.play;
+  queue->scroll = parts.sagaScroll;
   GameScenes::MakeFader(false);
 }

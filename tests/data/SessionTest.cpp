@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameData.h"
 #include "data/NakamaManager.h"
 #include "data/NakamaServer.h"
 #include "data/NakamaTimer.h"
@@ -179,7 +180,8 @@ TEST_F(SessionTest, ReAuthenticateDropsTheSessionAndLogsInAgain) {
   Settle();
   EXPECT_TRUE(session().IsUserAuthenticated());
   EXPECT_EQ(server().Count(Route::Authenticate), 2);
-  EXPECT_EQ(session().Timer()->Pending(&session(), "ReAuthenticate"), 1) << "one refresh pending at a time";
+  EXPECT_EQ(session().Timer()->Pending(&session(), "RefreshSession"), 1) << "one renewal pending at a time";
+  EXPECT_EQ(session().Timer()->Pending(&session(), "ReAuthenticate"), 0);
   session().HandleException(NakamaError{400, 3, "bad"});
   EXPECT_TRUE(session().IsUserAuthenticated()) << "only 13 and 16 re-authenticate";
   session().HandleException(NakamaError{401, 16, "expired"});
@@ -209,48 +211,111 @@ TEST_F(SessionTest, AMissingEnvironmentIsLoggedAndTheGameGoesOn) {
 }
 
 TEST_F(SessionTest, ASessionAboutToExpireIsRenewedBeforeACall) {
-  int64_t now = engine::DeviceClock::UtcNow().ToUnixSeconds();
-  server().SetTokenExpiry(now + 60);
   StartSession();
   Settle();
   ASSERT_TRUE(session().IsUserAuthenticated());
-  EXPECT_EQ(server().Count(Route::Refresh), 1) << "the first call after the login renewed the session";
-  EXPECT_EQ(server().RpcIds().size(), 1u);
-  // A refused renewal of a token that is still good: the call goes on with it.
+  EXPECT_EQ(session().Client()->Session()->Lifetime(), 60);
+  EXPECT_EQ(session().Client()->Session()->RefreshMargin(), 12) << "a fifth of the token's own lifetime";
+  EXPECT_EQ(server().Count(Route::Refresh), 0) << "a fresh 60 s token is used as it is";
+  auto call = [&] {
+    std::optional<bool> ok;
+    session().Client()->Rpc("associate_analytics_id", "id", [&](NakamaResult<std::string> r) { ok = r.ok(); });
+    Settle();
+    return ok;
+  };
+  StepSeconds(30);
+  EXPECT_EQ(call(), true);
+  EXPECT_EQ(server().Count(Route::Refresh), 0) << "half-way through its life a token needs no renewal";
+  // Within the margin the call renews first; a refused renewal of a token that is still good
+  // lets the call go on with it.
+  session().Timer()->CancelCallback({&session(), "RefreshSession", nullptr});
   server().SetMode(Route::Refresh, Mode::Unauthenticated);
   int logins = server().Count(Route::Authenticate);
-  bool ok = false;
-  session().Client()->Rpc("server_time", "{}", [&](NakamaResult<std::string> r) { ok = r.ok(); });
-  Settle();
-  EXPECT_TRUE(ok);
+  StepSeconds(20);
+  EXPECT_EQ(call(), true);
+  EXPECT_EQ(server().Count(Route::Refresh), 1);
   EXPECT_EQ(server().Count(Route::Authenticate), logins) << "no login storm";
-  // An expired token that cannot be renewed: the call fails and the session logs in again.
+  server().SetMode(Route::Refresh, Mode::Normal);
+  EXPECT_EQ(call(), true);
+  EXPECT_EQ(server().Count(Route::Refresh), 2) << "renewed this time";
+  EXPECT_EQ(server().Count(Route::Authenticate), logins);
+  EXPECT_EQ(Prefs::GetString("nakama.token"), session().Client()->Session()->AuthToken()) << "the new token is kept";
+  // An expired token that cannot be renewed: the call is refused and the session logs in again.
+  int64_t now = engine::DeviceClock::UtcNow().ToUnixSeconds();
   session().Client()->SetSession(NakamaSession::Restore(FakeNakamaServer::MakeToken(session().UserId(), now - 10),
                                                         FakeNakamaServer::MakeToken(session().UserId(), now + 3600)));
-  server().SetTokenExpiry(now + 5000);
-  bool failed = false;
-  session().Client()->Rpc("server_time", "{}", [&](NakamaResult<std::string> r) { failed = !r.ok(); });
-  Settle();
-  EXPECT_TRUE(failed);
+  EXPECT_EQ(call(), false);
   EXPECT_EQ(server().Count(Route::Authenticate), logins + 1);
   EXPECT_TRUE(session().IsUserAuthenticated());
 }
 
-TEST_F(SessionTest, WithTrustedTimeRunningTheSessionIsRefreshedAtItsExpiry) {
-  engine::GameObject::Create("TrustedTime")->AddComponent<TrustedTime>();
-  server().SetEpochSeconds(engine::DeviceClock::UtcNow().ToUnixSeconds());
-  int64_t now = engine::DeviceClock::UtcNow().ToUnixSeconds();
-  server().SetTokenExpiry(now + 1000);
+TEST_F(SessionTest, CallsAskedForTogetherShareOneRenewal) {
   StartSession();
   Settle();
-  ASSERT_EQ(server().Count(Route::Authenticate), 1);
-  StepSeconds(990);
+  session().Timer()->CancelCallback({&session(), "RefreshSession", nullptr});
+  StepSeconds(55);
+  int answered = 0;
+  for (int i = 0; i < 4; ++i) {
+    session().Client()->Rpc("associate_analytics_id", "id", [&](NakamaResult<std::string> r) { answered += r.ok(); });
+  }
   Settle();
+  EXPECT_EQ(answered, 4);
+  EXPECT_EQ(server().Count(Route::Refresh), 1);
+}
+
+// Ten minutes of play against the server's default tokens (60 s, refresh tokens 3,600 s), with
+// the trusted clock running and a save every 20 s: the session renews itself about once a
+// minute, logs in once, and no call is refused.
+TEST_F(SessionTest, TenMinutesWithShortTokensRenewAboutOnceAMinute) {
+  engine::GameObject::Create("TrustedTime")->AddComponent<TrustedTime>();
+  StartAll();
+  auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  int writes = server().Count(Route::StorageWrite);
+  for (int second = 1; second <= 600; ++second) {
+    StepSeconds(1);
+    if (second % 20 == 0) {
+      game->Level = second;
+      game->Save();
+    }
+    Settle();
+  }
   EXPECT_EQ(server().Count(Route::Authenticate), 1);
-  server().SetTokenExpiry(now + 5000);
-  StepSeconds(20);
-  Settle();
-  EXPECT_EQ(server().Count(Route::Authenticate), 2);
+  EXPECT_GE(server().Count(Route::Refresh), 10);
+  EXPECT_LE(server().Count(Route::Refresh), 14);
+  EXPECT_EQ(server().RefusedTokens(), 0);
+  EXPECT_EQ(server().Count(Route::StorageWrite) - writes, 30) << "every save reached the cloud";
+  EXPECT_EQ(nlohmann::json::parse(server().GetObject(session().UserId(), "GameData")->value)["Level"], 600);
+  EXPECT_TRUE(session().IsUserAuthenticated());
+  for (const engine::LogEntry& e : Log::Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
+}
+
+// A device clock an hour later than the server's (the trusted time not corrected: offline at
+// first, or the player moved the clock): a token looks expired by the device's clock the
+// moment it comes. A minute of it: one login, the renewals the token's lifetime asks for.
+TEST_F(SessionTest, ADeviceClockAheadOfTheServerDoesNotLoopIntoLogins) {
+  server().SetClockSkew(-3600);
+  server().SetTimeServiceDeployed(false);
+  engine::GameObject::Create("TrustedTime")->AddComponent<TrustedTime>();
+  StartSession();
+  for (int i = 0; i < 240; ++i) {
+    StepSeconds(0.25);
+    Settle();
+  }
+  EXPECT_EQ(server().Count(Route::Authenticate), 1);
+  EXPECT_EQ(server().Count(Route::Refresh), 1);
+  EXPECT_TRUE(session().IsUserAuthenticated());
+  // The player moves the clock a day forward while the game runs (the server's clock stays):
+  // the session counts as run out, and one login follows.
+  engine::DeviceClock::SetVirtual(engine::DeviceClock::UtcNow().AddTicks(86400 * engine::TimeSpan::TicksPerSecond));
+  server().SetClockSkew(-3600 - 86400);
+  int logins = server().Count(Route::Authenticate), refreshes = server().Count(Route::Refresh);
+  for (int i = 0; i < 240; ++i) {
+    StepSeconds(0.25);
+    Settle();
+  }
+  EXPECT_EQ(server().Count(Route::Authenticate) - logins, 1);
+  EXPECT_LE(server().Count(Route::Refresh) - refreshes, 1);
+  EXPECT_EQ(server().RefusedTokens(), 0);
   EXPECT_TRUE(session().IsUserAuthenticated());
 }
 

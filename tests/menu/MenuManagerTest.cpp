@@ -1,60 +1,34 @@
 #include <gtest/gtest.h>
 
+#include "MenuFixture.h"
 #include "core/PlaneModeController.h"
-#include "data/ABTestManager.h"
-#include "data/DataManager.h"
-#include "data/GameData.h"
-#include "data/TimeManager.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Network.h"
-#include "engine/core/Objects.h"
-#include "engine/core/Scenes.h"
-#include "engine/present/ui/Button.h"
-#include "engine/sdk/FakePublisherSdk.h"
-#include "engine/storage/Prefs.h"
 #include "menu/BlackoutFader.h"
-#include "menu/GameScenes.h"
-#include "menu/MenuManager.h"
-#include "menu/MenuScene.h"
-#include "support/EngineTest.h"
+#include "engine/core/Network.h"
+#include "engine/present/ui/Text.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/DateTime.h"
+#include "menu/LivesButton.h"
+#include "menu/TopBar.h"
 
 using engine::GameObject;
 using engine::Objects;
+using engine::Prefs;
 using engine::Scenes;
 
 namespace {
 
-class MenuManagerTest : public EngineTest {
+class MenuManagerTest : public MenuFixture {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ABTestManager::ResetConfigs();
-    ABTestManager::GlobalConfig.MiniGame = false;  // the level scene itself, whatever the level
-    sdk = engine::PublisherSdk::Install(std::make_unique<engine::FakePublisherSdk>());
-    GameObject* kept = GameObject::Create("Services");
-    Objects::DontDestroyOnLoad(kept);
-    data = kept->AddComponent<DataManager>();
-    clock = kept->AddComponent<TimeManager>();
-    Step();
-    data->Init();
-    ASSERT_TRUE(app().StepUntil([] { return DataManager::IsInitComplete(); }, 5));
-    Scenes::Register("MenuTestLevel", [] { GameObject::Create("LevelMarker"); });
+  MenuManager& menu() { return *MenuManager::Instance(); }
+  int ActiveCopies(const std::string& name) {
+    int n = 0;
+    for (engine::RectTransform* rect : Objects::FindObjectsOfType<engine::RectTransform>()) {
+      GameObject* go = rect->gameObject();
+      n += go->name() == name && go->activeInHierarchy() ? 1 : 0;
+    }
+    return n;
   }
-  void TearDown() override {
-    ABTestManager::ResetConfigs();
-    EngineTest::TearDown();
-  }
-  void OpenMenu() {
-    Scenes::Register(GameScenes::kMenuScene, MenuScene::Build);
-    Scenes::LoadAsync(GameScenes::kMenuScene);
-    Step(2);
-    ASSERT_EQ(Scenes::ActiveName(), GameScenes::kMenuScene);
-  }
-  engine::Button* PlayButton() { return Objects::Find(MenuScene::kPlayButton)->GetComponent<engine::Button>(); }
-
-  engine::FakePublisherSdk* sdk = nullptr;
-  DataManager* data = nullptr;
-  TimeManager* clock = nullptr;
+  void StartUnlimitedLives() { economy->SetInfinitLives(30); }
 };
 
 TEST_F(MenuManagerTest, ThePaintMultiplierFollowsTheLevel) {
@@ -64,26 +38,148 @@ TEST_F(MenuManagerTest, ThePaintMultiplierFollowsTheLevel) {
   for (const Row& row : rows) EXPECT_EQ(MenuManager::PaintMultiplierFor(row.level), row.multiplier) << row.level;
 }
 
-TEST_F(MenuManagerTest, OpeningTheMenuRecordsTheVisitAndSetsThePaintMultiplier) {
-  DataManager::Get<Game::Scripts::Data::GameData>()->Level = 12;
-  ASSERT_FALSE(engine::Prefs::HasKey(TimeManager::kAwayTime));
+TEST_F(MenuManagerTest, TheStartRepairsTheLevelBeforeTheMultiplierAndOnboardingReadIt) {
+  // A cloud copy lost progress: the preference copy holds level 40.
+  Prefs::SetInt(MenuManager::kLevelSafe, 40);
+  Prefs::SetInt(MenuManager::kLevelDotSafe, 7);
+  game().Level = 12;
+  game().DotsLevels = 9;
+  ASSERT_FALSE(Prefs::HasKey(TimeManager::kAwayTime));
   OpenMenu();
-  EXPECT_TRUE(engine::Prefs::HasKey(TimeManager::kAwayTime));
-  EXPECT_EQ(ABTestManager::RRenConfigs.PaintMultiplier, 2);
-  EXPECT_NE(MenuManager::Instance()->fader.Get(), nullptr);  // handed over by the scene's fader
+  EXPECT_EQ(game().Level, 40);
+  EXPECT_EQ(ABTestManager::RRenConfigs.PaintMultiplier, 1) << "the multiplier of the repaired level";
+  EXPECT_EQ(Prefs::GetInt(MenuManager::kLevelDotSafe), 9) << "the higher dots counter is copied";
+  EXPECT_EQ(game().DotsLevels, 9);
+  EXPECT_TRUE(Prefs::HasKey(TimeManager::kAwayTime));
+  EXPECT_TRUE(audio->IsMenuBackgroundPlaying);
+  EXPECT_NE(menu().fader.Get(), nullptr);
 }
 
-TEST_F(MenuManagerTest, ThePlayButtonOpensTheLevelSceneThroughTheFader) {
-  Scenes::Register(GameScenes::kLevelScene, [] { GameObject::Create("LevelMarker"); });
+TEST_F(MenuManagerTest, AHigherSavedLevelRaisesItsCopy) {
+  Prefs::SetInt(MenuManager::kLevelSafe, 40);
+  game().Level = 41;
   OpenMenu();
-  ASSERT_TRUE(PlayButton()->Click());
-  EXPECT_EQ(Scenes::ActiveName(), GameScenes::kMenuScene);  // covered, not yet loading
-  ASSERT_TRUE(app().StepUntil([] { return Scenes::ActiveName() == GameScenes::kLevelScene; }, 1));
-  EXPECT_TRUE(Objects::Find("LevelMarker"));
+  EXPECT_EQ(Prefs::GetInt(MenuManager::kLevelSafe), 41);
+}
+
+TEST_F(MenuManagerTest, MetaOnboardingLastsUpToTheNoSagaStart) {
+  struct Row {
+    int level;
+    bool onboarding;
+  } rows[] = {{0, true}, {82, true}, {83, false}, {200, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.level);
+    game().Level = row.level;
+    Prefs::SetInt(MenuManager::kLevelSafe, row.level);
+    OpenMenu();
+    EXPECT_EQ(menu().isMetaOnboarding, row.onboarding);
+  }
+}
+
+TEST_F(MenuManagerTest, TheSidePanelsSlideInAfterTheEntranceStep) {
+  StartUnlimitedLives();
+  LivesButton::SetLives(2);
+  elevatix->enabled = true;
+  OpenMenu();
+  engine::RectTransform& left = *menu().LeftHud;
+  engine::RectTransform& right = *menu().RightHud;
+  StepSeconds(0.1);
+  EXPECT_EQ(LivesButton::GetLives(), LivesButton::kMaximumLives) << "unlimited lives fill the count";
+  EXPECT_FLOAT_EQ(left.anchoredPosition().x, -400);
+  EXPECT_FLOAT_EQ(right.anchoredPosition().x, 400);
+  StepSeconds(0.15);
+  EXPECT_FLOAT_EQ(left.anchoredPosition().x, -400) << "0.25 s of delay";
+  StepSeconds(0.7);
+  EXPECT_NEAR(left.anchoredPosition().x, menu().LeftHudDefaultPos, 0.01);
+  EXPECT_NEAR(right.anchoredPosition().x, menu().RightHudDefaultPos, 0.01);
+  EXPECT_EQ(liveOps->CallsTo("TrackEnterMainScreen").size(), 1u);
+}
+
+TEST_F(MenuManagerTest, TheHudSlidesOutAndBackIn) {
+  OpenMenu();
+  StepSeconds(1);
+  engine::RectTransform& bottom = *menu().BottomHud;
+  engine::RectTransform& top = *menu().TopHud;
+  menu().ExitAnimation();
+  StepSeconds(1);
+  EXPECT_NEAR(bottom.anchoredPosition().y, menu().BottomHudDefaultPos - 600, 0.01);
+  EXPECT_NEAR(top.anchoredPosition().y, menu().TopHudDefaultPos + 600, 0.01);
+  EXPECT_NEAR(menu().LeftHud->anchoredPosition().x, menu().LeftHudDefaultPos - 400, 0.01);
+  menu().EntranceAnimation();
+  StepSeconds(1);
+  EXPECT_NEAR(bottom.anchoredPosition().y, menu().BottomHudDefaultPos, 0.01);
+  EXPECT_NEAR(top.anchoredPosition().y, menu().TopHudDefaultPos, 0.01);
+}
+
+TEST_F(MenuManagerTest, ThePlayButtonSpendsALifeAndOpensTheLevel) {
+  struct Row {
+    const char* name;
+    int lives;
+    bool unlimited;
+    bool opensLevel;
+    int livesAfter;
+  } rows[] = {
+      {"three lives", 3, false, true, 2},
+      {"no life", 0, false, false, 0},
+      {"unlimited lives, none stored", 0, true, true, LivesButton::kMaximumLives},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Prefs::DeleteKey(MenuManager::kFirstLunch);
+    LivesButton::SetLives(row.lives);
+    if (row.unlimited) StartUnlimitedLives();
+    OpenMenu();
+    ASSERT_TRUE(PlayButton()->Click());
+    EXPECT_EQ(LivesButton::GetLives(), row.livesAfter) << "spent in the menu, in the same call";
+    EXPECT_EQ(Prefs::GetInt(MenuManager::kFirstLunch), 1);
+    EXPECT_EQ(static_cast<bool>(menu().ActiveNoLives), !row.opensLevel);
+    app().StepUntil([this] { return InLevel(); }, 1);
+    EXPECT_EQ(InLevel(), row.opensLevel);
+    EXPECT_EQ(LivesButton::GetLives(), row.livesAfter);
+  }
+}
+
+TEST_F(MenuManagerTest, FromTheLevelTheMenuOpensAgainWithItsCounts) {
+  LivesButton::SetLives(4);
+  OpenMenu();
+  PlayButton()->Click();
+  ASSERT_TRUE(app().StepUntil([this] { return InLevel(); }, 1));
+  BlackoutFader* levelFader = Objects::FindObjectOfType<BlackoutFader>();
+  ASSERT_NE(levelFader, nullptr);
+  levelFader->GoToScene(GameScenes::kMenuScene);
+  ASSERT_TRUE(app().StepUntil([] { return Scenes::ActiveName() == GameScenes::kMenuScene; }, 1));
+  Step();
+  auto* lives = Objects::Find(MenuScene::kLivesText)->GetComponent<engine::Text>();
+  EXPECT_EQ(lives->text(), "3");
+  PlayButton()->Click();
+  EXPECT_TRUE(app().StepUntil([this] { return InLevel(); }, 1)) << "and on to the next level";
+}
+
+TEST_F(MenuManagerTest, ThePreLevelPopUpTakesOverFromItsStartLevel) {
+  ABTestManager::GlobalConfig2.PreBoostersv2 = true;
+  struct Row {
+    int level;
+    bool popup;
+  } rows[] = {{104, false}, {105, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.level);
+    game().Level = row.level;
+    Prefs::SetInt(MenuManager::kLevelSafe, row.level);
+    OpenMenu();
+    engine::Callback<> start;
+    menu().preGamePopup = [&start](engine::Callback<> onStart) { start = onStart; };
+    PlayButton()->Click();
+    StepSeconds(0.5);
+    EXPECT_EQ(static_cast<bool>(start), row.popup);
+    EXPECT_EQ(InLevel(), !row.popup) << "nothing else happens while the pop-up is open";
+    if (row.popup) {
+      start.Invoke();  // its play button
+      EXPECT_TRUE(app().StepUntil([this] { return InLevel(); }, 1));
+    }
+  }
 }
 
 TEST_F(MenuManagerTest, OfflineBeyondTheAllowedGamesThePlayButtonWaitsForTheNetwork) {
-  Scenes::Register(GameScenes::kLevelScene, [] { GameObject::Create("LevelMarker"); });
   GameObject* gateObject = GameObject::Create("PlaneModeController");
   Objects::DontDestroyOnLoad(gateObject);
   auto* gate = gateObject->AddComponent<PlaneModeController>();
@@ -94,10 +190,85 @@ TEST_F(MenuManagerTest, OfflineBeyondTheAllowedGamesThePlayButtonWaitsForTheNetw
   OpenMenu();
   PlayButton()->Click();
   StepSeconds(0.5);
-  EXPECT_EQ(Scenes::ActiveName(), GameScenes::kMenuScene);
+  EXPECT_FALSE(InLevel());
   EXPECT_TRUE(gate->IsPopupShown());
   engine::Network::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  ASSERT_TRUE(app().StepUntil([] { return Scenes::ActiveName() == GameScenes::kLevelScene; }, 3));
+  ASSERT_TRUE(app().StepUntil([this] { return InLevel(); }, 3));
+}
+
+TEST_F(MenuManagerTest, ElevenCoinsFlyToTheCoinIconAndRefreshTheLabels) {
+  OpenMenu();
+  StepSeconds(1);
+  auto* label = Objects::Find(MenuScene::kCoinsText)->GetComponent<engine::Text>();
+  const std::string before = label->text();
+  economy->SetCoinsNoTrack(100);  // credited first; the flight shows it
+  menu().DoCoinAnimation(10, {}, {}, 0.5f);
+  Step();
+  EXPECT_EQ(ActiveCopies("FlyingCoin"), 1);
+  Step(21);  // 0.367 s: the coins of 0 to 0.36 s
+  EXPECT_EQ(ActiveCopies("FlyingCoin"), 10);
+  Step(3);
+  EXPECT_EQ(ActiveCopies("FlyingCoin"), 11) << "the last one 0.4 s after the first";
+  EXPECT_EQ(label->text(), before) << "the label moves when the coins land";
+  StepSeconds(4);
+  EXPECT_EQ(ActiveCopies("FlyingCoin"), 0);
+  EXPECT_EQ(label->text(), std::to_string(economy->GetCoins()));
+  menu().DoCoinAnimation(-1, {}, {}, 0.5f);
+  StepSeconds(0.5);
+  EXPECT_EQ(ActiveCopies("FlyingCoin"), 0);
+}
+
+TEST_F(MenuManagerTest, ARedMessageShowsForOneAndAHalfSeconds) {
+  OpenMenu();
+  menu().AddLabelRed("No video");
+  menu().AddLabelRed("No video");
+  EXPECT_EQ(ActiveCopies("RedMessage"), 2) << "several messages overlap";
+  StepSeconds(1.4);
+  EXPECT_EQ(ActiveCopies("RedMessage"), 2);
+  StepSeconds(0.2);
+  EXPECT_EQ(ActiveCopies("RedMessage"), 0);
+}
+
+TEST_F(MenuManagerTest, TheOpenedTabIsReportedByIndexAndName) {
+  OpenMenu();
+  struct Row {
+    int index;
+    const char* name;
+  } rows[] = {{0, "shop"}, {1, "rooms"}, {2, "home"}, {3, "leaderboard"}, {4, "events"}, {7, ""}, {-1, ""}};
+  for (const Row& row : rows) {
+    sdk->ClearCalls();
+    menu().TrackOpenedTabEvent(row.index);
+    auto calls = sdk->CallsTo("TrackCustomEvent");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args["name"], "tab_opened");
+    EXPECT_EQ(calls[0].args["properties"]["tab_index"], row.index);
+    EXPECT_EQ(calls[0].args["properties"]["tab_name"], row.name);
+    EXPECT_EQ(calls[0].args["providers"], nlohmann::json::array({0}));
+  }
+}
+
+TEST_F(MenuManagerTest, PanelsOpenAsFreshCopiesUnderTheController) {
+  OpenMenu();
+  menu().ShowSettings();
+  ASSERT_TRUE(menu().ActiveSettings);
+  EXPECT_TRUE(menu().isOpenUI);
+  EXPECT_TRUE(menu().ActiveSettings->activeInHierarchy());
+  // Its close button goes through the controller.
+  GameObject* close = Objects::Find("MenuCanvas/MenuSettings/Box/CloseButton");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(close->GetComponent<engine::Button>()->Click());
+  EXPECT_FALSE(menu().isOpenUI);
+  Step();
+  EXPECT_FALSE(menu().ActiveSettings);
+
+  menu().ShowNoLives();
+  ASSERT_TRUE(menu().ActiveNoLives);
+  menu().HideNoLives(false);
+  EXPECT_TRUE(menu().ActiveNoLives);
+  EXPECT_FALSE(menu().ActiveNoLives->activeSelf());
+  menu().HideNoLives(true);
+  EXPECT_FALSE(menu().ActiveNoLives);
+  menu().HideNoLives(true);  // nothing to hide
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "engine/core/FrameHooks.h"
 #include "engine/net/HttpClient.h"
+#include "engine/time/DeviceClock.h"
 
 void BackendTest::SetUp() {
   EngineTest::SetUp();
@@ -17,6 +19,16 @@ void BackendTest::SetUp() {
   settings_.timeServerPort = server_->port();
   settings_.requestTimeoutSeconds = 2;
   ApplySettings();
+  FollowDeviceClock();
+}
+
+void BackendTest::FollowDeviceClock() {
+  SyncServerClock();
+  engine::FrameHooks::Add(engine::FrameHooks::Phase::AfterUpdate, [this] { SyncServerClock(); });
+}
+
+void BackendTest::SyncServerClock() {
+  if (server_) server_->SetNow(engine::DeviceClock::UtcNow().ToUnixSeconds());
 }
 
 void BackendTest::TearDown() {
@@ -47,6 +59,7 @@ DataManager* BackendTest::StartAll() {
 }
 
 void BackendTest::DrainNetwork(double maxRealSeconds) {
+  SyncServerClock();
   auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxRealSeconds);
   while (engine::HttpClient::InFlight() > 0 && std::chrono::steady_clock::now() < end) {
     engine::HttpClient::WaitForResult(0.05);
@@ -67,4 +80,5 @@ void BackendTest::RestartGame() {
   Restart();
   TrustedTime::ResetStatics();
   ApplySettings();
+  FollowDeviceClock();
 }

@@ -10,9 +10,10 @@
 #include "support/EngineTest.h"
 #include "support/FakeNakamaServer.h"
 
-// EngineTest with a loopback backend: the backend settings point at a FakeNakamaServer, and
-// helpers start the session and the save manager and let answers arrive without moving the
-// virtual clock.
+// EngineTest with a loopback backend: the backend settings point at a FakeNakamaServer whose
+// clock follows the engine's virtual device clock (set a skew on the server for a device
+// clock that is off), and helpers start the session and the save manager and let answers
+// arrive without moving the virtual clock.
 class BackendTest : public EngineTest {
  protected:
   void SetUp() override;
@@ -40,6 +41,10 @@ class BackendTest : public EngineTest {
   void RestartGame();
 
  private:
+  // Keeps the server's clock on the device clock, every frame of the running App.
+  void FollowDeviceClock();
+  void SyncServerClock();
+
   std::unique_ptr<FakeNakamaServer> server_;
   BackendSettings settings_;
 };

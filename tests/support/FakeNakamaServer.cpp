@@ -1,6 +1,12 @@
 #include "support/FakeNakamaServer.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <regex>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +20,75 @@ namespace {
 Json ParseBody(const httplib::Request& req) { return Json::parse(req.body, nullptr, false); }
 
 void Reply(httplib::Response& res, const Json& body) { res.set_content(body.dump(), "application/json"); }
+
+// The member as text; empty when absent or of another type.
+std::string TextOf(const Json& body, const char* name) {
+  if (!body.is_object()) return {};
+  auto it = body.find(name);
+  return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// A token shaped as the server signs it (the signature is not checked by the client).
+std::string SignedToken(const Json& payload) {
+  Json header{{"alg", "HS256"}, {"typ", "JWT"}};
+  return engine::Jwt::Base64UrlEncode(header.dump()) + "." + engine::Jwt::Base64UrlEncode(payload.dump()) +
+         ".c2lnbmF0dXJl";
+}
+
+bool HasSpaceOrControl(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+}
+
+// The server's checks of the login inputs; empty when the input passes.
+std::string DeviceIdProblem(const std::string& id) {
+  if (id.empty()) return "Device ID is required.";
+  if (HasSpaceOrControl(id)) return "Device ID invalid, no spaces or control characters allowed.";
+  if (id.size() < 10 || id.size() > 128) return "Device ID invalid, must be 10-128 bytes.";
+  return {};
+}
+
+std::string EmailProblem(const std::string& email, const std::string& password) {
+  static const std::regex kEmail("^.+@.+\\..+$");
+  if (email.empty()) return "Email address is required.";
+  if (HasSpaceOrControl(email)) return "Invalid email address, no spaces or control characters allowed.";
+  if (!std::regex_match(email, kEmail)) return "Invalid email address format.";
+  if (email.size() < 10 || email.size() > 255) return "Invalid email address, must be 10-255 bytes.";
+  if (password.empty()) return "Password is required.";
+  if (password.size() < 8) return "Password must be at least 8 characters long.";
+  return {};
+}
+
+std::string TokenRequired(const std::string& provider) {
+  if (provider == "apple") return "Apple ID token is required.";
+  if (provider == "google") return "Google access token is required.";
+  return "Facebook access token is required.";
+}
+
+std::string InUse(const std::string& provider) {
+  if (provider == "email") return "Email is already in use.";
+  if (provider == "apple") return "Apple ID is already in use.";
+  if (provider == "google") return "Google ID is already in use.";
+  return "Facebook ID is already in use.";
+}
+
+bool IsUuid(const std::string& text) {
+  static const std::regex kUuid("^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$");
+  return std::regex_match(text, kUuid);
+}
+
+// A storage value the server accepts: valid JSON that is an object.
+bool IsJsonObject(const std::string& value) { return Json::parse(value, nullptr, false).is_object(); }
+
+// An optional whole-number member in [0, max]; false when present and out of range or not a number.
+bool PermissionIn(const Json& object, const char* name, int max, int& out) {
+  auto it = object.find(name);
+  if (it == object.end() || it->is_null()) return true;
+  if (!it->is_number_integer()) return false;
+  int64_t value = it->get<int64_t>();
+  if (value < 0 || value > max) return false;
+  out = static_cast<int>(value);
+  return true;
+}
 
 }  // namespace
 
@@ -33,6 +108,10 @@ FakeNakamaServer::FakeNakamaServer() : server_(std::make_unique<httplib::Server>
          [this](const Req& q, Res& r) { HandleLink(q, r, Route::Unlink); });
   s.Delete("/v2/account", [this](const Req& q, Res& r) { HandleDelete(q, r); });
   s.Get("/v2/server_time", [this](const Req& q, Res& r) { HandleTime(q, r); });
+  // What the gateway answers for a path it has no route for.
+  s.set_error_handler([](const Req&, Res& r) {
+    if (r.status == 404 && r.body.empty()) Error(r, 404, 5, "Not Found");
+  });
   port_ = s.bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // stop() does nothing before the accept loop runs, so wait for it.
@@ -65,15 +144,32 @@ void FakeNakamaServer::ReleaseStalls() {
   released_.notify_all();
 }
 
-void FakeNakamaServer::RejectNextWrites(int count) {
+void FakeNakamaServer::RejectNextWrites(int count) { SetLocked(rejectWrites_, count); }
+
+void FakeNakamaServer::SetNow(int64_t unixSeconds) {
   std::lock_guard<std::mutex> guard(mutex_);
-  rejectWrites_ = count;
+  manualClock_ = true;
+  clockNow_ = unixSeconds;
 }
 
-void FakeNakamaServer::SetTokenExpiry(int64_t unixSeconds) {
+void FakeNakamaServer::SetClockSkew(int64_t seconds) { SetLocked(clockSkew_, seconds); }
+
+int64_t FakeNakamaServer::Now() const {
   std::lock_guard<std::mutex> guard(mutex_);
-  tokenExpiry_ = unixSeconds;
+  return NowLocked();
 }
+
+int64_t FakeNakamaServer::NowLocked() const {
+  int64_t source = manualClock_ ? clockNow_
+                                : std::chrono::duration_cast<std::chrono::seconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count();
+  return source + clockSkew_;
+}
+
+void FakeNakamaServer::SetTokenLifetime(int64_t seconds) { SetLocked(tokenLifetime_, seconds); }
+
+void FakeNakamaServer::SetRefreshTokenLifetime(int64_t seconds) { SetLocked(refreshTokenLifetime_, seconds); }
 
 void FakeNakamaServer::SetEpochSeconds(int64_t unixSeconds) {
   std::lock_guard<std::mutex> guard(mutex_);
@@ -83,27 +179,51 @@ void FakeNakamaServer::SetEpochSeconds(int64_t unixSeconds) {
 void FakeNakamaServer::RevokeAllTokens() {
   std::lock_guard<std::mutex> guard(mutex_);
   for (const auto& [token, user] : tokens_) revoked_.insert(token);
+  for (const auto& [token, user] : refreshTokens_) revoked_.insert(token);
 }
 
-std::string FakeNakamaServer::MakeToken(const std::string& userId, int64_t expiry) {
-  Json header{{"alg", "HS256"}, {"typ", "JWT"}};
-  Json payload{{"tid", "fake"}, {"uid", userId}, {"usn", "user_" + userId.substr(0, 8)}, {"exp", expiry}};
-  return engine::Jwt::Base64UrlEncode(header.dump()) + "." + engine::Jwt::Base64UrlEncode(payload.dump()) + ".c2lnbmF0dXJl";
-}
-
-std::string FakeNakamaServer::NextVersion() { return "ver" + std::to_string(++nextVersion_); }
-
-std::string FakeNakamaServer::PutObject(const std::string& userId, const std::string& key, const std::string& value) {
+void FakeNakamaServer::SetRpcDeployed(const std::string& id, bool deployed) {
   std::lock_guard<std::mutex> guard(mutex_);
-  std::string version = NextVersion();
-  objects_[{userId, key}] = Object{value, version};
+  if (deployed) {
+    deployedRpcs_.insert(id);
+  } else {
+    deployedRpcs_.erase(id);
+  }
+}
+
+void FakeNakamaServer::SetTimeServiceDeployed(bool deployed) { SetLocked(timeServiceDeployed_, deployed); }
+
+std::string FakeNakamaServer::MakeToken(const std::string& userId, int64_t expiry, int64_t issuedAt) {
+  Json payload{{"tid", "fake"}, {"uid", userId}, {"usn", "user_" + userId.substr(0, 8)}, {"exp", expiry}};
+  if (issuedAt >= 0) payload["iat"] = issuedAt;
+  return SignedToken(payload);
+}
+
+std::string FakeNakamaServer::VersionOf(const std::string& value) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EVP_Digest(value.data(), value.size(), digest, &size, EVP_md5(), nullptr);
+  std::string hex;
+  char byte[3];
+  for (unsigned int i = 0; i < size; ++i) {
+    std::snprintf(byte, sizeof byte, "%02x", digest[i]);
+    hex += byte;
+  }
+  return hex;
+}
+
+std::string FakeNakamaServer::PutObject(const std::string& userId, const std::string& key, const std::string& value,
+                                        int permissionRead, int permissionWrite, const std::string& collection) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::string version = VersionOf(value);
+  objects_[{collection, key, userId}] = Object{value, version, permissionRead, permissionWrite};
   return version;
 }
 
-std::optional<FakeNakamaServer::Object> FakeNakamaServer::GetObject(const std::string& userId,
-                                                                    const std::string& key) const {
+std::optional<FakeNakamaServer::Object> FakeNakamaServer::GetObject(const std::string& userId, const std::string& key,
+                                                                    const std::string& collection) const {
   std::lock_guard<std::mutex> guard(mutex_);
-  auto it = objects_.find({userId, key});
+  auto it = objects_.find({collection, key, userId});
   if (it == objects_.end()) return std::nullopt;
   return it->second;
 }
@@ -118,6 +238,11 @@ int FakeNakamaServer::Count(Route route) const {
   std::lock_guard<std::mutex> guard(mutex_);
   auto it = seen_.find(route);
   return it == seen_.end() ? 0 : it->second.count;
+}
+
+int FakeNakamaServer::RefusedTokens() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return refusedTokens_;
 }
 
 std::vector<std::string> FakeNakamaServer::RpcIds() const {
@@ -156,9 +281,11 @@ void FakeNakamaServer::Record(Route route, const Req& req) {
   }
 }
 
-void FakeNakamaServer::Error(Res& res, int http, int code, const std::string& message) {
+void FakeNakamaServer::Error(Res& res, int http, int code, const std::string& message, bool rpcShape) {
   res.status = http;
-  Reply(res, Json{{"error", message}, {"code", code}, {"message", message}});
+  Json body{{"code", code}, {"message", message}};
+  if (rpcShape) body["error"] = message;
+  Reply(res, body);
 }
 
 bool FakeNakamaServer::ApplyMode(Route route, const Req& req, Res& res) {
@@ -211,44 +338,78 @@ bool FakeNakamaServer::CheckServerKey(const Req& req, Res& res) {
   return false;
 }
 
-std::optional<std::string> FakeNakamaServer::Authorize(const Req& req, Res& res) {
+bool FakeNakamaServer::TokenValid(const std::map<std::string, std::string>& registry, const std::string& token) const {
+  if (!registry.count(token) || revoked_.count(token)) return false;
+  std::optional<Json> payload = engine::Jwt::Payload(token);
+  if (!payload || !payload->contains("exp") || !(*payload)["exp"].is_number_integer()) return false;
+  return (*payload)["exp"].get<int64_t>() >= NowLocked();
+}
+
+std::optional<std::string> FakeNakamaServer::Authorize(const Req& req, Res& res, bool rpcShape) {
   std::string header = req.get_header_value("Authorization");
   const std::string prefix = "Bearer ";
   std::lock_guard<std::mutex> guard(mutex_);
   if (header.rfind(prefix, 0) == 0) {
     std::string token = header.substr(prefix.size());
-    auto it = tokens_.find(token);
-    if (it != tokens_.end() && !revoked_.count(token)) return it->second;
+    if (TokenValid(tokens_, token)) return tokens_.at(token);
   }
-  Error(res, 401, 16, "Auth token invalid");
+  ++refusedTokens_;
+  Error(res, 401, 16, "Auth token invalid", rpcShape);
   return std::nullopt;
 }
 
+std::string FakeNakamaServer::IssueToken(const std::string& userId, int64_t lifetime) {
+  int64_t now = NowLocked();
+  Json payload{{"tid", "token-" + std::to_string(++nextTokenId_)},
+               {"uid", userId},
+               {"usn", "user_" + userId.substr(userId.size() > 8 ? userId.size() - 8 : 0)},
+               {"exp", now + lifetime},
+               {"iat", now}};
+  return SignedToken(payload);
+}
+
 std::string FakeNakamaServer::IssueSession(const std::string& userId, bool created) {
-  std::string token = MakeToken(userId, tokenExpiry_);
-  std::string refresh = MakeToken(userId, tokenExpiry_ + 3600);
-  // Tokens minted in the same second for the same user are equal; a salt keeps them apart.
-  token += std::to_string(tokens_.size());
+  std::string token = IssueToken(userId, tokenLifetime_);
+  std::string refresh = IssueToken(userId, refreshTokenLifetime_);
   tokens_[token] = userId;
-  tokens_[refresh] = userId;
+  refreshTokens_[refresh] = userId;
   return Json{{"created", created}, {"token", token}, {"refresh_token", refresh}}.dump();
+}
+
+std::string FakeNakamaServer::IdentityKey(const std::string& provider, const Json& body, std::string* problem) {
+  if (provider == "email") {
+    std::string email = TextOf(body, "email");
+    *problem = EmailProblem(email, TextOf(body, "password"));
+    return problem->empty() ? "email:" + email : std::string();
+  }
+  std::string token = TextOf(body, "token");
+  if (token.empty()) {
+    *problem = TokenRequired(provider);
+    return {};
+  }
+  problem->clear();
+  return provider + ":" + token;
 }
 
 void FakeNakamaServer::HandleAuthenticate(const Req& req, Res& res, const std::string& provider) {
   if (ApplyMode(Route::Authenticate, req, res) || !CheckServerKey(req, res)) return;
   Json body = ParseBody(req);
   // A device is known by its id; every other identity by its provider too.
-  std::string id = provider == "device" ? (body.is_object() && body.contains("id") && body["id"].is_string()
-                                               ? body["id"].get<std::string>()
-                                               : std::string())
-                                        : IdentityKey(provider, body);
-  if (id.empty()) {
-    Error(res, 400, 3, provider == "device" ? "Device ID is required" : "Token is required");
+  std::string problem;
+  std::string id;
+  if (provider == "device") {
+    id = TextOf(body, "id");
+    problem = DeviceIdProblem(id);
+  } else {
+    id = IdentityKey(provider, body, &problem);
+  }
+  if (!problem.empty()) {
+    Error(res, 400, 3, problem);
     return;
   }
   bool create = req.get_param_value("create") != "false";
   std::lock_guard<std::mutex> guard(mutex_);
-  if (provider == "email" && passwords_.count(id) && passwords_[id] != body.value("password", "")) {
+  if (provider == "email" && passwords_.count(id) && passwords_[id] != TextOf(body, "password")) {
     Error(res, 401, 16, "Invalid credentials.");
     return;
   }
@@ -260,7 +421,7 @@ void FakeNakamaServer::HandleAuthenticate(const Req& req, Res& res, const std::s
       return;
     }
     it = usersByDevice_.emplace(id, NewUser()).first;
-    if (provider == "email") passwords_[id] = body.value("password", "");
+    if (provider == "email") passwords_[id] = TextOf(body, "password");
     created = true;
   }
   res.set_content(IssueSession(it->second, created), "application/json");
@@ -268,14 +429,18 @@ void FakeNakamaServer::HandleAuthenticate(const Req& req, Res& res, const std::s
 
 void FakeNakamaServer::HandleRefresh(const Req& req, Res& res) {
   if (ApplyMode(Route::Refresh, req, res) || !CheckServerKey(req, res)) return;
-  Json body = ParseBody(req);
+  std::string token = TextOf(ParseBody(req), "token");
   std::lock_guard<std::mutex> guard(mutex_);
-  if (!body.is_object() || !body.contains("token") || !body["token"].is_string() ||
-      !tokens_.count(body["token"].get<std::string>()) || revoked_.count(body["token"].get<std::string>())) {
+  if (token.empty()) {
+    Error(res, 400, 3, "Refresh token is required.");
+    return;
+  }
+  if (!TokenValid(refreshTokens_, token)) {
+    ++refusedTokens_;
     Error(res, 401, 16, "Refresh token invalid or expired.");
     return;
   }
-  res.set_content(IssueSession(tokens_[body["token"].get<std::string>()], false), "application/json");
+  res.set_content(IssueSession(refreshTokens_.at(token), false), "application/json");
 }
 
 void FakeNakamaServer::HandleWrite(const Req& req, Res& res) {
@@ -283,34 +448,54 @@ void FakeNakamaServer::HandleWrite(const Req& req, Res& res) {
   std::optional<std::string> user = Authorize(req, res);
   if (!user) return;
   Json body = ParseBody(req);
-  if (!body.is_object() || !body.contains("objects") || !body["objects"].is_array()) {
+  const Json* list = body.is_object() && body.contains("objects") ? &body["objects"] : nullptr;
+  if (!list || list->is_null()) {
+    Reply(res, Json{{"acks", Json::array()}});
+    return;
+  }
+  if (!list->is_array()) {
     Error(res, 400, 3, "Invalid Request");
     return;
   }
-  std::lock_guard<std::mutex> guard(mutex_);
-  Json acks = Json::array();
-  for (const Json& o : body["objects"]) {
-    if (!o.is_object() || !o.value("collection", "").size() || !o.value("key", "").size() ||
-        !o.contains("value") || !o["value"].is_string()) {
-      Error(res, 400, 3, "Invalid Request");
-      return;
-    }
-    std::string version = o.value("version", "");
-    auto key = std::make_pair(*user, o["key"].get<std::string>());
-    auto existing = objects_.find(key);
-    bool mismatch = rejectWrites_ > 0 ||
-                    (version == "*" && existing != objects_.end()) ||
-                    (!version.empty() && version != "*" &&
-                     (existing == objects_.end() || existing->second.version != version));
-    if (mismatch) {
-      if (rejectWrites_ > 0) --rejectWrites_;
-      Error(res, 400, 3, "Storage write rejected - version check failed.");
-      return;
-    }
-    std::string newVersion = NextVersion();
-    objects_[key] = Object{o["value"].get<std::string>(), newVersion};
-    acks.push_back(Json{{"collection", o["collection"]}, {"key", o["key"]}, {"version", newVersion}, {"user_id", *user}});
+  // The input checks come first, for every object.
+  for (const Json& o : *list) {
+    int read = 1, write = 1;
+    if (!o.is_object() || TextOf(o, "collection").empty()) return Error(res, 400, 3, "Invalid collection.");
+    if (TextOf(o, "key").empty()) return Error(res, 400, 3, "Invalid key.");
+    if (!PermissionIn(o, "permission_read", 2, read)) return Error(res, 400, 3, "Invalid read permission.");
+    if (!PermissionIn(o, "permission_write", 1, write)) return Error(res, 400, 3, "Invalid write permission.");
+    if (!IsJsonObject(TextOf(o, "value"))) return Error(res, 400, 3, "Value must be a JSON object.");
   }
+  // Then all of them are written, or none.
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (rejectWrites_ > 0) {
+    --rejectWrites_;
+    return Error(res, 400, 3, kVersionCheckFailed);
+  }
+  std::map<ObjectKey, Object> written;
+  Json acks = Json::array();
+  for (const Json& o : *list) {
+    ObjectKey key{TextOf(o, "collection"), TextOf(o, "key"), *user};
+    std::string version = TextOf(o, "version");
+    auto existing = objects_.find(key);
+    if (existing != objects_.end()) {
+      if (existing->second.permissionWrite == 0) return Error(res, 400, 3, kPermissionDenied);
+      if (version == "*" || (!version.empty() && version != existing->second.version)) {
+        return Error(res, 400, 3, kVersionCheckFailed);
+      }
+    } else if (!version.empty() && version != "*") {
+      return Error(res, 400, 3, kVersionCheckFailed);
+    }
+    Object object{TextOf(o, "value"), VersionOf(TextOf(o, "value")), 1, 1};
+    PermissionIn(o, "permission_read", 2, object.permissionRead);
+    PermissionIn(o, "permission_write", 1, object.permissionWrite);
+    acks.push_back(Json{{"collection", std::get<0>(key)},
+                        {"key", std::get<1>(key)},
+                        {"version", object.version},
+                        {"user_id", *user}});
+    written[key] = std::move(object);
+  }
+  for (auto& [key, object] : written) objects_[key] = std::move(object);
   Reply(res, Json{{"acks", acks}});
 }
 
@@ -319,42 +504,58 @@ void FakeNakamaServer::HandleRead(const Req& req, Res& res) {
   std::optional<std::string> user = Authorize(req, res);
   if (!user) return;
   Json body = ParseBody(req);
-  if (!body.is_object() || !body.contains("object_ids") || !body["object_ids"].is_array()) {
-    Error(res, 400, 3, "Invalid Request");
+  const Json* ids = body.is_object() && body.contains("object_ids") ? &body["object_ids"] : nullptr;
+  if (!ids || ids->is_null()) {
+    Reply(res, Json{{"objects", Json::array()}});
     return;
+  }
+  if (!ids->is_array()) return Error(res, 400, 3, "Invalid Request");
+  for (const Json& id : *ids) {
+    if (!id.is_object() || TextOf(id, "collection").empty()) return Error(res, 400, 3, "Invalid collection.");
+    if (TextOf(id, "key").empty()) return Error(res, 400, 3, "Invalid key.");
+    std::string owner = TextOf(id, "user_id");
+    if (!owner.empty() && !IsUuid(owner)) return Error(res, 400, 3, "Invalid user ID.");
   }
   std::lock_guard<std::mutex> guard(mutex_);
   Json objects = Json::array();
-  for (const Json& id : body["object_ids"]) {
-    std::string owner = id.value("user_id", "");
-    auto it = objects_.find({owner, id.value("key", "")});
+  for (const Json& id : *ids) {
+    std::string owner = TextOf(id, "user_id");
+    auto it = objects_.find({TextOf(id, "collection"), TextOf(id, "key"), owner});
     if (it == objects_.end()) continue;
-    objects.push_back(Json{{"collection", id.value("collection", "")},
-                           {"key", id.value("key", "")},
+    // Public objects for everyone, owner-readable ones for their owner only.
+    const Object& object = it->second;
+    bool readable = object.permissionRead == 2 || (object.permissionRead == 1 && owner == *user);
+    if (!readable) continue;
+    objects.push_back(Json{{"collection", TextOf(id, "collection")},
+                           {"key", TextOf(id, "key")},
                            {"user_id", owner},
-                           {"value", it->second.value},
-                           {"version", it->second.version}});
+                           {"value", object.value},
+                           {"version", object.version},
+                           {"permission_read", object.permissionRead},
+                           {"permission_write", object.permissionWrite}});
   }
   Reply(res, Json{{"objects", objects}});
 }
 
 void FakeNakamaServer::HandleRpc(const Req& req, Res& res) {
   if (ApplyMode(Route::Rpc, req, res)) return;
-  std::optional<std::string> caller = Authorize(req, res);
+  std::optional<std::string> caller = Authorize(req, res, true);
   if (!caller) return;
-  Json body = ParseBody(req);
-  if (!body.is_string()) {
-    Error(res, 400, 3, "Payload must be a JSON string");
-    return;
-  }
   std::string id = req.matches[1];
+  std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  bool deployed = false;
   {
     std::lock_guard<std::mutex> guard(mutex_);
     rpcIds_.push_back(id);
+    deployed = deployedRpcs_.count(id) > 0;
   }
-  if (id == "account_merge") {
-    HandleMerge(req, res, *caller);
-    return;
+  if (!deployed) return Error(res, 404, 5, "RPC function not found", true);
+  Json body = ParseBody(req);
+  if (!body.is_string()) return Error(res, 400, 3, "Payload must be a JSON string", true);
+  if (id == kAccountMerge) return HandleMerge(req, res, *caller);
+  if (id == kAssociateAnalyticsId) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    analyticsIds_[*caller] = body.get<std::string>();
   }
   Reply(res, Json{{"id", id}, {"payload", ""}});
 }
@@ -365,47 +566,52 @@ std::string FakeNakamaServer::NewUser() {
   return uid;
 }
 
-std::string FakeNakamaServer::IdentityKey(const std::string& provider, const Json& body) {
-  const char* field = provider == "email" ? "email" : "token";
-  if (!body.is_object() || !body.contains(field) || !body[field].is_string()) return {};
-  std::string value = body[field].get<std::string>();
-  return value.empty() ? std::string() : provider + ":" + value;
-}
-
 void FakeNakamaServer::HandleLink(const Req& req, Res& res, Route route) {
   if (ApplyMode(route, req, res)) return;
   std::optional<std::string> user = Authorize(req, res);
   if (!user) return;
   std::string provider = req.matches[1];
   Json body = ParseBody(req);
+  if (route == Route::Unlink) return HandleUnlink(res, *user, provider, body);
+  std::string problem;
+  std::string key = IdentityKey(provider, body, &problem);
+  if (!problem.empty()) return Error(res, 400, 3, problem);
   std::lock_guard<std::mutex> guard(mutex_);
-  if (route == Route::Unlink) {
-    // The client sends no token to unlink: the caller's identities of that provider go.
-    std::erase_if(usersByDevice_, [&](const auto& entry) {
-      return entry.second == *user && entry.first.rfind(provider + ":", 0) == 0;
-    });
-    Reply(res, Json::object());
-    return;
-  }
-  std::string key = IdentityKey(provider, body);
-  if (key.empty()) {
-    Error(res, 400, 3, "Token is required");
-    return;
-  }
   auto owner = usersByDevice_.find(key);
   if (owner != usersByDevice_.end() && owner->second != *user) {
-    Error(res, 409, 6, "Identity is already in use by another account.");
-    return;
+    return Error(res, 409, 6, InUse(provider));
   }
   usersByDevice_[key] = *user;
-  if (provider == "email") passwords_[key] = body.value("password", "");
+  if (provider == "email") passwords_[key] = TextOf(body, "password");
+  Reply(res, Json::object());
+}
+
+void FakeNakamaServer::HandleUnlink(Res& res, const std::string& user, const std::string& provider, const Json& body) {
+  // Without a token (or e-mail) the caller's identity of that provider goes, whatever it is.
+  std::string named = provider == "email" ? TextOf(body, "email") : TextOf(body, "token");
+  std::lock_guard<std::mutex> guard(mutex_);
+  std::vector<std::string> owned, matching;
+  for (const auto& [identity, owner] : usersByDevice_) {
+    if (owner != user) continue;
+    owned.push_back(identity);
+    bool ofProvider = identity.rfind(provider + ":", 0) == 0;
+    if (ofProvider && (named.empty() || identity == provider + ":" + named)) matching.push_back(identity);
+  }
+  // The server refuses to leave an account without a way in, and says the same when the
+  // account has no such identity.
+  if (matching.empty() || matching.size() == owned.size()) {
+    return Error(res, 403, 7, "Cannot unlink last account identity, check profile exists and is not last link.");
+  }
+  for (const std::string& identity : matching) usersByDevice_.erase(identity);
   Reply(res, Json::object());
 }
 
 void FakeNakamaServer::DropAccount(const std::string& userId) {
-  std::erase_if(objects_, [&](const auto& entry) { return entry.first.first == userId; });
-  for (const auto& [token, owner] : tokens_) {
-    if (owner == userId) revoked_.insert(token);
+  std::erase_if(objects_, [&](const auto& entry) { return std::get<2>(entry.first) == userId; });
+  for (const auto* registry : {&tokens_, &refreshTokens_}) {
+    for (const auto& [token, owner] : *registry) {
+      if (owner == userId) revoked_.insert(token);
+    }
   }
 }
 
@@ -413,24 +619,19 @@ void FakeNakamaServer::HandleMerge(const Req& req, Res& res, const std::string& 
   if (ApplyMode(Route::Merge, req, res)) return;
   Json body = ParseBody(req);
   Json payload = body.is_string() ? Json::parse(body.get<std::string>(), nullptr, false) : Json();
-  std::string fromToken = payload.is_object() ? payload.value("FromAccountSessionToken", "") : "";
+  std::string fromToken = TextOf(payload, "FromAccountSessionToken");
   std::lock_guard<std::mutex> guard(mutex_);
-  auto from = tokens_.find(fromToken);
-  if (from == tokens_.end() || revoked_.count(fromToken)) {
-    Error(res, 401, 16, "The account to merge has no valid session.");
-    return;
+  if (!TokenValid(tokens_, fromToken)) {
+    return Error(res, 401, 16, "The account to merge has no valid session.", true);
   }
-  std::string mergedAway = from->second;
-  if (mergedAway == caller) {
-    Error(res, 400, 3, "An account cannot merge with itself.");
-    return;
-  }
+  std::string mergedAway = tokens_.at(fromToken);
+  if (mergedAway == caller) return Error(res, 400, 3, "An account cannot merge with itself.", true);
   // The caller's account takes every identity of the other one, which then ends.
   for (auto& [identity, owner] : usersByDevice_) {
     if (owner == mergedAway) owner = caller;
   }
   DropAccount(mergedAway);
-  Reply(res, Json{{"id", "account_merge"}, {"payload", ""}});
+  Reply(res, Json{{"id", kAccountMerge}, {"payload", ""}});
 }
 
 void FakeNakamaServer::HandleDelete(const Req& req, Res& res) {
@@ -472,13 +673,20 @@ std::vector<std::string> FakeNakamaServer::KeysOf(const std::string& userId) con
   std::lock_guard<std::mutex> guard(mutex_);
   std::vector<std::string> out;
   for (const auto& [key, object] : objects_) {
-    if (key.first == userId) out.push_back(key.second);
+    if (std::get<2>(key) == userId) out.push_back(std::get<1>(key));
   }
   return out;
+}
+
+std::string FakeNakamaServer::AnalyticsIdOf(const std::string& userId) const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  auto it = analyticsIds_.find(userId);
+  return it == analyticsIds_.end() ? std::string() : it->second;
 }
 
 void FakeNakamaServer::HandleTime(const Req& req, Res& res) {
   if (ApplyMode(Route::ServerTime, req, res)) return;
   std::lock_guard<std::mutex> guard(mutex_);
-  Reply(res, Json{{"epoch_seconds", epochSeconds_}});
+  if (!timeServiceDeployed_) return Error(res, 404, 5, "Not Found");
+  Reply(res, Json{{"epoch_seconds", epochSeconds_ ? *epochSeconds_ : NowLocked()}});
 }

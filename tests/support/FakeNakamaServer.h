@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -19,13 +20,23 @@ struct Request;
 struct Response;
 }  // namespace httplib
 
-// A small game backend on the loopback interface that speaks the subset of the backend's HTTP
-// API the game uses: device and provider login, session refresh, storage objects with
-// versions, calls by id, account link and unlink, account merge (the "account_merge" call) and
-// deletion, and the time server's answer. A provider identity is the provider with its token
-// ("google" + token), an e-mail one the address (with its password). Each route can
-// be told to fail, stall, answer garbage or answer JSON of the wrong shape, and storage writes
-// can be made to fail their version check.
+// A small game backend on the loopback interface that answers the subset of the backend's
+// HTTP API the game uses the way a stock server does: device, e-mail and provider login with
+// the server's own input checks, short-lived session tokens (60 s, refresh tokens 3,600 s, both
+// with exp and iat) that are refused once expired, session refresh, storage objects keyed by
+// collection, key and owner with MD5-hex versions, read and write permissions and the server's
+// value and version checks, calls by id (only the registered ones; others answer 404 code 5),
+// account link and unlink (never the last identity), deletion, and the error shape of the
+// gateway ({"code","message"}; calls by id add "error").
+//
+// What a deployment adds to a stock server is offered deployed or not: the calls
+// "account_merge" and "associate_analytics_id" and the time service (GET /v2/server_time).
+//
+// The server keeps its own clock: the system clock, or whatever the test sets (BackendTest
+// keeps it on the engine's virtual device clock), plus a skew for a device whose clock is off.
+// A provider identity is the provider with its token ("google" + token), an e-mail one the
+// address (with its password). Each route can be told to fail, stall, answer garbage or
+// answer JSON of the wrong shape, and storage writes can be made to fail their version check.
 class FakeNakamaServer {
  public:
   enum class Route { Authenticate, Refresh, StorageWrite, StorageRead, Rpc, Link, Unlink, ServerTime, Merge, DeleteAccount };
@@ -41,9 +52,17 @@ class FakeNakamaServer {
   struct Object {
     std::string value;
     std::string version;
+    int permissionRead = 1;   // 0 no client reads, 1 the owner, 2 everyone
+    int permissionWrite = 1;  // 0 no client writes, 1 the owner
   };
 
   static constexpr const char* kServerKey = "defaultkey";
+  static constexpr const char* kCollection = "PlayerData";
+  static constexpr const char* kAccountMerge = "account_merge";
+  static constexpr const char* kAssociateAnalyticsId = "associate_analytics_id";
+  // The server's answers to the two kinds of version and permission trouble of a write.
+  static constexpr const char* kVersionCheckFailed = "Storage write rejected - version check failed.";
+  static constexpr const char* kPermissionDenied = "Storage write rejected - permission denied.";
 
   FakeNakamaServer();
   ~FakeNakamaServer();
@@ -58,18 +77,35 @@ class FakeNakamaServer {
   void ReleaseStalls();
   // The next `count` storage writes fail their version check (gRPC 3) whatever they send.
   void RejectNextWrites(int count);
-  // Expiry (Unix seconds) of the tokens minted from now on.
-  void SetTokenExpiry(int64_t unixSeconds);
+
+  // The server's clock: from now on it reads `unixSeconds` (plus the skew) until set again.
+  void SetNow(int64_t unixSeconds);
+  // Seconds the server's clock is ahead of its source (negative: behind).
+  void SetClockSkew(int64_t seconds);
+  int64_t Now() const;
+  // Lifetimes of the tokens issued from now on.
+  void SetTokenLifetime(int64_t seconds);
+  void SetRefreshTokenLifetime(int64_t seconds);
+  // The time service answers this instead of its clock.
   void SetEpochSeconds(int64_t unixSeconds);
   // Every token issued so far is refused from now on (401, gRPC 16).
   void RevokeAllTokens();
 
-  // A token as the server mints it: a JWT whose payload holds exp and uid.
-  static std::string MakeToken(const std::string& userId, int64_t expiry);
+  // What the deployment provides beside a stock server (all deployed by default).
+  void SetRpcDeployed(const std::string& id, bool deployed);
+  void SetTimeServiceDeployed(bool deployed);
 
-  // Storage as the server holds it; Put gives the new version.
-  std::string PutObject(const std::string& userId, const std::string& key, const std::string& value);
-  std::optional<Object> GetObject(const std::string& userId, const std::string& key) const;
+  // A token as the server mints it: a JWT whose payload holds uid, exp and (when >= 0) iat.
+  static std::string MakeToken(const std::string& userId, int64_t expiry, int64_t issuedAt = -1);
+  // The MD5 hex of the text: the version the server gives a stored value.
+  static std::string VersionOf(const std::string& value);
+
+  // Storage as the server holds it; Put writes as the server itself (no checks) and gives the
+  // new version.
+  std::string PutObject(const std::string& userId, const std::string& key, const std::string& value,
+                        int permissionRead = 1, int permissionWrite = 1, const std::string& collection = kCollection);
+  std::optional<Object> GetObject(const std::string& userId, const std::string& key,
+                                  const std::string& collection = kCollection) const;
   std::string UserIdForDevice(const std::string& deviceId) const;
   // Accounts known by a provider identity ("apple", "google", "facebook" with the token, or
   // "email" with the address).
@@ -81,8 +117,12 @@ class FakeNakamaServer {
   std::vector<std::string> IdentitiesOf(const std::string& userId) const;
   // Storage keys the account holds.
   std::vector<std::string> KeysOf(const std::string& userId) const;
+  // The analytics id the account was associated with (empty: none).
+  std::string AnalyticsIdOf(const std::string& userId) const;
 
   int Count(Route route) const;
+  // Requests refused for a token that is unknown, revoked or expired.
+  int RefusedTokens() const;
   std::vector<std::string> RpcIds() const;
   // Every request line and body seen, for checks that nothing secret leaks.
   std::string LastBody(Route route) const;
@@ -96,19 +136,31 @@ class FakeNakamaServer {
     std::string authorization;
     std::string path;
   };
+  // (collection, key, owner)
+  using ObjectKey = std::tuple<std::string, std::string, std::string>;
   using Json = nlohmann::json;
   using Req = httplib::Request;
   using Res = httplib::Response;
 
+  template <class T>
+  void SetLocked(T& member, T value) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    member = value;
+  }
   // True when the mode answered (the handler is done).
   bool ApplyMode(Route route, const Req& req, Res& res);
   void Record(Route route, const Req& req);
-  // The user of a Bearer token, or nullopt after answering 401.
-  std::optional<std::string> Authorize(const Req& req, Res& res);
+  // The user of a valid Bearer token, or nullopt after answering 401.
+  std::optional<std::string> Authorize(const Req& req, Res& res, bool rpcShape = false);
   bool CheckServerKey(const Req& req, Res& res);
-  static void Error(Res& res, int http, int code, const std::string& message);
+  // The gateway's error answer; calls by id also carry "error".
+  static void Error(Res& res, int http, int code, const std::string& message, bool rpcShape = false);
+  // Caller holds the lock.
+  int64_t NowLocked() const;
+  std::string IssueToken(const std::string& userId, int64_t lifetime);
   std::string IssueSession(const std::string& userId, bool created);
-  std::string NextVersion();
+  // True when the token was issued here, is not revoked and has not expired. Caller holds the lock.
+  bool TokenValid(const std::map<std::string, std::string>& registry, const std::string& token) const;
 
   void HandleAuthenticate(const Req& req, Res& res, const std::string& provider);
   void HandleRefresh(const Req& req, Res& res);
@@ -116,15 +168,16 @@ class FakeNakamaServer {
   void HandleRead(const Req& req, Res& res);
   void HandleRpc(const Req& req, Res& res);
   void HandleLink(const Req& req, Res& res, Route route);
+  void HandleUnlink(Res& res, const std::string& user, const std::string& provider, const Json& body);
   void HandleMerge(const Req& req, Res& res, const std::string& caller);
   void HandleDelete(const Req& req, Res& res);
-  // The identity key of a request body ("google:<token>", "email:<address>"); empty when the
-  // body has none. Caller holds the lock.
-  static std::string IdentityKey(const std::string& provider, const Json& body);
+  void HandleTime(const Req& req, Res& res);
+  // The identity key of a request body ("google:<token>", "email:<address>"), or the server's
+  // complaint about the input. Caller need not hold the lock.
+  static std::string IdentityKey(const std::string& provider, const Json& body, std::string* problem);
   std::string NewUser();
   // Removes the account's storage and tokens (merged away or deleted). Caller holds the lock.
   void DropAccount(const std::string& userId);
-  void HandleTime(const Req& req, Res& res);
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
@@ -137,14 +190,23 @@ class FakeNakamaServer {
   std::map<Route, Mode> modes_;
   std::map<Route, Seen> seen_;
   std::vector<std::string> rpcIds_;
+  std::set<std::string> deployedRpcs_{kAccountMerge, kAssociateAnalyticsId};
+  bool timeServiceDeployed_ = true;
   std::map<std::string, std::string> usersByDevice_;  // device id or identity key -> user
   std::map<std::string, std::string> passwords_;      // "email:<address>" -> password
-  std::map<std::pair<std::string, std::string>, Object> objects_;  // (user, key) in "PlayerData"
-  std::map<std::string, std::string> tokens_;                      // token -> user
+  std::map<ObjectKey, Object> objects_;
+  std::map<std::string, std::string> analyticsIds_;  // user -> analytics id
+  std::map<std::string, std::string> tokens_;         // session token -> user
+  std::map<std::string, std::string> refreshTokens_;  // refresh token -> user
   std::set<std::string> revoked_;
+  int refusedTokens_ = 0;
   int rejectWrites_ = 0;
-  int64_t tokenExpiry_ = 4102444800;  // 2100-01-01
-  int64_t epochSeconds_ = 1767614400;  // 2026-01-05 12:00 UTC
+  bool manualClock_ = false;
+  int64_t clockNow_ = 0;
+  int64_t clockSkew_ = 0;
+  int64_t tokenLifetime_ = 60;
+  int64_t refreshTokenLifetime_ = 3600;
+  std::optional<int64_t> epochSeconds_;
   int nextUser_ = 0;
-  int nextVersion_ = 0;
+  int nextTokenId_ = 0;
 };

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "RealPointer.h"
 #include "app/StartScene.h"
 #include "board/GameBoardManager.h"
 #include "data/ABTestManager.h"
@@ -32,6 +34,14 @@ class FirstSceneFixture : public BackendTest {
     ABTestManager::ResetConfigs();
     GameScenes::chosenLevel.reset();
     ASSERT_TRUE(window.Open("Orbilune", kWidth, kHeight, mode));
+  }
+  // A visible window driven by the display's own pointer; the test is skipped without an X
+  // display or xdotool (callers return when IsSkipped()).
+  void OpenOnDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    if (!(x11 && *x11)) GTEST_SKIP() << "no X display: run under xvfb-run -a to test the real pointer";
+    if (!RealPointer::Available()) GTEST_SKIP() << "no xdotool to drive the pointer (ORBILUNE_WITH_XVFB=1 scripts/deps)";
+    OpenWindow(engine::WindowBackend::Mode::Visible);
   }
   void TearDown() override {
     window.Close();

@@ -129,10 +129,7 @@ class WindowOnDisplayPlayTest : public FirstSceneFixture {
  protected:
   void SetUp() override {
     FirstSceneFixture::SetUp();  // first: the tear-down runs also after a skip
-    const char* x11 = std::getenv("DISPLAY");
-    if (!(x11 && *x11)) GTEST_SKIP() << "no X display: run under xvfb-run -a to test the real pointer";
-    if (!RealPointer::Available()) GTEST_SKIP() << "no xdotool to drive the pointer (ORBILUNE_WITH_XVFB=1 scripts/deps)";
-    OpenWindow(WindowBackend::Mode::Visible);
+    OpenOnDisplay();
   }
   // The window as it stands, also written as a PNG that reads back the same.
   PixelImage Shot(const std::string& name) {

@@ -52,6 +52,10 @@ void PagedScrollView::SnapTo(int page, float duration) {
   if (duration_ <= 0) Arrive();
 }
 
+void PagedScrollView::Start() {
+  if (startPage_ != 0 && pageCount() > 0) SnapTo(startPage_, 0);
+}
+
 void PagedScrollView::Update() {
   if (!snapping_) return;
   elapsed_ += Time::unscaledDeltaTime();

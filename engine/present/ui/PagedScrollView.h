@@ -33,11 +33,15 @@ class PagedScrollView : public Component, public IBeginDragHandler, public IEndD
   void SnapTo(int page, float duration = -1);
   // The page the view shows now, fractional while moving.
   float pagePosition() const;
+  // The page the view opens on (jumped to when it starts, once the layout is known).
+  int startPage() const { return startPage_; }
+  void SetStartPage(int page) { startPage_ = page; }
 
   void OnBeginDrag(const PointerEventData& e) override;
   void OnEndDrag(const PointerEventData& e) override;
 
  protected:
+  void Start() override;
   void Update() override;
 
  private:
@@ -46,6 +50,7 @@ class PagedScrollView : public Component, public IBeginDragHandler, public IEndD
   void Arrive();
 
   int pageCount_ = 0;
+  int startPage_ = 0;
   bool vertical_ = false;
   float snapDuration_ = 0.3f;
   float swipeVelocity_ = 400;

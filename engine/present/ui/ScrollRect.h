@@ -6,10 +6,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/present/Event.h"
 #include "engine/present/ui/PointerHandlers.h"
+#include "engine/present/ui/RectTransform.h"
 
 namespace engine {
 
-class RectTransform;
 
 // A viewport onto a larger content box, dragged by the pointer, gliding on after a release
 // and slowing down (inertia), kept inside the viewport when clamped. Positions are

@@ -11,7 +11,7 @@ class AuthButtonBase : public AuthButtonCommon {
  protected:
   NakamaAuthProvider* FindProvider(NakamaServer& server) const override { return server.GetAuthProvider<T>(); }
   void LinkProvider(NakamaServer& server, INakamaAccountMergeHandler& mergeHandler,
-                    std::function<void(bool)> onDone) override {
+                    NakamaAccountLink::LinkDone onDone) override {
     server.LinkProvider<T>(mergeHandler, std::move(onDone));
   }
   void UnlinkProvider(NakamaServer& server, std::function<void(bool)> onDone) override {

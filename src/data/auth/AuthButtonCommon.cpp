@@ -77,11 +77,15 @@ void AuthButtonCommon::OnButtonClick() {
   }
   ShowLoading(true);
   std::string name = _providerName;
-  LinkProvider(*manager->server, *manager, [self, name](bool ok) {
+  using Outcome = NakamaAccountLink::LinkOutcome;
+  LinkProvider(*manager->server, *manager, [self, name](Outcome outcome) {
     ShowLoading(false);
-    if (ok) {
+    if (outcome == Outcome::Linked) {
       engine::Prefs::SetInt("LinkProvider", 1);
       ShowMessage("Success!", "You have logged in to " + name);
+    } else if (outcome == Outcome::MergeUnavailable) {
+      ShowMessage("Failure!", "This " + name + " account belongs to another game account, and accounts cannot be "
+                              "merged on this server. Nothing was changed.");
     } else {
       ShowMessage("Failure!", "Failed to login " + name);
     }

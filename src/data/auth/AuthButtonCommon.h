@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "data/auth/NakamaAccountLink.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -37,7 +38,7 @@ class AuthButtonCommon : public engine::Component {
 
   virtual NakamaAuthProvider* FindProvider(NakamaServer& server) const = 0;
   virtual void LinkProvider(NakamaServer& server, INakamaAccountMergeHandler& mergeHandler,
-                            std::function<void(bool)> onDone) = 0;
+                            NakamaAccountLink::LinkDone onDone) = 0;
   virtual void UnlinkProvider(NakamaServer& server, std::function<void(bool)> onDone) = 0;
 
   NakamaAuthProvider* _authProvider = nullptr;

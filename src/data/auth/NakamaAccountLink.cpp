@@ -31,7 +31,7 @@ const char* OptionName(AccountMergeOption option) {
 class LinkFlow : public std::enable_shared_from_this<LinkFlow> {
  public:
   LinkFlow(NakamaServer& server, NakamaAuthProvider& provider, std::string typeName,
-           INakamaAccountMergeHandler& handler, NakamaAccountLink::Done onDone)
+           INakamaAccountMergeHandler& handler, NakamaAccountLink::LinkDone onDone)
       : server_(server),
         serverAlive_(server.AliveToken()),
         provider_(provider),
@@ -49,17 +49,26 @@ class LinkFlow : public std::enable_shared_from_this<LinkFlow> {
  private:
   bool Alive() const { return !serverAlive_.expired(); }
 
-  void Finish(bool ok) {
-    NakamaAccountLink::Done done = std::move(onDone_);
+  using Outcome = NakamaAccountLink::LinkOutcome;
+
+  void Finish(Outcome outcome) {
+    NakamaAccountLink::LinkDone done = std::move(onDone_);
     onDone_ = nullptr;
-    if (done) done(ok);
+    if (done) done(outcome);
   }
 
   void UnlinkAndFail() {
     auto self = shared_from_this();
     provider_.Unlink([self](bool) {
-      if (self->Alive()) self->Finish(false);
+      if (self->Alive()) self->Finish(Outcome::Failed);
     });
+  }
+
+  // The merge call is missing from this deployment: the link was refused and nothing else
+  // happened, so nothing is undone either.
+  void MergeUnavailable() {
+    server_.NoteRpcMissing(NakamaRpcIds::AccountMerge, "accounts cannot be merged; nothing was changed");
+    Finish(Outcome::MergeUnavailable);
   }
 
   void Fail(const std::string& message) {
@@ -70,12 +79,14 @@ class LinkFlow : public std::enable_shared_from_this<LinkFlow> {
   void OnLinked(LinkResult result) {
     switch (result) {
       case LinkResult::Success:
-        return Finish(true);
+        return Finish(Outcome::Linked);
       case LinkResult::Fail:
         return UnlinkAndFail();
       case LinkResult::Cancel:
-        return Finish(false);
+        return Finish(Outcome::Failed);
       case LinkResult::AnotherAccountAlreadyExists:
+        // Known from an earlier attempt: the player is not asked a question that cannot be answered.
+        if (server_.IsRpcMissing(NakamaRpcIds::AccountMerge)) return MergeUnavailable();
         return OpenOtherAccount();
     }
   }
@@ -89,7 +100,7 @@ class LinkFlow : public std::enable_shared_from_this<LinkFlow> {
   }
 
   void OnOtherAccount(std::unique_ptr<NakamaClient> client) {
-    if (!client || !client->Session()) return Finish(false);
+    if (!client || !client->Session()) return Finish(Outcome::Failed);
     NakamaClient* current = server_.Client();
     if (!current) return Fail("no backend client");
     newClient_ = std::move(client);
@@ -112,6 +123,7 @@ class LinkFlow : public std::enable_shared_from_this<LinkFlow> {
     keeper.Rpc(NakamaRpcIds::AccountMerge, NakamaAccountLink::MergePayload(mergedAway.Session()->AuthToken()),
                [self](NakamaResult<std::string> answer) {
                  if (!self->Alive()) return;
+                 if (!answer.ok() && answer.error.IsRpcNotFound()) return self->MergeUnavailable();
                  if (!answer.ok()) return self->OnMergeFailed(answer.error);
                  self->OnMerged();
                });
@@ -138,7 +150,7 @@ class LinkFlow : public std::enable_shared_from_this<LinkFlow> {
   void Succeed() {
     provider_.SetLinked();
     for (const auto& listener : std::vector(server_.OnAccountMerged)) listener(decision_);
-    Finish(true);
+    Finish(Outcome::Linked);
   }
 
   NakamaServer& server_;
@@ -146,7 +158,7 @@ class LinkFlow : public std::enable_shared_from_this<LinkFlow> {
   NakamaAuthProvider& provider_;
   std::string typeName_;
   INakamaAccountMergeHandler& handler_;
-  NakamaAccountLink::Done onDone_;
+  NakamaAccountLink::LinkDone onDone_;
   std::unique_ptr<NakamaClient> newClient_;
   AccountMergeOption decision_ = AccountMergeOption::Cancel;
 };
@@ -158,10 +170,10 @@ std::string NakamaAccountLink::MergePayload(const std::string& fromAccountSessio
 }
 
 void NakamaAccountLink::Link(NakamaServer& server, NakamaAuthProvider* provider, std::string_view typeName,
-                             INakamaAccountMergeHandler& mergeHandler, Done onDone) {
+                             INakamaAccountMergeHandler& mergeHandler, LinkDone onDone) {
   if (!provider) {
     NakamaLog::LogError("Auth Provider not found: " + std::string(typeName));
-    onDone(false);
+    onDone(LinkOutcome::Failed);
     return;
   }
   std::make_shared<LinkFlow>(server, *provider, std::string(typeName), mergeHandler, std::move(onDone))->Start();

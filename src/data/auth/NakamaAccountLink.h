@@ -15,13 +15,17 @@ class NakamaServer;
 class NakamaAccountLink {
  public:
   using Done = std::function<void(bool)>;
+  // How a link ended. MergeUnavailable: another account owns the identity, and this server
+  // cannot merge accounts (its deployment lacks the merge call); nothing was changed.
+  enum class LinkOutcome { Linked, Failed, MergeUnavailable };
+  using LinkDone = std::function<void(LinkOutcome)>;
 
   // Links the provider's identity to the current account. When another account owns it, the
   // handler chooses which account to keep, the backend merges the two, and with KeepOther the
   // session switches to the other account (client, session and stored token together).
   // provider may be null (typeName names it in the log).
   static void Link(NakamaServer& server, NakamaAuthProvider* provider, std::string_view typeName,
-                   INakamaAccountMergeHandler& mergeHandler, Done onDone);
+                   INakamaAccountMergeHandler& mergeHandler, LinkDone onDone);
   static void Unlink(NakamaAuthProvider* provider, std::string_view typeName, Done onDone);
   // Deletes the current account on the backend; on success the session is dropped and its
   // token forgotten, so the next start logs the device in as a new account.

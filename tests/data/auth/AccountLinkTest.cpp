@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,52 @@ TEST_F(AccountLinkTest, AFailedMergeLeavesBothAccountsAsTheyWere) {
   EXPECT_EQ(GameLevelOnServer(other), 42);
   EXPECT_EQ(Me(), me);
   EXPECT_FALSE(RestartShown());
+}
+
+// A deployment without the merge call: the player is told, nothing changes, and the next try
+// does not ask a question that cannot be answered.
+TEST_F(AccountLinkTest, WithoutTheMergeCallThePlayerIsToldAndNothingChanges) {
+  server().SetRpcDeployed(FakeNakamaServer::kAccountMerge, false);
+  StartWithProgress(7, 120);
+  std::string me = Me();
+  std::string token = Prefs::GetString("nakama.token");
+  const std::vector<std::string> told = {"Failure!",
+                                         "This Google Play Games account belongs to another game account, and "
+                                         "accounts cannot be merged on this server. Nothing was changed."};
+  auto merges = [&] {
+    std::vector<std::string> ids = server().RpcIds();
+    return std::count(ids.begin(), ids.end(), "account_merge");
+  };
+  auto expectNothingChanged = [&](const std::string& other) {
+    EXPECT_EQ(Message(), told);
+    EXPECT_FALSE(LoadingShown());
+    EXPECT_FALSE(RestartShown());
+    EXPECT_EQ(Label(), kSignIn[0]);
+    EXPECT_EQ(server().UserIdForIdentity("google", kGoogleToken), other);
+    EXPECT_EQ(GameLevelOnServer(other), 42);
+    EXPECT_EQ(CoinsOnServer(other), 9000);
+    EXPECT_EQ(GameLevelOnServer(me), 7);
+    EXPECT_EQ(Me(), me);
+    EXPECT_EQ(Prefs::GetString("nakama.token"), token);
+    EXPECT_EQ(Game().Level, 7);
+    EXPECT_EQ(Economy().Coins, 120);
+  };
+  std::string other = ClickIntoMerge(42, 9000);
+  int unlinks = server().Count(Route::Unlink);
+  Press("KeepOtherButton");
+  expectNothingChanged(other);
+  EXPECT_EQ(server().Count(Route::Unlink), unlinks) << "nothing was linked, so nothing is undone";
+  EXPECT_EQ(merges(), 1);
+  // A second try stops at the refused link: no other account opened, no question, no call.
+  int logins = server().Count(Route::Authenticate);
+  Click();
+  EXPECT_FALSE(MergeShown());
+  expectNothingChanged(other);
+  EXPECT_EQ(server().Count(Route::Authenticate), logins);
+  EXPECT_EQ(merges(), 1);
+  EXPECT_EQ(Log::Count("does not provide the call \"account_merge\""), 1);
+  EXPECT_FALSE(Log::Contains("Can't merge accounts"));
+  ExpectNoSecretShownOrLogged();
 }
 
 TEST_F(AccountLinkTest, AnUnreadableOtherAccountCancelsTheMerge) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/net/HttpClient.h"
 #include "engine/present/Assets.h"
 #include "engine/storage/DataFolder.h"
@@ -178,6 +179,23 @@ TEST_F(RemoteConfigModelTest, BadCachedDataEndsOrRepairsTheLoadWithoutThrowing) 
   server.ResetCounts();
   EXPECT_EQ(Load(), 1);
   EXPECT_EQ(server.TotalRequests(), 4);
+}
+
+TEST_F(RemoteConfigModelTest, AModelGoneMidLoadStopsItsLoad) {
+  int completions = 0;
+  int stepsBefore = engine::Scheduler::RunningCount();
+  {
+    RemoteConfigModel model(settings);
+    model.Init([&] { ++completions; });
+    EXPECT_TRUE(model.IsLoading()) << "waiting for the index";
+  }
+  for (int i = 0; i < 20; ++i) {
+    if (engine::HttpClient::InFlight() > 0) engine::HttpClient::WaitForResult(0.05);
+    Step();
+  }
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(engine::Scheduler::RunningCount(), stepsBefore);
+  EXPECT_EQ(server.RequestCount("/prod/1/Cards.json"), 0);
 }
 
 TEST_F(RemoteConfigModelTest, TheEnvironmentFolderFollowsTheBuild) {

@@ -1,0 +1,33 @@
+#include "menu/DestroyFunction.h"
+
+#include "core/Nimbrel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "level/GameMenuManager.h"
+#include "menu/MenuManager.h"
+#include "menu/MenuSequence.h"
+
+void DestroyFunction::DestroyShop() {
+  if (MenuManager::Instance()) return;
+  if (!GameMenuManager::Instance()) {
+    engine::Log::Warning("[DestroyFunction] no level menu to close the shop of");
+    return;
+  }
+  engine::Log::Info("[DestroyFunction] the in-level shop closes");  // the level menu's shop comes with the shop
+}
+
+void DestroyFunction::RemoveSquance() {
+  if (MenuSequence* queue = MenuSequence::Instance()) {
+    queue->RemoveSequence();
+  } else {
+    engine::Log::Warning("[DestroyFunction] no menu queue to leave");
+  }
+}
+
+void DestroyFunction::DestroySelf() { engine::Objects::Destroy(gameObject()); }
+
+void DestroyFunction::BuyItem(const std::string& productId) {
+  // The purchase funnel and the product grants come with the store purchases.
+  Nimbrel::Purchase(productId);
+}

@@ -1,0 +1,7 @@
+#include "menu/PopUpExit.h"
+
+#include "engine/core/GameObject.h"
+
+void PopUpExit::ExitPopUp() {
+  if (popup) popup->SetActive(false);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/EconomyManager.h"
+#include "core/ElevatixManager.h"
+#include "core/FMODAudioManager.h"
+#include "core/Nimbrel.h"
+#include "core/TrackingManager.h"
+#include "data/ABTestManager.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "data/TimeManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scenes.h"
+#include "engine/present/ui/Button.h"
+#include "engine/sdk/FakeLiveOpsSdk.h"
+#include "engine/sdk/FakePublisherSdk.h"
+#include "menu/GameScenes.h"
+#include "menu/MenuManager.h"
+#include "menu/MenuScene.h"
+#include "support/EngineTest.h"
+
+// The first scene's services kept across loads (records, clock, ledger, analytics, live-ops,
+// sound) with recording SDKs, and the game's menu and level scenes.
+class MenuFixture : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ABTestManager::ResetConfigs();
+    ABTestManager::GlobalConfig.MiniGame = false;  // the level scene itself, whatever the level
+    sdk = engine::PublisherSdk::Install(std::make_unique<engine::FakePublisherSdk>());
+    liveOps = engine::LiveOpsSdk::Install(std::make_unique<engine::FakeLiveOpsSdk>());
+    engine::GameObject* kept = engine::GameObject::Create("Services");
+    engine::Objects::DontDestroyOnLoad(kept);
+    data = kept->AddComponent<DataManager>();
+    clock = kept->AddComponent<TimeManager>();
+    economy = kept->AddComponent<EconomyManager>();
+    tracking = kept->AddComponent<TrackingManager>();
+    elevatix = kept->AddComponent<ElevatixManager>();
+    audio = kept->AddComponent<FMODAudioManager>();
+    Step();
+    data->Init();
+    ASSERT_TRUE(app().StepUntil([] { return DataManager::IsInitComplete(); }, 5));
+    Nimbrel::Initialize();
+    GameScenes::Register();
+  }
+  void TearDown() override {
+    ABTestManager::ResetConfigs();
+    EngineTest::TearDown();
+  }
+
+  void OpenMenu() {
+    engine::Scenes::LoadAsync(GameScenes::kMenuScene);
+    Step(2);
+    ASSERT_EQ(engine::Scenes::ActiveName(), GameScenes::kMenuScene);
+    sdk->ClearCalls();
+  }
+  bool InLevel() const { return engine::Scenes::ActiveName() == GameScenes::kLevelScene; }
+  engine::Button* PlayButton() const {
+    return engine::Objects::Find(MenuScene::kPlayButton)->GetComponent<engine::Button>();
+  }
+  Game::Scripts::Data::GameData& game() { return *DataManager::Get<Game::Scripts::Data::GameData>(); }
+  // The "tab_opened" reports since the menu opened, as their tab indices.
+  std::vector<int> TabsOpened() const {
+    std::vector<int> tabs;
+    for (const auto& call : sdk->CallsTo("TrackCustomEvent")) {
+      if (call.args.value("name", "") == "tab_opened") tabs.push_back(call.args["properties"].value("tab_index", -1));
+    }
+    return tabs;
+  }
+
+  engine::FakePublisherSdk* sdk = nullptr;
+  engine::FakeLiveOpsSdk* liveOps = nullptr;
+  DataManager* data = nullptr;
+  TimeManager* clock = nullptr;
+  EconomyManager* economy = nullptr;
+  TrackingManager* tracking = nullptr;
+  ElevatixManager* elevatix = nullptr;
+  FMODAudioManager* audio = nullptr;
+};

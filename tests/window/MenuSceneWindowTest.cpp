@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "MenuWindowTest.h"
+#include "WindowTest.h"
+#include "engine/input/Input.h"
+#include "engine/present/ui/PagedScrollView.h"
+#include "engine/present/ui/Text.h"
+#include "menu/BotBanner.h"
+#include "menu/LivesButton.h"
+#include "menu/MenuStyle.h"
+#include "menu/MenuFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// The real menu scene drawn off screen at 360x640, operated with the mouse through the input.
+class MenuSceneWindowTest : public MenuFixture {
+ protected:
+  static constexpr int kWidth = 360, kHeight = 640;
+
+  void SetUp() override {
+    MenuFixture::SetUp();
+    ASSERT_TRUE(window.Open("menu test", kWidth, kHeight, WindowBackend::Mode::Offscreen));
+    LivesButton::SetLives(4);
+    OpenMenu();
+    StepSeconds(1);  // the HUD has slid in
+  }
+  void TearDown() override {
+    window.Close();
+    MenuFixture::TearDown();
+  }
+  // A press and release of the left button at the screen point, a few frames apart.
+  void ClickAt(Vector2 point) {
+    Input::QueueMouse(0, true, point);
+    Step(2);
+    Input::QueueMouse(0, false, point);
+    Step(2);
+  }
+  int PageOnScreen() { return MenuPageOnScreen(kWidth); }
+
+  WindowBackend window;
+};
+
+TEST_F(MenuSceneWindowTest, TheHomePageShowsALegiblePlayButtonAndTheCounts) {
+  PixelImage image = window.ReadPixels();
+  ASSERT_TRUE(window.Screenshot(MenuShotPath("menu_home")));
+  const MenuStyle::Palette& colours = MenuStyle::palette;
+  Vector2 play = ScreenCentreOf(MenuScene::kPlayButton);
+  ASSERT_GT(play.x, 0);
+  // The button's own green, and its white label on it: both plainly there.
+  EXPECT_GT(CountNear(image, play, 60, 20, colours.play, 0.05f), 1000);
+  EXPECT_GT(CountNear(image, play, 40, 12, colours.text, 0.15f), 40) << "the Play label must show on the button";
+  // The lives and coin blocks with their icons.
+  EXPECT_GT(CountNear(image, ScreenCentreOf("MenuCanvas/TopBar/LivesLabel/Heart"), 5, 5, colours.heart, 0.05f), 50);
+  EXPECT_GT(CountNear(image, ScreenCentreOf("MenuCanvas/TopBar/CoinsLabel/Coin"), 5, 5, colours.coin, 0.05f), 50);
+  EXPECT_GT(CountNear(image, ScreenCentreOf(MenuScene::kLivesText), 12, 10, colours.text, 0.15f), 10)
+      << "the lives count is written";
+  EXPECT_EQ(Objects::Find(MenuScene::kLivesText)->GetComponent<Text>()->text(), "4");
+  EXPECT_EQ(PageOnScreen(), BotBanner::Home);
+}
+
+TEST_F(MenuSceneWindowTest, AClickOnEachTabShowsItsPageAndPlayOpensTheLevel) {
+  PixelImage previous = window.ReadPixels();
+  for (int page : {0, 1, 3, 4, 2}) {
+    SCOPED_TRACE(MenuScene::PageName(page));
+    ClickAt(ScreenCentreOf(MenuScene::TabPath(page)));
+    StepSeconds(0.8);
+    EXPECT_EQ(PageOnScreen(), page);
+    EXPECT_EQ(BotBanner::Instance()->currentPage, page);
+    PixelImage shown = window.ReadPixels();
+    window.Screenshot(MenuShotPath(std::string("menu_tab_") + MenuScene::PageName(page)));
+    int changed = 0;
+    for (int y = 0; y < kHeight; y += 8) {
+      for (int x = 0; x < kWidth; x += 8) changed += Near(shown.At(x, y), previous.At(x, y), 0.02f) ? 0 : 1;
+    }
+    EXPECT_GT(changed, 50) << "the picture shows another page";
+    previous = shown;
+  }
+  ClickAt(ScreenCentreOf(MenuScene::kPlayButton));
+  ASSERT_TRUE(app().StepUntil([this] { return InLevel(); }, 2)) << "the play button opens the level";
+  EXPECT_EQ(LivesButton::GetLives(), 3);
+}
+
+}  // namespace
