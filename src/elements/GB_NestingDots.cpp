@@ -1,7 +1,61 @@
 #include "elements/GB_NestingDots.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "board/BallManager.h"
+#include "board/ContainerGrid.h"
+#include "board/GameBoardBlast.h"
+#include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
+#include "core/FMODAudioManager.h"
+#include "elements/GB_Ice.h"
+#include "elements/NestingDot.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+
+namespace {
+NestingDot* DotOf(BallManager* piece) {
+  NestingDot* dot = piece->GetComponent<NestingDot>();
+  if (!dot) {
+    dot = piece->gameObject()->AddComponent<NestingDot>();
+    dot->stage = piece->playerLayers;
+  }
+  return dot;
+}
+
+engine::Routine NeighboursNextFrame(engine::Ref<GameBoardManager> board, int x, int z) {
+  co_await engine::NextFrame{};
+  if (!board || !board->Blast()) co_return;
+  std::vector<engine::Ref<BallManager>> hit;
+  for (BallManager* p : board->GetEightNaighbours(x, z)) {
+    if (!p || p->willBeBlast || p->CurBallType == PlayerType::Wall) continue;
+    if (std::find(hit.begin(), hit.end(), engine::Ref<BallManager>(p)) != hit.end()) continue;
+    hit.emplace_back(p);
+  }
+  for (const engine::Ref<BallManager>& p : hit) {
+    if (p && board->Blast()) board->Blast()->DamageBall(p.Get(), 0, false, 1);
+  }
+}
+}  // namespace
+
+void GB_NestingDots::InitializeBall(BallManager* piece, bool isStart) {
+  if (!piece) return;
+  NestingDot* dot = DotOf(piece);
+  const LevelInfo* level = GB ? GB->Level() : nullptr;
+  const TileData* tile = isStart && level ? level->TileAt(piece->GridX, piece->GridZ) : nullptr;
+  int value = tile ? tile->TileValue : 0;
+  if (tile) piece->ChangeValueAmount(value);
+  int off = value == 2 ? 1 : value == 1 ? 2 : 0;
+  // A layout value never takes the last shell: the egg would hatch before its first turn.
+  off = std::min(off, piece->playerLayers - 1);
+  if (off > 0) {
+    piece->playerLayers -= off;
+    dot->stage -= off;
+  }
+  dot->BreakShell(piece->playerLayers, true);
+}
 
 void GB_NestingDots::OnHit(BallManager* piece, const ElementHit& /*hit*/) {
   engine::Ref<BallManager> ref = piece;
@@ -13,5 +67,63 @@ void GB_NestingDots::OnNeighbourRemoved(BallManager* neighbour, BallManager* /*s
 
 bool GB_NestingDots::RunPhase(int /*index*/, int /*version*/) { return BlastAllReadyBombs(); }
 
-void GB_NestingDots::RemoveDot(BallManager* /*piece*/) {}
-bool GB_NestingDots::BlastAllReadyBombs() { return NothingToDo(0); }
+void GB_NestingDots::Update() { RecentlyDamgedBalls.Age(engine::Time::deltaTime()); }
+
+void GB_NestingDots::RemoveDot(BallManager* piece) {
+  if (!piece || piece->CurBallType != PlayerType::Chick) return;
+  if (RecentlyDamgedBalls.Contains(piece) || piece->playerLayers <= 0) return;
+  NestingDot* dot = DotOf(piece);
+  piece->playerLayers -= 1;
+  dot->stage -= 1;
+  piece->willBeBlast = true;
+  RecentlyDamgedBalls.Add(piece);
+  engine::Ref<BallManager> ref = piece;
+  dot->BreakShell(piece->playerLayers, false);
+  if (!ref) return;  // a dull egg hatched at once
+  if (piece->playerLayers > 0) {
+    // A cracked shell passes the hit to the ice under the egg; the empty egg stays marked until
+    // it hatches, so neighbour reactions pass it by.
+    if (GB && GB->GBLayer && GB->GBLayer->Ice) {
+      GB->GBLayer->Ice->RemoveIce(piece->transform().position(), GB->ContainerGrids.at(piece->GridX, piece->GridZ).Get());
+    }
+    PulseWillBeBlast(piece);
+  } else if (dot->dull) {
+    Explode(piece);
+  }
+}
+
+bool GB_NestingDots::BlastAllReadyBombs() {
+  if (!GB) return NothingToDo(0);
+  std::vector<engine::Ref<BallManager>> ready;
+  for (int x = 0; x < GB->GridXSize; ++x) {
+    for (int z = 0; z < GB->GridZSize; ++z) {
+      BallManager* p = GB->PieceAt(x, z);
+      if (p && p->CurBallType == PlayerType::Chick && p->playerLayers <= 0) ready.emplace_back(p);
+    }
+  }
+  // With nothing to hatch gravity is left as the board set it.
+  if (ready.empty()) return NothingToDo(0);
+  HoldGravity();
+  for (auto it = ready.rbegin(); it != ready.rend(); ++it) {
+    if (*it) Explode(it->Get());
+  }
+  engine::Scheduler::After(kHatchHold, [this] { ReleaseGravity(); }, this);
+  return Finish(true, 0, kHatchHold + kDoneAfterHold);
+}
+
+void GB_NestingDots::Explode(BallManager* piece) {
+  if (!piece || !GB || !GB->Blast()) return;
+  NestingDot* dot = DotOf(piece);
+  piece->willBeBlast = true;
+  if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBoxBreakEventLegacy();
+  engine::Scheduler::After(0.7, [] {
+    if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayChickSound();
+  }, this);
+  if (!dot->dull) BlastAllNaighbours(piece);
+  GB->Blast()->DestroyBallMgrAfterDelay(piece, 0);
+}
+
+void GB_NestingDots::BlastAllNaighbours(BallManager* piece) {
+  if (!piece || !GB) return;
+  engine::Scheduler::Start(NeighboursNextFrame(GB, piece->GridX, piece->GridZ), this, "eight neighbours");
+}
