@@ -231,6 +231,46 @@ TEST_F(MenuManagerTest, ElevenCoinsFlyToTheCoinIconAndRefreshTheLabels) {
   EXPECT_EQ(ActiveCopies("FlyingCoin"), 0);
 }
 
+TEST_F(MenuManagerTest, ACollectibleFliesToItsTargetAndReportsOnceEvenDoubled) {
+  OpenMenu();
+  StepSeconds(1);
+  engine::Transform* target = &TopBar::Instance()->CoinIcon->transform();
+  struct Row {
+    const char* name;
+    bool x2;
+  } rows[] = {{"plain", false}, {"double rewards", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.x2) economy->SetX2Rewards(30);
+    int completed = 0;
+    menu().DoVovoriVizaAnimation(target, 3, engine::Callback<>::Closure([&completed] { ++completed; }));
+    EXPECT_EQ(menu().RocketParticleText->text(), "+3");
+    Step();
+    EXPECT_EQ(ActiveCopies("RocketParticle"), 1);
+    StepSeconds(6);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(ActiveCopies("RocketParticle"), 0) << "every copy lands and goes";
+    EXPECT_EQ(ActiveCopies("X2Tag"), 0);
+  }
+}
+
+TEST_F(MenuManagerTest, ACopiedIconFliesAndItsOwnerGoneMeansNoFinish) {
+  OpenMenu();
+  StepSeconds(1);
+  GameObject* icon = Objects::Find("MenuCanvas/TopBar/AvatarIndicator");
+  engine::Transform* target = &TopBar::Instance()->CoinIcon->transform();
+  int finished = 0;
+  menu().CopyAndMove(icon, target, engine::Callback<>::Closure([&finished] { ++finished; }));
+  StepSeconds(4);
+  EXPECT_EQ(finished, 1);
+  GameObject* owner = GameObject::Create("Feature");
+  menu().CopyAndMove(icon, target, engine::Callback<>::Closure([&finished] { ++finished; }, owner));
+  Objects::DestroyImmediate(owner);
+  StepSeconds(4);
+  EXPECT_EQ(finished, 1) << "the feature that asked is gone";
+  EXPECT_EQ(ActiveCopies("AvatarIndicator"), 1) << "only the bar's own indicator is left";
+}
+
 TEST_F(MenuManagerTest, ARedMessageShowsForOneAndAHalfSeconds) {
   OpenMenu();
   menu().AddLabelRed("No video");
