@@ -111,7 +111,7 @@ void BM_SixteenPieceLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_SixteenPieceLoop)->Unit(benchmark::kMicrosecond);
 
-// A whole level played by the bot (main-track level 1, a 9 x 9 board), app start included.
+// A whole level played by the bot (saga levels 1 and 2 of the classic track), app start included.
 void BM_AutoplayedLevel(benchmark::State& state) {
   engine::Log::SetPrintLevel(engine::LogLevel::Warning);
   double frames = 0, seconds = 0, moves = 0;

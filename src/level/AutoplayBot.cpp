@@ -12,6 +12,7 @@
 #include "board/RefGOManager.h"
 #include "board/UtilsMath.h"
 #include "engine/core/App.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
@@ -180,7 +181,8 @@ AutoplayReport AutoplayBot::Play(engine::App& app, int level, int64_t maxFrames)
   int64_t startFrame = engine::Time::frameCount();
   double startTime = engine::Time::timeAsDouble();
   engine::Ref<AutoplayBot> bot;
-  while (engine::Time::frameCount() - startFrame < maxFrames) {
+  // A quit asked for (a quit signal) ends the play like the frame limit.
+  while (engine::Time::frameCount() - startFrame < maxFrames && !engine::Application::quitRequested()) {
     app.Step();
     if (!bot) {
       if (GameBoardManager* board = engine::Objects::FindObjectOfType<GameBoardManager>()) {
