@@ -9,11 +9,13 @@
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "core/FMODAudioManager.h"
+#include "elements/GB_Box.h"
 #include "elements/GB_Ice.h"
 #include "elements/NestingDot.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
+#include "level/LevelGoal.h"
 
 namespace {
 NestingDot* DotOf(BallManager* piece) {
@@ -43,7 +45,9 @@ engine::Routine NeighboursNextFrame(engine::Ref<GameBoardManager> board, int x, 
 void GB_NestingDots::InitializeBall(BallManager* piece, bool isStart) {
   if (!piece) return;
   NestingDot* dot = DotOf(piece);
-  const LevelInfo* level = GB ? GB->Level() : nullptr;
+  // The layout is read from the level itself: the board may not be wired yet while it builds.
+  LevelGoal* goal = LevelGoal::Instance();
+  const LevelInfo* level = goal ? &goal->levelInfo : nullptr;
   const TileData* tile = isStart && level ? level->TileAt(piece->GridX, piece->GridZ) : nullptr;
   int value = tile ? tile->TileValue : 0;
   if (tile) piece->ChangeValueAmount(value);
@@ -54,6 +58,7 @@ void GB_NestingDots::InitializeBall(BallManager* piece, bool isStart) {
     piece->playerLayers -= off;
     dot->stage -= off;
   }
+  GB_Box::ShowLayers(piece);
   dot->BreakShell(piece->playerLayers, true);
 }
 
@@ -97,7 +102,7 @@ bool GB_NestingDots::BlastAllReadyBombs() {
   std::vector<engine::Ref<BallManager>> ready;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* p = GB->PieceAt(x, z);
+      BallManager* p = GB->BallMgrsArr.at(x, z).Get();
       if (p && p->CurBallType == PlayerType::Chick && p->playerLayers <= 0) ready.emplace_back(p);
     }
   }

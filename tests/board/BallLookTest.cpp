@@ -69,9 +69,9 @@ TEST_F(BallLookTest, APieceThatTakesAColourIsRedrawnInItAndKeepsItsFade) {
 TEST_F(BallLookTest, OnlyTheShownLayerImageIsDrawnAndTheGlyphFollowsTheColourBlindSwitch) {
   Build(Uniform(3, 3, PlayerType::PlayerBlue));
   BallManager* chick = Place(PlayerType::Chick, 0, 0);
-  ASSERT_EQ(chick->layersImages.size(), 2u);
+  ASSERT_EQ(chick->layersImages.size(), 3u);  // one look per shell
   chick->SwitchVisualLayer(1);
-  for (size_t i = 0; i < 2; ++i) {
+  for (size_t i = 0; i < 3; ++i) {
     SpriteRenderer* image = BoardArt::Of(chick->layersImages[i].Get());
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->gameObject()->activeInHierarchy(), i == 1) << i;

@@ -35,6 +35,7 @@ TEST_F(EggsTest, TheLayoutTileValueTakesShellsOffAtTheStart) {
     int value, shells;
   };
   for (const Case c : {Case{0, 3}, Case{2, 2}, Case{1, 1}, Case{5, 3}}) {
+    Restart();
     LevelInfo info = Drawn({"YYY", "YYY", "YYY"}, {PT::PlayerYellow});
     Egg(info, 1, 1, c.value);
     BuildSettled(info);
