@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "DisplayWindowTest.h"
 #include "WindowTest.h"
 #include "engine/input/Screen.h"
 #include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/ScrollRect.h"
 #include "engine/util/PngReader.h"
@@ -44,20 +46,12 @@ GameObject* BoxTemplate(const std::string& name, Vector2 size, Color color) {
   return object;
 }
 
-// The frame in a real window under a display (skipped without one):
-//   xvfb-run -a build/tests/window_tests --gtest_filter='WindowOnDisplay*'
-class WindowOnDisplayFrameTest : public EngineTest {
+// The frame in a real window under a display.
+class WindowOnDisplayFrameTest : public DisplayWindowTest {
  protected:
-  static constexpr int kWidth = 360, kHeight = 640;
-
   void SetUp() override {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!(x11 && *x11) && !(wayland && *wayland)) {
-      GTEST_SKIP() << "no display: run under xvfb-run -a to test the real window";
-    }
-    EngineTest::SetUp();
-    ASSERT_TRUE(window.Open("Orbilune", kWidth, kHeight, WindowBackend::Mode::Visible));
+    DisplayWindowTest::SetUp();
+    if (IsSkipped()) return;
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition({0, 0, -10});
@@ -65,16 +59,12 @@ class WindowOnDisplayFrameTest : public EngineTest {
     camera->orthographic = true;
     camera->backgroundColor = kBackground;
   }
-  void TearDown() override {
-    window.Close();
-    EngineTest::TearDown();
-  }
 
   UIFrame* BuildFrame() {
     auto settings = std::make_shared<UISettings>();
-    LayerInfo panels{.Name = "Panels", .LayerType = LayerType::Panel};
+    LayerInfo panels{.Name = "Panels", .LayerType = LayerType::Panel, .Screens = {}};
     panels.Screens.push_back({.Template = BoxTemplate<PagesPanel>("Pages", {1080, 1920}, {1, 1, 1, 0})});
-    LayerInfo popups{.Name = "Popups", .LayerType = LayerType::Popup};
+    LayerInfo popups{.Name = "Popups", .LayerType = LayerType::Popup, .Screens = {}};
     popups.Screens.push_back({.Template = BoxTemplate<BigPopup>("Big", {900, 1200}, kBig), .CloseWithBgClick = true});
     popups.Screens.push_back({.Template = BoxTemplate<SmallPopup>("Small", {500, 500}, kSmall)});
     settings->layers = {panels, popups};
@@ -101,8 +91,6 @@ class WindowOnDisplayFrameTest : public EngineTest {
     Step();
   }
   static Color Dimmed(Color c) { return {c.r * 0.25f, c.g * 0.25f, c.b * 0.25f, 1}; }
-
-  WindowBackend window;
 };
 
 TEST_F(WindowOnDisplayFrameTest, TheTintedBlockerLiesBetweenTwoPopups) {
@@ -142,6 +130,7 @@ TEST_F(WindowOnDisplayFrameTest, ADragSettlesOnTheNextPanel) {
   GameObject* view = GameObject::Create("View", pages->gameObject());
   RectTransform::Of(view)->SetSizeDelta({900, 600});
   view->AddComponent<Image>()->SetColor({0, 0, 0, 0.2f});
+  view->AddComponent<RectMask2D>();
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->SetVertical(false);
   scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);

@@ -1,6 +1,7 @@
 #include "framework/ui/ScaleScreenTransition.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/present/tween/Tweens.h"
 #include "framework/ui/ScreenTweenFade.h"
 

@@ -24,6 +24,9 @@ class UIScreenBase : public engine::Component {
   engine::Ref<UITransition> animIn;
   engine::Ref<UITransition> animOut;
 
+  // Calls every handler with the screen, over a copy of the list.
+  static void Raise(const ScreenHandlers& handlers, UIScreenBase* screen);
+
   // The screen's concrete class.
   std::type_index ScreenType() const { return std::type_index(typeid(*this)); }
 
@@ -38,8 +41,6 @@ class UIScreenBase : public engine::Component {
   virtual void Open(std::shared_ptr<IScreenProperties> props, std::function<void()> onTransitionCompleteCallback) = 0;
   virtual void Close(std::function<void()> onTransitionCompleteCallback) = 0;
   virtual ScreenState GetState() const = 0;
-
-  static void Raise(const ScreenHandlers& handlers, UIScreenBase* screen);
 
   ScreenHandlers OnScreenOpening;
   ScreenHandlers OnScreenOpened;

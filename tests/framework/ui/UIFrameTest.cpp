@@ -35,6 +35,9 @@ class UIFrameTest : public FrameTest {
     screen->animIn = in;
     screen->animOut = out;
   }
+  // Outlives the scene: the frame reports its screens' destruction when the engine shuts down.
+  std::vector<std::string> events;
+
   void PressBack() {
     engine::Input::QueueKey(engine::KeyCode::Escape, true);
     Step();
@@ -71,7 +74,6 @@ TEST_F(UIFrameTest, DefaultSettingsBuildTheFrameCanvas) {
 TEST_F(UIFrameTest, OnDemandAndDestroyOnCloseScreensComeAndGo) {
   settings->layers = {Layer("Panels", LayerType::Panel,
                             {Info(Template<MainPanel>("Main")), Info(Template<PopupA>("Lazy"), true, true)})};
-  std::vector<std::string> events;
   frame = settings->BuildUIFrame();
   frame->OnScreenCreated.push_back([&](UIScreenBase* s) { events.push_back("created " + s->gameObject()->name()); });
   frame->OnScreenOpening.push_back([&](UIScreenBase* s) { events.push_back("opening " + s->gameObject()->name()); });

@@ -38,6 +38,7 @@ class UIScrollSnapTest : public EngineTest {
       GameObject* panel = GameObject::Create("Panel" + std::to_string(i), content);
       panel->AddComponent<engine::Image>();
     }
+    this->scroll = scroll;
     snap = view->AddComponent<UIScrollSnap>();
     this->content = RectTransform::Of(content);
     return snap;
@@ -50,12 +51,13 @@ class UIScrollSnapTest : public EngineTest {
   // A release of the content moving at velocity, as the drag handlers would see it.
   void Release(Vector2 velocity) {
     snap->OnBeginDrag({});
-    content->GetComponentInParent<engine::ScrollRect>()->SetVelocity(velocity);
+    scroll->SetVelocity(velocity);
     snap->OnEndDrag({});
   }
 
   UIScrollSnap* snap = nullptr;
   RectTransform* content = nullptr;
+  engine::ScrollRect* scroll = nullptr;
 };
 
 TEST_F(UIScrollSnapTest, FivePanelsAreLaidOutAndTheStartingOneCentred) {
