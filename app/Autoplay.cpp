@@ -5,6 +5,7 @@
 #include "AppArgs.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/util/Random.h"
 #include "level/AutoplayBot.h"
 #include "level/SagaAutoplay.h"
@@ -20,12 +21,14 @@ int RunAutoplay(const AppArgs& args, const std::string& dataFolder) {
       std::fflush(stdout);
     });
     app.Quit();
-    std::fprintf(stderr, "orbilune: %d plays, %d won, in %.0f ms\n", saga.plays, saga.wins, saga.wallMs);
+    std::fprintf(stderr, "orbilune: %d plays, %d won, in %.0f ms%s\n", saga.plays, saga.wins, saga.wallMs,
+                 saga.outOfLives ? "; no life left to play on" : "");
     return saga.timedOut ? 1 : 0;
   }
   AutoplayReport report = AutoplayBot::Play(app, args.level.value_or(1));
   std::printf("%s\n", report.ToJson().c_str());
   std::fflush(stdout);
   app.Quit();
+  if (int signal = engine::QuitSignals::received()) return 128 + signal;
   return report.result == "timeout" ? 1 : 0;
 }

@@ -8,8 +8,10 @@
 #include "board/RefGOManager.h"
 #include "elements/GB_Water.h"
 #include "core/FMODAudioManager.h"
+#include "data/ABTestManager.h"
 #include "engine/core/Objects.h"
 #include "engine/present/tween/Tweens.h"
+#include "events/pass/QuestsUtils.h"
 
 BallManager* ContainerGrid::GetBall() const {
   GameBoardManager* gb = board.Get();
@@ -36,7 +38,7 @@ bool ContainerGrid::IsNeighborPlus(const ContainerGrid* cell) const {
 
 bool ContainerGrid::FloodOne(RefGOManager* refs, engine::Vector3 from) {
   if (IceLayers > 0 || Goo || staticCell) return false;
-  // Daily quest 16 (a cell flooded) is reported here once the quests exist.
+  if (ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(kFloodedQuest, 1);
   GameBoardManager* gb = board.Get();
   GameBoardLayers* layers = gb ? gb->GBLayer.Get() : nullptr;
   if (GB_Water* water = layers ? layers->Water.Get() : nullptr) water->waterTimer += 0.1f;

@@ -12,6 +12,8 @@ class RefGOManager;
 // One cell of the board and the state of its cell layers.
 class ContainerGrid : public engine::Component {
  public:
+  // Daily quest of a newly wet cell.
+  static constexpr int kFloodedQuest = 16;
   bool isDebug = false;
   // Cell-layer rules skip the cell (under a wall or a beehive).
   bool staticCell = false;

@@ -1,21 +1,39 @@
 #pragma once
 
-#include "elements/GB_Element.h"
+#include <vector>
+
+#include "elements/GB_CellLayer.h"
 
 class ContainerGrid;
 
-// Clouds: a cell layer over the piece, cleared by play on or next to the cell and spreading after
-// turns that leave them alone.
-class GB_Cloud : public GB_Element {
+// Clouds: a cell layer over the piece, blown away by play on or beside the cell; each group
+// left alone through a played turn grows by one cell.
+class GB_Cloud : public GB_CellLayer {
  public:
+  // Daily quest of a cloud blown away.
+  static constexpr int kClearedQuest = 18;
+
+  // The group the growth pass is looking at, and whether one of them is stopped.
+  std::vector<ContainerGrid*> currentCloudCluster;
+  bool clusterIsStopped = false;
+
   void AddArt(int x, int z, engine::GameObject* cell, PlayerType layerKind) override;
   void OnCellCleared(BallManager* piece, ContainerGrid* cell, engine::Vector3 position) override;
   void OnHitSurvived(BallManager* piece, ContainerGrid* cell, engine::Vector3 position) override;
 
-  // Clears the clouds on and around the piece's cell.
+  // Clears the clouds on the piece's cell and its four side neighbours.
   virtual void CleanIfAround(BallManager* piece);
   // Blows away the cloud of one covered cell (a rocket line over a cell nothing else clears).
   virtual void CleanIfAround(ContainerGrid* cell);
-  // End-of-turn spread; true when a cloud spread.
+  // End-of-turn spread after a played turn.
   virtual bool SpreadAllClouds();
+  // Gathers the group of cell into currentCloudCluster; true when the group is stopped.
+  bool GetCloudCluster(ContainerGrid* cell);
+  // Covers one free neighbour of cell, drawn at random; true when one was covered.
+  bool SpreadCloud(ContainerGrid* cell);
+
+ private:
+  // Stops the clouds around cell, then clears it.
+  void Blow(ContainerGrid* cell);
+  void Cover(ContainerGrid* cell);
 };

@@ -196,7 +196,7 @@ TEST_F(DamagedInputsTest, EachDamageIsLoggedAndThePlayerKeepsWhatTheFileStillHol
     }
     EXPECT_LE(folders, 1);
     // And the next save lands in the file again.
-    DataManager::Get<EconomyData>()->Coins += 1;
+    DataManager::Get<EconomyData>()->Coins = 5;
     DataManager::Get<EconomyData>()->Save();
     EXPECT_TRUE(fs::is_regular_file(RecordPath("EconomyData")));
     EXPECT_FALSE(Log::Contains("Failed to save to local"));

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/DebugHack.h"
+#include "core/HiResScreenShots.h"
 #include "core/Localization.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/storage/Prefs.h"
 #include "menu/BlackoutFader.h"
+#include "menu/SplashScene.h"
 #include "menu/SplashSceneMaster.h"
 #include "support/EngineTest.h"
 
@@ -74,6 +77,17 @@ TEST_F(SplashSceneMasterTest, LeavingWithoutAFaderIsLoggedNotFatal) {
   auto* splash = engine::Objects::FindObjectOfType<SplashSceneMaster>();
   splash->ReplaceGameScene();
   EXPECT_TRUE(engine::Log::Contains("the first scene has no fader"));
+}
+
+TEST_F(SplashSceneMasterTest, TheScreenshotKeysAreInTheFirstSceneOnlyInDeveloperMode) {
+  engine::Application::SetDebugBuild(true);
+  SplashScene::Build();
+  EXPECT_EQ(engine::Objects::FindObjectOfType<HiResScreenShots>(), nullptr) << "space would pause a player's game";
+  Restart();
+  engine::Application::SetDebugBuild(true);
+  Prefs::SetInt(DebugHack::kDebugHackKey, 1);
+  SplashScene::Build();
+  EXPECT_NE(engine::Objects::FindObjectOfType<HiResScreenShots>(), nullptr);
 }
 
 }  // namespace
