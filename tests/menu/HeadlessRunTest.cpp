@@ -83,8 +83,19 @@ TEST_F(HeadlessRunTest, OfflineTheProgramReachesTheMenuAndLeavesItsRecordsAndPre
   EXPECT_EQ(left.coins, 250);
   EXPECT_TRUE(left.awayTime);  // written when the menu opened
 
-  ASSERT_EQ(Run(2), 0) << Log();
-  EXPECT_NE(Log().find("[Fader] scene 'Menu' is open"), std::string::npos);
+  // Half a minute with no server: several logins tried, each failure said once, as a warning.
+  ASSERT_EQ(Run(30), 0) << Log();
+  std::string second = Log();
+  EXPECT_NE(second.find("[Fader] scene 'Menu' is open"), std::string::npos);
+  EXPECT_EQ(second.find("[error] [Nakama] Failed to log in"), std::string::npos) << second;
+  EXPECT_EQ(second.find("[error] ERROR in Trusted Time"), std::string::npos) << second;
+  auto count = [&](const std::string& text) {
+    int n = 0;
+    for (size_t at = second.find(text); at != std::string::npos; at = second.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("[warning] [Nakama] Failed to log in"), 1) << second;
+  EXPECT_EQ(count("[warning] ERROR in Trusted Time"), 1) << second;
   EXPECT_EQ(ReadBack().coins, 250);
   EXPECT_EQ(SeedingCredits(), 1);
 }
