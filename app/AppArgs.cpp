@@ -62,7 +62,11 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
     }
     if (!a.error.empty()) break;
   }
-  if (a.error.empty() && a.autoplay && !(a.headless && a.level)) a.error = "--autoplay needs --headless and --level N";
+  if (a.error.empty() && a.autoplay && !(a.headless && (a.level || a.levels))) {
+    a.error = "--autoplay needs --headless and --level N (one level) or --levels N (the saga)";
+  }
+  if (a.error.empty() && a.level && a.levels) a.error = "--level and --levels cannot go together";
+  if (a.error.empty() && a.levels && !a.autoplay) a.error = "--levels needs --headless --autoplay";
   if (a.error.empty() && a.autoplay && !a.screenshot.empty()) a.error = "--autoplay and --screenshot cannot go together";
   return a;
 }
@@ -72,7 +76,7 @@ std::string AppArgs::Usage() {
          "  --data DIR         keep records and preferences in DIR\n"
          "  --headless         no window; runs on the virtual clock as fast as the machine allows\n"
          "  --seconds S        run S seconds (virtual ones with --headless), then quit (at most 1000000)\n"
-         "  --level N          open level N (it must exist)\n"
+         "  --level N          open saga level N (its own definition must exist)\n"
          "  --seed S           seed of the random source\n"
          "  --autoplay         with --headless --level: a bot plays the level, one JSON line is printed\n"
          "  --levels N         with --headless --autoplay: the bot plays the saga from the first scene\n"

@@ -21,7 +21,8 @@ int RunAutoplay(const AppArgs& args, const std::string& dataFolder) {
       std::fflush(stdout);
     });
     app.Quit();
-    std::fprintf(stderr, "orbilune: %d plays, %d won, in %.0f ms\n", saga.plays, saga.wins, saga.wallMs);
+    std::fprintf(stderr, "orbilune: %d plays, %d won, in %.0f ms%s\n", saga.plays, saga.wins, saga.wallMs,
+                 saga.outOfLives ? "; no life left to play on" : "");
     return saga.timedOut ? 1 : 0;
   }
   AutoplayReport report = AutoplayBot::Play(app, args.level.value_or(1));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -20,6 +22,9 @@ class Transform;
 // OnDestroy when it goes.
 class Component : public Object {
  public:
+  // The per-frame hooks a component's type overrides: the engine visits only those.
+  enum Hooks : uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4, kEveryHook = 7 };
+
   ~Component() override = default;
 
   GameObject* gameObject() const { return owner_; }
@@ -30,6 +35,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // The concrete type (null only for a component the engine was handed without one).
+  const ComponentType* componentType() const { return type_; }
 
   // Steps: they stop when this component is destroyed or its object is deactivated.
   Coroutine StartCoroutine(Routine routine, std::string name = {});
@@ -47,7 +54,8 @@ class Component : public Object {
  protected:
   Component() : Object("Component") {}
   // Used by the copy constructors of derived components when an object is cloned.
-  Component(const Component& other) : Object(other, 0), enabled_(other.enabled_) {}
+  Component(const Component& other)
+      : Object(other, 0), type_(other.type_), enabled_(other.enabled_), hooks_(other.hooks_) {}
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -68,7 +76,10 @@ class Component : public Object {
 
   GameObject* owner_ = nullptr;
   CloneFn cloneFn_ = nullptr;
+  const ComponentType* type_ = nullptr;
+  int32_t typeSlot_ = -1;  // place in the world's list of live components of its type
   bool enabled_ = true;
+  uint8_t hooks_ = kEveryHook;
   bool awoken_ = false;
   bool started_ = false;
   bool enableApplied_ = false;  // OnEnable ran and OnDisable has not yet

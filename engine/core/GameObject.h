@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +31,8 @@ class GameObject final : public Object {
   int scene() const { return scene_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date by the world whenever this object or one above it is switched or moved.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   template <class T, class... Args>
@@ -57,14 +59,79 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   int scene_ = 0;
+  uint64_t serial_ = 0;  // creation order
+  size_t slot_ = 0;      // place in the world's object list
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
 };
+
+namespace component_detail {
+
+template <class U>
+bool IsA(Component* c) {
+  return dynamic_cast<U*>(c) != nullptr;
+}
+
+// U is a component type reached from Component by a plain (non-virtual) derivation.
+template <class U>
+concept ComponentKind = requires(Component* c) { static_cast<U*>(c); };
+
+// c as a U, or null: by type number for component kinds, else by a cast.
+template <class U>
+U* As(Component* c) {
+  if constexpr (ComponentKind<U>) {
+    if (const ComponentType* type = c->componentType()) {
+      return type->Is(ComponentType::IdOf<std::remove_cv_t<U>>(), c, &IsA<U>) ? static_cast<U*>(c) : nullptr;
+    }
+  }
+  return dynamic_cast<U*>(c);
+}
+
+// The per-frame hooks T overrides: a hook's member pointer names the class that declares it last.
+// A type that cannot be told (final, or a hook it makes private or overloads) gets every hook.
+template <class T>
+struct HookProbe : T {
+  template <class P = HookProbe>
+  static constexpr uint8_t Hooks() {
+    uint8_t hooks = 0;
+    if constexpr (requires { &P::Update; }) {
+      if (!std::is_same_v<decltype(&P::Update), void (Component::*)()>) hooks |= Component::kUpdateHook;
+    } else {
+      hooks |= Component::kUpdateHook;
+    }
+    if constexpr (requires { &P::LateUpdate; }) {
+      if (!std::is_same_v<decltype(&P::LateUpdate), void (Component::*)()>) hooks |= Component::kLateUpdateHook;
+    } else {
+      hooks |= Component::kLateUpdateHook;
+    }
+    if constexpr (requires { &P::FixedUpdate; }) {
+      if (!std::is_same_v<decltype(&P::FixedUpdate), void (Component::*)()>) hooks |= Component::kFixedUpdateHook;
+    } else {
+      hooks |= Component::kFixedUpdateHook;
+    }
+    return hooks;
+  }
+};
+
+template <class T>
+constexpr uint8_t HooksOf() {
+  if constexpr (std::is_final_v<T>) {
+    return Component::kEveryHook;
+  } else {
+    return HookProbe<T>::Hooks();
+  }
+}
+
+}  // namespace component_detail
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = component.get();
+  Component& base = *raw;
+  base.type_ = ComponentType::Of<T>();
+  base.hooks_ = component_detail::HooksOf<T>();
   Component::CloneFn cloneFn = nullptr;
   if constexpr (std::is_copy_constructible_v<T>) {
     cloneFn = [](const Component& c) -> std::unique_ptr<Component> {
@@ -79,7 +146,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
     if (c->destroyed()) continue;
-    if (T* t = dynamic_cast<T*>(c.get())) return t;
+    if (T* t = component_detail::As<T>(c.get())) return t;
   }
   return nullptr;
 }
@@ -89,7 +156,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_) {
     if (c->destroyed()) continue;
-    if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (T* t = component_detail::As<T>(c.get())) out.push_back(t);
   }
   return out;
 }

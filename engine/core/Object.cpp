@@ -5,6 +5,7 @@
 namespace engine {
 
 Object::Object(std::string name) : name_(std::move(name)) {
+  ++graphVersion_;
   ObjectTable::Id id = ObjectTable::Add(this);
   refIndex_ = id.index;
   refGeneration_ = id.generation;
@@ -17,6 +18,7 @@ Object::~Object() { Unregister(); }
 void Object::Unregister() {
   if (destroyed_) return;
   destroyed_ = true;
+  ++graphVersion_;
   ObjectTable::Remove(refIndex_, refGeneration_);
 }
 

@@ -15,7 +15,13 @@ class Object {
   virtual ~Object();
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name) {
+    name_ = std::move(name);
+    ++graphVersion_;
+  }
+  // Changes whenever an object or component is made, renamed, moved in the scene graph or
+  // destroyed: an answer found by name, place or type can be kept while it stays the same.
+  static uint64_t graphVersion() { return graphVersion_; }
 
   uint32_t refIndex() const { return refIndex_; }
   uint32_t refGeneration() const { return refGeneration_; }
@@ -29,7 +35,10 @@ class Object {
 
  private:
   friend class World;
+  friend class Transform;
   void Unregister();
+
+  static inline uint64_t graphVersion_ = 0;
 
   std::string name_;
   uint32_t refIndex_ = 0;

@@ -12,11 +12,6 @@ size_t& Live() {
 }
 }  // namespace
 
-std::vector<ObjectTable::Slot>& ObjectTable::Slots() {
-  static std::vector<Slot> slots(1);  // slot 0 is never used, so a default Ref is null
-  return slots;
-}
-
 ObjectTable::Id ObjectTable::Add(Object* object) {
   std::vector<Slot>& s = Slots();
   uint32_t index;

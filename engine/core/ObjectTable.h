@@ -32,7 +32,10 @@ class ObjectTable {
     Object* object = nullptr;
     uint32_t generation = 1;
   };
-  static std::vector<Slot>& Slots();
+  static std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);  // slot 0 is never used, so a default Ref is null
+    return slots;
+  }
 };
 
 }  // namespace engine

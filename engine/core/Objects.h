@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ class Objects {
   static T* FindObjectOfType();
   template <class T>
   static std::vector<T*> FindObjectsOfType();
+  // How many FindObjectsOfType would give, counting no further than limit.
+  template <class T>
+  static size_t CountObjectsOfType(size_t limit = SIZE_MAX);
   // An active object by name, or by a path "root/child/grandchild".
   static GameObject* Find(std::string_view nameOrPath);
   static GameObject* FindWithTag(std::string_view tag);
@@ -45,20 +49,23 @@ class Objects {
 
 template <class T>
 T* Objects::FindObjectOfType() {
-  T* found = nullptr;
-  World::Get().ForEachObject([&](GameObject* o) {
-    if (!found && o->activeInHierarchy()) found = o->GetComponent<T>();
-  });
-  return found;
+  Component* found = World::Get().FirstActiveOfKind(ComponentType::IdOf<std::remove_cv_t<T>>(),
+                                                    &component_detail::IsA<T>);
+  return found ? component_detail::As<T>(found) : nullptr;
+}
+
+template <class T>
+size_t Objects::CountObjectsOfType(size_t limit) {
+  return World::Get().CountActiveOfKind(ComponentType::IdOf<std::remove_cv_t<T>>(), &component_detail::IsA<T>,
+                                        limit);
 }
 
 template <class T>
 std::vector<T*> Objects::FindObjectsOfType() {
   std::vector<T*> out;
-  World::Get().ForEachObject([&](GameObject* o) {
-    if (!o->activeInHierarchy()) return;
-    for (T* t : o->GetComponents<T>()) out.push_back(t);
-  });
+  for (Component* c : World::Get().ActiveOfKind(ComponentType::IdOf<std::remove_cv_t<T>>(), &component_detail::IsA<T>)) {
+    out.push_back(component_detail::As<T>(c));
+  }
   return out;
 }
 

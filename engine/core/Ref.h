@@ -39,6 +39,8 @@ class Ref {
   bool operator==(const T* other) const { return Get() == other; }
 
   void Reset() { index_ = generation_ = 0; }
+  // The same handle (not only the same target now): compares without a look-up.
+  bool IsSameHandle(const Ref& other) const { return index_ == other.index_ && generation_ == other.generation_; }
 
  private:
   uint32_t index_ = 0;

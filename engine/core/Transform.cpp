@@ -43,6 +43,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  ++Object::graphVersion_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -55,6 +56,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  ++Object::graphVersion_;
   if (worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
@@ -108,6 +110,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  ++Object::graphVersion_;
 }
 
 void Transform::SetAsLastSibling() {

@@ -21,13 +21,6 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return World::Get().CreateObject(std::move(name), parent);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    if (!t->gameObject()->activeSelf_) return false;
-  }
-  return true;
-}
-
 void GameObject::SetActive(bool active) { World::Get().SetActive(this, active); }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::CloneFn cloneFn) {
@@ -72,11 +65,14 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
   GameObject* raw = object.get();
   raw->scene_ = buildingScene_;
+  raw->serial_ = nextSerial_++;
+  raw->slot_ = objects_.size();
   objects_.push_back(std::move(object));
   if (parent) {
     raw->transform_.parent_ = &parent->transform_;
     parent->transform_.children_.push_back(&raw->transform_);
     raw->scene_ = parent->scene_;
+    raw->activeInHierarchy_ = parent->activeInHierarchy_;
   }
   return raw;
 }
@@ -88,7 +84,12 @@ void World::Attach(GameObject* owner, std::unique_ptr<Component> component, Comp
   c->SetName(owner->name());
   owner->components_.push_back(std::move(component));
   behaviours_.emplace_back(c);
+  if (c->hooks_ & Component::kUpdateHook) updaters_.push_back(c);
+  if (c->hooks_ & Component::kLateUpdateHook) lateUpdaters_.push_back(c);
+  if (c->hooks_ & Component::kFixedUpdateHook) fixedUpdaters_.push_back(c);
+  Index(c);
   startQueue_.emplace_back(c);
+  startsPending_ = true;
   if (batchDepth_ > 0) {
     pendingAwake_.emplace_back(c);
   } else if (owner->activeInHierarchy()) {
@@ -111,6 +112,7 @@ void World::EndBatch() {
 
 void World::Awaken(Component* c) {
   c->awoken_ = true;
+  startsPending_ = true;
   c->Awake();
 }
 
@@ -172,12 +174,14 @@ void World::SetActive(GameObject* object, bool active) {
   if (!object || object->destroyed() || object->activeSelf_ == active) return;
   bool wasActive = object->activeInHierarchy();
   object->activeSelf_ = active;
+  RefreshActive(object);
   bool nowActive = object->activeInHierarchy();
   if (!wasActive && nowActive) ActivateTree(object);
   if (wasActive && !nowActive) DeactivateTree(object);
 }
 
 void World::OnReparented(GameObject* object, bool wasActiveInHierarchy) {
+  RefreshActive(object);
   bool nowActive = object->activeInHierarchy();
   if (!wasActiveInHierarchy && nowActive) ActivateTree(object);
   if (wasActiveInHierarchy && !nowActive) DeactivateTree(object);
@@ -187,12 +191,22 @@ void World::OnReparented(GameObject* object, bool wasActiveInHierarchy) {
 void World::SetEnabled(Component* c, bool enabled) {
   if (!c || c->destroyed() || c->enabled_ == enabled) return;
   c->enabled_ = enabled;
+  if (enabled) startsPending_ = true;
   if (!c->owner_->activeInHierarchy() || !c->awoken_) return;
   if (enabled) {
     Enable(c);
   } else {
     Disable(c);
   }
+}
+
+void World::RefreshActive(GameObject* o) {
+  const Transform* parent = o->transform_.parent_;
+  bool active = o->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  if (active == o->activeInHierarchy_) return;  // everything below depends only on this flag
+  o->activeInHierarchy_ = active;
+  if (active) startsPending_ = true;
+  for (Transform* child : o->transform_.children_) RefreshActive(child->gameObject());
 }
 
 int World::RootSiblingIndex(const GameObject* object) const {
@@ -230,7 +244,7 @@ void World::DestroyComponentNow(Component* c) {
   if (!ref) return;  // OnDisable destroyed it already
   if (c->awoken_) c->OnDestroy();
   if (!ref) return;
-  c->Unregister();
+  Retire(c);
   auto& list = owner->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == c) {
@@ -272,23 +286,133 @@ void World::DestroyObjectNow(GameObject* root) {
     Scheduler::StopAll(o);
     Scheduler::CancelAll(o);
   }
-  if (!root->destroyed()) root->transform_.DetachFromParent();
+  if (!root->destroyed()) {
+    root->transform_.DetachFromParent();
+    RefreshActive(root);
+  }
   for (auto& r : objs) {
     GameObject* o = r.Get();
     if (!o) continue;
-    for (auto& c : o->components_) c->Unregister();
+    for (auto& c : o->components_) Retire(c.get());
     o->Unregister();
+    // Free later: the caller may still be running inside one of these components.
+    deadObjects_.push_back(std::move(objects_[o->slot_]));
   }
-  // Free later: the caller may still be running inside one of these components.
-  for (auto& slot : objects_) {
-    if (slot && slot->destroyed()) deadObjects_.push_back(std::move(slot));
-  }
+  sweepNeeded_ = true;
+}
+
+void World::Retire(Component* c) {
+  if (c->destroyed()) return;
+  c->Unregister();
+  sweepNeeded_ = true;
+  if (c->typeSlot_ < 0) return;
+  uint32_t type = c->type_ ? c->type_->id() : 0;
+  std::vector<Component*>& list = live_[type];
+  Component* last = list.back();
+  list[static_cast<size_t>(c->typeSlot_)] = last;
+  last->typeSlot_ = c->typeSlot_;
+  list.pop_back();
+  c->typeSlot_ = -1;
+}
+
+// Destroyed entries leave the frame lists, and their objects' places the object list, before
+// the memory goes.
+void World::Sweep() {
+  if (!sweepNeeded_) return;
+  sweepNeeded_ = false;
+  std::erase_if(behaviours_, [](const Ref<Component>& r) { return !r; });
+  auto gone = [](const Component* c) { return c->destroyed(); };
+  std::erase_if(updaters_, gone);
+  std::erase_if(lateUpdaters_, gone);
+  std::erase_if(fixedUpdaters_, gone);
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+}
+
+// --- live components by type ---
+
+void World::Index(Component* c) {
+  uint32_t type = c->type_ ? c->type_->id() : 0;
+  if (type >= live_.size()) {
+    live_.resize(type + 1);
+    types_.resize(type + 1, nullptr);
+  }
+  types_[type] = c->type_;
+  std::vector<Component*>& list = live_[type];
+  c->typeSlot_ = static_cast<int32_t>(list.size());
+  list.push_back(c);
+  if (list.size() > 1 || type == 0) return;
+  // A type with live components again: the kinds already asked about learn whether it is one.
+  for (size_t k = 0; k < kinds_.size(); ++k) {
+    Kind& kind = kinds_[k];
+    if (!kind.known || std::find(kind.types.begin(), kind.types.end(), type) != kind.types.end()) continue;
+    if (c->type_->Is(static_cast<uint32_t>(k), c, kind.isA)) kind.types.push_back(type);
+  }
+}
+
+const std::vector<uint32_t>& World::TypesOfKind(uint32_t target, bool (*isA)(Component*)) {
+  if (target >= kinds_.size()) kinds_.resize(target + 1);
+  Kind& kind = kinds_[target];
+  if (!kind.known) {
+    kind.known = true;
+    kind.isA = isA;
+    for (uint32_t type = 1; type < live_.size(); ++type) {
+      if (!live_[type].empty() && types_[type]->Is(target, live_[type].front(), isA)) kind.types.push_back(type);
+    }
+  }
+  return kind.types;
+}
+
+template <class F>
+void World::ForEachActiveOfKind(uint32_t target, bool (*isA)(Component*), F&& fn) {
+  for (uint32_t type : TypesOfKind(target, isA)) {
+    for (Component* c : live_[type]) {
+      if (c->owner_->activeInHierarchy_) fn(c);
+    }
+  }
+  if (!live_.empty()) {
+    for (Component* c : live_[0]) {
+      if (c->owner_->activeInHierarchy_ && isA(c)) fn(c);
+    }
+  }
+}
+
+bool World::Earlier(const Component* a, const Component* b) {
+  if (a->owner_ != b->owner_) return a->owner_->serial_ < b->owner_->serial_;
+  for (const auto& c : a->owner_->components_) {
+    if (c.get() == a) return c.get() != b;
+    if (c.get() == b) return false;
+  }
+  return false;
+}
+
+Component* World::FirstActiveOfKind(uint32_t target, bool (*isA)(Component*)) {
+  Component* first = nullptr;
+  ForEachActiveOfKind(target, isA, [&](Component* c) {
+    if (!first || Earlier(c, first)) first = c;
+  });
+  return first;
+}
+
+size_t World::CountActiveOfKind(uint32_t target, bool (*isA)(Component*), size_t limit) {
+  size_t count = 0;
+  ForEachActiveOfKind(target, isA, [&](Component*) { ++count; });
+  return std::min(count, limit);
+}
+
+std::vector<Component*> World::ActiveOfKind(uint32_t target, bool (*isA)(Component*)) {
+  std::vector<Component*> out;
+  ForEachActiveOfKind(target, isA, [&](Component* c) { out.push_back(c); });
+  std::sort(out.begin(), out.end(), Earlier);
+  return out;
 }
 
 // --- frame phases ---
 
 void World::RunStarts() {
+  // Only attaching, waking, enabling or activating makes a component ready to start.
+  if (!startsPending_) return;
+  startsPending_ = false;
   for (size_t i = 0; i < startQueue_.size(); ++i) {
     Component* c = startQueue_[i].Get();
     if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
@@ -301,29 +425,18 @@ void World::RunStarts() {
   });
 }
 
-void World::RunUpdate() {
-  size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = behaviours_[i].Get();
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+// Components added during the pass wait for the next one (they have not started yet anyway).
+void World::RunHook(std::vector<Component*>& list, void (Component::*hook)()) {
+  size_t count = list.size();
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c->destroyed() && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*hook)();
   }
 }
 
-void World::RunLateUpdate() {
-  size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = behaviours_[i].Get();
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
-}
-
-void World::RunFixedUpdate() {
-  size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = behaviours_[i].Get();
-    if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-  }
-}
+void World::RunUpdate() { RunHook(updaters_, &Component::Update); }
+void World::RunLateUpdate() { RunHook(lateUpdaters_, &Component::LateUpdate); }
+void World::RunFixedUpdate() { RunHook(fixedUpdaters_, &Component::FixedUpdate); }
 
 void World::EndFrame() {
   // Destroying may queue more destruction (OnDestroy calling Destroy); run until settled.
@@ -332,7 +445,7 @@ void World::EndFrame() {
     batch.swap(destroyAtEnd_);
     for (auto& r : batch) DestroyImmediate(r.Get());
   }
-  std::erase_if(behaviours_, [](const Ref<Component>& r) { return !r; });
+  Sweep();
   deadComponents_.clear();
   deadObjects_.clear();
 }
@@ -393,6 +506,11 @@ void World::Clear() {
   for (auto& r : roots) DestroyImmediate(r.Get());
   objects_.clear();
   behaviours_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
+  fixedUpdaters_.clear();
+  sweepNeeded_ = false;
+  startsPending_ = false;
   pendingAwake_.clear();
   startQueue_.clear();
   destroyAtEnd_.clear();
@@ -411,6 +529,7 @@ GameObject* World::Clone(GameObject* original, GameObject* parent) {
   copy->tag_ = original->tag_;
   copy->layer_ = original->layer_;
   copy->activeSelf_ = original->activeSelf_;
+  RefreshActive(copy);
   Transform& t = copy->transform_;
   t.localPosition_ = original->transform_.localPosition_;
   t.localRotation_ = original->transform_.localRotation_;
@@ -421,7 +540,10 @@ GameObject* World::Clone(GameObject* original, GameObject* parent) {
       Log::Warning("Component on '" + original->name() + "' cannot be copied; the clone goes without it");
       continue;
     }
-    Attach(copy, c->cloneFn_(*c), c->cloneFn_);
+    std::unique_ptr<Component> dup = c->cloneFn_(*c);
+    dup->type_ = c->type_;  // whatever the copy's own constructor did
+    dup->hooks_ = c->hooks_;
+    Attach(copy, std::move(dup), c->cloneFn_);
   }
   std::vector<GameObject*> children;
   for (Transform* child : original->transform_.children_) children.push_back(child->gameObject());

@@ -57,6 +57,12 @@ class World {
       if (o && !o->destroyed()) fn(o.get());
     }
   }
+  // Live components of the kind numbered target (isA tells whether a component is one), on
+  // active objects: the first in creation order of objects (then of components), how many
+  // there are (counting stops at limit), or all of them in that order.
+  Component* FirstActiveOfKind(uint32_t target, bool (*isA)(Component*));
+  size_t CountActiveOfKind(uint32_t target, bool (*isA)(Component*), size_t limit);
+  std::vector<Component*> ActiveOfKind(uint32_t target, bool (*isA)(Component*));
   size_t ObjectCount() const;
   void Clear();
 
@@ -69,9 +75,34 @@ class World {
   void CollectTree(GameObject* root, std::vector<GameObject*>& out);
   void DestroyComponentNow(Component* c);
   void DestroyObjectNow(GameObject* o);
+  void Retire(Component* c);
+  void RefreshActive(GameObject* o);
+  void Index(Component* c);
+  const std::vector<uint32_t>& TypesOfKind(uint32_t target, bool (*isA)(Component*));
+  template <class F>
+  void ForEachActiveOfKind(uint32_t target, bool (*isA)(Component*), F&& fn);
+  static bool Earlier(const Component* a, const Component* b);
+  void RunHook(std::vector<Component*>& list, void (Component::*hook)());
+  void Sweep();
 
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // null where an object was destroyed
   std::vector<Ref<Component>> behaviours_;
+  // Components by the per-frame hook they override, in attach order. Raw pointers: entries of
+  // destroyed components are swept out before those are freed.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  std::vector<Component*> fixedUpdaters_;
+  // Live components by concrete type number (0: without a type), in no order.
+  std::vector<std::vector<Component*>> live_;
+  std::vector<const ComponentType*> types_;  // by type number
+  // Per kind asked about: the concrete types that are of it (computed once, then kept up).
+  struct Kind {
+    bool known = false;
+    bool (*isA)(Component*) = nullptr;
+    std::vector<uint32_t> types;
+  };
+  std::vector<Kind> kinds_;
+  uint64_t nextSerial_ = 1;
   std::vector<Ref<Component>> pendingAwake_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyAtEnd_;
@@ -80,6 +111,8 @@ class World {
   int batchDepth_ = 0;
   int buildingScene_ = 0;
   bool clearing_ = false;
+  bool sweepNeeded_ = false;   // something was destroyed since the last sweep
+  bool startsPending_ = false;  // something may have become ready to start
 };
 
 }  // namespace engine

@@ -26,23 +26,26 @@ BallLook* BallLook::Dress(BallManager* ball) {
 }
 
 void BallLook::Sync() {
-  const BallManager* ball = GetComponent<BallManager>();
-  engine::SpriteRenderer* body = BoardArt::Of(gameObject());
+  // Between changes of the scene graph the piece, its picture and its glyph's picture stay
+  // what they were: an idle piece costs a few comparisons.
+  const BallManager* ball = ball_.Get(this, [this] { return GetComponent<BallManager>(); });
+  engine::SpriteRenderer* body = body_.Get(gameObject(), [this] { return BoardArt::Of(gameObject()); });
   if (!ball || !body) return;
   // Only changes of the piece's state are applied: a picture set directly (a colour change
   // takes another piece's sprite) stays until the state changes again.
-  if (!tinted_ || ball->sprite != sprite_) body->SetSprite(ball->sprite);
-  sprite_ = ball->sprite;
-  bool recolour = !tinted_ || ball->ballColor != tint_;
-  if (recolour) {
+  if (!tinted_ || ball->sprite != sprite_) {
+    body->SetSprite(ball->sprite);
+    sprite_ = ball->sprite;
+  }
+  if (!tinted_ || ball->ballColor != tint_) {
     body->SetColor(tinted_ ? ball->ballColor.WithAlpha(body->alpha()) : ball->ballColor);
     tint_ = ball->ballColor;
     tinted_ = true;
+    for (const auto& layer : ball->layersImages) {
+      if (engine::SpriteRenderer* image = BoardArt::Of(layer.Get())) image->SetColor(Shaded(tint_, image->alpha()));
+    }
   }
-  for (const auto& layer : ball->layersImages) {
-    engine::SpriteRenderer* image = BoardArt::Of(layer.Get());
-    if (image && recolour) image->SetColor(Shaded(tint_, image->alpha()));
-  }
-  engine::SpriteRenderer* glyph = BoardArt::Of(ball->ColorblindGlyph.Get());
+  engine::SpriteRenderer* glyph =
+      glyph_.Get(ball->ColorblindGlyph, [ball] { return BoardArt::Of(ball->ColorblindGlyph.Get()); });
   if (glyph && glyph->sprite() != ball->glyphSprite) glyph->SetSprite(ball->glyphSprite);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/present/anim/SpriteRenderer.h"
 
 class BallManager;
 
@@ -28,6 +31,42 @@ class BallLook : public engine::Component {
   void LateUpdate() override { Sync(); }
 
  private:
+  // An answer found in the scene graph, kept while the graph has not changed (a copy, on a
+  // cloned piece, starts empty and finds its own).
+  template <class T, class Key>
+  class Kept {
+   public:
+    Kept() = default;
+    Kept(const Kept&) {}
+    Kept& operator=(const Kept&) { return *this; }
+    template <class Find>
+    T* Get(const Key& key, Find&& find) {
+      if (!known_ || version_ != engine::Object::graphVersion() || !Same(key)) {
+        key_ = key;
+        value_ = find();
+        version_ = engine::Object::graphVersion();
+        known_ = true;
+      }
+      return value_;
+    }
+
+   private:
+    bool Same(const Key& key) const {
+      if constexpr (requires { key.IsSameHandle(key); }) {
+        return key.IsSameHandle(key_);
+      } else {
+        return key == key_;
+      }
+    }
+    bool known_ = false;
+    uint64_t version_ = 0;
+    Key key_{};
+    T* value_ = nullptr;
+  };
+
+  Kept<BallManager, const BallLook*> ball_;
+  Kept<engine::SpriteRenderer, const engine::GameObject*> body_;
+  Kept<engine::SpriteRenderer, engine::Ref<engine::GameObject>> glyph_;
   bool tinted_ = false;
   engine::Color tint_;
   std::string sprite_;

@@ -53,6 +53,24 @@ bool IsPowerUpKind(PlayerType t) {
 
 void HeavyHaptic() { UtilsVibrate::Vibrate(HapticTypes::HeavyImpact); }
 
+// Daily quests of a link of exactly this many pieces.
+struct LinkQuest {
+  int length;
+  int quest;
+};
+constexpr LinkQuest kLinkQuests[] = {{15, 30}, {12, 31}, {7, 32}, {5, 33}};
+// Daily quests of a removed piece: by colour, and for any piece.
+struct ColourQuest {
+  PlayerType kind;
+  int quest;
+};
+constexpr ColourQuest kColourQuests[] = {{PlayerType::PlayerRed, 6},   {PlayerType::PlayerPurple, 7},
+                                         {PlayerType::PlayerBlue, 8},  {PlayerType::PlayerGreen, 9},
+                                         {PlayerType::PlayerYellow, 10}};
+constexpr int kAnyPieceQuest = 11;
+// Daily quest of a rocket made by a long link.
+constexpr int kRocketQuest = 36;
+
 void DailyQuest(int index) {
   if (ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(index, 1);
 }
@@ -255,14 +273,8 @@ void GameBoardBlast::FinalizeBlastSequence() {
     }, this);
   }
 
-  if (ABTestManager::QuestsConfig.DailyQuests) {
-    switch (b.Blast()->link.selectedBalls) {
-      case 15: QuestsUtils::AddDailyQuestValue(30, 1); break;
-      case 12: QuestsUtils::AddDailyQuestValue(31, 1); break;
-      case 7: QuestsUtils::AddDailyQuestValue(32, 1); break;
-      case 5: QuestsUtils::AddDailyQuestValue(33, 1); break;
-      default: break;
-    }
+  for (const LinkQuest& q : kLinkQuests) {
+    if (q.length == b.Blast()->link.selectedBalls) DailyQuest(q.quest);
   }
   // Weekly quest 5 (links of 12 or more) belongs to the weekly quests.
   if (GameBoardEffects* fx = Effects()) fx->AddInGameLabels(b.Blast()->link.selectedBalls);
@@ -530,17 +542,10 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
 
 void GameBoardBlast::CountRemoval(const BallManager* piece) {
   PlayerType kind = piece->CurBallType;
-  if (ABTestManager::QuestsConfig.DailyQuests) {
-    switch (kind) {
-      case PlayerType::PlayerRed: QuestsUtils::AddDailyQuestValue(6, 1); break;
-      case PlayerType::PlayerPurple: QuestsUtils::AddDailyQuestValue(7, 1); break;
-      case PlayerType::PlayerBlue: QuestsUtils::AddDailyQuestValue(8, 1); break;
-      case PlayerType::PlayerGreen: QuestsUtils::AddDailyQuestValue(9, 1); break;
-      case PlayerType::PlayerYellow: QuestsUtils::AddDailyQuestValue(10, 1); break;
-      default: break;
-    }
-    QuestsUtils::AddDailyQuestValue(11, 1);
+  for (const ColourQuest& q : kColourQuests) {
+    if (q.kind == kind) DailyQuest(q.quest);
   }
+  DailyQuest(kAnyPieceQuest);
   // Weekly quests 2 (blue) and 7 (red) come with the weekly quests.
   if (kind == PlayerType::PlayerGreen && !piece->isLinked && ABTestManager::RurorOrozudConfig.RurorOrozud &&
       GB->CollectGreenBalls) {
@@ -579,7 +584,7 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
       b.Turn()->state.gotPerfect = true;
       b.Turn()->phases.doneRocket = false;
     }
-    DailyQuest(36);
+    DailyQuest(kRocketQuest);
     // Weekly quest 1 and the rocket-rush count (with its "+4" particle) come with their events.
     if (ABTestManager::VovoriVizaConfig.VovoriViza && b.CollectRockets) {
       if (GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;

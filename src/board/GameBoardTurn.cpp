@@ -1,6 +1,7 @@
 #include "board/GameBoardTurn.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "board/BallManager.h"
@@ -43,12 +44,20 @@ void GameBoardTurn::AfterBallDestructionCheck(bool dontCheckBoardAtStart, bool t
   }
 }
 
-engine::Routine GameBoardTurn::CappedWait(std::function<bool()> busy, float& timer, float cap, const char* trace) {
+engine::Routine GameBoardTurn::CappedWait(std::function<bool()> busy, float& timer, float cap, const char* trace,
+                                          const char* what) {
   // timer and cap count polls; the float keeps one signature for both.
   while (busy() && timer < cap) {
     Trace(trace);
     timer += 1;
     co_await engine::WaitForSeconds{kPoll};
+  }
+  // The cap keeps a stuck element from stopping the turn; say once what was given up on.
+  if (timer >= cap && busy()) {
+    char seconds[16];
+    std::snprintf(seconds, sizeof seconds, "%.2f", cap * kPoll);
+    engine::Log::Info(std::string("End of turn: gave up waiting for ") + (what ? what : trace ? trace : "a step") +
+                      " after " + seconds + " s");
   }
 }
 
@@ -191,13 +200,15 @@ engine::Routine GameBoardTurn::Version2(bool dontCheckBoardAtStart, bool turnPla
         willRestart = Run(s.phase, 2) || willRestart;
       }
     }
-    co_await CappedWait([this, &allDone] { return GB && !allDone(false); }, safety, Polls(kCap));
+    co_await CappedWait([this, &allDone] { return GB && !allDone(false); }, safety, Polls(kCap), nullptr,
+                        "the element phases");
     safety = 0;
     if (!GB) co_return;
     if (willRestart) {
       state.stopArrang = false;
       co_await engine::WaitForSeconds{kRestartPause};
-      co_await CappedWait([this] { return GB && !GB->Gravity()->IsBoardArranged(); }, safety, Polls(kCap));
+      co_await CappedWait([this] { return GB && !GB->Gravity()->IsBoardArranged(); }, safety, Polls(kCap), nullptr,
+                          "the board to settle");
       safety = 0;
       Trace("Will restart");
       continue;
@@ -275,7 +286,8 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
           } else {
             phases.doneFever = true;
           }
-          co_await CappedWait([this, filling] { return GB && !(phases.doneFever && !filling()); }, safety, Polls(kCap));
+          co_await CappedWait([this, filling] { return GB && !(phases.doneFever && !filling()); }, safety, Polls(kCap),
+                              nullptr, "the fever");
           safety = 0;
           if (!GB) co_return;
           if (feverBlastDone && groupRun) {
@@ -283,7 +295,7 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
             willRestart = RunGroup(steps, groupRun);
             co_await CappedWait([this, &steps, groupRun, filling] {
               return GB && !(GroupDone(steps, groupRun, false) && !filling());
-            }, safety, Polls(kCap));
+            }, safety, Polls(kCap), nullptr, "the containers after the fever");
             safety = 0;
             if (willRestart) {
               restart = true;
@@ -311,7 +323,7 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
         Trace(s.phase.step.trace);
         willRestart = RunGroup(steps, group);
         co_await CappedWait([this, &steps, group, filling] { return GB && !(GroupDone(steps, group, true) && !filling()); },
-                            safety, Polls(kCap));
+                            safety, Polls(kCap), nullptr, s.phase.step.trace);
         safety = 0;
         if (!GB) co_return;
         if (willRestart) {
@@ -328,14 +340,14 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
         Phase phase = s.phase;
         co_await CappedWait([this, phase, step, filling] {
           return GB && !(Done(phase) && !(step.waitFill && filling()));
-        }, safety, Polls(step.cap), step.waitTrace);
+        }, safety, Polls(step.cap), step.waitTrace, step.trace);
         safety = 0;
         if (!GB) co_return;
         if (step.releasesGravity) state.stopArrang = false;
         if (step.restarts && willRestart) {
           if (step.releasesGravity) {
             co_await engine::WaitForSeconds{kGravityRestartPause};
-            co_await CappedWait(filling, safety, Polls(kCap));
+            co_await CappedWait(filling, safety, Polls(kCap), nullptr, "the board to fill");
             safety = 0;
           }
           restart = true;

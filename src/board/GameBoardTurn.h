@@ -114,8 +114,9 @@ class GameBoardTurn : public engine::Component {
   engine::Routine Version2(bool dontCheckBoardAtStart, bool turnPlayed, float delay);
   engine::Routine Version1(bool dontCheckBoardAtStart, bool turnPlayed, float delay);
   // Polls every 0.05 s while busy() holds, until timer (in polls) reaches cap; each poll may
-  // write trace.
-  static engine::Routine CappedWait(std::function<bool()> busy, float& timer, float cap, const char* trace = nullptr);
+  // write trace. Giving up at the cap is logged once, naming what (or trace).
+  static engine::Routine CappedWait(std::function<bool()> busy, float& timer, float cap, const char* trace = nullptr,
+                                    const char* what = nullptr);
   engine::Routine PlusFeverRoutine(float delay);
   // The version's list: the registry's phases and the turn's own steps, by order.
   std::vector<Step> StepsOf(int version) const;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -12,7 +11,8 @@ using engine::Vector2;
 namespace {
 
 // The running corner of one scan: replaced by every point at least as far in both directions.
-Vector2 Corner(const std::vector<Vector2>& points, size_t start, const std::function<bool(Vector2, Vector2)>& further) {
+template <class Further>
+Vector2 Corner(const std::vector<Vector2>& points, size_t start, Further further) {
   Vector2 corner = points[start];
   for (Vector2 p : points) {
     if (further(p, corner)) corner = p;

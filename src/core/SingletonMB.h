@@ -22,9 +22,11 @@ class SingletonMB : public engine::Component {
   static T* Instance() {
     std::lock_guard<std::recursive_mutex> guard(lock_);
     if (T* cached = instance_.Get()) return cached;
+    // Live components are indexed by type: a missing manager costs no more to ask for than a
+    // present one, and one created or switched on later is found on the next call.
     T* found = engine::Objects::FindObjectOfType<T>();
     instance_ = found;
-    if (engine::Objects::FindObjectsOfType<T>().size() >= 2) {
+    if (found && engine::Objects::CountObjectsOfType<T>(2) >= 2) {
       engine::Log::Warning("Il y a plusieurs managers du meme type sur la scène : " +
                            singleton_detail::ShortTypeName(typeid(T)));
     }

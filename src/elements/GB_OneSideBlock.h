@@ -18,7 +18,7 @@ class GB_OneSideBlock : public GB_Element {
   static bool OpenTowards(const BallManager& block, const BallManager& source);
 
   // The block's pictures: open to the right (mirrored for the left), upwards, downwards.
-  std::string sideBoxSprite = "piece_onesideblock_side";
-  std::string topBoxSprite = "piece_onesideblock_top";
-  std::string bottomBoxSprite = "piece_onesideblock_bottom";
+  std::string sideBoxSprite = "onesideblock_diamond_side";
+  std::string topBoxSprite = "onesideblock_diamond_top";
+  std::string bottomBoxSprite = "onesideblock_diamond_bottom";
 };

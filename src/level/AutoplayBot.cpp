@@ -3,8 +3,10 @@
 #include "board/GameBoardGravity.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <unordered_map>
 
 #include "board/ContainerGrid.h"
 #include "board/GameBoardManager.h"
@@ -28,10 +30,32 @@ namespace {
 
 constexpr int kAround[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
 
-// The link search over one board: depth first from every plain colour piece.
+// The link search over one board: depth first from every plain colour piece. The board does
+// not change while it runs, so its pieces, clouds and link rule answers are read once each.
 class LinkSearch {
  public:
-  LinkSearch(const GameBoardManager& board, int budget) : board_(board), budget_(budget) {}
+  LinkSearch(const GameBoardManager& board, int budget)
+      : board_(board), budget_(budget), height_(board.BallMgrsArr.height()) {
+    const auto& pieces = board.BallMgrsArr;
+    pieces_.resize(static_cast<size_t>(pieces.width() * height_));
+    for (int x = 0; x < pieces.width(); ++x) {
+      for (int z = 0; z < height_; ++z) pieces_[Cell(x, z)] = pieces.at(x, z).Get();
+    }
+    const auto& cells = board.ContainerGrids;
+    cloudHeight_ = cells.height();
+    clouds_.resize(static_cast<size_t>(cells.width() * cloudHeight_));
+    for (int x = 0; x < cells.width(); ++x) {
+      for (int z = 0; z < cloudHeight_; ++z) {
+        const ContainerGrid* cell = cells.at(x, z).Get();
+        clouds_[static_cast<size_t>(x * cloudHeight_ + z)] = cell && cell->cloud;
+      }
+    }
+    links_.assign(pieces_.size() * pieces_.size(), kUnknown);
+    same_.resize(pieces_.size());
+    std::unordered_map<const BallManager*, size_t> first;
+    for (size_t i = 0; i < pieces_.size(); ++i) same_[i] = first.emplace(pieces_[i], i).first->second;
+    onPath_.assign(pieces_.size(), false);
+  }
 
   AutoplayBot::Plan Run() {
     for (int x = 0; x < board_.GridXSize && budget_ > 0; ++x) {
@@ -39,27 +63,36 @@ class LinkSearch {
         BallManager* p = board_.BallMgrsArr.at(x, z).Get();
         if (!p || !IsColorKind(p->CurBallType) || !p->CanBeLinked || p->StopStartTouch || Covered(p)) continue;
         path_ = {p};
+        cells_ = {Cell(x, z)};
+        Mark(cells_.front(), true);
         Extend();
+        Mark(cells_.front(), false);
       }
     }
     return best_;
   }
 
  private:
+  static constexpr int8_t kUnknown = -1;
+
+  size_t Cell(int x, int z) const { return static_cast<size_t>(x * height_ + z); }
   bool Covered(const BallManager* p) const {
-    const ContainerGrid* cell = board_.ContainerGrids.Get(p->GridX, p->GridZ).Get();
-    return cell && cell->cloud;
+    if (p->GridX < 0 || p->GridZ < 0 || p->GridZ >= cloudHeight_) return false;
+    size_t at = static_cast<size_t>(p->GridX * cloudHeight_ + p->GridZ);
+    return at < clouds_.size() && clouds_[at];
   }
-  bool InPath(const BallManager* p) const {
-    for (const BallManager* q : path_) {
-      if (q == p) return true;
-    }
-    return false;
+  // One mark per piece (a piece found at two cells has one mark).
+  bool InPath(size_t cell) const { return onPath_[same_[cell]]; }
+  void Mark(size_t cell, bool on) { onPath_[same_[cell]] = on; }
+  // Whether the piece at cell `to` may follow the one at `from` (the board's rule, asked once).
+  bool Linked(size_t from, size_t to) {
+    int8_t& known = links_[from * pieces_.size() + to];
+    if (known == kUnknown) known = board_.CanBeLinked(pieces_[from], pieces_[to]) ? 1 : 0;
+    return known == 1;
   }
   // A joker in the link carries the first piece's colour.
-  bool Follows(const BallManager* last, const BallManager* next) const {
-    const BallManager* from = last->CurBallType == PlayerType::Joker ? path_.front() : last;
-    return board_.CanBeLinked(from, next);
+  bool Follows(size_t last, size_t next) {
+    return Linked(pieces_[last]->CurBallType == PlayerType::Joker ? cells_.front() : last, next);
   }
   void Offer(bool loop, size_t closeAt) {
     size_t entries = path_.size() + (loop ? 1 : 0);
@@ -75,29 +108,46 @@ class LinkSearch {
     const BallManager* last = path_.back();
     size_t n = path_.size();
     for (size_t j = 0; j + 4 <= n; ++j) {
-      if ((n - j) % 2 != 0 || !last->IsNeighbor(path_[j]) || !Follows(last, path_[j])) continue;
-      std::vector<engine::Vector2> points;
-      for (size_t i = j; i < n; ++i) points.push_back({static_cast<float>(path_[i]->GridX), static_cast<float>(path_[i]->GridZ)});
-      if (UtilsMath::IsRectanglePoints(points)) Offer(true, j);
+      if ((n - j) % 2 != 0 || !last->IsNeighbor(path_[j]) || !Follows(cells_.back(), cells_[j])) continue;
+      points_.clear();  // one buffer for every test of the search
+      for (size_t i = j; i < n; ++i) points_.push_back({static_cast<float>(path_[i]->GridX), static_cast<float>(path_[i]->GridZ)});
+      if (UtilsMath::IsRectanglePoints(points_)) Offer(true, j);
     }
   }
   void Extend() {
     TryLoops();
     Offer(false, 0);
     const BallManager* last = path_.back();
+    const size_t lastCell = cells_.back();
     for (const auto& d : kAround) {
-      BallManager* next = board_.BallMgrsArr.Get(last->GridX + d[0], last->GridZ + d[1]).Get();
-      if (!next || InPath(next) || Covered(next) || !Follows(last, next)) continue;
+      int x = last->GridX + d[0], z = last->GridZ + d[1];
+      if (!board_.BallMgrsArr.Contains(x, z)) continue;
+      size_t cell = Cell(x, z);
+      BallManager* next = pieces_[cell];
+      if (!next || InPath(cell) || Covered(next) || !Follows(lastCell, cell)) continue;
       if (--budget_ <= 0) return;
       path_.push_back(next);
+      cells_.push_back(cell);
+      Mark(cell, true);
       Extend();
+      Mark(cell, false);
       path_.pop_back();
+      cells_.pop_back();
     }
   }
 
   const GameBoardManager& board_;
   int budget_;
+  int height_;
+  int cloudHeight_ = 0;
+  std::vector<BallManager*> pieces_;  // by cell, x * height + z
+  std::vector<bool> clouds_;
+  std::vector<int8_t> links_;         // from cell * cells + to cell
   std::vector<BallManager*> path_;
+  std::vector<size_t> cells_;         // where each piece of the path was found
+  std::vector<size_t> same_;          // by cell: the first cell holding the same piece
+  std::vector<bool> onPath_;          // by first cell
+  std::vector<engine::Vector2> points_;
   AutoplayBot::Plan best_;
 };
 

@@ -11,6 +11,7 @@
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -217,7 +218,10 @@ std::optional<LevelInfo> LevelGoal::ChooseMain() {
   if (!dots.ReplaceLevel.empty()) {
     nlohmann::json replace = nlohmann::json::parse(dots.ReplaceLevel, nullptr, false);
     std::string key = std::to_string(n);
-    const std::string version = ABTestManager::Instance() ? ABTestManager::Instance()->Version : std::string();
+    // The start-up copies the application's version; before it has, the application's own.
+    const ABTestManager* startup = ABTestManager::Instance();
+    const std::string version =
+        startup && !startup->Version.empty() ? startup->Version : engine::Application::version();
     if (replace.is_object() && replace.contains(key) && replace[key].is_array()) {
       const nlohmann::json& list = replace[key];
       for (size_t i = 1; i < list.size() && !list.empty() && list[0].is_string(); ++i) {

@@ -5,6 +5,7 @@
 #include "board/RefGOManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/physics/Camera.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
@@ -20,6 +21,8 @@
 #include "menu/GameScenes.h"
 
 namespace {
+
+constexpr float kClassicFieldOfView = 25;
 
 // The resting-bonus pop-up, hidden until the bonus is given.
 void MakeRestingBonus(engine::GameObject* canvas, engine::Text* moves) {
@@ -63,6 +66,10 @@ void LevelScene::Build(std::optional<int> startLevel) {
   menu->leagues = menuGo->AddComponent<LeaguesManager>();
   GameBoardManager* board = BoardScene::BuildBoard(state);
   state->RGOM = board->RGOM;
+  // The classic track frames its boards by the camera's distance: a narrow view keeps them large.
+  if (engine::Camera* camera = board->MainCamera ? board->MainCamera->GetComponent<engine::Camera>() : nullptr) {
+    camera->fieldOfView = kClassicFieldOfView;
+  }
   LevelHud::Build(goal, menu, board->RGOM.Get());
   auto* hint = engine::GameObject::Create("GameHint")->AddComponent<GameHint>();
   hint->gameBoard = board;

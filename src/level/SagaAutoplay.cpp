@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "board/GameBoardManager.h"
+#include "core/EconomyManager.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "menu/GameScenes.h"
+#include "menu/LivesButton.h"
 #include "menu/MenuScene.h"
 
 namespace {
@@ -38,6 +40,11 @@ engine::GameObject* EndButton() {
     if (engine::GameObject* go = engine::Objects::Find(name)) return go;
   }
   return nullptr;
+}
+
+bool OutOfLives() {
+  EconomyManager* economy = EconomyManager::Instance();
+  return LivesButton::GetLives() <= 0 && !(economy && economy->GetInfinitLives());
 }
 
 }  // namespace
@@ -79,6 +86,11 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
         continue;
       }
       if (menuSince < 0) menuSince = engine::Time::timeAsDouble();
+      if (!pressedPlay && engine::Time::timeAsDouble() - menuSince >= kMenuPause && OutOfLives()) {
+        engine::Log::Warning("[Saga] no life left after " + std::to_string(result.plays) + " plays");
+        result.outOfLives = true;
+        break;
+      }
       if (!pressedPlay && engine::Time::timeAsDouble() - menuSince >= kMenuPause) {
         pressedPlay = Press(engine::Objects::Find(MenuScene::kPlayButton));
       }

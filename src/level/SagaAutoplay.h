@@ -12,7 +12,7 @@ class App;
 
 // Plays the saga the way a player does, from the first scene: the menu's play button, the
 // level played by the bot, the level's end screen back to the menu, and on to the next play.
-// A lost level is given up and played again from the menu.
+// A lost level is given up and played again from the menu; with no life left the run ends.
 class SagaAutoplay {
  public:
   // Frames one play may take, from the menu's play button to the return to the menu.
@@ -24,6 +24,7 @@ class SagaAutoplay {
     int plays = 0;
     int wins = 0;
     bool timedOut = false;
+    bool outOfLives = false;  // the menu had no life left to play with
     double wallMs = 0;
   };
   // Starts the game at the first scene and makes `plays` plays; onPlay gets each play's report

@@ -116,7 +116,7 @@ TEST_F(CommandLineTest, EachLineGivesItsResult) {
     const char* says;
   };
   const std::vector<Case> cases = {
-      {"a level that does not exist", {"--headless", "--level", "7"}, 2, "err", "there is no playable level 7"},
+      {"a level that does not exist", {"--headless", "--level", "77"}, 2, "err", "there is no playable level 77"},
       {"level 0", {"--headless", "--level", "0", "--seconds", "1"}, 2, "err", "there is no playable level 0"},
       {"autoplay of a missing level", {"--headless", "--autoplay", "--level", "99"}, 2, "err", "no playable level 99"},
       {"autoplay without headless", {"--autoplay", "--level", "1"}, 2, "err", "--autoplay needs --headless and --level N"},
@@ -128,6 +128,10 @@ TEST_F(CommandLineTest, EachLineGivesItsResult) {
       {"an unknown option", {"--fast"}, 2, "err", "unknown option --fast"},
       {"a level that exists", {"--headless", "--level", "2", "--seconds", "1"}, 0, "err", "Orbilune quit after 1"},
       {"autoplay of level 1", {"--headless", "--autoplay", "--level", "1", "--seed", "3"}, -2, "out", "\"level\":1"},
+      {"saga plays need autoplay", {"--headless", "--levels", "2"}, 2, "err", "--levels needs --headless --autoplay"},
+      {"no plays", {"--headless", "--autoplay", "--levels", "0"}, 2, "err", "--levels takes 1 or more plays"},
+      {"one level or the saga", {"--headless", "--autoplay", "--level", "1", "--levels", "2"}, 2, "err",
+       "--level and --levels cannot go together"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,6 +146,24 @@ TEST_F(CommandLineTest, EachLineGivesItsResult) {
     std::string text = std::string(c.stream) == "out" ? Out() : Err();
     EXPECT_NE(text.find(c.says), std::string::npos) << text;
   }
+}
+
+TEST_F(CommandLineTest, TheSagaIsPlayedFromTheFirstSceneThroughTheMenuOneLinePerPlay) {
+  ASSERT_EQ(Run({"--data", Data(), "--headless", "--autoplay", "--levels", "3", "--seed", "3"}), 0) << Err();
+  std::stringstream lines(Out());
+  std::string line;
+  int expected = 1;
+  int plays = 0;
+  while (std::getline(lines, line)) {
+    nlohmann::json play = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_TRUE(play.is_object()) << line;
+    EXPECT_EQ(play["level"], expected) << line;
+    if (play["result"] == "won") ++expected;
+    EXPECT_GT(play["frames"].get<int>(), 0);
+    ++plays;
+  }
+  EXPECT_EQ(plays, 3);
+  EXPECT_NE(Err().find("3 plays"), std::string::npos) << Err();
 }
 
 TEST_F(CommandLineTest, AnEmptyDataFolderNameIsRefusedAndNothingIsWritten) {

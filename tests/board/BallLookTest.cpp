@@ -7,6 +7,7 @@
 #include "board/ContainerGrid.h"
 #include "board/PieceKindTable.h"
 #include "board/RefGOManager.h"
+#include "engine/core/Objects.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/storage/Prefs.h"
 #include "tests/board/BoardFixture.h"
@@ -106,4 +107,28 @@ TEST_F(BallLookTest, FloodedCellsShowTheWaterArtBetweenCellAndPiece) {
   EXPECT_EQ(art->sprite(), water->sprite);
   EXPECT_GT(art->sortingOrder(), CellArt(1, 1)->sortingOrder());
   EXPECT_LT(art->sortingOrder(), Body(Piece(1, 1))->sortingOrder());
+}
+
+TEST_F(BallLookTest, APictureReplacedOrAGlyphMovedIsFollowedOnTheNextFrame) {
+  Build(Uniform(3, 3, PlayerType::PlayerBlue));
+  engine::Prefs::SetInt("COLORBLIND_ON", 1);
+  BallManager* red = Place(PlayerType::PlayerRed, 1, 1);
+  Step(1);
+  // The picture goes and another takes its place: a colour change reaches the new one.
+  engine::Objects::DestroyImmediate(Body(red)->gameObject());
+  SpriteRenderer* fresh = BoardArt::Add(red->gameObject(), {"ball_plain", engine::Color::White(), BoardArt::kPieceOrder, 1});
+  red->ballColor = Kind(PlayerType::PlayerGreen).Col;
+  Step(1);
+  EXPECT_EQ(fresh->color(), Kind(PlayerType::PlayerGreen).Col.WithAlpha(1));
+  // A glyph handle pointed at another object: that object's picture takes the glyph sprite.
+  engine::GameObject* other = engine::GameObject::Create("OtherGlyph", red->gameObject());
+  SpriteRenderer* otherArt = BoardArt::Add(other, {"none", engine::Color::White(), BoardArt::kPieceOrder, 1});
+  red->ColorblindGlyph = other;
+  Step(1);
+  EXPECT_EQ(otherArt->sprite(), red->glyphSprite);
+  // Renamed away, the picture is no longer the glyph's: a sprite set on it stays.
+  otherArt->gameObject()->SetName("Elsewhere");
+  otherArt->SetSprite("kept");
+  Step(1);
+  EXPECT_EQ(otherArt->sprite(), "kept");
 }

@@ -124,8 +124,13 @@ TEST_P(EndOfTurnTest, RemovalReachesBoxesBeforeTheCellLayersAndNeverDiagonally) 
 
 TEST_P(EndOfTurnTest, PhaseThatNeverReportsDoneDelaysTheTurnByExactlyItsCap) {
   double plain = TurnTime("");
+  engine::Log::Clear();
   double stalled = TurnTime("Owl.BlastAllReadyOwls");
   EXPECT_NEAR(stalled - plain, 3.0, 1e-9);
+  // The give-up says what it gave up on, once.
+  const char* given = GetParam() ? "gave up waiting for the element phases after 3.00 s"
+                                 : "gave up waiting for Owls Part after 3.00 s";
+  EXPECT_EQ(engine::Log::Count(given), 1);
   if (!GetParam()) {
     EXPECT_NEAR(TurnTime("Hexa.BlastAllDroppedHexa") - plain, 5.0, 1e-9);
   }

@@ -158,8 +158,9 @@ class MonkeyTest : public BoardFixture {
 };
 
 TEST_F(MonkeyTest, RandomTouchesNeverCrashNorLeaveTheBoardHeldOrLeaking) {
-  const std::vector<std::string> levels = {"DOTS/1", "DOTS/2", "Levels/1", "Levels/2", "Fixtures/holes5x5",
-                                           "Fixtures/board7x9"};
+  const std::vector<std::string> levels = {"DOTS/1",    "DOTS/2",    "Levels/1",  "Levels/2",  "Fixtures/holes5x5",
+                                           "Fixtures/board7x9", "Levels/21", "Levels/22", "Levels/23", "Levels/24",
+                                           "Levels/25", "Levels/26", "Levels/27", "Levels/28"};
   engine::Random::InitState(99);
   size_t next = 0;
   int turns = 0, levelsPlayed = 0, boosters = 0;

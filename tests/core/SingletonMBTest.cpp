@@ -64,6 +64,24 @@ TEST_F(SingletonMBTest, SetActiveHidesTheCachedManagersObject) {
   EXPECT_EQ(TestManager::Instance(), m) << "the cached manager stays cached while hidden";
 }
 
+TEST_F(SingletonMBTest, AManagerMissingAtFirstIsFoundOnceCreatedOrSwitchedOn) {
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(TestManager::Instance(), nullptr);
+  Step();
+  GameObject* hidden = GameObject::Create("Hidden");
+  hidden->SetActive(false);
+  auto* late = GameObject::Create("Late", hidden)->AddComponent<TestManager>();
+  EXPECT_EQ(TestManager::Instance(), nullptr) << "under an inactive parent";
+  hidden->SetActive(true);
+  EXPECT_EQ(TestManager::Instance(), late);
+  Objects::DestroyImmediate(hidden);
+  EXPECT_EQ(TestManager::Instance(), nullptr);
+  // Two appearing after the misses: the first one and the warning.
+  auto* a = GameObject::Create("A")->AddComponent<TestManager>();
+  GameObject::Create("B")->AddComponent<TestManager>();
+  EXPECT_EQ(TestManager::Instance(), a);
+  EXPECT_EQ(Log::Count(kDuplicateWarning), 1);
+}
+
 class QuitProbe : public SingletonMB<QuitProbe> {};
 
 TEST_F(SingletonMBTest, AfterQuittingNothingFoundIsStillNull) {

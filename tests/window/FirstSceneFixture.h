@@ -8,6 +8,7 @@
 #include <string>
 
 #include "RealPointer.h"
+#include "WindowTest.h"
 #include "app/StartScene.h"
 #include "board/GameBoardManager.h"
 #include "data/ABTestManager.h"
@@ -56,6 +57,14 @@ class FirstSceneFixture : public BackendTest {
   }
   void Run(double seconds) { RunUntil([] { return false; }, seconds); }
 
+  // A press and a release at a screen point, through the window's input.
+  void ClickAt(engine::Vector2 screen) {
+    int x = static_cast<int>(screen.x), y = kHeight - 1 - static_cast<int>(screen.y);
+    PushMouseButton(true, x, y);
+    Run(0.1);
+    PushMouseButton(false, x, y);
+    Run(0.1);
+  }
   // No fader covers the scene.
   static bool FaderGone() {
     for (BlackoutFader* fader : engine::Objects::FindObjectsOfType<BlackoutFader>()) {

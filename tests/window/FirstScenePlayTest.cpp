@@ -20,26 +20,7 @@ class FirstScenePlayTest : public FirstSceneFixture {
     FirstSceneFixture::SetUp();
     OpenWindow(WindowBackend::Mode::Offscreen);
   }
-  // A press and a release at a screen point, through the window's input.
-  void ClickAt(Vector2 screen) {
-    int x = static_cast<int>(screen.x), y = kHeight - 1 - static_cast<int>(screen.y);
-    PushMouseButton(true, x, y);
-    Run(0.1);
-    PushMouseButton(false, x, y);
-    Run(0.1);
-  }
 };
-
-// Pixels of the box whose colour is near c.
-int CountNear(const PixelImage& image, Rect box, Color c) {
-  int n = 0;
-  for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
-    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
-      n += Near(image.AtScreenPoint({static_cast<float>(x), static_cast<float>(y)}), c, 0.1f) ? 1 : 0;
-    }
-  }
-  return n;
-}
 
 TEST_F(FirstScenePlayTest, TheMenusPlayLabelCanBeReadAndAMouseClickOnItOpensLevelOne) {
   ASSERT_TRUE(StartToMenu());

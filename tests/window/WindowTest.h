@@ -12,6 +12,7 @@
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Camera.h"
 #include "engine/present/anim/SpriteRenderer.h"
@@ -130,4 +131,15 @@ inline testing::AssertionResult ColorNear(engine::Color actual, engine::Color ex
   return testing::AssertionFailure() << "colour (" << actual.r << ", " << actual.g << ", " << actual.b
                                      << ") is not near (" << expected.r << ", " << expected.g << ", " << expected.b
                                      << ")";
+}
+
+// Pixels of the box (screen pixels from the bottom-left) whose colour is near c.
+inline int CountNear(const engine::PixelImage& image, engine::Rect box, engine::Color c, float tolerance = 0.1f) {
+  int n = 0;
+  for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+      n += Near(image.AtScreenPoint({static_cast<float>(x), static_cast<float>(y)}), c, tolerance) ? 1 : 0;
+    }
+  }
+  return n;
 }

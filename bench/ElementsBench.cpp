@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/BoardScene.h"
+#include "board/GameBoardManager.h"
+#include "board/GameBoardTurn.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/util/Random.h"
+#include "level/AutoplayBot.h"
+
+namespace {
+
+// A 9 x 9 board full of the static obstacles and cell layers. Pieces: . colour, W wall, X box,
+// T tube, > one-side block open to the right; layers: I ice, ~ water, C cloud, G grass, H hay,
+// 1-3 switch groups.
+LevelInfo FullBoard() {
+  const std::vector<std::string> pieces = {"..W...W..", ".X..T..X.", "..>...>..", "W...X...W", "..T...T..",
+                                           "W...X...W", "..>...>..", ".X..T..X.", "..W...W.."};
+  const std::vector<std::string> layers = {"I~..1..~I", "~.C...C.~", ".G..2..G.", "..H...H..", "13..I..31",
+                                           "..G...G..", ".C..2..C.", "~.I...I.~", "I~..3..~I"};
+  LevelInfo info;
+  info.Grid_Width = 9;
+  info.Grid_Height = 9;
+  info.AvailableColors = {PlayerType::PlayerBlue, PlayerType::PlayerRed, PlayerType::PlayerGreen};
+  info.moves = 100;
+  info.r_Balls = 1000;
+  info.Dots = true;
+  for (const std::string& row : pieces) {
+    for (char c : row) {
+      TileData t;
+      t.ColorTileType = c == 'W' ? PlayerType::Wall : c == 'X' ? PlayerType::Box : c == 'T' ? PlayerType::Tube
+                        : c == '>' ? PlayerType::OneSideBlock : PlayerType::Random;
+      if (c == '>') t.DirectionVariation = PlayerDirection::Right;
+      info.Tiles.push_back(t);
+    }
+  }
+  for (const std::string& row : layers) {
+    for (char c : row) {
+      TileData t;
+      t.ColorTileType = c == 'I' ? PlayerType::Ice : c == '~' ? PlayerType::Water : c == 'C' ? PlayerType::Cloud
+                        : (c == 'G' || c == 'H') ? PlayerType::Grass : (c >= '1' && c <= '3') ? PlayerType::Switch
+                        : PlayerType::Empty;
+      if (c == 'H') t.TileWaterValue = -1;
+      if (c >= '1' && c <= '3') t.TileWaterValue = c - '0';
+      info.Waters.push_back(t);
+    }
+  }
+  return info;
+}
+
+// One end-of-turn pass of a played turn per iteration (clouds and grass spread, switches
+// checked) on a fresh, settled board; the setup is untimed.
+void BM_EndOfTurnPassOnCellLayers9x9(benchmark::State& state) {
+  engine::Log::SetPrintLevel(engine::LogLevel::Error);
+  LevelInfo level = FullBoard();
+  std::optional<engine::App> app;
+  double frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.reset();
+    app.emplace(engine::AppOptions{.virtualTime = true, .fps = 60, .dataFolder = {}});
+    engine::Random::InitState(3);
+    GameBoardManager* board = BoardScene::Build(level);
+    app->StepUntil([board] { return AutoplayBot::BoardIdle(*board); }, 5);
+    GameBoardTurn* turn = board->Turn();
+    int finished = turn->sequencesFinished;
+    int startFrame = engine::Time::frameCount();
+    state.ResumeTiming();
+    turn->AfterBallDestructionCheck(true, true, 0);
+    app->StepUntil([turn, finished] { return turn->sequencesFinished > finished; }, 10);
+    state.PauseTiming();
+    frames += engine::Time::frameCount() - startFrame;
+    state.ResumeTiming();
+  }
+  app.reset();
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EndOfTurnPassOnCellLayers9x9)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

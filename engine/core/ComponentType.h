@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+// The concrete type of a component, as a small number: lookups by type compare numbers and
+// remember which types are kinds of which, instead of casting every component they pass.
+class ComponentType {
+ public:
+  // Numbers start at 1; every type asked about (concrete or a base) gets one.
+  template <class T>
+  static uint32_t IdOf() {
+    static const uint32_t id = NextId();
+    return id;
+  }
+  // The record of concrete type T (one per type, shared by all its components).
+  template <class T>
+  static const ComponentType* Of() {
+    static const ComponentType record(IdOf<std::remove_cv_t<T>>());
+    return &record;
+  }
+
+  uint32_t id() const { return id_; }
+  // Whether this type is a kind of target; specimen is a component of this type, isA the cast
+  // test, run once per pair of types.
+  bool Is(uint32_t target, Component* specimen, bool (*isA)(Component*)) const {
+    if (target == id_) return true;
+    if (target < relation_.size() && relation_[target] != kUnknown) return relation_[target] == kYes;
+    return Learn(target, isA(specimen));
+  }
+
+ private:
+  enum : uint8_t { kUnknown = 0, kYes = 1, kNo = 2 };
+  explicit ComponentType(uint32_t id) : id_(id) {}
+  static uint32_t NextId();
+  bool Learn(uint32_t target, bool yes) const;
+
+  uint32_t id_;
+  mutable std::vector<uint8_t> relation_;  // by target id
+};
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Ref.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+// Records its per-frame hooks; which ones it has is chosen by the subclass.
+class Tagged : public Component {
+ public:
+  explicit Tagged(std::string tag = "t") : tag_(std::move(tag)) {}
+  Tagged(const Tagged&) = default;
+  const std::string& tag() const { return tag_; }
+
+ protected:
+  void Record(const char* hook) { g_calls.push_back(tag_ + "." + hook); }
+
+ private:
+  std::string tag_;
+};
+
+class Updating : public Tagged {
+ public:
+  using Tagged::Tagged;
+
+ protected:
+  void Update() override { Record("Update"); }
+};
+
+// Overrides nothing itself: the hook comes from its base.
+class UpdatingChild : public Updating {
+ public:
+  using Updating::Updating;
+};
+
+class LateOnly : public Tagged {
+ public:
+  using Tagged::Tagged;
+
+ protected:
+  void LateUpdate() override { Record("LateUpdate"); }
+};
+
+class FixedOnly : public Tagged {
+ public:
+  using Tagged::Tagged;
+
+ protected:
+  void FixedUpdate() override { Record("FixedUpdate"); }
+};
+
+// A hook that is private cannot be told from outside; it is called all the same.
+class PrivateHook : public Tagged {
+ public:
+  using Tagged::Tagged;
+
+ private:
+  void Update() override { Record("Update"); }
+};
+
+class Hookless : public Tagged {
+ public:
+  using Tagged::Tagged;
+};
+
+struct Interface {
+  virtual ~Interface() = default;
+  virtual int Answer() const = 0;
+};
+
+class WithInterface : public Tagged, public Interface {
+ public:
+  using Tagged::Tagged;
+  int Answer() const override { return 42; }
+};
+
+class DispatchTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Step();  // the fixed step accumulator starts full
+    g_calls.clear();
+  }
+  std::vector<std::string> Frame() {
+    g_calls.clear();
+    Step();
+    return g_calls;
+  }
+};
+
+TEST_F(DispatchTest, EachHookReachesExactlyTheComponentsThatHaveItInAttachOrder) {
+  GameObject* a = GameObject::Create("A");
+  a->AddComponent<Updating>("u1");
+  a->AddComponent<Hookless>("none");
+  GameObject* b = GameObject::Create("B");
+  b->AddComponent<LateOnly>("late");
+  b->AddComponent<UpdatingChild>("u2");
+  b->AddComponent<FixedOnly>("fixed");
+  a->AddComponent<PrivateHook>("private");
+  Step();  // starts
+  g_calls.clear();
+  Step(3);  // 50 ms: two or three fixed steps, each before the frame's updates
+  std::vector<std::string> frames;
+  int fixedSteps = 0;
+  for (const std::string& call : g_calls) {
+    if (call == "fixed.FixedUpdate") {
+      ++fixedSteps;
+    } else {
+      frames.push_back(call);
+    }
+  }
+  EXPECT_GE(fixedSteps, 2);
+  EXPECT_EQ(g_calls.front(), "fixed.FixedUpdate");
+  const std::vector<std::string> frame = {"u1.Update", "u2.Update", "private.Update", "late.LateUpdate"};
+  std::vector<std::string> expected;
+  for (int i = 0; i < 3; ++i) expected.insert(expected.end(), frame.begin(), frame.end());
+  EXPECT_EQ(frames, expected);
+}
+
+TEST_F(DispatchTest, ActiveFlagFollowsAncestorsMovesAndClones) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* mid = GameObject::Create("Mid", root);
+  GameObject* leaf = GameObject::Create("Leaf", mid);
+  leaf->AddComponent<Updating>("leaf");
+  GameObject* elsewhere = GameObject::Create("Elsewhere");
+  Step();
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"leaf.Update"}));
+
+  root->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_TRUE(Frame().empty());
+  mid->SetActive(false);
+  root->SetActive(true);
+  EXPECT_FALSE(leaf->activeInHierarchy()) << "its own parent is still off";
+  mid->transform().SetParent(&elsewhere->transform());
+  mid->SetActive(true);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"leaf.Update"}));
+
+  elsewhere->SetActive(false);
+  GameObject* copy = Objects::Clone(mid, root);
+  GameObject* copiedLeaf = copy->transform().Find("Leaf")->gameObject();
+  EXPECT_TRUE(copiedLeaf->activeInHierarchy()) << "cloned under an active parent";
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  Step();  // the copy starts
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"leaf.Update"}));
+  leaf->transform().SetParent(&copy->transform());
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"leaf.Update", "leaf.Update"}));
+}
+
+TEST_F(DispatchTest, DestroyedOrDisabledComponentsAreSkippedAndAddedOnesWaitAFrame) {
+  struct Killer : Component {
+    Ref<Component> victim;
+    Ref<GameObject> host;
+    void Update() override {
+      if (victim) Objects::DestroyImmediate(victim.Get());
+      if (host) host->AddComponent<Updating>("late-comer");
+      victim = nullptr;
+      host = nullptr;
+    }
+  };
+  GameObject* go = GameObject::Create("Go");
+  auto* killer = go->AddComponent<Killer>();
+  auto* victim = go->AddComponent<Updating>("victim");
+  auto* off = go->AddComponent<Updating>("off");
+  Step();
+  off->SetEnabled(false);
+  killer->victim = victim;
+  killer->host = go;
+  EXPECT_TRUE(Frame().empty()) << "the victim went before its turn; the new one has not started";
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"late-comer.Update"}));
+  off->SetEnabled(true);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"off.Update", "late-comer.Update"}));
+}
+
+TEST_F(DispatchTest, StartComesOnceAnObjectIsSwitchedOnLater) {
+  struct Starter : Component {
+    int starts = 0;
+    void Start() override { ++starts; }
+  };
+  GameObject* go = GameObject::Create("Go");
+  auto* s = go->AddComponent<Starter>();
+  go->SetActive(false);
+  Step(3);
+  EXPECT_EQ(s->starts, 0);
+  go->SetActive(true);
+  Step(2);
+  EXPECT_EQ(s->starts, 1);
+}
+
+TEST_F(DispatchTest, TypeLookupsGoByCreationOrderOfObjectsAndSeeBasesAndInterfaces) {
+  GameObject* older = GameObject::Create("Older");
+  GameObject* newer = GameObject::Create("Newer");
+  newer->AddComponent<UpdatingChild>("n");
+  older->AddComponent<Hookless>("o-first");
+  older->AddComponent<UpdatingChild>("o");  // attached last, on the older object
+  newer->AddComponent<WithInterface>("i");
+
+  ASSERT_NE(Objects::FindObjectOfType<UpdatingChild>(), nullptr);
+  EXPECT_EQ(Objects::FindObjectOfType<UpdatingChild>()->tag(), "o");
+  EXPECT_EQ(Objects::FindObjectOfType<Updating>()->tag(), "o") << "by a base class";
+  EXPECT_EQ(Objects::FindObjectOfType<Tagged>()->tag(), "o-first");
+  ASSERT_NE(Objects::FindObjectOfType<Interface>(), nullptr);
+  EXPECT_EQ(Objects::FindObjectOfType<Interface>()->Answer(), 42);
+  EXPECT_EQ(Objects::FindObjectOfType<LateOnly>(), nullptr);
+
+  std::vector<std::string> tags;
+  for (Tagged* t : Objects::FindObjectsOfType<Tagged>()) tags.push_back(t->tag());
+  EXPECT_EQ(tags, (std::vector<std::string>{"o-first", "o", "n", "i"}));
+  EXPECT_EQ(Objects::CountObjectsOfType<Tagged>(), 4u);
+  EXPECT_EQ(Objects::CountObjectsOfType<Tagged>(2), 2u);
+
+  EXPECT_EQ(older->GetComponent<Updating>()->tag(), "o");
+  EXPECT_EQ(older->GetComponent<Tagged>()->tag(), "o-first");
+  EXPECT_EQ(older->GetComponent<Interface>(), nullptr);
+  EXPECT_EQ(newer->GetComponent<Interface>()->Answer(), 42);
+  EXPECT_EQ(newer->GetComponents<Tagged>().size(), 2u);
+
+  older->SetActive(false);
+  EXPECT_EQ(Objects::FindObjectOfType<Updating>()->tag(), "n");
+  Objects::DestroyImmediate(newer);
+  EXPECT_EQ(Objects::FindObjectOfType<Updating>(), nullptr);
+  older->SetActive(true);
+  EXPECT_EQ(Objects::FindObjectOfType<Updating>()->tag(), "o");
+  GameObject* clone = Objects::Clone(older);
+  Objects::DestroyImmediate(older);
+  EXPECT_EQ(Objects::FindObjectOfType<Updating>(), clone->GetComponent<Updating>());
+}
+
+TEST_F(DispatchTest, AKindAskedForBeforeItExistsIsFoundOnceCreated) {
+  EXPECT_EQ(Objects::FindObjectOfType<FixedOnly>(), nullptr);
+  EXPECT_EQ(Objects::FindObjectOfType<Interface>(), nullptr);
+  GameObject* go = GameObject::Create("Go");
+  go->AddComponent<FixedOnly>("f");
+  go->AddComponent<WithInterface>("i");
+  EXPECT_EQ(Objects::FindObjectOfType<FixedOnly>()->tag(), "f");
+  EXPECT_EQ(Objects::FindObjectOfType<Interface>()->Answer(), 42);
+  Objects::DestroyImmediate(go);
+  Step();
+  EXPECT_EQ(Objects::FindObjectOfType<FixedOnly>(), nullptr);
+  GameObject::Create("Again")->AddComponent<FixedOnly>("g");
+  EXPECT_EQ(Objects::FindObjectOfType<FixedOnly>()->tag(), "g");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "data/ABTestManager.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "engine/present/Assets.h"
+#include "engine/storage/Prefs.h"
+#include "engine/util/Random.h"
+#include "level/GameMenuManager.h"
+#include "level/GameStateManager.h"
+#include "level/LevelGoal.h"
+#include "level/LevelLoader.h"
+#include "level/SagaAutoplay.h"
+#include "menu/BlackoutFader.h"
+#include "menu/GameScenes.h"
+#include "support/EngineTest.h"
+
+using engine::Prefs;
+
+namespace {
+
+// The game from its first scene, played by the bot through the menu's play button and the
+// level's end screens, offline.
+class SagaTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ABTestManager::ResetConfigs();
+    engine::Random::InitState(3);
+  }
+  void TearDown() override {
+    ABTestManager::ResetConfigs();
+    EngineTest::TearDown();
+  }
+  std::vector<AutoplayReport> Play(int plays) {
+    std::vector<AutoplayReport> reports;
+    SagaAutoplay::Result result = SagaAutoplay::Play(app(), plays, [&](const AutoplayReport& r) { reports.push_back(r); });
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.plays, plays);
+    return reports;
+  }
+  static const Game::Scripts::Data::GameData& Game() { return *DataManager::Get<Game::Scripts::Data::GameData>(); }
+  // Level 1 is a drawing-game level under the default configuration; this build has no
+  // drawing game, so the switch falls back to the board.
+  static void ExpectLevelOneFallsBackToTheBoard() {
+    const GlobalConfig& config = ABTestManager::GlobalConfig;
+    EXPECT_TRUE(config.MiniGame);
+    EXPECT_EQ(config.MiniGameStart, 1);
+    EXPECT_EQ(config.MiniGameSpacing, 5);
+    EXPECT_FALSE(engine::Scenes::IsRegistered(BlackoutFader::kDrawGameScene));
+    EXPECT_TRUE(engine::Log::Contains("scene 'DrawGame' is not in this build; opening 'Game' instead"));
+    EXPECT_EQ(Prefs::GetInt(BlackoutFader::kDrawLevels, -1), 0);
+  }
+  // The shipped assets with saga level 1 made impossible to win.
+  void UseLosingFirstLevel() {
+    std::filesystem::copy(engine::Assets::Root(), assets_.path(), std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::optional<LevelInfo> one = LevelLoader::LoadClassic(1);
+    ASSERT_TRUE(one);
+    one->moves = 2;
+    one->r_Balls = 400;
+    std::ofstream(assets_.path() / "Levels/1.json") << LevelLoader::ToText(*one);
+    engine::Assets::SetRoot(assets_.path().string());
+  }
+
+ private:
+  TempDir assets_;
+};
+
+TEST_F(SagaTest, AWonLevelLeadsBackToTheMenuWithItsRecordsAndPreferences) {
+  std::vector<AutoplayReport> reports = Play(1);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].level, 1);
+  ASSERT_EQ(reports[0].result, "won");
+  ExpectLevelOneFallsBackToTheBoard();
+  EXPECT_EQ(engine::Scenes::ActiveName(), GameScenes::kMenuScene);
+  EXPECT_EQ(Game().Level, 1);
+  EXPECT_EQ(Prefs::GetInt(LevelGoal::kWinStreak), 1);
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 5) << "the life spent by the play button comes back";
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kIsLastGameWon), 1);
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kGive1Gift), 1);
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kGivePaint), 1);
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kLoseStreak, -1), 0);
+  EXPECT_EQ(Prefs::GetInt(GameMenuManager::kLoseScene, -1), 0);
+  EXPECT_EQ(Prefs::GetInt("SpaceMissionLevelWon"), 1);
+  EXPECT_EQ(Prefs::GetInt("TROPHY_TOURNAMENT_ACCUMULATED_PROGRESS"), 1);
+  EXPECT_FALSE(Prefs::HasKey("LevelTries1")) << "early levels never count tries";
+
+  // A restart reads it all back from disk and the next play is level 2.
+  Restart();
+  ABTestManager::ResetConfigs();
+  reports = Play(1);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].level, 2);
+  EXPECT_EQ(reports[0].result, "won");
+  EXPECT_EQ(Game().Level, 2);
+  EXPECT_EQ(Prefs::GetInt(LevelGoal::kWinStreak), 2);
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 5);
+}
+
+TEST_F(SagaTest, ALostLevelIsGivenUpAndPlayedAgainFromTheMenu) {
+  UseLosingFirstLevel();
+  Prefs::SetInt(LevelGoal::kWinStreak, 3);
+  std::vector<AutoplayReport> reports = Play(2);
+  ASSERT_EQ(reports.size(), 2u);
+  for (const AutoplayReport& r : reports) {
+    EXPECT_EQ(r.level, 1);
+    EXPECT_EQ(r.result, "lost");
+    EXPECT_EQ(r.movesUsed, 2);
+  }
+  EXPECT_EQ(engine::Scenes::ActiveName(), GameScenes::kMenuScene);
+  EXPECT_EQ(Game().Level, 0);
+  EXPECT_EQ(Prefs::GetInt(LevelGoal::kWinStreak), 1);
+  EXPECT_EQ(Prefs::GetInt(GameMenuManager::kLoseScene), 1);
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kEGPPlus1), 2);
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kIsLastGameWon), 0);
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 3) << "a loss gives no life back";
+
+  Restart();
+  UseLosingFirstLevel();
+  reports = Play(1);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].level, 1);
+  EXPECT_EQ(Prefs::GetInt(LevelGoal::kWinStreak), 0);
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kEGPPlus1), 3);
+
+  // With the last life lost the run ends in the menu.
+  Restart();
+  UseLosingFirstLevel();
+  Prefs::SetInt(GameStateManager::kLives, 1);
+  SagaAutoplay::Result result = SagaAutoplay::Play(app(), 3, nullptr);
+  EXPECT_TRUE(result.outOfLives);
+  EXPECT_EQ(result.plays, 1);
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 0);
+}
+
+}  // namespace
