@@ -27,8 +27,8 @@ void ShowNoVideo() {
   std::string text = Localization::GetTranslation("No_Video_Ads");
   if (MenuManager* menu = MenuManager::Instance()) {
     menu->AddLabelRed(text);
-  } else if (GameMenuManager::Instance()) {
-    engine::Log::Info("[Ads] " + text);  // the level scene's error label
+  } else if (GameMenuManager* level = GameMenuManager::Instance()) {
+    level->AddLabelError(text);
   }
 }
 

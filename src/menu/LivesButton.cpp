@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/EconomyManager.h"
+#include "events/pass/CollectorsPassUtils.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 
@@ -13,11 +14,20 @@ bool UnlimitedLives() {
 }
 }  // namespace
 
-int LivesButton::GetMaximumLives() { return kMaximumLives; }
+int LivesButton::GetMaximumLives() { return CollectorsPassUtils::GetMaximumLives(); }
 
-int LivesButton::GetLives() { return engine::Prefs::GetInt(kLives, GetMaximumLives()); }
+int LivesButton::GetLives() { return engine::Prefs::GetInt(kLives, 0); }
 
 void LivesButton::SetLives(int lives) { engine::Prefs::SetInt(kLives, std::max(0, lives)); }
+
+void LivesButton::OnEnable() {
+  if (GetLives() > GetMaximumLives()) SetLives(GetMaximumLives());
+  if (engine::Prefs::GetInt(kFirstRunLives, 0) == 0) {
+    SetLives(GetMaximumLives());
+    engine::Prefs::SetInt(kFirstRunLives, 1);
+  }
+  UpdateLabel();
+}
 
 void LivesButton::Start() {
   UpdateLabel();

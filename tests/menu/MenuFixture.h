@@ -18,7 +18,9 @@
 #include "engine/present/ui/Button.h"
 #include "engine/sdk/FakeLiveOpsSdk.h"
 #include "engine/sdk/FakePublisherSdk.h"
+#include "engine/storage/Prefs.h"
 #include "menu/GameScenes.h"
+#include "menu/LivesButton.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuScene.h"
 #include "support/EngineTest.h"
@@ -57,6 +59,11 @@ class MenuFixture : public EngineTest {
     Step(2);
     ASSERT_EQ(engine::Scenes::ActiveName(), GameScenes::kMenuScene);
     sdk->ClearCalls();
+  }
+  // Lives stored by an earlier run (the first run fills them).
+  static void StoreLives(int lives) {
+    LivesButton::SetLives(lives);
+    engine::Prefs::SetInt(LivesButton::kFirstRunLives, 1);
   }
   bool InLevel() const { return engine::Scenes::ActiveName() == GameScenes::kLevelScene; }
   engine::Button* PlayButton() const {

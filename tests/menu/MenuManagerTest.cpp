@@ -7,6 +7,7 @@
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
+#include "events/pass/CollectorsPassUtils.h"
 #include "menu/LivesButton.h"
 #include "menu/TopBar.h"
 
@@ -78,13 +79,13 @@ TEST_F(MenuManagerTest, MetaOnboardingLastsUpToTheNoSagaStart) {
 
 TEST_F(MenuManagerTest, TheSidePanelsSlideInAfterTheEntranceStep) {
   StartUnlimitedLives();
-  LivesButton::SetLives(2);
+  StoreLives(2);
   elevatix->enabled = true;
   OpenMenu();
   engine::RectTransform& left = *menu().LeftHud;
   engine::RectTransform& right = *menu().RightHud;
   StepSeconds(0.1);
-  EXPECT_EQ(LivesButton::GetLives(), LivesButton::kMaximumLives) << "unlimited lives fill the count";
+  EXPECT_EQ(LivesButton::GetLives(), CollectorsPassUtils::kMaximumLives) << "unlimited lives fill the count";
   EXPECT_FLOAT_EQ(left.anchoredPosition().x, -400);
   EXPECT_FLOAT_EQ(right.anchoredPosition().x, 400);
   StepSeconds(0.15);
@@ -121,12 +122,12 @@ TEST_F(MenuManagerTest, ThePlayButtonSpendsALifeAndOpensTheLevel) {
   } rows[] = {
       {"three lives", 3, false, true, 2},
       {"no life", 0, false, false, 0},
-      {"unlimited lives, none stored", 0, true, true, LivesButton::kMaximumLives},
+      {"unlimited lives, none stored", 0, true, true, CollectorsPassUtils::kMaximumLives},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Prefs::DeleteKey(MenuManager::kFirstLunch);
-    LivesButton::SetLives(row.lives);
+    StoreLives(row.lives);
     if (row.unlimited) StartUnlimitedLives();
     OpenMenu();
     ASSERT_TRUE(PlayButton()->Click());
@@ -139,8 +140,20 @@ TEST_F(MenuManagerTest, ThePlayButtonSpendsALifeAndOpensTheLevel) {
   }
 }
 
+TEST_F(MenuManagerTest, TheFirstRunFillsTheLivesAndTooManyAreCutToTheMaximum) {
+  OpenMenu();
+  EXPECT_EQ(LivesButton::GetLives(), CollectorsPassUtils::kMaximumLives);
+  EXPECT_EQ(Prefs::GetInt(LivesButton::kFirstRunLives), 1);
+  StoreLives(9);
+  OpenMenu();
+  EXPECT_EQ(LivesButton::GetLives(), CollectorsPassUtils::kMaximumLives);
+  StoreLives(0);
+  OpenMenu();
+  EXPECT_EQ(LivesButton::GetLives(), 0) << "a later run keeps what is stored";
+}
+
 TEST_F(MenuManagerTest, FromTheLevelTheMenuOpensAgainWithItsCounts) {
-  LivesButton::SetLives(4);
+  StoreLives(4);
   OpenMenu();
   PlayButton()->Click();
   ASSERT_TRUE(app().StepUntil([this] { return InLevel(); }, 1));
@@ -216,6 +229,46 @@ TEST_F(MenuManagerTest, ElevenCoinsFlyToTheCoinIconAndRefreshTheLabels) {
   menu().DoCoinAnimation(-1, {}, {}, 0.5f);
   StepSeconds(0.5);
   EXPECT_EQ(ActiveCopies("FlyingCoin"), 0);
+}
+
+TEST_F(MenuManagerTest, ACollectibleFliesToItsTargetAndReportsOnceEvenDoubled) {
+  OpenMenu();
+  StepSeconds(1);
+  engine::Transform* target = &TopBar::Instance()->CoinIcon->transform();
+  struct Row {
+    const char* name;
+    bool x2;
+  } rows[] = {{"plain", false}, {"double rewards", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.x2) economy->SetX2Rewards(30);
+    int completed = 0;
+    menu().DoVovoriVizaAnimation(target, 3, engine::Callback<>::Closure([&completed] { ++completed; }));
+    EXPECT_EQ(menu().RocketParticleText->text(), "+3");
+    Step();
+    EXPECT_EQ(ActiveCopies("RocketParticle"), 1);
+    StepSeconds(6);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(ActiveCopies("RocketParticle"), 0) << "every copy lands and goes";
+    EXPECT_EQ(ActiveCopies("X2Tag"), 0);
+  }
+}
+
+TEST_F(MenuManagerTest, ACopiedIconFliesAndItsOwnerGoneMeansNoFinish) {
+  OpenMenu();
+  StepSeconds(1);
+  GameObject* icon = Objects::Find("MenuCanvas/TopBar/AvatarIndicator");
+  engine::Transform* target = &TopBar::Instance()->CoinIcon->transform();
+  int finished = 0;
+  menu().CopyAndMove(icon, target, engine::Callback<>::Closure([&finished] { ++finished; }));
+  StepSeconds(4);
+  EXPECT_EQ(finished, 1);
+  GameObject* owner = GameObject::Create("Feature");
+  menu().CopyAndMove(icon, target, engine::Callback<>::Closure([&finished] { ++finished; }, owner));
+  Objects::DestroyImmediate(owner);
+  StepSeconds(4);
+  EXPECT_EQ(finished, 1) << "the feature that asked is gone";
+  EXPECT_EQ(ActiveCopies("AvatarIndicator"), 1) << "only the bar's own indicator is left";
 }
 
 TEST_F(MenuManagerTest, ARedMessageShowsForOneAndAHalfSeconds) {

@@ -6,6 +6,7 @@
 #include "engine/present/ui/PagedScrollView.h"
 #include "engine/present/ui/Text.h"
 #include "menu/BotBanner.h"
+#include "events/pass/CollectorsPassUtils.h"
 #include "menu/LivesButton.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuFixture.h"
@@ -22,7 +23,7 @@ class MenuSceneWindowTest : public MenuFixture {
   void SetUp() override {
     MenuFixture::SetUp();
     ASSERT_TRUE(window.Open("menu test", kWidth, kHeight, WindowBackend::Mode::Offscreen));
-    LivesButton::SetLives(4);
+    StoreLives(4);
     OpenMenu();
     StepSeconds(1);  // the HUD has slid in
   }

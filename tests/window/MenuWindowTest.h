@@ -12,11 +12,12 @@
 #include "engine/window/WindowBackend.h"
 #include "menu/MenuScene.h"
 
-// Where the menu's window tests leave their screenshots: $ORBILUNE_SHOTS when set, else a
-// "screenshots" folder beside the test executable.
+// Where the menu's window tests leave their screenshots: $ORBILUNE_SHOTS when set, else
+// "orbilune-shots" in the system's temporary folder (never inside a source tree).
 inline std::string MenuShotPath(const std::string& name) {
   const char* shots = std::getenv("ORBILUNE_SHOTS");
-  std::filesystem::path dir = shots && *shots ? std::filesystem::path(shots) : std::filesystem::current_path() / "screenshots";
+  std::filesystem::path dir =
+      shots && *shots ? std::filesystem::path(shots) : std::filesystem::temp_directory_path() / "orbilune-shots";
   std::filesystem::create_directories(dir);
   return (dir / (name + ".png")).string();
 }
