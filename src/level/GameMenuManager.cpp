@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 #include "engine/input/Input.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
@@ -126,12 +127,19 @@ void GameMenuManager::ShowExtraMoves(int EGPSteps, bool Fail) {
 void GameMenuManager::HideExtraMoves() { DestroyHeld(ActiveEGP); }
 
 void GameMenuManager::ShowLevelPass() {
-  const LevelGoal* goal = LevelGoal::Instance();
   const GameStateManager* state = GameStateManager::Instance();
   int level = state ? state->Level : CurrentLevel();
   engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kLevelWon, "Level " + std::to_string(level));
   LevelPanel::AddLine(panel, "Complete", "Complete!", 180, 72);
-  LevelPanel::AddLine(panel, "Stars", std::to_string(goal ? goal->starsNumber : 0) + " stars", 40, 60);
+  engine::Text* stars = LevelPanel::AddLine(panel, "Stars", "", 40, 60);
+  // The last stars of the moves left may still be flying.
+  auto showStars = [text = engine::Ref<engine::Text>(stars)] {
+    const LevelGoal* now = LevelGoal::Instance();
+    if (text) text->SetText(std::to_string(now ? now->starsNumber : 0) + " stars");
+  };
+  showStars();
+  engine::Scheduler::After(kStarsRefresh, showStars, stars, {.name = "StarsShown", .repeatEvery = kStarsRefresh});
+  if (state && state->conf) state->conf->SetActive(false);
   LevelPanel::AddButton(panel, kContinueButton, "Continue", -220, [this] { ReplaceScene(BlackoutFader::kMenuScene); });
   Leaderboard = panel;
   isOpenUI = true;

@@ -25,7 +25,8 @@ namespace {
 constexpr engine::Color kTopBar{0.11f, 0.15f, 0.33f, 0.94f};
 constexpr engine::Color kSlot{1, 1, 1, 0.16f};
 constexpr engine::Color kLabel{0.80f, 0.86f, 1.0f, 1};
-constexpr engine::Color kFloating{1.0f, 0.88f, 0.25f, 1};
+// Legible on the light background and on the board's dark cells alike.
+constexpr engine::Color kFloating{0.90f, 0.35f, 0.05f, 1};
 constexpr engine::Color kError{1.0f, 0.35f, 0.30f, 1};
 constexpr float kSlotWidth = 130, kSlotHeight = 210;
 constexpr int kCanvasOrder = 100;
@@ -63,7 +64,7 @@ engine::Text* Hidden(engine::Text* text) {
 
 std::string LevelHud::GoalSprite(size_t i) { return i < kGoalSprites.size() ? kGoalSprites[i] : "GoalBallWhite"; }
 
-LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* refs) {
+LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* refs, GameStateManager* state) {
   engine::GameObject* canvasGo = engine::GameObject::Create(kCanvas);
   canvasGo->AddComponent<engine::Canvas>()->SetReferenceResolution({1080, 1920});
   canvasGo->GetComponent<engine::Canvas>()->SetSortingOrder(kCanvasOrder);
@@ -143,7 +144,15 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
     menu->textEff = Hidden(LevelPanel::MakeText(canvasGo, "LabelTemplate", "", 0, 0, 900, 160, 96, kFloating));
     menu->_comboText = Hidden(LevelPanel::MakeText(canvasGo, "ComboTemplate", "", 0, 0, 600, 120, 72, kFloating));
     menu->errorLabel = Hidden(LevelPanel::MakeText(canvasGo, "ErrorLabel", "", 0, 0, 900, 120, 56, kError));
-    menu->fxPivot = Widget("FxPivot", canvasGo, 0, 260, 10, 10);
+    // Just under the bar, where the labels do not hide the board.
+    menu->fxPivot = Widget("FxPivot", canvasGo, -120, 960 - kTopBarHeight - 90, 10, 10);
+  }
+  if (state) {
+    engine::GameObject* win = Widget("WinBanner", canvasGo, 0, 0, 900, 240);
+    Picture(win, "WinBannerPanel", kTopBar);
+    LevelPanel::MakeText(win, "Text", "Level complete!", 0, 0, 880, 200, 96);
+    win->SetActive(false);
+    state->conf = win;
   }
   engine::GameObject* touch = Widget("TouchIndicator", canvasGo, 0, 0, 60, 60);
   Picture(touch, "TouchDotWhite", {1, 1, 1, 0});

@@ -11,6 +11,7 @@ class Text;
 }  // namespace engine
 class GameBoardEffects;
 class GameMenuManager;
+class GameStateManager;
 class LevelGoal;
 class RefGOManager;
 
@@ -30,7 +31,7 @@ class LevelHud : public engine::Component {
   engine::Ref<engine::GameObject> starIcon;
 
   // Builds the canvas and wires it into the managers of the scene.
-  static LevelHud* Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* refs);
+  static LevelHud* Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* refs, GameStateManager* state = nullptr);
   // The sprite name of goal slot i (in the order of the goal counters); its colour word is the
   // colour the window draws.
   static std::string GoalSprite(size_t i);

@@ -70,7 +70,7 @@ void LevelScene::Build(std::optional<int> startLevel) {
   if (engine::Camera* camera = board->MainCamera ? board->MainCamera->GetComponent<engine::Camera>() : nullptr) {
     camera->fieldOfView = kClassicFieldOfView;
   }
-  LevelHud::Build(goal, menu, board->RGOM.Get());
+  LevelHud::Build(goal, menu, board->RGOM.Get(), state);
   auto* hint = engine::GameObject::Create("GameHint")->AddComponent<GameHint>();
   hint->gameBoard = board;
   MakeRestingBonus(menu->menuCanvas.Get(), goal->moves_Text.Get());

@@ -29,7 +29,7 @@ void Stretch(engine::GameObject* go) {
 void GameScenes::Register() {
   engine::Scenes::Register(kFirstScene, SplashScene::Build);
   engine::Scenes::Register(kMenuScene, MenuScene::Build);
-  if (!engine::Scenes::IsRegistered(kLevelScene)) engine::Scenes::Register(kLevelScene, BuildLevelScene);
+  engine::Scenes::Register(kLevelScene, BuildLevelScene);
 }
 
 BlackoutFader* GameScenes::MakeFader(bool isLoading) {

@@ -11,7 +11,7 @@ class GameScenes {
   static constexpr const char* kMenuScene = "Menu";
   static constexpr const char* kLevelScene = "Game";
 
-  // Registers every scene; a level scene registered before is kept.
+  // Registers every scene.
   static void Register();
   // The saga level the level scene opens; without one, the level after the last cleared.
   static inline std::optional<int> chosenLevel;

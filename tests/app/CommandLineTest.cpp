@@ -184,12 +184,15 @@ TEST_F(CommandLineTest, QuitSignalsEndARunTheWayAPlayersQuitDoes) {
     std::vector<std::string> args;
     int signal;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"SIGTERM headless", {"--headless", "--seconds", "100000"}, SIGTERM},
       {"SIGINT headless", {"--headless", "--seconds", "100000"}, SIGINT},
-      {"SIGINT while taking a screenshot", {"--screenshot", (dir.path() / "shot.png").string(), "--frames", "2000000000"}, SIGINT},
-      {"SIGTERM while taking a screenshot", {"--screenshot", (dir.path() / "shot.png").string(), "--frames", "2000000000"}, SIGTERM},
   };
+#ifdef ORBILUNE_HAVE_WINDOW
+  const std::string shot = (dir.path() / "shot.png").string();
+  cases.push_back({"SIGINT while taking a screenshot", {"--screenshot", shot, "--frames", "2000000000"}, SIGINT});
+  cases.push_back({"SIGTERM while taking a screenshot", {"--screenshot", shot, "--frames", "2000000000"}, SIGTERM});
+#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove(data / "prefs.sqlite");

@@ -7,6 +7,10 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Scheduler.h"
+#include "engine/input/Input.h"
+#include "engine/present/ui/Button.h"
+#include "engine/present/ui/Canvas.h"
+#include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
 #include "engine/sdk/FakePublisherSdk.h"
 #include "engine/storage/Prefs.h"
@@ -18,6 +22,7 @@
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
+#include "level/HandOnGame.h"
 #include "level/LevelHud.h"
 #include "level/RestingBonus.h"
 #include "menu/BlackoutFader.h"
@@ -329,6 +334,58 @@ TEST_F(OutcomeTest, ARestingBonusWaitsThroughADrawingLevelAndIsNotMadeWithoutOne
   bonus = engine::GameObject::Create("RestingBonus2")->AddComponent<RestingBonus>();
   Step();
   EXPECT_FALSE(bonus) << "nothing pending: removed at once";
+}
+
+TEST_F(OutcomeTest, TheBackKeyPausesThePlayAndTheQuitViewLeadsToTheMenu) {
+  engine::Scenes::Register("Menu", [] { engine::GameObject::Create("MenuMarker"); });
+  Prefs::SetString("CurrentQuests", "6");
+  Prefs::SetInt("QUEST_PROGRESS_6", 4);
+  Open(5);
+  menu->fader = GameScenes::MakeFader(false);
+  engine::Input::QueueKey(engine::KeyCode::Escape, true);
+  Step();
+  engine::Input::QueueKey(engine::KeyCode::Escape, false);
+  Step();
+  ASSERT_TRUE(menu->ActiveSettings);
+  EXPECT_TRUE(menu->isOpenUI) << "the board reads no touches under the overlay";
+  menu->HidSettings();
+  Step();
+  EXPECT_FALSE(menu->ActiveSettings);
+  EXPECT_FALSE(menu->isOpenUI);
+
+  menu->ShowSettings();
+  menu->ShowQuitEGP();
+  EXPECT_FALSE(menu->ActiveSettings);
+  ASSERT_TRUE(menu->ActiveEGP);
+  engine::Transform* quit = menu->ActiveEGP->transform().Find("Card/QuitButton");
+  ASSERT_NE(quit, nullptr);
+  quit->gameObject()->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(Prefs::GetInt("QUEST_PROGRESS_6", -1), 0) << "quitting hands over like a loss";
+  StepSeconds(0.5);
+  EXPECT_EQ(engine::Scenes::ActiveName(), "Menu");
+}
+
+TEST_F(OutcomeTest, TheTouchIndicatorFollowsTheFingerOnlyWhenSwitchedOn) {
+  for (int option : {0, 1}) {
+    SCOPED_TRACE(option);
+    Prefs::SetInt(HandOnGame::kOption, option);
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* dotGo = engine::GameObject::Create("Dot", canvas);
+    auto* dot = dotGo->AddComponent<engine::Image>();
+    auto* indicator = dotGo->AddComponent<HandOnGame>();
+    indicator->hand = engine::GameObject::Create("Hand", dotGo);
+    Step();
+    engine::Input::TouchDown({100, 200});
+    StepSeconds(0.1);
+    EXPECT_EQ(indicator->hand->activeSelf(), option == 1);
+    EXPECT_NEAR(dot->alpha(), option == 1 ? HandOnGame::kDotAlpha : 0.f, 1e-3);
+    engine::Input::TouchUp({100, 200});
+    StepSeconds(0.1);
+    EXPECT_FALSE(indicator->hand->activeSelf());
+    EXPECT_NEAR(dot->alpha(), 0.f, 1e-3);
+    engine::Objects::DestroyImmediate(canvas);
+  }
 }
 
 // What a finished level hands to quests, leagues and live events.

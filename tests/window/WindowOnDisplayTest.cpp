@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "DisplayWindowTest.h"
 #include "FirstSceneFixture.h"
 #include "PieceChain.h"
 #include "RealPointer.h"
@@ -22,26 +23,9 @@ using namespace engine;
 
 namespace {
 
-// A real window on a display. Without one these tests are skipped; run them with
-//   xvfb-run -a build/tests/window_tests --gtest_filter='WindowOnDisplay*'
-class WindowOnDisplayTest : public EngineTest {
+// A real window on a display.
+class WindowOnDisplayTest : public DisplayWindowTest {
  protected:
-  static constexpr int kWidth = 360, kHeight = 640;
-
-  void SetUp() override {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!(x11 && *x11) && !(wayland && *wayland)) {
-      GTEST_SKIP() << "no display: run under xvfb-run -a to test the real window";
-    }
-    EngineTest::SetUp();
-    ASSERT_TRUE(window.Open("Orbilune", kWidth, kHeight, WindowBackend::Mode::Visible));
-  }
-  void TearDown() override {
-    window.Close();
-    EngineTest::TearDown();
-  }
-
   // The play command's way into level 1; false when the scene is not there to open.
   bool OpenLevelScene() {
     StartScene::RegisterScenes();
@@ -51,8 +35,6 @@ class WindowOnDisplayTest : public EngineTest {
     StepSeconds(3);  // the board builds and settles
     return Scenes::ActiveName() == StartScene::kLevelScene;
   }
-
-  WindowBackend window;
 };
 
 TEST_F(WindowOnDisplayTest, TheWindowShowsTheSceneAndTakesTheMouse) {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
+#include "engine/present/anim/SortingLayer.h"
 #include "engine/present/ui/RectTransform.h"
 
 namespace engine {
@@ -28,6 +29,24 @@ void Canvas::SetReferenceResolution(Vector2 resolution) {
 
 void Canvas::SetMatchWidthOrHeight(float match) { match_ = std::clamp(match, 0.f, 1.f); }
 
+void Canvas::SetReferencePixelsPerUnit(float pixels) {
+  if (!(pixels > 0)) {
+    Log::Warning("Canvas " + gameObject()->name() + ": reference pixels per unit must be positive; ignored");
+    return;
+  }
+  referencePixelsPerUnit_ = pixels;
+}
+
+void Canvas::SetSortingLayerName(std::string name) {
+  sortingLayerID_ = SortingLayer::NameToID(name);
+  sortingLayerName_ = std::move(name);
+}
+
+void Canvas::SetSortingLayerID(int id) {
+  sortingLayerID_ = id;
+  sortingLayerName_ = SortingLayer::IDToName(id);
+}
+
 void Canvas::SetConstantScaleFactor(float factor) {
   if (!(factor > 0)) {
     Log::Warning("Canvas " + gameObject()->name() + ": scale factor must be positive; ignored");
@@ -40,8 +59,12 @@ void Canvas::SetConstantScaleFactor(float factor) {
 float Canvas::scaleFactor() const {
   if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantFactor_;
   Vector2 screen = ScreenSize();
-  float logW = std::log2(screen.x / referenceResolution_.x);
-  float logH = std::log2(screen.y / referenceResolution_.y);
+  float byWidth = screen.x / referenceResolution_.x;
+  float byHeight = screen.y / referenceResolution_.y;
+  if (screenMatchMode_ == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);
+  if (screenMatchMode_ == ScreenMatchMode::Shrink) return std::max(byWidth, byHeight);
+  float logW = std::log2(byWidth);
+  float logH = std::log2(byHeight);
   return std::exp2(logW + (logH - logW) * match_);
 }
 

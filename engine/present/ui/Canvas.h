@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -19,6 +21,9 @@ class Canvas : public Component {
  public:
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  // How ScaleWithScreenSize meets the reference: blend width and height by matchWidthOrHeight,
+  // expand (the whole reference stays visible, the canvas grows on one axis) or shrink.
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
   RenderMode renderMode() const { return renderMode_; }
   void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
@@ -34,6 +39,16 @@ class Canvas : public Component {
   void SetReferenceResolution(Vector2 resolution);
   float matchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float match);
+  ScreenMatchMode screenMatchMode() const { return screenMatchMode_; }
+  void SetScreenMatchMode(ScreenMatchMode mode) { screenMatchMode_ = mode; }
+  // Sprite pixels that make one canvas unit at the reference resolution.
+  float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+  void SetReferencePixelsPerUnit(float pixels);
+  // The named sorting layer the canvas draws in (see SortingLayer); the id follows the name.
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  int sortingLayerID() const { return sortingLayerID_; }
+  void SetSortingLayerName(std::string name);
+  void SetSortingLayerID(int id);
   // The factor of ConstantPixelSize.
   void SetConstantScaleFactor(float factor);
 
@@ -59,6 +74,10 @@ class Canvas : public Component {
   ScaleMode scaleMode_ = ScaleMode::ConstantPixelSize;
   Vector2 referenceResolution_{800, 600};
   float match_ = 0;
+  ScreenMatchMode screenMatchMode_ = ScreenMatchMode::MatchWidthOrHeight;
+  float referencePixelsPerUnit_ = 100;
+  std::string sortingLayerName_ = "Default";
+  int sortingLayerID_ = 0;
   float constantFactor_ = 1;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/CanvasGroup.h"
 #include "engine/present/ui/Graphic.h"
+#include "engine/present/ui/GraphicRaycaster.h"
 #include "engine/present/ui/PointerHandlers.h"
 #include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/RectTransform.h"
@@ -79,11 +80,13 @@ void CollectGraphics(GameObject* object, std::vector<Graphic*>& out) {
   for (Transform* child : object->transform().children()) CollectGraphics(child->gameObject(), out);
 }
 
-// Every graphic of the root canvases, in the order they are drawn.
+// Every graphic of the root canvases that take the pointer, in the order they are drawn.
 std::vector<Graphic*> DrawOrder() {
   std::vector<Canvas*> canvases;
   for (Canvas* c : Objects::FindObjectsOfType<Canvas>()) {
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases.push_back(c);
+    if (c->isActiveAndEnabled() && c->isRootCanvas() && GraphicRaycaster::TakesInput(c->gameObject())) {
+      canvases.push_back(c);
+    }
   }
   auto key = [](Canvas* c) {
     int overlay = c->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0;

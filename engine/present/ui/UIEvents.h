@@ -13,7 +13,8 @@ class GameObject;
 // touches (Graphic::raycastTarget), top-most first: canvases by render mode (overlay above
 // camera) and sorting order, then later in the hierarchy above earlier, children above their
 // parent. Inactive or disabled widgets, widgets under a canvas group that does not block
-// raycasts and points outside a RectMask2D above the widget are skipped. An event goes to the
+// raycasts, points outside a RectMask2D above the widget and canvases whose GraphicRaycaster
+// is switched off are skipped. An event goes to the
 // widget hit or to its nearest ancestor that handles it.
 class UIEvents {
  public:

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tessarine::UIFramework {
+
+enum class LayerType { Panel = 0, Popup = 1 };
+
+}  // namespace Tessarine::UIFramework
