@@ -229,10 +229,10 @@ void BuildBottomBar(MenuParts& parts) {
   banner->select_ = RectTransform::Of(marker);
   engine::Ref<BotBanner> bannerRef = banner;
   for (int page = 0; page < kPages; ++page) {
-    const PageSpec& spec = kPageSpecs[page];
+    const PageSpec& pageRow = kPageSpecs[page];
     const float x = -kPageWidth / 2 + kTabSlot * (page + 0.5f);
     const bool chosen = page == MenuScene::kStartPage;
-    engine::Button* tab = W::Button("Tab" + std::to_string(page), bar, spec.tab, {x, 10},
+    engine::Button* tab = W::Button("Tab" + std::to_string(page), bar, pageRow.tab, {x, 10},
                                     chosen ? kSize.tabChosen : kSize.tabIdle, kColour.tabIdle, [bannerRef, page] {
                                       if (bannerRef) bannerRef->SetPage(page + 1);
                                     }, kSize.smallFont);
@@ -240,7 +240,7 @@ void BuildBottomBar(MenuParts& parts) {
     GameObject* header = W::Panel("Header", tab->gameObject(), {kSize.tabChosen.x, 64}, kColour.tabChosen, {0, 0});
     header->GetComponent<engine::Image>()->SetAlpha(0);
     header->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    engine::Text* title = W::Label("Title", header, spec.title, {0, 0}, {kSize.tabChosen.x, 60}, kSize.smallFont,
+    engine::Text* title = W::Label("Title", header, pageRow.title, {0, 0}, {kSize.tabChosen.x, 60}, kSize.smallFont,
                                    kColour.text);
     title->gameObject()->SetActive(false);
     banner->titles.push_back(title->gameObject());
@@ -325,17 +325,17 @@ void RegisterPopups(MenuParts& parts) {
       {"MenuNoInternet", "No internet", "Check your connection and try again.", "OK", &MenuManager::noInternet_UI},
       {"MenuSettings", "Settings", "Sound, music and notifications.", "Close", &MenuManager::settings_UI},
   };
-  for (const PopupSpec& spec : kPopups) {
-    const bool isSettings = spec.slot == &MenuManager::settings_UI;
-    engine::Objects::RegisterTemplate(spec.name, [spec, isSettings](GameObject* parent) {
+  for (const PopupSpec& popupRow : kPopups) {
+    const bool isSettings = popupRow.slot == &MenuManager::settings_UI;
+    engine::Objects::RegisterTemplate(popupRow.name, [popupRow, isSettings](GameObject* parent) {
       std::function<void()> onClose;
       // The open settings are the controller's copy: closing them goes through it.
       if (isSettings) onClose = [] {
         if (MenuManager* menu = MenuManager::Instance()) menu->HidSettings();
       };
-      return W::Popup(spec.name, parent, spec.title, spec.text, spec.close, std::move(onClose));
+      return W::Popup(popupRow.name, parent, popupRow.title, popupRow.text, popupRow.close, std::move(onClose));
     });
-    parts.menu->*spec.slot = spec.name;
+    parts.menu->*popupRow.slot = popupRow.name;
   }
 }
 
