@@ -113,6 +113,7 @@ TEST_F(PhysicsWorld2DTest, CallbacksMayReshapeAndDestroyBodies) {
     ground->ClearColliders();
     ground->AddEdge({-5, -3}, {5, -3});
     world.DestroyBody(other);
+    other = nullptr;  // the ball lands again on the new floor; the destroyed body is gone by then
   };
   int otherCalls = 0;
   other->onEnter = [&](const Contact2D&) { ++otherCalls; };
