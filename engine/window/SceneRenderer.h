@@ -23,6 +23,7 @@ class LineRenderer;
 class ParticleSystem;
 class Renderer;
 class Text;
+class TextMesh;
 class Transform;
 
 // Draws what the scene holds, from the state the engine's components keep: sprites and meshes
@@ -42,7 +43,7 @@ class SceneRenderer {
   const Counts& counts() const { return counts_; }
 
  private:
-  enum class Kind { Shape, Line, Particles };
+  enum class Kind { Shape, Line, Particles, Label };
   struct WorldItem {
     const Component* component;
     Kind kind;
@@ -60,6 +61,7 @@ class SceneRenderer {
   void DrawShape(const Renderer& renderer);
   void DrawLine(const LineRenderer& line);
   void DrawParticles(const ParticleSystem& system);
+  void DrawLabel(const TextMesh& label);
   void DrawCanvas(const Canvas& canvas);
   void DrawWidget(const Transform& t, std::optional<SDL_Rect> clip);
   void DrawImage(const Image& image, const SDL_FRect& box);

@@ -14,6 +14,7 @@ void GB_Element::InitializeBall(BallManager* /*piece*/, bool /*isStart*/) {}
 void GB_Element::OnBoardBuilt() {}
 void GB_Element::OnBoardSettled() {}
 void GB_Element::OnHit(BallManager* /*piece*/, const ElementHit& /*hit*/) {}
+void GB_Element::OnHitFeedback(BallManager* /*piece*/, bool /*settled*/) {}
 void GB_Element::OnNeighbourRemoved(BallManager* /*neighbour*/, BallManager* /*source*/) {}
 void GB_Element::OnCellCleared(BallManager* /*piece*/, ContainerGrid* /*cell*/, engine::Vector3 /*position*/) {}
 void GB_Element::OnHitSurvived(BallManager* /*piece*/, ContainerGrid* /*cell*/, engine::Vector3 /*position*/) {}

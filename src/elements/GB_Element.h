@@ -44,6 +44,10 @@ class GB_Element : public engine::Component {
   virtual void OnBoardSettled();
   // A hit on a piece of a kind this handler owns, after the hit's delay.
   virtual void OnHit(BallManager* piece, const ElementHit& hit);
+  // The feedback of a hit that a piece of this handler's kind survived, after the hit's delay:
+  // first unsettled (the piece may be gone by then: null), then, while it is still there, settled,
+  // after the board's cell and neighbour reactions to the hit.
+  virtual void OnHitFeedback(BallManager* piece, bool settled);
   // A direct (left, right, below, above) neighbour of this handler's piece was removed or hit.
   virtual void OnNeighbourRemoved(BallManager* neighbour, BallManager* source);
   // The piece on cell was removed (its slot already empty): the cell's layer reacts.

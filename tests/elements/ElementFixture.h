@@ -41,6 +41,14 @@ class ElementFixture : public TurnFixture {
     }
   }
 
+  // Puts a piece of kind on layout tile (x, z) of a drawn level, with its colour and value.
+  static void Put(LevelInfo& info, int x, int z, PlayerType kind, PlayerColor color, int value = 0) {
+    TileData& tile = info.Tiles.at(static_cast<size_t>(x + (info.Grid_Height - 1 - z) * info.Grid_Width));
+    tile.ColorTileType = kind;
+    tile.ColorVariation = color;
+    tile.TileValue = value;
+  }
+
   ContainerGrid* Cell(int x, int z) { return board().ContainerGrids.at(x, z).Get(); }
   GameBoardLayers& layers() { return *board().GBLayer; }
   // Removes the piece of (x, z) the way a hit that removes it does, at once.
