@@ -151,64 +151,79 @@ class MonkeyTest : public BoardFixture {
     }
   }
 
+  // Random gestures and boosters on the levels in turn for the given frames: every turn gives
+  // touch back within 15 s and leaves the engine holding what it held before it.
+  void Play(const std::vector<std::string>& levels, int frameBudget) {
+    engine::Random::InitState(99);
+    size_t next = 0;
+    int levelsPlayed = 0;
+    Census baseline = Open(levels[next++ % levels.size()]);
+    ++levelsPlayed;
+    while (frames_ < frameBudget) {
+      int moves = goal().levelData.moves;
+      bool booster = std::uniform_int_distribution<int>(0, 7)(rng_) == 0;
+      if (booster) {
+        UseBooster();
+        ++boosters_;
+      } else {
+        Gesture();
+      }
+      if (State() != GameState::InGame) {
+        baseline = Open(levels[next++ % levels.size()]);
+        ++levelsPlayed;
+        continue;
+      }
+      if (!booster && goal().levelData.moves == moves) {
+        // No move spent; every few gestures let the board idle a little.
+        continue;
+      }
+      ++turns_;
+      int before = frames_;
+      ASSERT_TRUE(app().StepUntil(
+          [&] {
+            ++frames_;
+            return Settled();
+          },
+          15))
+          << "turn " << turns_ << " never gave touch back";
+      if (State() != GameState::InGame) continue;
+      // Whatever the turn started has run out within a few seconds of it settling.
+      bool quiet = app().StepUntil(
+          [&] {
+            ++frames_;
+            return Count() == baseline;
+          },
+          5);
+      ASSERT_TRUE(quiet) << "after turn " << turns_ << " (" << frames_ - before << " frames): " << Count().Text()
+                         << " against " << baseline.Text();
+    }
+    safetyReleases_ += board().Gravity()->safetyReleases;
+    EXPECT_GE(levelsPlayed, 1);
+    std::printf("monkey: %d frames, %d turns, %d boosters, %d boards\n", frames_, turns_, boosters_, levelsPlayed);
+  }
+
   GameBoardManager* board_ = nullptr;
   std::mt19937 rng_{20261227};
   int frames_ = 0;
   int safetyReleases_ = 0;
+  int turns_ = 0;
+  int boosters_ = 0;
 };
 
 TEST_F(MonkeyTest, RandomTouchesNeverCrashNorLeaveTheBoardHeldOrLeaking) {
-  const std::vector<std::string> levels = {"DOTS/1",    "DOTS/2",    "Levels/1",  "Levels/2",  "Fixtures/holes5x5",
-                                           "Fixtures/board7x9", "Levels/21", "Levels/22", "Levels/23", "Levels/24",
-                                           "Levels/25", "Levels/26", "Levels/27", "Levels/28", "Levels/29",
-                                           "Levels/30"};
-  engine::Random::InitState(99);
-  size_t next = 0;
-  int turns = 0, levelsPlayed = 0, boosters = 0;
-  Census baseline = Open(levels[next++ % levels.size()]);
-  ++levelsPlayed;
-  while (frames_ < kFrames) {
-    int moves = goal().levelData.moves;
-    bool booster = std::uniform_int_distribution<int>(0, 7)(rng_) == 0;
-    if (booster) {
-      UseBooster();
-      ++boosters;
-    } else {
-      Gesture();
-    }
-    if (State() != GameState::InGame) {
-      baseline = Open(levels[next++ % levels.size()]);
-      ++levelsPlayed;
-      continue;
-    }
-    if (!booster && goal().levelData.moves == moves) {
-      // No move spent; every few gestures let the board idle a little.
-      continue;
-    }
-    ++turns;
-    int before = frames_;
-    ASSERT_TRUE(app().StepUntil(
-        [&] {
-          ++frames_;
-          return Settled();
-        },
-        15))
-        << "turn " << turns << " never gave touch back";
-    if (State() != GameState::InGame) continue;
-    // Whatever the turn started has run out within a few seconds of it settling.
-    bool quiet = app().StepUntil(
-        [&] {
-          ++frames_;
-          return Count() == baseline;
-        },
-        5);
-    ASSERT_TRUE(quiet) << "after turn " << turns << " (" << frames_ - before << " frames): " << Count().Text()
-                       << " against " << baseline.Text();
-  }
-  safetyReleases_ += board().Gravity()->safetyReleases;
+  Play({"DOTS/1", "DOTS/2", "Levels/1", "Levels/2", "Fixtures/holes5x5", "Fixtures/board7x9", "Levels/21",
+        "Levels/22", "Levels/23", "Levels/24", "Levels/25", "Levels/26", "Levels/27", "Levels/28", "Levels/29",
+        "Levels/30"},
+       kFrames);
   EXPECT_EQ(safetyReleases_, 0) << "a turn left touch held until the 5 s safety";
-  EXPECT_GT(turns, 50);
-  EXPECT_GT(boosters, 20);
-  EXPECT_GE(levelsPlayed, 1);
-  std::printf("monkey: %d frames, %d turns, %d boosters, %d boards\n", frames_, turns, boosters, levelsPlayed);
+  EXPECT_GT(turns_, 50);
+  EXPECT_GT(boosters_, 20);
+}
+
+// Sponge and clover passes wait 1.35 s and the level's greatest spread + 1 s each: a chain of
+// them after a long link may outlast the 5 s touch safety, which then gives touch back while the
+// sequence runs on. Every turn still ends and leaves nothing behind.
+TEST_F(MonkeyTest, RandomTouchesOnSpongePaintBallAndCloverLevelsNeverCrashNorLeak) {
+  Play({"Levels/37", "Levels/38", "Levels/39", "Levels/40"}, kFrames / 4);
+  EXPECT_GT(turns_, 20);
 }
