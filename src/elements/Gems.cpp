@@ -22,21 +22,21 @@ void Gems::ShowPattern() {
   engine::Transform& art = mark->transform();
   switch (type) {
     case GemType::Horizontal:
-      mark->SetSprite("gem_bar");
+      mark->SetSprite("mark_bar");
       art.SetLocalScale({kMarkLength, kMarkWidth, 1});
       break;
     case GemType::Vertical:
-      mark->SetSprite("gem_bar");
+      mark->SetSprite("mark_bar");
       art.SetLocalScale({kMarkWidth, kMarkLength, 1});
       break;
     case GemType::Cross:
-      mark->SetSprite("gem_cross");
+      mark->SetSprite("mark_cross");
       art.SetLocalScale({kMarkLength, kMarkLength, 1});
       break;
   }
   if (!ignitedImageParent) {
     ignitedImageParent = engine::GameObject::Create("Ignited", gameObject());
-    BoardArt::Add(ignitedImageParent.Get(), {"gem_lit_ring", engine::Color::White(), BoardArt::kPieceOrder + 2, kRingScale});
+    BoardArt::Add(ignitedImageParent.Get(), {"lit_ring", engine::Color::White(), BoardArt::kPieceOrder + 2, kRingScale});
     ignitedImageParent->SetActive(ignited);
   }
 }

@@ -32,11 +32,11 @@ class CloversTest : public ElementFixture {
     for (int z = 0; z < h; ++z) {
       for (int x = 0; x < static_cast<int>(rows[static_cast<size_t>(h - 1 - z)].size()); ++x) {
         switch (rows[static_cast<size_t>(h - 1 - z)][static_cast<size_t>(x)]) {
-          case 'C': Put(info, x, z, PT::Clover, PC::Red); break;
-          case 'c': Put(info, x, z, PT::Clover, PC::Blue); break;
-          case 'h': Put(info, x, z, PT::PaintBall, PC::Red, 5); break;
-          case 'd': Put(info, x, z, PT::PaintBall, PC::Blue, 5); break;
-          case 'o': Put(info, x, z, PT::Sponge, PC::Red, 1); break;
+          case 'C': Put(info, PT::Clover, PC::Red, x, z); break;
+          case 'c': Put(info, PT::Clover, PC::Blue, x, z); break;
+          case 'h': Put(info, PT::PaintBall, PC::Red, x, z, 5); break;
+          case 'd': Put(info, PT::PaintBall, PC::Blue, x, z, 5); break;
+          case 'o': Put(info, PT::Sponge, PC::Red, x, z, 1); break;
           default: break;
         }
       }

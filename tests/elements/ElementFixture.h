@@ -41,12 +41,18 @@ class ElementFixture : public TurnFixture {
     }
   }
 
-  // Puts a piece of kind on layout tile (x, z) of a drawn level, with its colour and value.
-  static void Put(LevelInfo& info, int x, int z, PlayerType kind, PlayerColor color, int value = 0) {
-    TileData& tile = info.Tiles.at(static_cast<size_t>(x + (info.Grid_Height - 1 - z) * info.Grid_Width));
-    tile.ColorTileType = kind;
-    tile.ColorVariation = color;
-    tile.TileValue = value;
+  // The layout tile of cell (x, z) of a drawn level.
+  static TileData& Tile(LevelInfo& info, int x, int z) {
+    return info.Tiles.at(static_cast<size_t>(x + (info.Grid_Height - 1 - z) * info.Grid_Width));
+  }
+  static void Put(LevelInfo& info, PlayerType kind, int x, int z, int value = 0) {
+    Tile(info, x, z).ColorTileType = kind;
+    Tile(info, x, z).TileValue = value;
+  }
+  // The same with the piece's colour.
+  static void Put(LevelInfo& info, PlayerType kind, PlayerColor color, int x, int z, int value = 0) {
+    Put(info, kind, x, z, value);
+    Tile(info, x, z).ColorVariation = color;
   }
 
   ContainerGrid* Cell(int x, int z) { return board().ContainerGrids.at(x, z).Get(); }

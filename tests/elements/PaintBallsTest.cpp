@@ -20,7 +20,7 @@ class PaintBallsTest : public ElementFixture {
   // The rows with a blue paint ball of the given points at (x, z); the level stays open.
   static LevelInfo Level(const std::vector<std::string>& rows, int x, int z, int points, PC color = PC::Blue) {
     LevelInfo info = Drawn(rows, {PT::PlayerGreen});
-    Put(info, x, z, PT::PaintBall, color, points);
+    Put(info, PT::PaintBall, color, x, z, points);
     info.Boxes = 10;
     return info;
   }
@@ -125,7 +125,7 @@ TEST_F(PaintBallsTest, AHitOnThePieceBeingEatenIsRefused) {
 
 TEST_F(PaintBallsTest, APaintBallWithNothingEdibleBesideItDoesNotAttack) {
   LevelInfo info = Level({"XWX", "?H?", "X.X"}, 0, 1, 2);
-  Put(info, 2, 1, PT::PaintBall, PC::Red, 2);
+  Put(info, PT::PaintBall, PC::Red, 2, 1, 2);
   BuildSettled(info);
   EXPECT_FALSE(paint().AllHpBallsAttackV2());
   EXPECT_TRUE(paint().PhaseDone(0));
@@ -146,7 +146,7 @@ TEST_F(PaintBallsTest, APaintBallThatMovedAlongTheScanAttacksOncePerStep) {
 TEST_F(PaintBallsTest, EatingAPearlLowersThePearlsOnTheBoardButNotThePearlGoal) {
   // Above a box, the pearl is not at the bottom of its column.
   LevelInfo info = Level({"??X", "XXX"}, 1, 1, 1);
-  Put(info, 0, 1, PT::Pearl, PC::Original);
+  Put(info, PT::Pearl, PC::Original, 0, 1);
   info.SpecialItem = 3;
   BuildSettled(info);
   goal().specialItemsOnBoard = 1;

@@ -52,7 +52,7 @@ TEST_F(SpongesTest, TheLayoutTileGivesColourAndPattern) {
                        Case{PC::Yellow, 3, GemType::Cross, "sponge_square_cross"}}) {
     Restart();
     LevelInfo info = Level({"GGG", "GGG"});
-    Put(info, 1, 1, PT::Sponge, c.color, c.value);
+    Put(info, PT::Sponge, c.color, 1, 1, c.value);
     BuildSettled(info);
     BallManager* sponge = Piece(1, 1);
     ASSERT_EQ(sponge->CurBallType, PT::Sponge);
@@ -65,7 +65,7 @@ TEST_F(SpongesTest, TheLayoutTileGivesColourAndPattern) {
 
 TEST_F(SpongesTest, OnlyADirectHitLightsASpongeAndItFiresInTheNextSpongePhase) {
   LevelInfo info = Level({"GGGG", "GGGG", "GGGG"});
-  Put(info, 1, 1, PT::Sponge, PC::Red, 1);
+  Put(info, PT::Sponge, PC::Red, 1, 1, 1);
   BuildSettled(info);
   engine::Ref<BallManager> sponge = Piece(1, 1);
   Remove(0, 1);
@@ -98,8 +98,8 @@ TEST_F(SpongesTest, ASpongeLitByAnotherSpongesBlastFiresWhenTheSequenceStartsOve
   //  H G G V   H: row sponge, V: column sponge
   //  G G G X
   LevelInfo info = Level({"GXGG", "GGGG", "GGGG", "GGGX"});
-  Put(info, 0, 1, PT::Sponge, PC::Red, 1);
-  Put(info, 3, 1, PT::Sponge, PC::Blue, 2);
+  Put(info, PT::Sponge, PC::Red, 0, 1, 1);
+  Put(info, PT::Sponge, PC::Blue, 3, 1, 2);
   BuildSettled(info);
   engine::Ref<BallManager> row = Piece(0, 1), column = Piece(3, 1), boxInColumn = Piece(3, 0), otherBox = Piece(1, 3);
   int goalBefore = goal().levelData.Gems;
@@ -128,7 +128,7 @@ TEST_F(SpongesTest, ASpongeLitByAnotherSpongesBlastFiresWhenTheSequenceStartsOve
 // no new sponge could spawn until the failsafe.
 TEST_F(SpongesTest, ASecondHitOnALitSpongeIsNotCountedAgain) {
   LevelInfo info = Level({"GGG", "GGG"});
-  Put(info, 1, 1, PT::Sponge, PC::Green, 3);
+  Put(info, PT::Sponge, PC::Green, 1, 1, 3);
   BuildSettled(info);
   engine::Ref<BallManager> sponge = Piece(1, 1);
   Hit(sponge.Get());
@@ -158,7 +158,7 @@ TEST_F(SpongesTest, TheRefillSpawnsNoSpongeWhileOneIsLit) {
 
 TEST_F(SpongesTest, ALitCountLeftStandingWhileTheBoardTakesTouchesIsDroppedAfterTwoSeconds) {
   LevelInfo info = Level({"GGG", "GGG"});
-  Put(info, 1, 1, PT::Sponge, PC::Red, 1);
+  Put(info, PT::Sponge, PC::Red, 1, 1, 1);
   BuildSettled(info);
   // Lit, then removed without firing: nothing will lower the count.
   Hit(Piece(1, 1));
@@ -178,7 +178,7 @@ TEST_F(SpongesTest, ALitCountLeftStandingWhileTheBoardTakesTouchesIsDroppedAfter
 
 TEST_F(SpongesTest, AFiringDueAfterTheFailsafeDoesNotTakeTheCountBelowZero) {
   LevelInfo info = Level({"GGG", "GGG"});
-  Put(info, 1, 1, PT::Sponge, PC::Red, 1);
+  Put(info, PT::Sponge, PC::Red, 1, 1, 1);
   BuildSettled(info);
   Hit(Piece(1, 1));
   gems().currentIgnitedGems = 0;  // as the failsafe leaves it
