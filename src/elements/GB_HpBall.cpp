@@ -80,7 +80,8 @@ void GB_HpBall::InitializeHpBall(BallManager* piece) {
   // A paint ball put where the layout has none keeps its template's points and no colour.
   if (!tile || tile->ColorTileType != PlayerType::PaintBall) return;
   piece->CurBallColor = tile->ColorVariation;
-  piece->ChangeValueAmount(tile->TileValue);
+  // A tile without points would make a paint ball that any hit breaks: it keeps its template's.
+  if (tile->TileValue > 0) piece->ChangeValueAmount(tile->TileValue);
   const std::string* sprite = nullptr;
   switch (tile->ColorVariation) {
     case PlayerColor::Blue: sprite = &blueHpBallSprite; break;
