@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -88,6 +89,10 @@ class GB_Element : public engine::Component {
   void CleanClouds(BallManager* piece);
   // The element's own icon flies from the piece to its goal slot (pearls, honey, fossils).
   void FlyIconToGoal(PlayerType kind, BallManager* piece);
+  // Dresses a piece in colour: the look given for the colour (looks in colour order Blue, Green,
+  // Purple, Red, Yellow; a null look leaves the piece's own), and the display and link colours
+  // of that colour's plain piece. Nothing for Original.
+  static void ShowColour(BallManager* piece, PlayerColor color, const std::array<const std::string*, 5>& looks);
   // One step of a daily quest, while daily quests are on.
   static void DailyQuest(int index);
 

@@ -9,7 +9,6 @@
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/GameBoardTurn.h"
-#include "board/PlayerCustomizationManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/FXManager.h"
 #include "engine/core/Log.h"
@@ -82,15 +81,11 @@ void GB_Gems::InitializeGem(BallManager* piece, bool isStart) {
     engine::Log::Warning("Sponge at " + std::to_string(piece->GridX) + "," + std::to_string(piece->GridZ) +
                          " has pattern " + std::to_string(pattern) + "; it fires along its row");
   }
-  const std::vector<std::string>* looks = GetImageListFromColor(color);
-  if (looks && pattern >= 1 && pattern <= static_cast<int>(looks->size())) {
-    piece->sprite = (*looks)[static_cast<size_t>(pattern - 1)];
-  }
-  if (color != PlayerColor::Original) {
-    if (PlayerCustomizationManager* custom = PlayerCustomizationManager::Instance.Get()) {
-      piece->ballColor = piece->link_Color = custom->GetColorForType(KindOfColor(color));
-    }
-  }
+  // Entry pattern - 1 of each colour's look list.
+  auto look = [pattern](const std::vector<std::string>& list) {
+    return pattern >= 1 && pattern <= static_cast<int>(list.size()) ? &list[static_cast<size_t>(pattern - 1)] : nullptr;
+  };
+  ShowColour(piece, color, {look(blueImages), look(greenImages), look(purpleImages), look(redImages), look(yellowImages)});
   gem->type = pattern >= 1 && pattern <= 3 ? static_cast<GemType>(pattern - 1) : GemType::Horizontal;
   gem->ShowPattern();
 }

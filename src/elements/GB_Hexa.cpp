@@ -7,7 +7,6 @@
 #include "board/BoardTime.h"
 #include "board/GameBoardBlast.h"
 #include "board/GameBoardManager.h"
-#include "board/PlayerCustomizationManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/UtilsVibrate.h"
 #include "elements/HexaBall.h"
@@ -60,20 +59,7 @@ void GB_Hexa::InitializeHexaBall(BallManager* ballmgr, bool istart) {
     color = ConvertTypeToColor(GB->GetRandomNormalBallType());
   }
   ballmgr->CurBallColor = color;
-  const std::string* sprite = nullptr;
-  switch (color) {
-    case PlayerColor::Blue: sprite = &blueHexaSprite; break;
-    case PlayerColor::Green: sprite = &greenHexaSprite; break;
-    case PlayerColor::Purple: sprite = &purpleHexaSprite; break;
-    case PlayerColor::Red: sprite = &redHexaSprite; break;
-    case PlayerColor::Yellow: sprite = &yellowHexaSprite; break;
-    case PlayerColor::Original: break;
-  }
-  if (!sprite) return;
-  ballmgr->sprite = *sprite;
-  if (PlayerCustomizationManager* custom = PlayerCustomizationManager::Instance.Get()) {
-    ballmgr->ballColor = ballmgr->link_Color = custom->GetColorForType(ConvertColorToType(color));
-  }
+  ShowColour(ballmgr, color, {&blueHexaSprite, &greenHexaSprite, &purpleHexaSprite, &redHexaSprite, &yellowHexaSprite});
 }
 
 void GB_Hexa::BallDropped(BallManager* ball) {

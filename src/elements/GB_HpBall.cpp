@@ -10,7 +10,6 @@
 #include "board/GameBoardBlast.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
-#include "board/PlayerCustomizationManager.h"
 #include "core/FMODAudioManager.h"
 #include "elements/GB_Cloud.h"
 #include "elements/HPBall.h"
@@ -82,20 +81,8 @@ void GB_HpBall::InitializeHpBall(BallManager* piece) {
   piece->CurBallColor = tile->ColorVariation;
   // A tile without points would make a paint ball that any hit breaks: it keeps its template's.
   if (tile->TileValue > 0) piece->ChangeValueAmount(tile->TileValue);
-  const std::string* sprite = nullptr;
-  switch (tile->ColorVariation) {
-    case PlayerColor::Blue: sprite = &blueHpBallSprite; break;
-    case PlayerColor::Green: sprite = &greenHpBallSprite; break;
-    case PlayerColor::Purple: sprite = &purpleHpBallSprite; break;
-    case PlayerColor::Red: sprite = &redHpBallSprite; break;
-    case PlayerColor::Yellow: sprite = &yellowHpBallSprite; break;
-    case PlayerColor::Original: break;
-  }
-  if (!sprite) return;
-  piece->sprite = *sprite;
-  if (PlayerCustomizationManager* custom = PlayerCustomizationManager::Instance.Get()) {
-    piece->ballColor = piece->link_Color = custom->GetColorForType(KindOfColor(tile->ColorVariation));
-  }
+  ShowColour(piece, tile->ColorVariation,
+             {&blueHpBallSprite, &greenHpBallSprite, &purpleHpBallSprite, &redHpBallSprite, &yellowHpBallSprite});
 }
 
 void GB_HpBall::OnHit(BallManager* piece, const ElementHit& hit) {
