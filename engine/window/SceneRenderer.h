@@ -20,6 +20,7 @@ class Canvas;
 class Component;
 class Image;
 class LineRenderer;
+class Mesh;
 class ParticleSystem;
 class Renderer;
 class Text;
@@ -33,7 +34,7 @@ class SceneRenderer {
  public:
   // What the last Draw put on screen, for tests and benchmarks.
   struct Counts {
-    int shapes = 0, lines = 0, particleSystems = 0, images = 0, texts = 0;
+    int shapes = 0, lines = 0, particleSystems = 0, images = 0, texts = 0, meshTriangles = 0;
   };
 
   explicit SceneRenderer(SDL_Renderer* renderer) : painter_(renderer), text_(renderer) {}
@@ -59,6 +60,7 @@ class SceneRenderer {
   void Collect();
   void DrawWorld();
   void DrawShape(const Renderer& renderer);
+  void DrawMesh(const Renderer& renderer, const Mesh& mesh, Color color);
   void DrawLine(const LineRenderer& line);
   void DrawParticles(const ParticleSystem& system);
   void DrawLabel(const TextMesh& label);
@@ -82,6 +84,8 @@ class SceneRenderer {
   TextPainter text_;
   View view_;
   std::vector<WorldItem> items_;
+  std::vector<SDL_Vertex> meshVertices_;
+  std::vector<int> meshIndices_;
   std::vector<const Canvas*> canvases_;
   std::optional<SDL_Rect> clip_;
   Counts counts_;
