@@ -26,6 +26,8 @@
 #include "menu/MenuWidgets.h"
 #include "menu/TabUI.h"
 #include "menu/TopBar.h"
+#include "menu/RewardSystem.h"
+#include "events/competitive/LeaguesManager.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -358,6 +360,7 @@ void MenuScene::Build() {
   parts.menu = parts.canvas->AddComponent<MenuManager>();
   auto* queue = parts.canvas->AddComponent<MenuSequence>();
   parts.banner = parts.canvas->AddComponent<BotBanner>();
+  parts.canvas->AddComponent<LeaguesManager>();  // rewards of experience points go through it
   canvas->SetReferenceResolution(kSize.reference);
   canvas->SetMatchWidthOrHeight(0);  // the width is always 1080: the pages stay one screen wide
   W::Fill("Background", parts.canvas, kColour.background)->GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -366,6 +369,8 @@ void MenuScene::Build() {
   BuildBottomBar(parts);
   BuildEffectLayer(parts);
   RegisterPopups(parts);
+  // Last on the canvas: its layers are drawn over everything else.
+  Stretched("Rewards", parts.canvas, 0, 0)->AddComponent<RewardSystem>();
   queue->playButton = parts.play;
   queue->scroll = parts.sagaScroll;
   GameScenes::MakeFader(false);
