@@ -12,6 +12,7 @@ using Game::Scripts::Data::PendingGrantData;
 EconomyData* GrantJournal::Record() { return DataManager::Get<EconomyData>(); }
 
 void GrantJournal::Saved(EconomyData& record) {
+  unsaved_ = false;
   record.Save();
   if (onStepSaved) onStepSaved();
 }
@@ -111,7 +112,21 @@ void GrantJournal::CreditLine(int id, int lineIndex, bool bypassAnimation) {
   Line& done = record->PendingGrants[index].Lines[lineIndex];
   done.State = Line::kDone;
   done.Before.clear();
-  Saved(*record);
+  // Inside a batch the mark goes to disk with the next step: until then the moved balance
+  // tells a restart the same.
+  if (batch_ == 0) {
+    Saved(*record);
+  } else {
+    unsaved_ = true;
+  }
+}
+
+GrantJournal::Batch::Batch() { ++batch_; }
+
+GrantJournal::Batch::~Batch() {
+  if (--batch_ > 0 || !unsaved_) return;
+  unsaved_ = false;
+  if (EconomyData* record = Record()) Saved(*record);
 }
 
 void GrantJournal::GrantBase(int id, int kind, int value, PlacementType placement, bool bypassAnimation) {
@@ -138,6 +153,7 @@ void GrantJournal::GrantBase(int id, int kind, int value, PlacementType placemen
 }
 
 void GrantJournal::GrantAllBase(int id, PlacementType placement, bool bypassAnimation) {
+  Batch batch;
   const PendingGrantData* entry = Find(id);
   if (!entry) return;
   for (size_t i = 0; i < entry->Lines.size(); ++i) {
@@ -149,6 +165,7 @@ void GrantJournal::GrantAllBase(int id, PlacementType placement, bool bypassAnim
 }
 
 void GrantJournal::CreditAll(int id, bool bypassAnimation) {
+  Batch batch;
   for (size_t i = 0;; ++i) {
     const PendingGrantData* entry = Find(id);
     if (!entry || i >= entry->Lines.size()) return;
@@ -192,6 +209,7 @@ void GrantJournal::CreditExtras(int id, const std::vector<Line>& extras) {
   const int first = static_cast<int>(lines.size());
   lines.insert(lines.end(), extras.begin(), extras.end());
   Saved(*record);
+  Batch batch;
   for (int i = 0; i < static_cast<int>(extras.size()); ++i) CreditLine(id, first + i, true);
 }
 
@@ -205,6 +223,7 @@ void GrantJournal::Finish(int id, bool recovering) {
     // A balance that moved means the credit reached the disk and only its mark is missing.
     line.State = RewardSinks::Balance(line.Kind) != line.Before ? Line::kDone : Line::kPending;
   }
+  Batch batch;
   for (size_t i = 0;; ++i) {
     int index = IndexOf(*record, id);
     if (index < 0 || i >= record->PendingGrants[index].Lines.size()) break;
@@ -235,6 +254,7 @@ void GrantJournal::Recover() {
 
 void GrantJournal::GrantItems(const std::vector<CollectionRewardItem>& items, PlacementType placement,
                               bool bypassAnimation) {
+  Batch batch;
   int id = current_;
   const bool own = id == 0 || !Find(id);
   if (own) {

@@ -87,5 +87,15 @@ class GrantJournal {
   static void ApplySettings(const std::vector<Setting>& settings);
   static void Saved(Game::Scripts::Data::EconomyData& record);
 
+  // Credits made inside a batch leave their done marks for the batch's last save.
+  struct Batch {
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+
   static inline int current_ = 0;
+  static inline int batch_ = 0;
+  static inline bool unsaved_ = false;
 };
