@@ -108,13 +108,8 @@ void BuildGiftMeter(GameObject* left, GameObject* page) {
   fillImage->SetFillMethod(engine::Image::FillMethod::Vertical);
   fillImage->SetRaycastTarget(false);
   meter->FillImage = fillImage;
-  GameObject* box = W::Panel("Gift", button, {96, 80}, engine::Color::White(), {0, -10});
-  box->GetComponent<engine::Image>()->SetSprite("GiftRedBox");
-  box->GetComponent<engine::Image>()->SetRaycastTarget(false);
-  GameObject* lid = W::Panel("GiftTop", button, {110, 30}, engine::Color::White(), {0, 40});
-  lid->GetComponent<engine::Image>()->SetSprite("GiftLidYellowBar");
-  lid->GetComponent<engine::Image>()->SetRaycastTarget(false);
-  meter->giftTop = lid;
+  W::Picture("Gift", button, {96, 80}, {0, -10}, "GiftRedBox");
+  meter->giftTop = W::Picture("GiftTop", button, {110, 30}, {0, 40}, "GiftLidYellowBar")->gameObject();
   engine::Ref<Gift_Button> meterRef = meter;
   auto* tap = button->AddComponent<engine::Button>();
   tap->onClick.AddListener([meterRef] {
@@ -125,9 +120,7 @@ void BuildGiftMeter(GameObject* left, GameObject* page) {
   bubble->SetActive(false);
   meter->infoBubble = bubble;
   // The point flies in from the level label.
-  GameObject* point = W::Panel("GiftPoint", page, {60, 60}, engine::Color::White(), {0, -330});
-  point->GetComponent<engine::Image>()->SetSprite("GiftPointYellowCircle");
-  point->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  GameObject* point = W::Picture("GiftPoint", page, {60, 60}, {0, -330}, "GiftPointYellowCircle")->gameObject();
   point->SetActive(false);
   meter->giftPoint = point;
 }
@@ -359,25 +352,18 @@ void BuildChestLayer(MenuParts& parts) {
   chest->chestLayer = layer;
   W::Label("Title", layer, "Level chest", {0, 700}, {900, 120}, kSize.titleFont, kColour.text);
   GameObject* image = W::Box("ChestImage", layer, {420, 360}, {0, 250});
-  auto picture = [](const std::string& name, GameObject* parent, engine::Vector2 size, engine::Vector2 at,
-                    const std::string& sprite) {
-    GameObject* go = W::Panel(name, parent, size, engine::Color::White(), at);
-    go->GetComponent<engine::Image>()->SetSprite(sprite);
-    go->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    return go->GetComponent<engine::Image>();
-  };
-  chest->Gift = picture("Gift", image, {380, 240}, {0, -40}, "LevelChestBrownBox");
-  chest->GiftTop = picture("GiftTop", image, {400, 120}, {0, 130}, "LevelChestTopOrangeBox");
+  chest->Gift = W::Picture("Gift", image, {380, 240}, {0, -40}, "LevelChestBrownBox");
+  chest->GiftTop = W::Picture("GiftTop", image, {400, 120}, {0, 130}, "LevelChestTopOrangeBox");
   chest->chestImage = image;
   chest->GiftSprites = {"LevelChestBrownBox", "GoblinChestGreenBox"};
   chest->GiftTopSprites = {"LevelChestTopOrangeBox", "GoblinChestTopTealBox"};
   GameObject* effect = W::Box("OpenEffect", layer, {900, 700}, {0, 150});
-  chest->GiftOpened = picture("GiftOpened", effect, {380, 300}, {0, 250}, "LevelChestBrownBox");
-  picture("Glow", effect, {600, 600}, {0, 250}, "ChestGlowYellowRing");
+  chest->GiftOpened = W::Picture("GiftOpened", effect, {380, 300}, {0, 250}, "LevelChestBrownBox");
+  W::Picture("Glow", effect, {600, 600}, {0, 250}, "ChestGlowYellowRing");
   effect->SetActive(false);
   chest->chestOpenEffect = effect;
   GameObject* goblin = W::Box("GoblinOpenEffect", layer, {900, 700}, {0, 150});
-  picture("Glow", goblin, {600, 600}, {0, 250}, "GoblinGlowGreenRing");
+  W::Picture("Glow", goblin, {600, 600}, {0, 250}, "GoblinGlowGreenRing");
   goblin->SetActive(false);
   chest->chestOpenEffect_Chest = goblin;
   GameObject* cards = W::Box("Cards", layer, {900, 400}, {0, -150});
@@ -388,7 +374,7 @@ void BuildChestLayer(MenuParts& parts) {
   for (int i = 0; i < 4; ++i) {
     GameObject* card = W::Panel(kCards[i], cards, {300, 380}, kColour.popup, {0, 0});
     card->GetComponent<engine::Image>()->SetSprite("CardPanel");
-    picture("Icon", card, {160, 160}, {0, 60}, kIcons[i]);
+    W::Picture("Icon", card, {160, 160}, {0, 60}, kIcons[i]);
     chest->valuesCard[kTextSlot[i]] = W::Label("Value", card, "", {0, -110}, {280, 90}, kSize.titleFont,
                                                kColour.darkText);
     card->SetActive(false);

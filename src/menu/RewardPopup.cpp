@@ -24,14 +24,6 @@ constexpr Vector2 kBundleAt{0, 330};
 constexpr Vector2 kCellSize{280, 250};
 constexpr float kCellStepX = 310, kCellStepY = 270, kGridTop = -40;
 
-engine::Image* Picture(const std::string& name, GameObject* parent, Vector2 size, Vector2 at, const std::string& sprite) {
-  GameObject* go = W::Panel(name, parent, size, engine::Color::White(), at);
-  auto* image = go->GetComponent<engine::Image>();
-  image->SetSprite(sprite);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 GameObject* Badge(const std::string& name, GameObject* cell, const std::string& label) {
   GameObject* badge = W::Panel(name, cell, {120, 80}, kColour.red, {150, 190});
   badge->GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -52,7 +44,7 @@ RewardItem* RewardPopup::MakeCell(const std::string& name, GameObject* parent, V
   cell->GetComponent<engine::Image>()->SetSprite("RewardCellFrame");
   cell->GetComponent<engine::Image>()->SetRaycastTarget(false);
   auto* item = cell->AddComponent<RewardItem>();
-  item->icon = Picture("Icon", cell, {120, 120}, {0, 35}, "");
+  item->icon = W::Picture("Icon", cell, {120, 120}, {0, 35}, "");
   item->Text = W::Label("Text", cell, "", {0, -75}, {260, 80}, kSize.labelFont, kColour.text);
   item->bar1 = W::Panel("Bar1", cell, {240, 64}, kColour.bar, {0, -75});
   item->bar2 = W::Panel("Bar2", cell, {230, 54}, kColour.tabChosen, {0, -75});
@@ -83,17 +75,17 @@ void RewardPopup::RegisterTemplate() {
     GameObject* gift = W::Panel("Gift", root, {340, 320}, engine::Color::Clear(), kBundleAt);
     gift->AddComponent<engine::Button>()->onClick.AddListener(tapToOpen);
     popup->Gift = gift;
-    popup->GiftBase = Picture("GiftBase", gift, {300, 240}, {0, -40}, "GiftBaseRedBox");
-    popup->GiftTop = Picture("GiftTop", gift, {340, 90}, {0, 110}, "GiftTopYellowBar");
+    popup->GiftBase = W::Picture("GiftBase", gift, {300, 240}, {0, -40}, "GiftBaseRedBox");
+    popup->GiftTop = W::Picture("GiftTop", gift, {340, 90}, {0, 110}, "GiftTopYellowBar");
     GameObject* chest = W::Panel("Chess", root, {380, 320}, engine::Color::Clear(), kBundleAt);
     chest->AddComponent<engine::Button>()->onClick.AddListener(tapToOpen);
     popup->Chess = chest;
-    popup->ChessBase = Picture("ChessBase", chest, {340, 220}, {0, -50}, "ChestBaseBrownBox");
-    popup->ChessTop = Picture("ChessTop", chest, {360, 110}, {0, 110}, "ChestTopOrangeBox");
-    popup->ChessOpen = Picture("ChessOpen", chest, {360, 140}, {0, 140}, "ChestOpenYellowBox");
+    popup->ChessBase = W::Picture("ChessBase", chest, {340, 220}, {0, -50}, "ChestBaseBrownBox");
+    popup->ChessTop = W::Picture("ChessTop", chest, {360, 110}, {0, 110}, "ChestTopOrangeBox");
+    popup->ChessOpen = W::Picture("ChessOpen", chest, {360, 140}, {0, 140}, "ChestOpenYellowBox");
     popup->ChessOpen->gameObject()->SetActive(false);
     chest->SetActive(false);
-    GameObject* glow = Picture("OpenPart", root, {620, 620}, kBundleAt, "OpenHaloYellowRing")->gameObject();
+    GameObject* glow = W::Picture("OpenPart", root, {620, 620}, kBundleAt, "OpenHaloYellowRing")->gameObject();
     glow->transform().SetSiblingIndex(1);  // behind the chest and the gift
     glow->SetActive(false);
     popup->opePart = glow;
