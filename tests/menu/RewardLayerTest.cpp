@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
 #include "menu/CollectionReward.h"
@@ -270,6 +271,80 @@ TEST_F(RewardLayerTest, CellTextsAndTimeBars) {
     single->CollectRewards();
   }
   StepSeconds(2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardLayerTest, EmptyFullAndTimedChests) {
+  RewardSystem* system = RewardSystem::Instance();
+  int finished = 0;
+  auto count = engine::Callback<>::Closure([&finished] { ++finished; });
+  RewardLayer* empty = system->InitRewardLayer();
+  empty->ShowChest(ChestType::Normal, nullptr, 1, RewardLayer::Records{}, false, count);
+  EXPECT_EQ(empty->rewardsCount, 1);
+  StepSeconds(1);
+  empty->OpenChest();
+  StepSeconds(1);
+  EXPECT_TRUE(empty->ShownCells().empty()) << "opens to nothing";
+  empty->CollectRewards();
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(empty->popUp);
+
+  RewardLayer::Records nine;
+  for (int i = 0; i < 9; ++i) nine[i] = ChestReward(RewardType::Coins, 10 + i);
+  RewardLayer* full = system->InitRewardLayer();
+  full->ShowGift(GiftType::Normal, nullptr, 1, nine, false, {});
+  EXPECT_EQ(full->rewardsCount, 10);
+  full->OpenGift();  // a gift opens at any time
+  StepSeconds(0.52);
+  EXPECT_EQ(full->ShownCells().size(), 9u);
+  engine::Vector3 first = full->popUp->rewards[0]->transform().localPosition();
+  engine::Vector3 last = full->popUp->rewards[8]->transform().localPosition();
+  StepSeconds(0.3);
+  EXPECT_NE(full->popUp->rewards[0]->transform().localPosition(), first) << "the first cell is on its way";
+  EXPECT_EQ(full->popUp->rewards[8]->transform().localPosition(), last) << "the last waits 0.8 s";
+  full->CollectRewards();
+
+  RewardLayer::Records timed;
+  timed[0] = ChestReward(RewardType::Rocket_inf, 120);
+  RewardLayer* time = system->InitRewardLayer();
+  time->ShowChest(ChestType::Normal, nullptr, 1, timed, true, {});
+  StepSeconds(1);
+  time->OpenChest();
+  StepSeconds(1.5);
+  RewardItem* cell = time->popUp->rewards[0].Get();
+  EXPECT_EQ(cell->TextBar->text(), "2h");
+  time->DidWatchRV(true);
+  EXPECT_EQ(cell->TextBar->text(), "4h");
+  EXPECT_NEAR(economy->GetInfinitRocketSec(), 120 * 60, 2) << "the layer credits the extra 120 minutes";
+  time->CollectRewards();
+  EXPECT_NEAR(economy->GetInfinitRocketSec(), 120 * 60, 2) << "the caller grants the base, not the layer";
+}
+
+// The level scene: a canvas with the reward system and no menu controller.
+class RewardLayerInLevelTest : public MenuFixture {};
+
+TEST_F(RewardLayerInLevelTest, CollectingCallsTheFinishCallbackWithoutAnyFlight) {
+  engine::GameObject* canvas = engine::GameObject::Create("LevelCanvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* system = engine::GameObject::Create("Rewards", canvas)->AddComponent<RewardSystem>();
+  RewardLayer* layer = system->InitRewardLayer();
+  ASSERT_TRUE(layer);
+  EXPECT_TRUE(layer->isGameScene);
+  int finished = 0;
+  CollectionReward reward(CollectionRewardItem(Kind::Coins, 75));
+  layer->ShowActiveReward(reward.GetRewardItem()->ToChestReward(), nullptr, engine::Callback<>::Closure([&] {
+                            ++finished;
+                            reward.Grant(PlacementType::ExtraMoves, false);
+                          }),
+                          0.5f, nullptr, 1, false, "Well done", false);
+  StepSeconds(0.6);  // collects by itself after its delay
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(layer->popUp);
+  EXPECT_EQ(economy->GetCoins(), 75);
+  EXPECT_EQ(GrantJournal::PendingCount(), 0);
 }
 
 }  // namespace
