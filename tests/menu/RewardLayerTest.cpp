@@ -20,7 +20,6 @@
 #include "menu/RewardSystem.h"
 
 using Kind = CollectionRewardItem::CollectionRewardType;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -111,11 +110,6 @@ class RewardLayerTest : public MenuFixture {
     StepSeconds(1.5);
   }
 
-  static void CopyFolder(const fs::path& from, const fs::path& to) {
-    for (const auto& entry : fs::directory_iterator(to)) fs::remove_all(entry.path());
-    fs::copy(from, to, fs::copy_options::recursive);
-  }
-
   const std::vector<Flow> kFlows = {
       {"chest", Form::Chest, {{Kind::Coins, 100}, {Kind::Bomb, 2}}, {{true, false}}, true, {200, 2, 0}, {400, 4, 0}},
       {"gift", Form::Gift, {{Kind::Coins, 30}, {Kind::Bomb, 3}}, {}, true, {30, 3, 0}, {60, 6, 0}},
@@ -181,32 +175,22 @@ TEST_F(RewardLayerTest, AChestShowsItsCellsCountsThemUpAndDoublesThemOnce) {
 TEST_F(RewardLayerTest, AKillAtAnyStepNeitherLosesNorDoublesAGrant) {
   for (const Flow& flow : kFlows) {
     SCOPED_TRACE(flow.name);
-    // Each snapshot is the disk as a kill at that step would leave it.
-    struct Snapshot {
-      std::unique_ptr<TempDir> disk;
-      bool afterVideo;
-    };
-    std::vector<Snapshot> snapshots;
     const Balances start = Now();
     videoAsked = false;
-    GrantJournal::onStepSaved = [&] {
-      auto disk = std::make_unique<TempDir>();
-      fs::remove_all(disk->path());
-      fs::copy(dataDir().path(), disk->path(), fs::copy_options::recursive);
-      snapshots.push_back({std::move(disk), videoAsked});
-    };
-    Play(flow);
-    GrantJournal::onStepSaved = nullptr;
-    ASSERT_GE(snapshots.size(), 4u);
-    const fs::path end = dataDir().path().parent_path() / (dataDir().path().filename().string() + "-end");
-    fs::remove_all(end);
-    fs::copy(dataDir().path(), end, fs::copy_options::recursive);
-    for (size_t i = 0; i < snapshots.size(); ++i) {
+    std::vector<bool> afterVideo;
+    std::vector<std::unique_ptr<TempDir>> disks = KillPoints([&] {
+      GrantJournal::onStepSaved = [&, keep = GrantJournal::onStepSaved] {
+        keep();
+        afterVideo.push_back(videoAsked);
+      };
+      Play(flow);
+    });
+    ASSERT_GE(disks.size(), 4u);
+    std::unique_ptr<TempDir> end = CopyOfData();
+    for (size_t i = 0; i < disks.size(); ++i) {
       SCOPED_TRACE("killed at step " + std::to_string(i));
-      RestartWith([&](const std::string& folder) { CopyFolder(snapshots[i].disk->path(), folder); });
-      StartServices();
-      OpenMenu();  // the next start finishes the grant
-      const Balances expected = snapshots[i].afterVideo ? flow.total : flow.beforeVideo;
+      RestartFrom(*disks[i]);
+      const Balances expected = afterVideo[i] ? flow.total : flow.beforeVideo;
       Balances now = Now();
       EXPECT_EQ((Balances{now.coins - start.coins, now.bombs - start.bombs, now.rockets - start.rockets}), expected);
       EXPECT_EQ(GrantJournal::PendingCount(), 0);
@@ -215,10 +199,7 @@ TEST_F(RewardLayerTest, AKillAtAnyStepNeitherLosesNorDoublesAGrant) {
       OpenMenu();
       EXPECT_EQ(Now(), now);
     }
-    RestartWith([&](const std::string& folder) { CopyFolder(end, folder); });
-    fs::remove_all(end);
-    StartServices();
-    OpenMenu();
+    RestartFrom(*end);
   }
 }
 
