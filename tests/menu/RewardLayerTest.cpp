@@ -9,6 +9,7 @@
 #include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
+#include "data/RRenData.h"
 #include "menu/CollectionReward.h"
 #include "menu/GrantJournal.h"
 #include "menu/MenuFixture.h"
@@ -326,6 +327,25 @@ TEST_F(RewardLayerInLevelTest, CollectingCallsTheFinishCallbackWithoutAnyFlight)
   EXPECT_FALSE(layer->popUp);
   EXPECT_EQ(economy->GetCoins(), 75);
   EXPECT_EQ(GrantJournal::PendingCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardLayerTest, PaintAndSkipItExtrasAreSavedAtOnce) {
+  for (RewardType type : {RewardType::Paint, RewardType::Skipits}) {
+    RewardLayer* single = RewardSystem::Instance()->InitRewardLayer();
+    single->ShowActiveReward(ChestReward(type, 10), nullptr, {}, 0, nullptr, 1, true, "", true);
+    single->DidWatchRV(true);
+  }
+  EXPECT_EQ(DataManager::Get<Game::Scripts::Data::RRenData>()->Paint, 10);
+  EXPECT_EQ(game().SkipIt, 10);
+  // Read back from disk by a new run (the showings were not collected: nothing more is added).
+  std::unique_ptr<TempDir> disk = CopyOfData();
+  RestartFrom(*disk);
+  EXPECT_EQ(DataManager::Get<Game::Scripts::Data::RRenData>()->Paint, 20) << "the extra, and the base the run left";
+  EXPECT_EQ(game().SkipIt, 20);
 }
 
 }  // namespace
