@@ -2,11 +2,26 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/BaseData.h"
 #include "data/RecordJson.h"
 
 namespace Game::Scripts::Data {
+
+// A store purchase paid for whose grant waits for the feature that gives it (the piggy bank's
+// break while the menu is not open, or a feature whose window closed before the store answered).
+struct PendingPurchase {
+  std::string ProductId;
+  std::string TransactionId;
+
+  template <class V>
+  void Fields(V& v) {
+    v("ProductId", ProductId);
+    v("TransactionId", TransactionId);
+  }
+  bool operator==(const PendingPurchase&) const = default;
+};
 
 // Balances of coins, bombs, rockets, shuffles and the three pre-game boosters. Only the
 // EconomyManager (and the one-time preference migration) writes it.
@@ -21,9 +36,21 @@ class EconomyData final : public BaseData {
   int PreGameRocket = 0;
   int preGameBoom = 0;
   int preGameClearColor = 0;
+  // Purchases whose grant waits for its feature, oldest first.
+  std::vector<PendingPurchase> PendingPurchases;
+  // Store transactions already credited, newest last (a store may deliver one again after a
+  // crash; it is then only acknowledged). Saved in the same write as the balances they changed.
+  std::vector<std::string> CreditedPurchases;
+  static constexpr size_t kCreditedKept = 200;
 
-  // Every balance keeps the larger of the two copies.
+  // Every balance keeps the larger of the two copies; the purchase lists are joined, and a
+  // pending grant that either copy has credited is dropped.
   void Merge(const BaseData& other) override;
+  bool IsCredited(const std::string& transactionId) const;
+  // Keeps the last kCreditedKept ids.
+  void MarkCredited(const std::string& transactionId);
+  // The mark of a pending grant given out (so that an older copy cannot bring it back).
+  static std::string ClaimedId(const std::string& transactionId);
   std::string_view TypeName() const override { return kTypeName; }
   std::string ToJson() const override { return RecordJson::Write(*this); }
 
@@ -36,6 +63,8 @@ class EconomyData final : public BaseData {
     v("PreGameRocket", PreGameRocket, RecordJson::Count);
     v("preGameBoom", preGameBoom, RecordJson::Count);
     v("preGameClearColor", preGameClearColor, RecordJson::Count);
+    v("PendingPurchases", PendingPurchases);
+    v("CreditedPurchases", CreditedPurchases);
   }
 };
 
