@@ -164,10 +164,15 @@ void ShopManager::Complete(const ProductReceivedInfo& product, const PurchaseVal
       piggy->ToggleBreakPanel(true);
     }
   }
+  // 7: a restore whose goods are skipped counts as a product the table does not know (+1, tier
+  // 0), so it raises the count by one and makes a first completion tier 1.
   const bool goodsSkipped = restore && !p.grantedOnRestore && p.grant != Grant::Nothing;
-  const int tier = goodsSkipped ? 0 : p.tier;
-  // 7
-  MoveBuyingState(p, count, tierBefore, tier);
+  ShopProductTable::Product counted = p;
+  if (goodsSkipped) {
+    counted.count = ShopProductTable::Count::PlusOne;
+    counted.tier = 0;
+  }
+  MoveBuyingState(counted, count, tierBefore, counted.tier);
   // 8
   HandBackToLevel();
   // 9

@@ -161,14 +161,15 @@ ShopScreen::Layout ShopScreen::FirstPurchaseLayout(int level) {
 
 std::vector<std::string_view> ShopScreen::TierLayout(int tier) {
   switch (tier) {
-    case 1: return {"tasty", "sweet", "coin200", "coin500"};
-    case 2: return {"mega", "master", "tasty", "coin500", "coin2000"};
-    case 3: return {"super", "mega", "master", "coin2000"};
-    case 4: return {"legendary", "super", "deluxe", "coin2000", "coin4000"};
-    case 5: return {"divine", "legendary", "deluxe", "coin4000"};
-    case 6: return {"giant", "divine", "legendary", "coin4000", "coin8000"};
-    case 7: return {"giant", "champion", "divine", "coin8000"};
-    case 8: return {"champion", "giant", "divine", "coin8000"};
+    // The welcome-back pack closes every tier list; it shows only to a returning buyer.
+    case 1: return {"tasty", "sweet", "coin200", "coin500", "yummy"};
+    case 2: return {"mega", "master", "tasty", "coin500", "coin2000", "yummy"};
+    case 3: return {"super", "mega", "master", "coin2000", "yummy"};
+    case 4: return {"legendary", "super", "deluxe", "coin2000", "coin4000", "yummy"};
+    case 5: return {"divine", "legendary", "deluxe", "coin4000", "yummy"};
+    case 6: return {"giant", "divine", "legendary", "coin4000", "coin8000", "yummy"};
+    case 7: return {"giant", "champion", "divine", "coin8000", "yummy"};
+    case 8: return {"champion", "giant", "divine", "coin8000", "yummy"};
     default: return {};
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/App.h"
@@ -22,8 +23,10 @@ class EngineTest : public ::testing::Test {
   void StepSeconds(double seconds) { app_->StepSeconds(seconds); }
   const TempDir& dataDir() const { return dir_; }
   // Ends the running App and starts a new one on the same data folder (a restart of the game).
-  void Restart() {
+  // betweenRuns runs while no App is up (a test puts back the folder a crash would have left).
+  void Restart(const std::function<void()>& betweenRuns = {}) {
     app_.reset();
+    if (betweenRuns) betweenRuns();
     app_ = std::make_unique<engine::App>(engine::AppOptions{.virtualTime = true, .fps = 60, .dataFolder = dir_.str()});
   }
 
