@@ -40,12 +40,10 @@ bool PiggyBankIndicatorManager::Reached() {
 }
 
 PiggyBankIndicatorManager* PiggyBankIndicatorManager::Attach(GameObject* card, GameObject* starLine) {
-  if (!Reached()) {
-    // The stars take the widget's place.
-    if (engine::RectTransform* rect = starLine ? engine::RectTransform::Of(starLine) : nullptr) {
-      rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{kStarShift, 0});
-    }
-    return nullptr;
+  // Without the widget the star line keeps the middle of the row; with it, it moves aside.
+  if (!Reached()) return nullptr;
+  if (engine::RectTransform* rect = starLine ? engine::RectTransform::Of(starLine) : nullptr) {
+    rect->SetAnchoredPosition(rect->anchoredPosition() - engine::Vector2{kStarShift, 0});
   }
   GameObject* box = W::Panel(kName, card, {300, 110}, kPink, {220, 40});
   auto* piggy = box->AddComponent<PiggyBankIndicatorManager>();

@@ -44,8 +44,8 @@ class PiggyBankIndicatorManager : public SingletonMB<PiggyBankIndicatorManager> 
   std::array<std::string, 6> PiggyBankFullSprites{"PiggyFull0", "PiggyFull1", "PiggyFull2",
                                                   "PiggyFull3", "PiggyFull4", "PiggyFull5"};
 
-  // The widget on the level-won screen's card, beside its star line; null when the bank is
-  // off or not reached yet (the stars then move over to its place).
+  // The widget on the level-won screen's card, beside its star line (moved kStarShift to the
+  // left for it); null when the bank is off or not reached yet.
   static bool Reached();
   static PiggyBankIndicatorManager* Attach(engine::GameObject* card, engine::GameObject* starLine);
   // The screen's coins: one credit of CoinsForOneStar per star, one after another, then the

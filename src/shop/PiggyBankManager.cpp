@@ -18,6 +18,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/present/ui/Button.h"
+#include "engine/present/ui/Graphic.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
@@ -474,7 +475,9 @@ void PiggyBankManager::TrackPiggyBankSagaButtonPressedEvent() {
 // --- widgets ---
 
 PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
-  GameObject* holder = W::Box("PiggyBank", canvas, {0, 0});
+  // Over the whole canvas, so that the panels' backdrops cover the screen; it takes no clicks.
+  GameObject* holder = W::Fill("PiggyBank", canvas, engine::Color::Clear());
+  holder->GetComponent<engine::Image>()->SetRaycastTarget(false);
   auto* piggy = holder->AddComponent<PiggyBankManager>();
   engine::Ref<PiggyBankManager> self = piggy;
   auto call = [self](void (PiggyBankManager::*method)()) {
@@ -483,14 +486,14 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
     };
   };
 
-  // The menu button: a pink disc with the balance, gold with FULL once full.
-  engine::Button* button = W::Button(kIndicator, holder, "", {0, 200}, {150, 150}, kPink, call(&PiggyBankManager::ShowProgressPanel));
-  GameObject* indicator = button->gameObject();
-  piggy->IndicatorButtonImage = indicator->GetComponent<engine::Image>();
-  piggy->IndicatorButtonImage->SetSprite("PiggyButton");
+  // The menu button: a pink face with the balance, gold with FULL (and a glow behind) once full.
+  GameObject* indicator = W::Box(kIndicator, holder, {170, 170}, {0, 200});
   piggy->IndicatorGlow = W::Panel("Glow", indicator, {170, 170}, kGlow);
   piggy->IndicatorGlow->GetComponent<engine::Image>()->SetRaycastTarget(false);
   piggy->IndicatorGlow->SetActive(false);
+  engine::Button* face = W::Button("Face", indicator, "", {0, 0}, {150, 150}, kPink, call(&PiggyBankManager::ShowProgressPanel));
+  piggy->IndicatorButtonImage = face->GetComponent<engine::Image>();
+  piggy->IndicatorButtonImage->SetSprite("PiggyButton");
   piggy->IndicatorIcon = W::Label("Icon", indicator, "Piggy", {0, 35}, {150, 50}, kSize.smallFont, kColour.text)->gameObject();
   piggy->IndicatorFullIcon = W::Label("FullIcon", indicator, "Piggy", {0, 35}, {150, 50}, kSize.smallFont, kColour.darkText)->gameObject();
   GameObject* coin = W::Panel("Coin", indicator, {36, 36}, kColour.coin, {-45, -25});
@@ -498,6 +501,10 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
   piggy->IndicatorCoinIcon = coin;
   piggy->IndicatorCount = W::Label("Count", indicator, "0", {18, -25}, {110, 50}, kSize.smallFont, kColour.text);
   piggy->IndicatorFullLabel = W::Label("Full", indicator, "FULL", {0, -25}, {150, 50}, kSize.smallFont, kColour.darkText)->gameObject();
+  for (GameObject* label : {piggy->IndicatorIcon.Get(), piggy->IndicatorFullIcon.Get(), coin, piggy->IndicatorCount->gameObject(),
+                            piggy->IndicatorFullLabel.Get()}) {
+    if (auto* graphic = label->GetComponent<engine::Graphic>()) graphic->SetRaycastTarget(false);
+  }
   indicator->SetActive(false);
   piggy->Indicator = indicator;
 
@@ -588,6 +595,7 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
   glowing->GetComponent<engine::Image>()->SetAlpha(0);
   glowing->GetComponent<engine::Image>()->SetRaycastTarget(false);
   piggy->GlowingImage = glowing;
+  W::Label("Title", breakPanel, "Piggy bank", {0, 520}, {800, 110}, kSize.titleFont, kColour.text);
   piggy->TapHint = W::Label("TapHint", breakPanel, "Tap to break!", {0, -150}, {800, 100}, kSize.labelFont, kColour.text)->gameObject();
   GameObject* reward = W::Panel("Reward", breakPanel, {520, 160}, kColour.block, {0, -150});
   W::Panel("Coin", reward, {80, 80}, kColour.coin, {-180, 0})->GetComponent<engine::Image>()->SetSprite("CoinCircle");

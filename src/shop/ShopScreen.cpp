@@ -60,7 +60,7 @@ GameObject* Row(GameObject* rows, std::string_view name, BuyFunction* buy) {
   GameObject* row = W::Panel(ShopScreen::RowName(name), rows, {kRowWidth, kRowHeight}, pack ? kPackRow : kBundleRow);
   engine::Text* title = W::Label("Title", row, kTitles.at(name), {-170, 45}, {580, 60}, kSize.smallFont, kColour.text);
   title->SetAlignment(engine::TextAnchor::MiddleLeft);
-  engine::Text* coins = Chip(row, "Coins", kColour.block, -370, 200);
+  engine::Text* coins = Chip(row, "Coins", kColour.block, -380, 180);
   coins->SetColor(kColour.coin);
   if (pack) {
     auto* values = row->AddComponent<ShopPackValues>();
@@ -75,19 +75,19 @@ GameObject* Row(GameObject* rows, std::string_view name, BuyFunction* buy) {
     values->unlimLives = p.unlimitedLives;
     values->pregameinf_min = p.preGameMinutes;
     values->coinOb = coins;
-    values->boomOb = Chip(row, "Bombs", kBoom, -205, 110);
-    values->rocketOb = Chip(row, "Rockets", kRocket, -85, 110);
-    values->shuffleOb = Chip(row, "Shuffles", kShuffle, 35, 110);
-    values->paintOb = Chip(row, "Paint", kPaint, 155, 110);
-    engine::Text* lives = Chip(row, "Lives", kColour.heart, 155, 110);
+    values->boomOb = Chip(row, "Bombs", kBoom, -225, 110);
+    values->rocketOb = Chip(row, "Rockets", kRocket, -110, 110);
+    values->shuffleOb = Chip(row, "Shuffles", kShuffle, 5, 110);
+    values->paintOb = Chip(row, "Paint", kPaint, 120, 110);
+    engine::Text* lives = Chip(row, "Lives", kColour.heart, 120, 110);
     lives->SetText("24h");
     lives->gameObject()->transform().parent()->gameObject()->transform().SetParent(&row->transform(), false);
     values->unlimLivesOb = lives->transform().parent()->gameObject();
-    engine::RectTransform::Of(values->unlimLivesOb.Get())->SetAnchoredPosition({155, 40});
+    engine::RectTransform::Of(values->unlimLivesOb.Get())->SetAnchoredPosition({-150, 40});
   }
   const std::string id = ShopProductTable::Id(name);
   Ref<BuyFunction> buyer = buy;
-  engine::Button* button = W::Button("BuyButton", row, "", {330, 0}, {260, 120}, kColour.play, [buyer, id] {
+  engine::Button* button = W::Button("BuyButton", row, "", {340, -10}, {260, 120}, kColour.play, [buyer, id] {
     if (buyer) buyer->BuyItem(id);
   });
   engine::Text* price = W::Label("Price", button->gameObject(), "", {0, 0}, {250, 110}, kSize.labelFont, kColour.text);
@@ -228,7 +228,7 @@ ShopManagement* ShopScreen::Build(GameObject* area, bool isGameScene) {
   popular->GetComponent<engine::Image>()->SetRaycastTarget(false);
   for (GameObject* badge : {best, popular}) {
     engine::RectTransform* rect = engine::RectTransform::Of(badge);
-    rect->SetPivot({-1.1f, -1.0f});  // over the row's top-left corner
+    rect->SetPivot({0.14f, -0.52f});  // along the row's top edge, right of its title
   }
   shop->BestOffer = best;
   shop->MostPopular = popular;

@@ -46,6 +46,9 @@ TEST_F(PiggyBankTest, WonLevelsFillTheBankUpToItsCapacity) {
   Step();
   PiggyBankIndicatorManager* widget = PiggyBankIndicatorManager::Instance();
   ASSERT_TRUE(widget);
+  engine::Transform* stars = GameMenuManager::Instance()->Leaderboard->transform().Find("Card/Stars");
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(stars->gameObject())->anchoredPosition().x,
+                  -PiggyBankIndicatorManager::kStarShift);
   StepSeconds(1.0);
   EXPECT_EQ(game().PiggyBankCoins, 998);
   EXPECT_EQ(widget->CoinCount->text(), "998");
@@ -80,8 +83,8 @@ TEST_F(PiggyBankTest, TheWidgetWaitsForTheStartLevelAndBuildsWithoutStoreFillTo2
   EXPECT_FALSE(PiggyBankIndicatorManager::Instance());
   engine::Transform* stars = GameMenuManager::Instance()->Leaderboard->transform().Find("Card/Stars");
   ASSERT_TRUE(stars);
-  EXPECT_FLOAT_EQ(engine::RectTransform::Of(stars->gameObject())->anchoredPosition().x,
-                  PiggyBankIndicatorManager::kStarShift);
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(stars->gameObject())->anchoredPosition().x, 0)
+      << "the stars keep the middle, 128 right of where they stand beside the bank";
 
   sdk->storeEnabled = false;
   game().Level = 30;
