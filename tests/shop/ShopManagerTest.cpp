@@ -251,3 +251,24 @@ TEST_F(ShopManagerTest, ACompletionAfterTheShopClosedIsCredited) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two copies of the ledger (this device and the cloud): the credited purchases are joined and
+// a kept grant given out on one side does not come back from the other.
+TEST(PurchaseRecordMerge, CreditsJoinAndAGivenGrantStaysGiven) {
+  using Game::Scripts::Data::EconomyData;
+  EconomyData local, cloud;
+  local.CreditedPurchases = {"t1", EconomyData::ClaimedId("t3")};
+  cloud.CreditedPurchases = {"t2", "t1"};
+  cloud.PendingPurchases = {{"com.pemberlin.orbilune.piggybank", "t3"}, {"com.pemberlin.orbilune.skipit_1", "t4"}};
+  local.Merge(cloud);
+  EXPECT_EQ(local.CreditedPurchases, (std::vector<std::string>{"t1", EconomyData::ClaimedId("t3"), "t2"}));
+  ASSERT_EQ(local.PendingPurchases.size(), 1u);
+  EXPECT_EQ(local.PendingPurchases[0].TransactionId, "t4");
+  for (int i = 0; i < 250; ++i) local.MarkCredited("n" + std::to_string(i));
+  EXPECT_EQ(local.CreditedPurchases.size(), EconomyData::kCreditedKept);
+  EXPECT_TRUE(local.IsCredited("n249"));
+}
+
+}  // namespace

@@ -38,10 +38,7 @@ class ShopWindowTest : public MenuFixture {
     MenuFixture::TearDown();
   }
   void ClickAt(Vector2 point) {
-    Input::QueueMouse(0, true, point);
-    Step(2);
-    Input::QueueMouse(0, false, point);
-    Step(2);
+    ClickThroughInput(point, [this](int frames) { Step(frames); });
   }
   // The centre of a part of a shown object ("Row_coin200/BuyButton").
   static Vector2 CentreOf(const std::string& path) {
