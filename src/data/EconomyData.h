@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/BaseData.h"
+#include "data/PendingGrantData.h"
 #include "data/RecordJson.h"
 
 namespace Game::Scripts::Data {
@@ -23,8 +24,9 @@ struct PendingPurchase {
   bool operator==(const PendingPurchase&) const = default;
 };
 
-// Balances of coins, bombs, rockets, shuffles and the three pre-game boosters. Only the
-// EconomyManager (and the one-time preference migration) writes it.
+// Balances of coins, bombs, rockets, shuffles and the three pre-game boosters, written only by
+// the EconomyManager (and the one-time preference migration); and the rewards shown but not yet
+// fully credited, written only by the grant journal (kept beside the balances most of them go to).
 class EconomyData final : public BaseData {
  public:
   static constexpr std::string_view kTypeName = "EconomyData";
@@ -36,6 +38,8 @@ class EconomyData final : public BaseData {
   int PreGameRocket = 0;
   int preGameBoom = 0;
   int preGameClearColor = 0;
+  int NextGrantId = 1;
+  std::vector<PendingGrantData> PendingGrants;
   // Purchases whose grant waits for its feature, oldest first.
   std::vector<PendingPurchase> PendingPurchases;
   // Store transactions already credited, newest last (a store may deliver one again after a
@@ -43,8 +47,8 @@ class EconomyData final : public BaseData {
   std::vector<std::string> CreditedPurchases;
   static constexpr size_t kCreditedKept = 200;
 
-  // Every balance keeps the larger of the two copies; the purchase lists are joined, and a
-  // pending grant that either copy has credited is dropped.
+  // Every balance keeps the larger of the two copies; the pending grants are this device's own;
+  // the purchase lists are joined, and a kept purchase grant given out on either side is dropped.
   void Merge(const BaseData& other) override;
   bool IsCredited(const std::string& transactionId) const;
   // Keeps the last kCreditedKept ids.
@@ -63,6 +67,8 @@ class EconomyData final : public BaseData {
     v("PreGameRocket", PreGameRocket, RecordJson::Count);
     v("preGameBoom", preGameBoom, RecordJson::Count);
     v("preGameClearColor", preGameClearColor, RecordJson::Count);
+    v("NextGrantId", NextGrantId, RecordJson::Count);
+    v("PendingGrants", PendingGrants);
     v("PendingPurchases", PendingPurchases);
     v("CreditedPurchases", CreditedPurchases);
   }

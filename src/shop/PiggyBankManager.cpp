@@ -28,6 +28,7 @@
 #include "menu/MenuSequence.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
+#include "menu/RewardSinks.h"
 #include "shop/ShopManager.h"
 
 using engine::GameObject;
@@ -81,6 +82,10 @@ void PiggyBankManager::Start() {
     engine::Objects::Destroy(gameObject());
     return;
   }
+  // Rewards of piggy-bank coins go into this bank while it exists.
+  RewardSinks::piggyBank = [](int coins) {
+    if (PiggyBankManager* bank = PiggyBankManager::Instance()) bank->UpdatePiggyBankCoins(coins);
+  };
   if (Prefs::HasKey(kIsPiggyBankActive)) IsPiggyBankActive = Prefs::GetInt(kIsPiggyBankActive) == 1;
   if (!Prefs::HasKey(kIsNotFirstPiggyBank)) Prefs::SetInt(kIsNotFirstPiggyBank, 0);
   if (!Prefs::HasKey(kPiggyBankExcessCoins)) Prefs::SetInt(kPiggyBankExcessCoins, 0);
@@ -101,11 +106,13 @@ void PiggyBankManager::Start() {
   engine::Scheduler::After(kLayoutDelay, [this] { PlaceAndQueue(); }, this);
 }
 
+void PiggyBankManager::OnDestroySpecific() { RewardSinks::piggyBank = nullptr; }
+
 // A bank bought while the menu was not open: paid out now, once.
 void PiggyBankManager::ClaimKeptBreaks() {
   ShopManager* shop = ShopManager::Instance();
   if (!shop) return;
-  int paid = shop->ClaimPendingGrants(
+  int paid = shop->ClaimKeptPurchases(
       [](const auto& p) { return ShopProductTable::Find(p.ProductId).grant == ShopProductTable::Grant::PiggyBank; },
       [this](const auto&) { PayOut(Nimbrel::GetLocalizedProductPrice(BreakProduct()), 0, false); });
   if (paid == 0) return;

@@ -107,6 +107,7 @@ class PiggyBankManager : public SingletonMB<PiggyBankManager> {
 
  protected:
   void Start() override;
+  void OnDestroySpecific() override;
 
  private:
   void PlaceAndQueue();

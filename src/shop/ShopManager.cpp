@@ -194,7 +194,7 @@ void ShopManager::Complete(const ProductReceivedInfo& product, const PurchaseVal
     hand.Invoke(product, validation);
     if (p.grant == Grant::Caller) {
       // The buyer has given its goods: its pending grant is done.
-      ClaimPendingGrants([&](const PendingPurchase& e) { return e.TransactionId == product.TransactionID; },
+      ClaimKeptPurchases([&](const PendingPurchase& e) { return e.TransactionId == product.TransactionID; },
                          [](const PendingPurchase&) {});
     }
   } else if (callback != callbacks_.end()) {
@@ -292,7 +292,7 @@ void ShopManager::HandBackToLevel() {
   // Otherwise the booster bar reads its stocks from the ledger when it next draws them.
 }
 
-int ShopManager::ClaimPendingGrants(const std::function<bool(const PendingPurchase&)>& which,
+int ShopManager::ClaimKeptPurchases(const std::function<bool(const PendingPurchase&)>& which,
                                     const std::function<void(const PendingPurchase&)>& grant) {
   EconomyData* ledger = Ledger();
   if (!ledger) return 0;
@@ -311,7 +311,7 @@ int ShopManager::ClaimPendingGrants(const std::function<bool(const PendingPurcha
   return static_cast<int>(claimed.size());
 }
 
-std::vector<PendingPurchase> ShopManager::PendingGrants() {
+std::vector<PendingPurchase> ShopManager::KeptPurchases() {
   EconomyData* ledger = Ledger();
   return ledger ? ledger->PendingPurchases : std::vector<PendingPurchase>{};
 }

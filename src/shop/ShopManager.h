@@ -69,9 +69,9 @@ class ShopManager : public SingletonMB<ShopManager>, public IPurchaseDelegateWit
 
   // Grants kept for a feature that was not there: each matching one is handed to `grant` and
   // removed, all in one save with what `grant` changes in the ledger. Returns how many.
-  int ClaimPendingGrants(const std::function<bool(const Game::Scripts::Data::PendingPurchase&)>& which,
+  int ClaimKeptPurchases(const std::function<bool(const Game::Scripts::Data::PendingPurchase&)>& which,
                          const std::function<void(const Game::Scripts::Data::PendingPurchase&)>& grant);
-  static std::vector<Game::Scripts::Data::PendingPurchase> PendingGrants();
+  static std::vector<Game::Scripts::Data::PendingPurchase> KeptPurchases();
 
   // --- grant steps ---
   void GetPrices(int coins, int boom, int rocket, int shuffle);

@@ -6,6 +6,7 @@
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
 #include "menu/MenuSequence.h"
+#include "menu/RewardSinks.h"
 #include "shop/PiggyBankIndicatorManager.h"
 #include "shop/PiggyBankManager.h"
 
@@ -174,15 +175,25 @@ TEST_F(PiggyBankTest, ABankBoughtOutsideTheMenuIsPaidAtTheNextMenuOnce) {
   OpenScene(GameScenes::kLevelScene);
   Buy("piggybank");
   EXPECT_EQ(economy->GetCoins(), 0);
-  EXPECT_EQ(ShopManager::PendingGrants().size(), 1u);
+  EXPECT_EQ(ShopManager::KeptPurchases().size(), 1u);
   Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
   OpenScene(GameScenes::kMenuScene);
   EXPECT_EQ(economy->GetCoins(), 1000);
-  EXPECT_TRUE(ShopManager::PendingGrants().empty());
+  EXPECT_TRUE(ShopManager::KeptPurchases().empty());
   EXPECT_TRUE(Shown(PiggyBankManager::kBreakPanel));
   OpenScene(GameScenes::kLevelScene);
   OpenScene(GameScenes::kMenuScene);
   EXPECT_EQ(economy->GetCoins(), 1000);
+}
+
+TEST_F(PiggyBankTest, RewardsOfPiggyCoinsGoIntoTheMenusBank) {
+  PiggyBankManager* piggy = Menu(20, 100);
+  ASSERT_TRUE(RewardSinks::piggyBank);
+  RewardSinks::piggyBank(165);
+  EXPECT_EQ(piggy->PiggyBankCoins, 265);
+  EXPECT_EQ(game().PiggyBankCoins, 265);
+  OpenScene(GameScenes::kLevelScene);
+  EXPECT_FALSE(RewardSinks::piggyBank) << "no bank in the level: the reward drops the credit";
 }
 
 TEST_F(PiggyBankTest, VideoCoinsCountUpAndAVideoBreaksTheBank) {

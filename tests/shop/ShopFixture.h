@@ -82,7 +82,7 @@ class ShopFixture : public EngineTest {
   // The game is killed: the data folder is what it was at `snapshot`, the store keeps what it
   // had not been told; then the game starts again.
   void KillAndRestart(const std::filesystem::path& snapshot, std::vector<engine::FakePublisherSdk::Transaction> store) {
-    Restart([&] {
+    RestartWith([&](const std::string&) {
       std::filesystem::remove_all(dataDir().path());
       std::filesystem::copy(snapshot, dataDir().path(), std::filesystem::copy_options::recursive);
     });

@@ -190,21 +190,21 @@ TEST_F(ShopManagerTest, ALateAnswerForAGoneCallerKeepsTheGrant) {
   Step();
   ASSERT_TRUE(sdk->AnswerHeld(ShopProductTable::Id("skipit_2"), FakePublisherSdk::PurchaseOutcome::Complete));
   EXPECT_EQ(granted, 0);
-  ASSERT_EQ(ShopManager::PendingGrants().size(), 1u);
-  EXPECT_EQ(ShopManager::PendingGrants()[0].ProductId, ShopProductTable::Id("skipit_2"));
+  ASSERT_EQ(ShopManager::KeptPurchases().size(), 1u);
+  EXPECT_EQ(ShopManager::KeptPurchases()[0].ProductId, ShopProductTable::Id("skipit_2"));
   EXPECT_TRUE(sdk->unfinished.empty()) << "kept in the records, so the store may forget it";
   // The feature claims it at its next chance, once.
   int claimed = 0;
   auto mine = [](const auto& p) { return p.ProductId == ShopProductTable::Id("skipit_2"); };
-  EXPECT_EQ(shop->ClaimPendingGrants(mine, [&](const auto&) { ++claimed; }), 1);
-  EXPECT_EQ(shop->ClaimPendingGrants(mine, [&](const auto&) { ++claimed; }), 0);
+  EXPECT_EQ(shop->ClaimKeptPurchases(mine, [&](const auto&) { ++claimed; }), 1);
+  EXPECT_EQ(shop->ClaimKeptPurchases(mine, [&](const auto&) { ++claimed; }), 0);
   EXPECT_EQ(claimed, 1);
 
   // With the caller alive its own step runs and nothing is kept.
   engine::GameObject* open = engine::GameObject::Create("SkipItShop");
   Buy("skipit_1", ShopManager::PurchaseCallback::Closure([&](const auto&, const auto&) { ++granted; }, open));
   EXPECT_EQ(granted, 1);
-  EXPECT_TRUE(ShopManager::PendingGrants().empty());
+  EXPECT_TRUE(ShopManager::KeptPurchases().empty());
   // A callback is its own product's: a completion of another product does not run it.
   Buy("coin200");
   EXPECT_EQ(granted, 1);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -23,10 +24,13 @@ class EngineTest : public ::testing::Test {
   void StepSeconds(double seconds) { app_->StepSeconds(seconds); }
   const TempDir& dataDir() const { return dir_; }
   // Ends the running App and starts a new one on the same data folder (a restart of the game).
-  // betweenRuns runs while no App is up (a test puts back the folder a crash would have left).
-  void Restart(const std::function<void()>& betweenRuns = {}) {
+  void Restart() {
+    RestartWith({});
+  }
+  // The same, with the data folder changed in between (prepare gets its path).
+  void RestartWith(const std::function<void(const std::string& dataFolder)>& prepare) {
     app_.reset();
-    if (betweenRuns) betweenRuns();
+    if (prepare) prepare(dir_.str());
     app_ = std::make_unique<engine::App>(engine::AppOptions{.virtualTime = true, .fps = 60, .dataFolder = dir_.str()});
   }
 
