@@ -82,10 +82,13 @@ void PiggyBankManager::Start() {
     engine::Objects::Destroy(gameObject());
     return;
   }
-  // Rewards of piggy-bank coins go into this bank while it exists.
-  RewardSinks::piggyBank = [](int coins) {
-    if (PiggyBankManager* bank = PiggyBankManager::Instance()) bank->UpdatePiggyBankCoins(coins);
-  };
+  // Rewards of piggy-bank coins go into this bank while it exists (unless another sink is set).
+  if (!RewardSinks::piggyBank) {
+    ownsRewardSink_ = true;
+    RewardSinks::piggyBank = [](int coins) {
+      if (PiggyBankManager* bank = PiggyBankManager::Instance()) bank->UpdatePiggyBankCoins(coins);
+    };
+  }
   if (Prefs::HasKey(kIsPiggyBankActive)) IsPiggyBankActive = Prefs::GetInt(kIsPiggyBankActive) == 1;
   if (!Prefs::HasKey(kIsNotFirstPiggyBank)) Prefs::SetInt(kIsNotFirstPiggyBank, 0);
   if (!Prefs::HasKey(kPiggyBankExcessCoins)) Prefs::SetInt(kPiggyBankExcessCoins, 0);
@@ -106,7 +109,9 @@ void PiggyBankManager::Start() {
   engine::Scheduler::After(kLayoutDelay, [this] { PlaceAndQueue(); }, this);
 }
 
-void PiggyBankManager::OnDestroySpecific() { RewardSinks::piggyBank = nullptr; }
+void PiggyBankManager::OnDestroySpecific() {
+  if (ownsRewardSink_) RewardSinks::piggyBank = nullptr;
+}
 
 // A bank bought while the menu was not open: paid out now, once.
 void PiggyBankManager::ClaimKeptBreaks() {

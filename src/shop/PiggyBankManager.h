@@ -116,5 +116,6 @@ class PiggyBankManager : public SingletonMB<PiggyBankManager> {
   std::string Highlight(int value) const;
   std::string InstanceId() const;
   int lastPayout_ = 0;
+  bool ownsRewardSink_ = false;
   int shownCount_ = 0;  // the count-up of a video's coins
 };
