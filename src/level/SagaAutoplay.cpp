@@ -44,7 +44,7 @@ engine::GameObject* EndButton() {
 
 bool OutOfLives() {
   EconomyManager* economy = EconomyManager::Instance();
-  return LivesButton::GetLives() <= 0 && !(economy && economy->GetInfinitLives());
+  return LivesButton::StoredLives() <= 0 && !(economy && economy->GetInfinitLives());
 }
 
 }  // namespace

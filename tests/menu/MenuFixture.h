@@ -19,6 +19,8 @@
 #include "engine/sdk/FakeLiveOpsSdk.h"
 #include "engine/sdk/FakePublisherSdk.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/PrefDate.h"
 #include "menu/GameScenes.h"
 #include "menu/LivesButton.h"
 #include "menu/MenuManager.h"
@@ -31,6 +33,10 @@ class MenuFixture : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    StartServices();
+  }
+  // The first scene's services on the current App; again after a Restart.
+  void StartServices() {
     ABTestManager::ResetConfigs();
     ABTestManager::GlobalConfig.MiniGame = false;  // the level scene itself, whatever the level
     sdk = engine::PublisherSdk::Install(std::make_unique<engine::FakePublisherSdk>());
@@ -60,10 +66,13 @@ class MenuFixture : public EngineTest {
     ASSERT_EQ(engine::Scenes::ActiveName(), GameScenes::kMenuScene);
     sdk->ClearCalls();
   }
-  // Lives stored by an earlier run (the first run fills them).
+  // Lives stored by an earlier run (the first run fills them); below the maximum that run
+  // left a refill period, here one just started.
   static void StoreLives(int lives) {
     LivesButton::SetLives(lives);
     engine::Prefs::SetInt(LivesButton::kFirstRunLives, 1);
+    engine::Prefs::SetString(LivesButton::kSysString,
+                             engine::PrefDate::ToText(engine::DeviceClock::Now() + engine::TimeSpan::FromMinutes(30)));
   }
   bool InLevel() const { return engine::Scenes::ActiveName() == GameScenes::kLevelScene; }
   engine::Button* PlayButton() const {
