@@ -35,7 +35,7 @@ class MenuFixture : public EngineTest {
     EngineTest::SetUp();
     StartServices();
   }
-  // The first scene's services on the current App; again after a Restart.
+  // What the first scene leaves behind; again after a restart.
   void StartServices() {
     ABTestManager::ResetConfigs();
     ABTestManager::GlobalConfig.MiniGame = false;  // the level scene itself, whatever the level
