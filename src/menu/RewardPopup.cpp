@@ -85,6 +85,7 @@ void RewardPopup::RegisterTemplate() {
     popup->ChessOpen = W::Picture("ChessOpen", chest, {360, 140}, {0, 140}, "ChestOpenYellowBox");
     popup->ChessOpen->gameObject()->SetActive(false);
     chest->SetActive(false);
+    gift->SetActive(false);  // the single and list forms show neither
     GameObject* glow = W::Picture("OpenPart", root, {620, 620}, kBundleAt, "OpenHaloYellowRing")->gameObject();
     glow->transform().SetSiblingIndex(1);  // behind the chest and the gift
     glow->SetActive(false);
