@@ -21,8 +21,8 @@
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "level/LevelPanel.h"
+#include "level/LevelPass.h"
 #include "menu/BlackoutFader.h"
-#include "shop/PiggyBankIndicatorManager.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopScreen.h"
 
@@ -149,26 +149,8 @@ void GameMenuManager::HideExtraMoves() { DestroyHeld(ActiveEGP); }
 void GameMenuManager::ShowLevelPass() {
   const GameStateManager* state = GameStateManager::Instance();
   int level = state ? state->Level : CurrentLevel();
-  engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kLevelWon, "Level " + std::to_string(level));
-  LevelPanel::AddLine(panel, "Complete", "Complete!", 180, 72);
-  engine::Text* stars = LevelPanel::AddLine(panel, "Stars", "", 40, 60);
-  // The last stars of the moves left may still be flying.
-  auto showStars = [text = engine::Ref<engine::Text>(stars)] {
-    const LevelGoal* now = LevelGoal::Instance();
-    if (text) text->SetText(std::to_string(now ? now->starsNumber : 0) + " stars");
-  };
-  showStars();
-  engine::Scheduler::After(kStarsRefresh, showStars, stars, {.name = "StarsShown", .repeatEvery = kStarsRefresh});
-  // The stars won fill the piggy bank, one coin each, once they have all landed.
-  if (PiggyBankIndicatorManager* piggy = PiggyBankIndicatorManager::Attach(LevelPanel::Card(panel), stars->gameObject())) {
-    engine::Ref<PiggyBankIndicatorManager> bank = piggy;
-    engine::Scheduler::After(kPiggyCreditDelay, [bank] {
-      const LevelGoal* goal = LevelGoal::Instance();
-      if (bank) bank->CreditStars(goal ? goal->starsNumber : 0);
-    }, piggy);
-  }
+  engine::GameObject* panel = LevelPass::Make(menuCanvas.Get(), kLevelWon, "Level " + std::to_string(level));
   if (state && state->conf) state->conf->SetActive(false);
-  LevelPanel::AddButton(panel, kContinueButton, "Continue", -220, [this] { ReplaceScene(BlackoutFader::kMenuScene); });
   Leaderboard = panel;
   isOpenUI = true;
 }

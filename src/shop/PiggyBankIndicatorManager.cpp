@@ -18,6 +18,7 @@
 #include "engine/storage/Prefs.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
+#include "level/LevelPass.h"
 #include "shop/PiggyBankManager.h"
 
 using engine::GameObject;
@@ -39,42 +40,65 @@ bool PiggyBankIndicatorManager::Reached() {
   return c.PiggyBank && c.PiggyBankFeatureStartLevel < (game ? game->Level : 0) + 1;
 }
 
-PiggyBankIndicatorManager* PiggyBankIndicatorManager::Attach(GameObject* card, GameObject* starLine) {
-  // Without the widget the star line keeps the middle of the row; with it, it moves aside.
-  if (!Reached()) return nullptr;
-  if (engine::RectTransform* rect = starLine ? engine::RectTransform::Of(starLine) : nullptr) {
-    rect->SetAnchoredPosition(rect->anchoredPosition() - engine::Vector2{kStarShift, 0});
+void PiggyBankIndicatorManager::HangOn(LevelPass& pass) {
+  GameObject* placeholder = pass.coinTargetPos.Get();
+  engine::Transform* parent = placeholder ? placeholder->transform().parent() : nullptr;
+  if (!parent) return;
+  GameObject* card = parent->gameObject();
+  if (!Reached()) {
+    // The stars take the widget's place.
+    engine::Transform* icon = card->transform().Find("StarIcon");
+    if (icon) icon->gameObject()->SetActive(true);
+    for (GameObject* moved : {pass.starsText ? pass.starsText->gameObject() : nullptr, pass.starPart.Get()}) {
+      if (engine::RectTransform* rect = moved ? engine::RectTransform::Of(moved) : nullptr) {
+        rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{kStarShift, 0});
+      }
+    }
+    return;
   }
-  GameObject* box = W::Panel(kName, card, {300, 110}, kPink, {220, 40});
+  // At the landing spot, kept inside the card.
+  engine::Vector2 at = engine::RectTransform::Of(placeholder)->anchoredPosition();
+  const float room = engine::RectTransform::Of(card)->sizeDelta().x / 2 - kWidth / 2 - 10;
+  if (room > 0) at.x = std::clamp(at.x, -room, room);
+  PiggyBankIndicatorManager* piggy = Build(card, at);
+  placeholder->SetActive(false);
+  pass.coinTargetPos = piggy->MiniIcon;
+  LevelPass::piggyCoinLanded = [](int coins) {
+    if (PiggyBankIndicatorManager* widget = PiggyBankIndicatorManager::Instance()) widget->UpdatePiggyBankCoins(coins);
+  };
+  piggy->TrackPiggyBankCreditedEvent(pass.recordedStars);
+}
+
+PiggyBankIndicatorManager* PiggyBankIndicatorManager::Build(GameObject* card, engine::Vector2 position) {
+  GameObject* box = W::Panel(kName, card, {kWidth, 110}, kPink, position);
   auto* piggy = box->AddComponent<PiggyBankIndicatorManager>();
   GameObject* ribbon = box;
   piggy->Ribbon = ribbon->GetComponent<engine::Image>();
   piggy->Ribbon->SetSprite("PiggyRibbon");
-  GameObject* mini = W::Panel("MiniIcon", box, {80, 80}, kColour.popup, {-95, 0});
+  GameObject* mini = W::Panel("MiniIcon", box, {80, 80}, kColour.popup, {-70, 0});
   mini->GetComponent<engine::Image>()->SetSprite("PiggyCircle");
   piggy->MiniIcon = mini;
   piggy->PiggyBankIcons.push_back(mini->GetComponent<engine::Image>());
   for (const char* name : {"FullIcon", "FullTransitionIcon"}) {
-    GameObject* icon = W::Panel(name, box, {90, 90}, kColour.coin, {-95, 0});
+    GameObject* icon = W::Panel(name, box, {90, 90}, kColour.coin, {-70, 0});
     icon->GetComponent<engine::Image>()->SetSprite("PiggyCircle");
     icon->SetActive(false);
     piggy->PiggyBankFullIcons.push_back(icon->GetComponent<engine::Image>());
     (std::string(name) == "FullIcon" ? piggy->FullIcon : piggy->FullTransitionIcon) = icon;
   }
-  GameObject* coins = W::Box("Coins", box, {200, 100}, {40, 0});
-  W::Panel("Coin", coins, {40, 40}, kColour.coin, {-70, 0})->GetComponent<engine::Image>()->SetSprite("CoinCircle");
-  piggy->CoinCount = W::Label("Count", coins, "0", {20, 0}, {150, 80}, 48, kColour.text);
+  GameObject* coins = W::Box("Coins", box, {150, 100}, {40, 0});
+  W::Panel("Coin", coins, {40, 40}, kColour.coin, {-50, 0})->GetComponent<engine::Image>()->SetSprite("CoinCircle");
+  piggy->CoinCount = W::Label("Count", coins, "0", {20, 0}, {110, 80}, 44, kColour.text);
   piggy->CoinGroup = coins;
-  GameObject* full = W::Box("Full", box, {200, 100}, {40, 0});
-  W::Label("Label", full, "FULL", {0, 22}, {200, 50}, 40, kColour.darkText);
-  piggy->FullCount = W::Label("Count", full, "", {0, -24}, {200, 44}, 34, kColour.darkText);
+  GameObject* full = W::Box("Full", box, {150, 100}, {40, 0});
+  W::Label("Label", full, "FULL", {0, 22}, {150, 50}, 40, kColour.darkText);
+  piggy->FullCount = W::Label("Count", full, "", {0, -24}, {150, 44}, 34, kColour.darkText);
   full->SetActive(false);
   piggy->FullLabel = full;
-  GameObject* particle = W::Panel("FullParticle", box, {30, 30}, kColour.coin, {-95, 60});
+  GameObject* particle = W::Panel("FullParticle", box, {30, 30}, kColour.coin, {-70, 60});
   particle->GetComponent<engine::Image>()->SetSprite("ParticleCircle");
   particle->SetActive(false);
   piggy->FullParticle = particle;
-  piggy->StarLabel = starLine;
   if (ABTestManager::PiggyBankConfig.PiggyBankUpgrades) piggy->UpdateUpgradeSystem();
   return piggy;
 }
@@ -83,6 +107,7 @@ void PiggyBankIndicatorManager::Awake() {
   IsChineseApp = !Nimbrel::IsIAPEnabled();
   const GameData* game = Saved();
   BroughtPiggyBanks = game ? game->BroughtPiggyBanks : 0;
+  PiggyBankCoins = game ? game->PiggyBankCoins : 0;  // read again at start
   const PiggyBankConfig& c = ABTestManager::PiggyBankConfig;
   if (IsChineseApp) {
     PiggyBankBreakableCapacity = PiggyBankMaximumCapacity = RV_PIGGY_BANK_CAPACITY;
@@ -137,14 +162,6 @@ void PiggyBankIndicatorManager::UpdatePiggyBankCoins(int DeltaCoins) {
   if (FullCount) FullCount->SetText(std::to_string(PiggyBankCoins));
   Show(FullLabel, true);
   if (Ribbon) Ribbon->SetColor(kColour.coin);
-}
-
-void PiggyBankIndicatorManager::CreditStars(int stars) {
-  const int perCoin = ABTestManager::PiggyBankConfig.CoinsForOneStar;
-  for (int i = 0; i < stars; ++i) {
-    engine::Scheduler::After(kCoinSpacing * (i + 1), [this, perCoin] { UpdatePiggyBankCoins(perCoin); }, this);
-  }
-  TrackPiggyBankCreditedEvent(stars * perCoin);
 }
 
 void PiggyBankIndicatorManager::TrackPiggyBankCreditedEvent(int AmountGiven) {

@@ -25,6 +25,8 @@
 #include "level/GameStateManager.h"
 #include "menu/MenuManager.h"
 #include "menu/TopBar.h"
+#include "level/LevelPass.h"
+#include "shop/PiggyBankIndicatorManager.h"
 #include "shop/PiggyBankManager.h"
 #include "shop/ShopManagement.h"
 
@@ -59,10 +61,14 @@ void ShopManager::Start() {
   engine::Objects::DontDestroyOnLoad(gameObject());
   Nimbrel::RegisterPurchaseDelegate(this);
   registered_ = true;
+  LevelPass::AddShownHook("PiggyBank", &PiggyBankIndicatorManager::HangOn);
 }
 
 void ShopManager::OnDestroy() {
-  if (registered_) Nimbrel::RegisterPurchaseDelegate(nullptr);
+  if (registered_) {
+    Nimbrel::RegisterPurchaseDelegate(nullptr);
+    LevelPass::RemoveShownHook("PiggyBank");
+  }
   registered_ = false;
   SingletonMB<ShopManager>::OnDestroy();
 }

@@ -5,6 +5,7 @@
 #include "engine/present/ui/Text.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
+#include "level/LevelPass.h"
 #include "menu/MenuSequence.h"
 #include "menu/RewardSinks.h"
 #include "shop/PiggyBankIndicatorManager.h"
@@ -46,12 +47,13 @@ TEST_F(PiggyBankTest, WonLevelsFillTheBankUpToItsCapacity) {
   GameMenuManager::Instance()->ShowLevelPass();
   Step();
   PiggyBankIndicatorManager* widget = PiggyBankIndicatorManager::Instance();
-  ASSERT_TRUE(widget);
-  engine::Transform* stars = GameMenuManager::Instance()->Leaderboard->transform().Find("Card/Stars");
-  EXPECT_FLOAT_EQ(engine::RectTransform::Of(stars->gameObject())->anchoredPosition().x,
-                  -PiggyBankIndicatorManager::kStarShift);
+  ASSERT_TRUE(widget) << "the widget takes the screen's piggy spot";
+  EXPECT_FALSE(engine::Objects::Find("PiggyIndicator"));
   StepSeconds(1.0);
-  EXPECT_EQ(game().PiggyBankCoins, 998);
+  EXPECT_EQ(game().PiggyBankCoins, 995) << "the coins are still flying";
+  StepSeconds(2.5);
+  EXPECT_EQ(LevelPass::Instance()->coinsFlown, 3);
+  EXPECT_EQ(game().PiggyBankCoins, 998) << "one coin per star, credited as each lands";
   EXPECT_EQ(widget->CoinCount->text(), "998");
   auto credited = sdk->CallsTo("TrackCustomEvent");
   auto it = std::find_if(credited.begin(), credited.end(),
@@ -82,10 +84,9 @@ TEST_F(PiggyBankTest, TheWidgetWaitsForTheStartLevelAndBuildsWithoutStoreFillTo2
   GameMenuManager::Instance()->ShowLevelPass();
   Step();
   EXPECT_FALSE(PiggyBankIndicatorManager::Instance());
-  engine::Transform* stars = GameMenuManager::Instance()->Leaderboard->transform().Find("Card/Stars");
-  ASSERT_TRUE(stars);
-  EXPECT_FLOAT_EQ(engine::RectTransform::Of(stars->gameObject())->anchoredPosition().x, 0)
-      << "the stars keep the middle, 128 right of where they stand beside the bank";
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(LevelPass::Instance()->starsText->gameObject())->anchoredPosition().x,
+                  60 + PiggyBankIndicatorManager::kStarShift)
+      << "the stars move over to the bank's place";
 
   sdk->storeEnabled = false;
   game().Level = 30;

@@ -141,7 +141,7 @@ TEST_F(ShopWindowTest, TheLevelWonScreenShowsTheBankFilling) {
   Step(3);
   LevelGoal::Instance()->starsNumber = 3;
   GameMenuManager::Instance()->ShowLevelPass();
-  StepSeconds(1.2);
+  StepSeconds(3.5);  // the three coins have flown in
   PiggyBankIndicatorManager* widget = PiggyBankIndicatorManager::Instance();
   ASSERT_TRUE(widget);
   EXPECT_EQ(widget->CoinCount->text(), "423");
