@@ -472,6 +472,18 @@ void PiggyBankManager::AddPiggyBankRVCoins(bool IsCompleted) {
   }
 }
 
+engine::GameObject* PiggyBankManager::NextPopupButton() const {
+  auto shown = [](const engine::Ref<GameObject>& go) { return go && go->activeInHierarchy(); };
+  if (shown(BreakPanel)) {
+    if (shown(ClaimButton)) return ClaimButton.Get();
+    if (shown(OpenButton)) return OpenButton.Get();
+    return nullptr;  // the bank is breaking
+  }
+  if (shown(ProgressPanel)) return ProgressCloseButton.Get();
+  if (shown(UnlockPanel)) return UnlockStartButton.Get();
+  return nullptr;
+}
+
 // --- analytics ---
 
 std::string PiggyBankManager::InstanceId() const {
@@ -525,7 +537,9 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
   GameObject* card = W::Panel("Card", unlock, {860, 620}, kColour.popup);
   W::Label("Title", card, "Piggy bank", {0, 220}, {800, 100}, kSize.titleFont, kColour.darkText);
   piggy->UnlockText = W::Label("Text", card, "", {0, 60}, {800, 160}, kSize.labelFont, kColour.darkText);
-  W::Button("StartButton", card, "Start", {0, -180}, kSize.button, kColour.play, call(&PiggyBankManager::StartPiggyBank));
+  piggy->UnlockStartButton =
+      W::Button("StartButton", card, "Start", {0, -180}, kSize.button, kColour.play, call(&PiggyBankManager::StartPiggyBank))
+          ->gameObject();
   unlock->SetActive(false);
   piggy->UnlockPanel = unlock;
 
@@ -587,9 +601,9 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
     group->SetActive(false);
     *g.slot = group;
   }
-  W::Button("CloseButton", body, "X", {380, 520}, {110, 110}, kColour.red, [self] {
-    if (self) self->ToggleProgressPanel(false);
-  });
+  piggy->ProgressCloseButton = W::Button("CloseButton", body, "X", {380, 520}, {110, 110}, kColour.red, [self] {
+                                 if (self) self->ToggleProgressPanel(false);
+                               })->gameObject();
   progress->SetActive(false);
   piggy->ProgressPanel = progress;
 

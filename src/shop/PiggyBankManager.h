@@ -62,7 +62,7 @@ class PiggyBankManager : public SingletonMB<PiggyBankManager> {
       IndicatorFullLabel;
   engine::Ref<engine::Image> IndicatorButtonImage;
   engine::Ref<engine::Text> IndicatorCount;
-  engine::Ref<engine::GameObject> UnlockPanel;
+  engine::Ref<engine::GameObject> UnlockPanel, UnlockStartButton, ProgressCloseButton;
   engine::Ref<engine::Text> UnlockText;
   engine::Ref<engine::GameObject> ProgressPanel, ProgressBody, ProgressPiggyBank, FullPiggyBank, ExtraCapacity;
   engine::Ref<engine::Text> DescriptionText, ProgressCount, FullCapacityText, ExtraCapacityText;
@@ -102,6 +102,9 @@ class PiggyBankManager : public SingletonMB<PiggyBankManager> {
   void TrackPiggyBankSagaButtonPressedEvent();
 
   bool IsFull() const { return PiggyBankCoins >= PiggyBankMaximumCapacity; }
+  // The button a player presses next to get past the bank's open pop-up (the unlock panel's
+  // start, the progress panel's close, the break panel's bank or claim); null when none shows.
+  engine::GameObject* NextPopupButton() const;
   // The break product for the banks bought so far.
   std::string BreakProduct() const;
 
