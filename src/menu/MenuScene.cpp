@@ -24,6 +24,7 @@
 #include "menu/MenuSequence.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
+#include "menu/SettingsPanel.h"
 #include "menu/TabUI.h"
 #include "menu/TopBar.h"
 
@@ -323,20 +324,18 @@ void RegisterPopups(MenuParts& parts) {
   static constexpr PopupSpec kPopups[] = {
       {"MenuNoLives", "No lives", "A life comes back every 30 minutes.", "OK", &MenuManager::noLives_UI},
       {"MenuNoInternet", "No internet", "Check your connection and try again.", "OK", &MenuManager::noInternet_UI},
-      {"MenuSettings", "Settings", "Sound, music and notifications.", "Close", &MenuManager::settings_UI},
   };
   for (const PopupSpec& popupRow : kPopups) {
-    const bool isSettings = popupRow.slot == &MenuManager::settings_UI;
-    engine::Objects::RegisterTemplate(popupRow.name, [popupRow, isSettings](GameObject* parent) {
-      std::function<void()> onClose;
-      // The open settings are the controller's copy: closing them goes through it.
-      if (isSettings) onClose = [] {
-        if (MenuManager* menu = MenuManager::Instance()) menu->HidSettings();
-      };
-      return W::Popup(popupRow.name, parent, popupRow.title, popupRow.text, popupRow.close, std::move(onClose));
+    engine::Objects::RegisterTemplate(popupRow.name, [popupRow](GameObject* parent) {
+      return W::Popup(popupRow.name, parent, popupRow.title, popupRow.text, popupRow.close);
     });
     parts.menu->*popupRow.slot = popupRow.name;
   }
+  // The settings close through the controller, which owns the open copy.
+  engine::Objects::RegisterTemplate(MenuScene::kSettingsPopup, [](GameObject* parent) {
+    return SettingsPanel::Build(MenuScene::kSettingsPopup, parent, false);
+  });
+  parts.menu->settings_UI = MenuScene::kSettingsPopup;
 }
 
 }  // namespace

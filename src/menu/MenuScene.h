@@ -12,6 +12,8 @@ class MenuScene {
   static constexpr const char* kPageContent = "MenuCanvas/Pages/Content";
   static constexpr const char* kLivesText = "MenuCanvas/TopBar/LivesLabel/Count";
   static constexpr const char* kCoinsText = "MenuCanvas/TopBar/CoinsLabel/Count";
+  static constexpr const char* kSettingsPopup = "MenuSettings";
+  static constexpr const char* kSettingsButton = "MenuCanvas/TopBar/SettingsButton";
   static constexpr int kStartPage = 2;  // home
 
   // The path of the tab button of page (0..4).
