@@ -16,6 +16,7 @@
 #include "engine/present/ui/Text.h"
 #include "menu/BotBanner.h"
 #include "menu/CoinText.h"
+#include "menu/DeeplinkProcessor.h"
 #include "menu/EventsTab.h"
 #include "menu/GameScenes.h"
 #include "menu/GoldButton.h"
@@ -338,6 +339,62 @@ void RegisterPopups(MenuParts& parts) {
   parts.menu->settings_UI = MenuScene::kSettingsPopup;
 }
 
+// The developer panel: only where developer tools are allowed (never in a release build by
+// default), opened from a small button at the top of the home page.
+void BuildDeveloperPanel(MenuParts& parts) {
+  if (!MenuManager::DeveloperSwitchesAllowed()) return;
+  MenuManager* menu = parts.menu;
+  GameObject* panel = W::Fill("DeveloperPanel", parts.canvas, kColour.blocker);
+  GameObject* box = W::Panel("Box", panel, {960, 1400}, kColour.popup);
+  W::Label("Title", box, "Developer", {0, 620}, {900, 100}, kSize.titleFont, kColour.darkText);
+  menu->DebugHack_ = panel;
+  engine::Ref<MenuManager> ref = menu;
+  struct Row {
+    const char* name;
+    const char* label;
+    void (MenuManager::*op)();
+  };
+  static constexpr Row kRows[] = {
+      {"SkipLevel", "Skip level", &MenuManager::SkipLevel},
+      {"SkipLevel10", "Skip 10 levels", &MenuManager::SkipLevel10},
+      {"SkipDrawLevel", "Skip draw level", &MenuManager::SkipDrawLevel},
+      {"ResetLevel", "Reset level", &MenuManager::ResetLevel},
+      {"CycleMiniGame", "Mini-game", &MenuManager::CycleForcedMiniGame},
+      {"AddPaints", "Add 10 paint", &MenuManager::AddPaints},
+      {"TriggerNotification", "Test notices", &MenuManager::TriggerNotification},
+      {"CloudLoad", "Cloud load", &MenuManager::SwitchCloudDataLoad},
+      {"LeaguesTime", "League week", &MenuManager::LeaguesAdvanceTime},
+      {"LeaguesRank", "League rank 5", &MenuManager::LeaguesAdvanceRank},
+      {"X2Rewards", "x2 rewards", &MenuManager::DebugAddX2Rewards},
+  };
+  for (size_t i = 0; i < std::size(kRows); ++i) {
+    const Row& row = kRows[i];
+    const float x = i % 2 == 0 ? -230.0f : 230.0f;
+    const float y = 470.0f - 120.0f * static_cast<float>(i / 2);
+    auto op = row.op;
+    W::Button(row.name, box, row.label, {x, y}, {430, 100}, kColour.button, [ref, op] {
+      if (ref) (ref.Get()->*op)();
+    }, kSize.smallFont);
+  }
+  menu->skipText = W::Label("SkipText", box, "", {-230, -320}, {430, 70}, kSize.smallFont, kColour.darkText);
+  menu->skipDrawLevelText = W::Label("SkipDrawLevelText", box, "", {230, -320}, {430, 70}, kSize.smallFont,
+                                     kColour.darkText);
+  menu->ForcedMiniGameNameText = W::Label("ForcedMiniGameText", box, "None", {-230, -400}, {430, 70}, kSize.smallFont,
+                                          kColour.darkText);
+  menu->ListenersCountText = W::Label("ListenersText", box, "", {230, -420}, {430, 110}, kSize.smallFont,
+                                      kColour.darkText);
+  menu->DebugTimeText = W::Label("DebugTimeText", box, "", {0, -500}, {900, 70}, kSize.smallFont, kColour.darkText);
+  engine::Ref<GameObject> panelRef = panel;
+  W::Button("CloseButton", box, "Close", {0, -610}, {380, 110}, kColour.button, [panelRef] {
+    if (panelRef) panelRef->SetActive(false);
+  });
+  panel->SetActive(false);
+  GameObject* home = parts.menu->HomeScreenParent ? parts.menu->HomeScreenParent->gameObject() : parts.canvas;
+  W::Button("DeveloperButton", home, "DEV", {-440, 740}, {160, 70}, kColour.red, [panelRef] {
+    if (panelRef) panelRef->SetActive(true);
+  }, kSize.smallFont);
+}
+
 }  // namespace
 
 const char* MenuScene::PageName(int page) { return page >= 0 && page < kPages ? kPageSpecs[page].name : ""; }
@@ -365,6 +422,11 @@ void MenuScene::Build() {
   BuildBottomBar(parts);
   BuildEffectLayer(parts);
   RegisterPopups(parts);
+  BuildDeveloperPanel(parts);
+  GameObject* links = GameObject::Create("DeeplinkProcessor", parts.canvas);
+  links->SetActive(false);  // wired before it starts listening
+  links->AddComponent<DeeplinkProcessor>()->IsGameScene = false;
+  links->SetActive(true);
   queue->playButton = parts.play;
   queue->scroll = parts.sagaScroll;
   GameScenes::MakeFader(false);

@@ -14,6 +14,8 @@ class MenuScene {
   static constexpr const char* kCoinsText = "MenuCanvas/TopBar/CoinsLabel/Count";
   static constexpr const char* kSettingsPopup = "MenuSettings";
   static constexpr const char* kSettingsButton = "MenuCanvas/TopBar/SettingsButton";
+  static constexpr const char* kDeveloperPanel = "MenuCanvas/DeveloperPanel";
+  static constexpr const char* kDeveloperButton = "MenuCanvas/Pages/Content/HomePage/DeveloperButton";
   static constexpr int kStartPage = 2;  // home
 
   // The path of the tab button of page (0..4).
