@@ -18,6 +18,7 @@
 #include "level/LevelHud.h"
 #include "level/LevelPanel.h"
 #include "level/RestingBonus.h"
+#include "level/TutorialInGame.h"
 #include "menu/GameScenes.h"
 #include "menu/DeeplinkProcessor.h"
 
@@ -75,6 +76,7 @@ void LevelScene::Build(std::optional<int> startLevel) {
   auto* hint = engine::GameObject::Create("GameHint")->AddComponent<GameHint>();
   hint->gameBoard = board;
   MakeRestingBonus(menu->menuCanvas.Get(), goal->moves_Text.Get());
+  engine::GameObject::Create("TutorialInGame")->AddComponent<TutorialInGame>();
   // Links that arrive during a level wait for the menu.
   engine::GameObject* links = engine::GameObject::Create("DeeplinkProcessor");
   links->SetActive(false);
