@@ -26,6 +26,13 @@ void Painter::Flush() {
   indices_.clear();
 }
 
+void Painter::Triangles(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  if (vertices.empty() || indices.size() < 3) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size() / 3 * 3));
+}
+
 void Painter::Clear(Color color) {
   SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);

@@ -32,6 +32,8 @@ class Painter {
   void FillPie(float cx, float cy, float rx, float ry, float startDeg, float sweepDeg, Color color);
   // A band through the points, its width and colour changing from point to point, round joints.
   void Polyline(std::span<const LinePoint> points, bool loop);
+  // Triangles through the given vertices (index triples), each vertex with its own colour.
+  void Triangles(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   // Nothing outside the rectangle is drawn until the next call; nullptr lifts the limit.
   void SetClip(const SDL_Rect* clip);
 

@@ -10,6 +10,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/Camera.h"
 #include "engine/present/anim/LineRenderer.h"
+#include "engine/present/anim/MeshFilter.h"
 #include "engine/present/anim/MeshRenderer.h"
 #include "engine/present/anim/ParticleSystem.h"
 #include "engine/present/anim/ParticleSystemRenderer.h"
@@ -189,11 +190,52 @@ void SceneRenderer::DrawShape(const Renderer& r) {
   SpriteLook look = SpriteLook::Of(name, Shape::Circle);
   Color color = Multiply(look.color, MaterialColor(r));
   if (sprite) color = Multiply(color, sprite->color());
+  if (dynamic_cast<const MeshRenderer*>(&r)) {
+    // A mesh built at run time is drawn as it is, even when it is (for now) empty.
+    if (const auto* filter = LiveComponent<MeshFilter>(r.gameObject()); filter && filter->mesh) {
+      if (color.a > 0) DrawMesh(r, *filter->mesh, color);
+      return;
+    }
+  }
   Vector3 scale = r.transform().lossyScale();
   float cx, cy, hw, hh;
   if (!Project(r.transform().position(), {std::fabs(scale.x) / 2, std::fabs(scale.y) / 2, 0}, cx, cy, hw, hh)) return;
   if (hw < 0.25f || hh < 0.25f || color.a <= 0) return;
   DrawLook(look.shape, {cx - hw, cy - hh, 2 * hw, 2 * hh}, color);
+  ++counts_.shapes;
+}
+
+// Each vertex through the camera; faces turned away from it are shaded darker, so walls seen at
+// a slant stand apart from the face in front.
+void SceneRenderer::DrawMesh(const Renderer& r, const Mesh& mesh, Color color) {
+  const Camera& cam = *view_.camera;
+  const Transform& t = r.transform();
+  Vector3 forward = cam.transform().forward();
+  meshVertices_.clear();
+  meshIndices_.clear();
+  std::vector<bool> visible(mesh.vertices.size());
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    Vector3 s = cam.WorldToScreenPoint(t.TransformPoint(mesh.vertices[i]));
+    visible[i] = s.z >= cam.nearClipPlane && s.z <= cam.farClipPlane;
+    float light = 1;
+    if (i < mesh.normals.size()) light = 0.6f + 0.4f * std::fabs(Vector3::Dot(t.TransformDirection(mesh.normals[i]), forward));
+    Color c{color.r * light, color.g * light, color.b * light, color.a};
+    meshVertices_.push_back({{PixelX(s.x), PixelY(s.y)}, Painter::ToSdl(c), {0, 0}});
+  }
+  const size_t n = mesh.vertices.size();
+  for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+    bool ok = true;
+    for (size_t k = 0; k < 3; ++k) {
+      int v = mesh.triangles[i + k];
+      ok = ok && v >= 0 && static_cast<size_t>(v) < n && visible[static_cast<size_t>(v)];
+    }
+    if (!ok) continue;
+    meshIndices_.insert(meshIndices_.end(), mesh.triangles.begin() + static_cast<std::ptrdiff_t>(i),
+                        mesh.triangles.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+  }
+  if (meshIndices_.empty()) return;
+  painter_.Triangles(meshVertices_, meshIndices_);
+  counts_.meshTriangles += static_cast<int>(meshIndices_.size() / 3);
   ++counts_.shapes;
 }
 

@@ -20,6 +20,7 @@ class Canvas;
 class Component;
 class Image;
 class LineRenderer;
+class Mesh;
 class ParticleSystem;
 class Renderer;
 class Text;
@@ -32,7 +33,7 @@ class SceneRenderer {
  public:
   // What the last Draw put on screen, for tests and benchmarks.
   struct Counts {
-    int shapes = 0, lines = 0, particleSystems = 0, images = 0, texts = 0;
+    int shapes = 0, lines = 0, particleSystems = 0, images = 0, texts = 0, meshTriangles = 0;
   };
 
   explicit SceneRenderer(SDL_Renderer* renderer) : painter_(renderer), text_(renderer) {}
@@ -58,6 +59,7 @@ class SceneRenderer {
   void Collect();
   void DrawWorld();
   void DrawShape(const Renderer& renderer);
+  void DrawMesh(const Renderer& renderer, const Mesh& mesh, Color color);
   void DrawLine(const LineRenderer& line);
   void DrawParticles(const ParticleSystem& system);
   void DrawCanvas(const Canvas& canvas);
@@ -80,6 +82,8 @@ class SceneRenderer {
   TextPainter text_;
   View view_;
   std::vector<WorldItem> items_;
+  std::vector<SDL_Vertex> meshVertices_;
+  std::vector<int> meshIndices_;
   std::vector<const Canvas*> canvases_;
   std::optional<SDL_Rect> clip_;
   Counts counts_;

@@ -5,6 +5,7 @@
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/RefGOManager.h"
+#include "elements/GroupedPiece.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/storage/Prefs.h"
 
@@ -19,6 +20,9 @@ void BallManager::ChangeValueAmount(int n) {
 }
 
 void BallManager::UpdateBallToColorBlindMode() {
+  // A multi-cell obstacle's main shows the glyphs of its own parts.
+  GroupedPiece* group = GetComponent<GroupedPiece>();
+  if (group && group->isMain) group->UpdateColorBlindMode(engine::Prefs::GetInt("COLORBLIND_ON", 0) == 1);
   engine::GameObject* glyph = ColorblindGlyph.Get();
   if (!glyph) return;
   int index = static_cast<int>(CurBallColor) - 1;
@@ -72,7 +76,10 @@ void BallManager::MoveIntoCell(float duration) {
 
 void BallManager::Wiggle() {
   // Shelves, ovens and logs shake as a whole through their own components.
-  if (CurBallType == PlayerType::Jam || CurBallType == PlayerType::Oven || CurBallType == PlayerType::Log) return;
+  if (CurBallType == PlayerType::Jam || CurBallType == PlayerType::Oven || CurBallType == PlayerType::Log) {
+    if (GroupedPiece* group = GetComponent<GroupedPiece>()) group->Wiggle();
+    return;
+  }
   engine::Ref<engine::GameObject> self = gameObject();
   engine::Tweens::PunchRotation(transform(), {0, 5, 0}, 1.f, 10, 1.f)->OnComplete([self] {
     if (self) self->transform().SetLocalRotation(engine::Quaternion::Identity());

@@ -300,6 +300,14 @@ void GameBoardEffects::AddDoobers(PlayerType kind, BallManager* piece) {
   }
 }
 
+void GameBoardEffects::FlyToGoalSlot(PlayerType kind, engine::Vector3 worldPosition) {
+  engine::Camera* camera = BoardCamera();
+  engine::Vector3 screen = camera ? camera->WorldToScreenPoint(worldPosition) : worldPosition;
+  iconsToGoal += 1;
+  engine::Log::Info("Goal icon " + PlayerTypeName(kind) + " from " + std::to_string(static_cast<int>(screen.x)) + ", " +
+                    std::to_string(static_cast<int>(screen.y)));
+}
+
 // ---------------------------------------------------------------- event particles
 
 engine::GameObject* GameBoardEffects::CloneParticle(engine::GameObject* particle, engine::Text* text,

@@ -97,6 +97,11 @@ class GameBoardEffects : public engine::Component {
   void AddInGameLabels(int selectedBalls);
 
   void AddDoobers(PlayerType kind, BallManager* piece);
+  // The icon an element flies to its goal slot itself (a pearl, a honey drop, a fossil), from
+  // the point on the screen over worldPosition. Until the flying collectibles take these over,
+  // the board counts and logs each flight here.
+  void FlyToGoalSlot(PlayerType kind, engine::Vector3 worldPosition);
+  int iconsToGoal = 0;
   bool CheckIfLevelGoalIsComplete(PlayerType kind) const;
 
   engine::GameObject* CreateRocketParticle(engine::Vector3 position, int value);

@@ -2,15 +2,34 @@
 
 #include "elements/GB_Element.h"
 
-// Beehives: static pieces that send honey to the goal when hit or when a piece next to them goes.
+// Beehives: static pieces that send one honey to the goal when hit or when a piece next to them
+// goes, at most one per second per hive; hives never leave the board. A honey is counted one
+// second after its hit, and the end of the turn waits for honey still flying.
 class GB_Beehive : public GB_Element {
  public:
-  // Honey still flying to the goal; the board waits while above 0.
+  static constexpr float kCooldown = 1.f;
+  // A honey drop's flight: it is counted this long after the hit.
+  static constexpr double kFlightTime = 1.0;
+
+  // Honey still to be given (the level's honey goal, lowered at each hit).
+  int updatedHoneyCount = 0;
+  // Above 0 while a honey drop flies to the goal; set to 1 at each honey and counted down every
+  // frame (not clamped at 0). The board waits while it is above 0.
   float givingHoneyTime = 0;
 
+  // The first hive of the layout takes the level's honey goal.
+  void InitializeBall(BallManager* piece, bool isStart) override;
   void OnHit(BallManager* piece, const ElementHit& hit) override;
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
 
   // One honey from the hive.
   virtual void GiveHoney(BallManager* piece);
+  // Hides the honey drip of every hive on the board.
+  void DisableAllBeehives();
+
+ protected:
+  void Update() override;
+
+ private:
+  bool honeyTaken_ = false;
 };

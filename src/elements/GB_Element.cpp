@@ -1,11 +1,14 @@
 #include "elements/GB_Element.h"
 
 #include "board/BallManager.h"
+#include "board/ContainerGrid.h"
+#include "board/GameBoardEffects.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardTurn.h"
 #include "board/GameBoardManager.h"
 #include "data/ABTestManager.h"
 #include "elements/GB_Cloud.h"
+#include "elements/GB_Ice.h"
 #include "engine/core/Scheduler.h"
 #include "events/pass/QuestsUtils.h"
 
@@ -39,6 +42,18 @@ bool GB_Element::NothingToDo(int index) {
 void GB_Element::CleanClouds(BallManager* piece) {
   GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
   if (GB_Cloud* cloud = layers ? layers->Cloud.Get() : nullptr) cloud->CleanIfAround(piece);
+}
+
+void GB_Element::CrackIceUnder(BallManager* piece) {
+  GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
+  GB_Ice* ice = layers ? layers->Ice.Get() : nullptr;
+  if (ice && piece) ice->RemoveIce(piece->transform().position(), GB->ContainerGrids.at(piece->GridX, piece->GridZ).Get());
+}
+
+void GB_Element::FlyIconToGoal(PlayerType kind, BallManager* piece) {
+  GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
+  GameBoardEffects* effects = layers ? layers->Effects.Get() : nullptr;
+  if (effects && piece) effects->FlyToGoalSlot(kind, piece->transform().position());
 }
 
 void GB_Element::DailyQuest(int index) {

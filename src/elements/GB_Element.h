@@ -78,8 +78,12 @@ class GB_Element : public engine::Component {
   void ReleaseGravity();
   // Marks the piece as being hit for kHitPulse seconds.
   void PulseWillBeBlast(BallManager* piece);
+  // One ice layer under the piece cracks (a layered piece that lost a layer passes the hit on).
+  void CrackIceUnder(BallManager* piece);
   // The clouds on and around the piece's cell are cleared.
   void CleanClouds(BallManager* piece);
+  // The element's own icon flies from the piece to its goal slot (pearls, honey, fossils).
+  void FlyIconToGoal(PlayerType kind, BallManager* piece);
   // One step of a daily quest, while daily quests are on.
   static void DailyQuest(int index);
 

@@ -10,23 +10,13 @@
 #include "board/GameBoardManager.h"
 #include "core/FMODAudioManager.h"
 #include "elements/GB_Box.h"
-#include "elements/GB_Ice.h"
+#include "elements/LayeredStart.h"
 #include "elements/NestingDot.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
-#include "level/LevelGoal.h"
 
 namespace {
-NestingDot* DotOf(BallManager* piece) {
-  NestingDot* dot = piece->GetComponent<NestingDot>();
-  if (!dot) {
-    dot = piece->gameObject()->AddComponent<NestingDot>();
-    dot->stage = piece->playerLayers;
-  }
-  return dot;
-}
-
 engine::Routine NeighboursNextFrame(engine::Ref<GameBoardManager> board, int x, int z) {
   co_await engine::NextFrame{};
   if (!board || !board->Blast()) co_return;
@@ -44,20 +34,9 @@ engine::Routine NeighboursNextFrame(engine::Ref<GameBoardManager> board, int x, 
 
 void GB_NestingDots::InitializeBall(BallManager* piece, bool isStart) {
   if (!piece) return;
-  NestingDot* dot = DotOf(piece);
-  // The layout is read from the level itself: the board may not be wired yet while it builds.
-  LevelGoal* goal = LevelGoal::Instance();
-  const LevelInfo* level = goal ? &goal->levelInfo : nullptr;
-  const TileData* tile = isStart && level ? level->TileAt(piece->GridX, piece->GridZ) : nullptr;
-  int value = tile ? tile->TileValue : 0;
-  if (tile) piece->ChangeValueAmount(value);
-  int off = value == 2 ? 1 : value == 1 ? 2 : 0;
-  // A layout value never takes the last shell: the egg would hatch before its first turn.
-  off = std::min(off, piece->playerLayers - 1);
-  if (off > 0) {
-    piece->playerLayers -= off;
-    dot->stage -= off;
-  }
+  NestingDot* dot = LayeredStart::StageOf<NestingDot>(piece);
+  dot->stage -= LayeredStart::Apply(piece, isStart);
+  LayeredStart::SpreadLayerLooks(piece);
   GB_Box::ShowLayers(piece);
   dot->BreakShell(piece->playerLayers, true);
 }
@@ -77,7 +56,7 @@ void GB_NestingDots::Update() { RecentlyDamgedBalls.Age(engine::Time::deltaTime(
 void GB_NestingDots::RemoveDot(BallManager* piece) {
   if (!piece || piece->CurBallType != PlayerType::Chick) return;
   if (RecentlyDamgedBalls.Contains(piece) || piece->playerLayers <= 0) return;
-  NestingDot* dot = DotOf(piece);
+  NestingDot* dot = LayeredStart::StageOf<NestingDot>(piece);
   piece->playerLayers -= 1;
   dot->stage -= 1;
   piece->willBeBlast = true;
@@ -88,9 +67,7 @@ void GB_NestingDots::RemoveDot(BallManager* piece) {
   if (piece->playerLayers > 0) {
     // A cracked shell passes the hit to the ice under the egg; the empty egg stays marked until
     // it hatches, so neighbour reactions pass it by.
-    if (GB && GB->GBLayer && GB->GBLayer->Ice) {
-      GB->GBLayer->Ice->RemoveIce(piece->transform().position(), GB->ContainerGrids.at(piece->GridX, piece->GridZ).Get());
-    }
+    CrackIceUnder(piece);
     PulseWillBeBlast(piece);
   } else if (dot->dull) {
     Explode(piece);
@@ -118,7 +95,7 @@ bool GB_NestingDots::BlastAllReadyBombs() {
 
 void GB_NestingDots::Explode(BallManager* piece) {
   if (!piece || !GB || !GB->Blast()) return;
-  NestingDot* dot = DotOf(piece);
+  NestingDot* dot = LayeredStart::StageOf<NestingDot>(piece);
   piece->willBeBlast = true;
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBoxBreakEventLegacy();
   engine::Scheduler::After(0.7, [] {

@@ -34,6 +34,7 @@ bool GB_SIteam::ReachedPoint(BallManager* piece, int emptyZ) {
   }
   piece->willBeBlast = true;
   piece->gameObject()->SetActive(false);
+  FlyIconToGoal(PlayerType::Pearl, piece);
   GB->Blast()->DestroyBallMgrAfterDelay(piece, kRemoveDelay);
   return true;
 }

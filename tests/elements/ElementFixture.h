@@ -41,6 +41,15 @@ class ElementFixture : public TurnFixture {
     }
   }
 
+  // The layout tile of cell (x, z) of a drawn level.
+  static TileData& Tile(LevelInfo& info, int x, int z) {
+    return info.Tiles.at(static_cast<size_t>(x + (info.Grid_Height - 1 - z) * info.Grid_Width));
+  }
+  static void Put(LevelInfo& info, PlayerType kind, int x, int z, int value = 0) {
+    Tile(info, x, z).ColorTileType = kind;
+    Tile(info, x, z).TileValue = value;
+  }
+
   ContainerGrid* Cell(int x, int z) { return board().ContainerGrids.at(x, z).Get(); }
   GameBoardLayers& layers() { return *board().GBLayer; }
   // Removes the piece of (x, z) the way a hit that removes it does, at once.

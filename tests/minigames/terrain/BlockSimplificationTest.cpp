@@ -1,4 +1,4 @@
-#include "minigames/BlockSimplification.h"
+#include "minigames/terrain/BlockSimplification.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "minigames/VectorEx.h"
+#include "minigames/terrain/VectorEx.h"
 
 using ClipperLib::IntPoint;
 using ClipperLib::Path;

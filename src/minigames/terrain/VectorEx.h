@@ -10,9 +10,10 @@ struct VectorEx {
 
   // Truncates towards zero; an infinite or not-a-number length gives the smallest integer rather
   // than an undefined conversion.
+  // The product is a float, as the terrain's scene values are: 1% of 0.5 is 500 units, not 499.
   static int64_t ToInt64(float world) {
-    double scaled = static_cast<double>(world) * float2int64;
-    if (!std::isfinite(scaled) || scaled >= 9.2e18 || scaled <= -9.2e18) return std::numeric_limits<int64_t>::min();
+    float scaled = world * static_cast<float>(float2int64);
+    if (!std::isfinite(scaled) || scaled >= 9.2e18f || scaled <= -9.2e18f) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(scaled);
   }
   static float ToFloat(int64_t scaled) { return static_cast<float>(static_cast<double>(scaled) / float2int64); }

@@ -1,4 +1,4 @@
-#include "minigames/BlockSimplification.h"
+#include "minigames/terrain/BlockSimplification.h"
 
 #include <cmath>
 

@@ -1,0 +1,30 @@
+#include "elements/LayeredStart.h"
+
+#include <algorithm>
+
+#include "board/BallManager.h"
+#include "level/LevelGoal.h"
+
+int LayeredStart::Apply(BallManager* piece, bool isStart) {
+  if (!piece || !isStart) return 0;
+  // The layout is read from the level itself: the board may not be wired yet while it builds.
+  LevelGoal* goal = LevelGoal::Instance();
+  const TileData* tile = goal ? goal->levelInfo.TileAt(piece->GridX, piece->GridZ) : nullptr;
+  if (!tile) return 0;
+  piece->ChangeValueAmount(tile->TileValue);
+  int off = tile->TileValue == 2 ? 1 : tile->TileValue == 1 ? 2 : 0;
+  off = std::max(0, std::min(off, piece->playerLayers - 1));
+  piece->playerLayers -= off;
+  return off;
+}
+
+void LayeredStart::SpreadLayerLooks(BallManager* piece) {
+  if (!piece) return;
+  const float n = static_cast<float>(piece->layersImages.size());
+  for (size_t i = 0; i < piece->layersImages.size(); ++i) {
+    engine::GameObject* look = piece->layersImages[i].Get();
+    if (!look) continue;
+    look->transform().SetLocalPosition({(static_cast<float>(i) - (n - 1) / 2) * kMarkSpacing, 0, -0.16f});
+    look->transform().SetLocalScale({kMarkScale, kMarkScale, kMarkScale});
+  }
+}
