@@ -1,7 +1,9 @@
 #include "elements/Beetle.h"
 
+#include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/GameBoardTurn.h"
+#include "elements/GB_Beetles.h"
 #include "engine/core/Time.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/util/Random.h"
@@ -17,6 +19,8 @@ void Beetle::Start() { idleAnimationTimer = DrawIdleWait(); }
 void Beetle::Update() {
   GameBoardManager* board = GameBoardManager::Instance();
   if (board && board->Turn() && board->Turn()->state.stopTouches) return;
+  const GB_Beetles* dolls = board && board->GBLayer ? board->GBLayer->Bugs.Get() : nullptr;
+  if (dolls && !dolls->idleHops) return;
   idleAnimationTimer -= engine::Time::deltaTime();
   if (idleAnimationTimer >= 0) return;
   idleAnimationTimer = DrawIdleWait();

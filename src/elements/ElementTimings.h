@@ -22,8 +22,9 @@ struct OwlTimings {
   float flightTimePerCell = 0.08f;
   float minimumFlightTime = 0.15f;
   float flyAwayDistance = 3.0f;
-  // Covers the longest flight on a nine-row board (0.3 + 0.1 + 8 x 0.08 + 0.3 s).
-  float finishDelay = 1.5f;
+  // Covers a flight of up to four rows (0.3 + 0.1 + 4 x 0.08 + 0.3 s); longer flights end after
+  // the phase, as every flight may.
+  float finishDelay = 1.0f;
   float delayBeforeBallsDestruction = 0.15f;
   float delayBetweenBallsDestruction = 0.08f;
   float delayBeforeExplosion = 0.3f;

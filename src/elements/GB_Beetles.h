@@ -23,6 +23,8 @@ class GB_Beetles : public GB_Element {
 
   // Kinds a doll may swap places with (our template's list).
   std::vector<PlayerType> moveableBallTypes;
+  // The dolls' idle hops (tweens that come and go on a quiet board).
+  bool idleHops = true;
 
   GB_Beetles();
   void InitializeBall(BallManager* piece, bool isStart) override;

@@ -53,8 +53,7 @@ bool GB_Bull::BlastAllBulls() {
     any = true;
   }
   if (!any) return NothingToDo(0);
-  engine::Scheduler::After(timings.finishDelay, [this] { ReleaseGravity(); }, this);
-  return Finish(true, 0, timings.finishDelay + 0.2);
+  return FinishHolding(0, timings.finishDelay, kDoneAfterRelease);
 }
 
 void GB_Bull::BullsBattle(const std::vector<BallManager*>& bullsList, int rowZIndex) {

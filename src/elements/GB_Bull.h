@@ -14,6 +14,8 @@ class GB_Bull : public GB_Element {
  public:
   // Our bull template's timings (editable per handler).
   BullTimings timings;
+  // The phase is done this long after gravity is given back.
+  static constexpr double kDoneAfterRelease = 0.2;
 
   void InitializeBall(BallManager* piece, bool isStart) override;
   bool RunPhase(int index, int version) override;

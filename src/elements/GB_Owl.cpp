@@ -81,8 +81,7 @@ bool GB_Owl::BlastAllReadyOwls() {
     }
   }
   if (!any) return NothingToDo(0);
-  engine::Scheduler::After(timings.finishDelay, [this] { ReleaseGravity(); }, this);
-  return Finish(true, 0, timings.finishDelay + 0.2);
+  return FinishHolding(0, timings.finishDelay, kDoneAfterRelease);
 }
 
 ContainerGrid* GB_Owl::CheckFlightEndPoint(BallManager* owl) const {

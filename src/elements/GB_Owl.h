@@ -16,6 +16,8 @@ class GB_Owl : public GB_Element {
   OwlTimings timings;
   // From take-off (the sound) to the start of the flight step.
   static constexpr double kTakeOff = 0.3;
+  // The phase is done this long after gravity is given back.
+  static constexpr double kDoneAfterRelease = 0.2;
 
   void InitializeBall(BallManager* piece, bool isStart) override;
   void OnHit(BallManager* piece, const ElementHit& hit) override;
