@@ -26,6 +26,11 @@
 #include "menu/MenuWidgets.h"
 #include "menu/TabUI.h"
 #include "menu/TopBar.h"
+#include "menu/RewardSystem.h"
+#include "menu/ChestManager.h"
+#include "menu/Gift_Button.h"
+#include "meta/SkipItButton.h"
+#include "events/competitive/LeaguesManager.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -93,6 +98,33 @@ void BuildRoomsPage(GameObject* page, MenuParts& parts) {
   parts.banner->RoomsScrollItems = items;
 }
 
+// The gift meter on the left panel: a gift whose fill grows with every won level.
+void BuildGiftMeter(GameObject* left, GameObject* page) {
+  GameObject* button = W::Panel("GiftButton", left, {150, 170}, kColour.block, {0, 300});
+  auto* meter = button->AddComponent<Gift_Button>();
+  GameObject* fill = W::Panel("Fill", button, {150, 170}, kColour.marker);
+  auto* fillImage = fill->GetComponent<engine::Image>();
+  fillImage->SetType(engine::Image::Type::Filled);
+  fillImage->SetFillMethod(engine::Image::FillMethod::Vertical);
+  fillImage->SetRaycastTarget(false);
+  meter->FillImage = fillImage;
+  W::Picture("Gift", button, {96, 80}, {0, -10}, "GiftRedBox");
+  meter->giftTop = W::Picture("GiftTop", button, {110, 30}, {0, 40}, "GiftLidYellowBar")->gameObject();
+  engine::Ref<Gift_Button> meterRef = meter;
+  auto* tap = button->AddComponent<engine::Button>();
+  tap->onClick.AddListener([meterRef] {
+    if (meterRef) meterRef->OpenInfo();
+  });
+  GameObject* bubble = W::Panel("InfoBubble", page, {520, 150}, kColour.popup, {-180, 560});
+  W::Label("Text", bubble, "Win 10 levels for a gift", {0, 0}, {500, 130}, kSize.smallFont, kColour.darkText);
+  bubble->SetActive(false);
+  meter->infoBubble = bubble;
+  // The point flies in from the level label.
+  GameObject* point = W::Picture("GiftPoint", page, {60, 60}, {0, -330}, "GiftPointYellowCircle")->gameObject();
+  point->SetActive(false);
+  meter->giftPoint = point;
+}
+
 void BuildHomePage(GameObject* page, MenuParts& parts) {
   // The saga map: the next levels in a column the player can scroll.
   GameObject* map = W::Panel("SagaMap", page, {700, 900}, kColour.page, {0, 250});
@@ -116,6 +148,7 @@ void BuildHomePage(GameObject* page, MenuParts& parts) {
   // Side panels for the features' indicators, slid in when the menu opens.
   GameObject* left = W::Box("LeftHud", page, {160, 900}, {-455, 250});
   GameObject* right = W::Box("RightHud", page, {160, 900}, {455, 250});
+  BuildGiftMeter(left, page);
   parts.menu->LeftHud = RectTransform::Of(left);
   parts.menu->RightHud = RectTransform::Of(right);
   parts.menu->LeftHudDefaultPos = -455;
@@ -311,6 +344,66 @@ void BuildEffectLayer(MenuParts& parts) {
   parts.menu->errorLabel = red;
 }
 
+// The level chest: a layer over the menu with the chest, its cards and buttons.
+void BuildChestLayer(MenuParts& parts) {
+  // The manager stays awake to look for a pending chest; its layer shows only while one opens.
+  auto* chest = Stretched("LevelChest", parts.canvas, 0, 0)->AddComponent<ChestManager>();
+  GameObject* layer = W::Fill("ChestLayer", chest->gameObject(), kColour.blocker);
+  chest->chestLayer = layer;
+  W::Label("Title", layer, "Level chest", {0, 700}, {900, 120}, kSize.titleFont, kColour.text);
+  GameObject* image = W::Box("ChestImage", layer, {420, 360}, {0, 250});
+  chest->Gift = W::Picture("Gift", image, {380, 240}, {0, -40}, "LevelChestBrownBox");
+  chest->GiftTop = W::Picture("GiftTop", image, {400, 120}, {0, 130}, "LevelChestTopOrangeBox");
+  chest->chestImage = image;
+  chest->GiftSprites = {"LevelChestBrownBox", "GoblinChestGreenBox"};
+  chest->GiftTopSprites = {"LevelChestTopOrangeBox", "GoblinChestTopTealBox"};
+  GameObject* effect = W::Box("OpenEffect", layer, {900, 700}, {0, 150});
+  chest->GiftOpened = W::Picture("GiftOpened", effect, {380, 300}, {0, 250}, "LevelChestBrownBox");
+  W::Picture("Glow", effect, {600, 600}, {0, 250}, "ChestGlowYellowRing");
+  effect->SetActive(false);
+  chest->chestOpenEffect = effect;
+  GameObject* goblin = W::Box("GoblinOpenEffect", layer, {900, 700}, {0, 150});
+  W::Picture("Glow", goblin, {600, 600}, {0, 250}, "GoblinGlowGreenRing");
+  goblin->SetActive(false);
+  chest->chestOpenEffect_Chest = goblin;
+  GameObject* cards = W::Box("Cards", layer, {900, 400}, {0, -150});
+  static constexpr const char* kCards[4] = {"CoinsCard", "BombsCard", "RocketsCard", "ShufflesCard"};
+  static constexpr const char* kIcons[4] = {"CoinYellowCircle", "BombBlackCircle", "RocketOrangeCross",
+                                            "ShuffleCyanDiamond"};
+  static constexpr int kTextSlot[4] = {3, 0, 1, 2};  // the texts run bombs, rockets, shuffles, coins
+  for (int i = 0; i < 4; ++i) {
+    GameObject* card = W::Panel(kCards[i], cards, {300, 380}, kColour.popup, {0, 0});
+    card->GetComponent<engine::Image>()->SetSprite("CardPanel");
+    W::Picture("Icon", card, {160, 160}, {0, 60}, kIcons[i]);
+    chest->valuesCard[kTextSlot[i]] = W::Label("Value", card, "", {0, -110}, {280, 90}, kSize.titleFont,
+                                               kColour.darkText);
+    card->SetActive(false);
+    chest->cards[i] = card;
+  }
+  chest->coinsText = W::Label("Coins", layer, "", {0, 560}, {600, 90}, kSize.labelFont, kColour.coin);
+  engine::Ref<ChestManager> ref = chest;
+  chest->openButton = W::Button("OpenButton", layer, "Open", {0, -650}, kSize.button, kColour.play, [ref] {
+    if (ref) ref->StartOpenEffect();
+  })->gameObject();
+  engine::Button* video = W::Button("OpenRVButton", layer, "Again for a video", {0, -650}, {620, 140}, kColour.button);
+  engine::Ref<GameObject> videoObject = video->gameObject();
+  video->onClick.AddListener([ref, videoObject] {
+    if (ref) ref->OpenRV(videoObject.Get());
+  });
+  video->gameObject()->AddComponent<SkipItButton>()->button = video;
+  chest->openRVButton = video->gameObject();
+  chest->exitButton = W::Button("ExitButton", layer, "Close", {0, -820}, kSize.button, kColour.red, [ref] {
+    if (ref) ref->RemoveChestLayer();
+  })->gameObject();
+  chest->exitButtn = W::Button("ExitGoblin", layer, "Close", {0, -820}, kSize.button, kColour.red, [ref] {
+    if (ref) ref->RemoveChestLayer();
+  })->gameObject();
+  chest->exitButtn->SetActive(false);
+  chest->openRVButton->SetActive(false);
+  chest->exitButton->SetActive(false);
+  layer->SetActive(false);
+}
+
 // The pop-ups are templates: the controller makes a fresh copy for each showing.
 void RegisterPopups(MenuParts& parts) {
   struct PopupSpec {
@@ -358,6 +451,7 @@ void MenuScene::Build() {
   parts.menu = parts.canvas->AddComponent<MenuManager>();
   auto* queue = parts.canvas->AddComponent<MenuSequence>();
   parts.banner = parts.canvas->AddComponent<BotBanner>();
+  parts.canvas->AddComponent<LeaguesManager>();  // rewards of experience points go through it
   canvas->SetReferenceResolution(kSize.reference);
   canvas->SetMatchWidthOrHeight(0);  // the width is always 1080: the pages stay one screen wide
   W::Fill("Background", parts.canvas, kColour.background)->GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -366,6 +460,9 @@ void MenuScene::Build() {
   BuildBottomBar(parts);
   BuildEffectLayer(parts);
   RegisterPopups(parts);
+  BuildChestLayer(parts);
+  // Last on the canvas: its layers are drawn over everything else.
+  Stretched("Rewards", parts.canvas, 0, 0)->AddComponent<RewardSystem>();
   queue->playButton = parts.play;
   queue->scroll = parts.sagaScroll;
   GameScenes::MakeFader(false);

@@ -31,6 +31,10 @@ class MenuFixture : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    StartServices();
+  }
+  // What the first scene leaves behind; again after a restart.
+  void StartServices() {
     ABTestManager::ResetConfigs();
     ABTestManager::GlobalConfig.MiniGame = false;  // the level scene itself, whatever the level
     sdk = engine::PublisherSdk::Install(std::make_unique<engine::FakePublisherSdk>());
