@@ -44,6 +44,10 @@ void GB_Pairs::OnUnselected(BallManager* piece) {
   if (Pairs* sheep = SheepOf(piece)) sheep->ResetColor();
 }
 
+void GB_Pairs::OnHitFeedback(BallManager* piece, bool settled) {
+  if (Pairs* sheep = piece && !settled ? SheepOf(piece) : nullptr) sheep->ResetColor();
+}
+
 bool GB_Pairs::RunPhase(int /*index*/, int /*version*/) { return BlastAllConnectedPairs(); }
 
 void GB_Pairs::Start() {

@@ -74,7 +74,7 @@ bool MenuLocked() {
 
 bool OutOfLives() {
   EconomyManager* economy = EconomyManager::Instance();
-  return LivesButton::GetLives() <= 0 && !(economy && economy->GetInfinitLives());
+  return LivesButton::StoredLives() <= 0 && !(economy && economy->GetInfinitLives());
 }
 
 }  // namespace

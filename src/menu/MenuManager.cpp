@@ -165,7 +165,7 @@ void MenuManager::PlayButtonDone() {
 }
 
 void MenuManager::GoToGameScene(bool /*IsPuzzle*/) {
-  const int lives = LivesButton::GetLives();
+  const int lives = LivesButton::StoredLives();
   if (UnlimitedLives()) {
     LivesButton::SetLives(LivesButton::GetMaximumLives());
   } else if (lives == 0) {

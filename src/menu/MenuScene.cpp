@@ -19,7 +19,10 @@
 #include "menu/EventsTab.h"
 #include "menu/GameScenes.h"
 #include "menu/GoldButton.h"
+#include "menu/AddLiveButton.h"
 #include "menu/LivesButton.h"
+#include "menu/NoLivePopUp.h"
+#include "data/ABTestManager.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
 #include "menu/MenuStyle.h"
@@ -55,6 +58,7 @@ struct MenuParts {
   engine::ScrollRect* sagaScroll = nullptr;
   engine::Button* play = nullptr;
   BotBanner* banner = nullptr;
+  LivesButton* lives = nullptr;
 };
 
 int NextLevel() {
@@ -218,11 +222,24 @@ void BuildTopBar(MenuParts& parts) {
   avatar->SetActive(false);
   top->AvatarCustomizationIndicator = avatar;
 
+  // The lives block: heart, count, refill countdown (or "Full"), and the plus sign; pressing it
+  // opens the no-lives pop-up.
+  // The top bar's layout sets the block's width (224 to 288): heart, the count over the refill
+  // countdown (or "Full"), and the plus sign.
   GameObject* lives = W::Panel("LivesLabel", bar, {224, 100}, kColour.block, {-88, 0});
   GameObject* heart = W::Panel("Heart", lives, {70, 70}, kColour.heart, {-70, 0});
   heart->GetComponent<engine::Image>()->SetSprite("HeartCircle");
   auto* livesButton = lives->AddComponent<LivesButton>();
-  livesButton->livesText = W::Label("Count", lives, "", {30, 0}, {130, 90}, kSize.labelFont, kColour.text);
+  livesButton->numberText = W::Label("Count", lives, "", {10, 18}, {100, 56}, 46, kColour.text);
+  livesButton->statsText = W::Label("Timer", lives, "", {10, -26}, {130, 40}, 30, kColour.text);
+  livesButton->Plus = W::Label("Plus", lives, "+", {88, 0}, {36, 80}, kSize.labelFont, kColour.play)->gameObject();
+  livesButton->iconTran = heart;
+  parts.lives = livesButton;
+  auto* press = lives->AddComponent<engine::Button>();
+  engine::Ref<LivesButton> livesRef = livesButton;
+  press->onClick.AddListener([livesRef] {
+    if (livesRef) livesRef->GetLives();
+  });
   top->LivesLabel = RectTransform::Of(lives);
   top->LiveIcon = RectTransform::Of(heart);
 
@@ -316,6 +333,11 @@ void BuildEffectLayer(MenuParts& parts) {
   coin->GetComponent<engine::Image>()->SetRaycastTarget(false);
   coin->SetActive(false);
   parts.menu->coinPrefab = coin;
+  GameObject* flyingLife = W::Panel("FlyingLife", effects, {76, 76}, kColour.heart);
+  flyingLife->GetComponent<engine::Image>()->SetSprite("HeartCircle");
+  flyingLife->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  flyingLife->SetActive(false);
+  if (parts.lives) parts.lives->liveParticle = flyingLife;
   struct Collectible {
     const char* name;
     engine::Color colour;
@@ -342,6 +364,44 @@ void BuildEffectLayer(MenuParts& parts) {
   engine::Text* red = W::Label("RedMessage", messages, "", {0, 0}, {1000, 120}, kSize.labelFont, kColour.red);
   red->gameObject()->SetActive(false);
   parts.menu->errorLabel = red;
+}
+
+// The no-lives pop-up: what is left, a refill of every life for coins, one life for a video.
+GameObject* BuildNoLivesPopup(GameObject* parent) {
+  GameObject* root = W::Popup("MenuNoLives", parent, "Lives", "", "Close", [] {
+    if (MenuManager* menu = MenuManager::Instance()) menu->HideNoLives(true);
+  });
+  GameObject* box = root->transform().Find("Box")->gameObject();
+  auto* popup = root->AddComponent<NoLivePopUp>();
+  GameObject* heart = W::Panel("Heart", box, {150, 150}, kColour.heart, {-250, 150});
+  heart->GetComponent<engine::Image>()->SetSprite("HeartCircle");
+  popup->LivesCountText = W::Label("Count", heart, "", {0, 0}, {150, 150}, kSize.titleFont, kColour.text);
+  popup->iconFull = W::Label("Some", box, "\u2665", {-120, 210}, {60, 60}, kSize.smallFont, kColour.heart)->gameObject();
+  popup->iconNotFull = W::Label("None", box, "!", {-120, 210}, {60, 60}, kSize.smallFont, kColour.red)->gameObject();
+  popup->NoMoreLivesText = W::Label("Left", box, "", {90, 150}, {500, 100}, kSize.labelFont, kColour.darkText);
+  popup->MaximumLivesText = W::Label("Refill", box, "", {0, 30}, {760, 80}, kSize.smallFont, kColour.darkText);
+  const std::string price = std::to_string(ABTestManager::EconomyConfig.Lives) + " coins";
+  engine::Ref<NoLivePopUp> popupRef = popup;
+  engine::Button* refill = W::Button("RefillButton", box, price, {-200, -100}, {340, 120}, kColour.play, {},
+                                     kSize.smallFont);
+  refill->gameObject()->AddComponent<AddLiveButton>()->startPartT = refill->gameObject();
+  engine::Ref<GameObject> refillRef = refill->gameObject();
+  refill->onClick.AddListener([popupRef, refillRef] {
+    if (popupRef) popupRef->GetLives(refillRef.Get());
+  });
+  popup->AddButtonMaximumLivesText =
+      W::Label("Amount", refill->gameObject(), "", {0, 80}, {200, 60}, kSize.smallFont, kColour.darkText);
+  engine::Button* video = W::Button("VideoButton", box, "Watch video", {200, -100}, {340, 120}, kColour.button, {},
+                                    kSize.smallFont);
+  auto* videoLife = video->gameObject()->AddComponent<AddLiveButton>();
+  videoLife->startPartT = video->gameObject();
+  engine::Ref<AddLiveButton> videoRef = videoLife;
+  video->onClick.AddListener([videoRef] {
+    if (videoRef) videoRef->AddNewLiveVideo(nullptr);
+  });
+  W::Label("Plus1", video->gameObject(), "+1", {0, 80}, {200, 60}, kSize.smallFont, kColour.darkText);
+  popup->RVButton = video->gameObject();
+  return root;
 }
 
 // The level chest: a layer over the menu with the chest, its cards and buttons.
@@ -414,7 +474,6 @@ void RegisterPopups(MenuParts& parts) {
     std::string MenuManager::*slot;
   };
   static constexpr PopupSpec kPopups[] = {
-      {"MenuNoLives", "No lives", "A life comes back every 30 minutes.", "OK", &MenuManager::noLives_UI},
       {"MenuNoInternet", "No internet", "Check your connection and try again.", "OK", &MenuManager::noInternet_UI},
       {"MenuSettings", "Settings", "Sound, music and notifications.", "Close", &MenuManager::settings_UI},
   };
@@ -430,6 +489,8 @@ void RegisterPopups(MenuParts& parts) {
     });
     parts.menu->*popupRow.slot = popupRow.name;
   }
+  engine::Objects::RegisterTemplate("MenuNoLives", BuildNoLivesPopup);
+  parts.menu->noLives_UI = "MenuNoLives";
 }
 
 }  // namespace

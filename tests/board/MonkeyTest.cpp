@@ -233,6 +233,17 @@ TEST_F(MonkeyTest, OvenLevelsNeverCrashNorLeak) {
               safetyReleases_, levelsPlayed_);
 }
 
+// Sponge passes wait 1.35 s and clover passes the level's greatest spread + 1 s: a chain of them
+// after a long link may outlast the 5 s touch safety, as the rules allow; everything else holds.
+TEST_F(MonkeyTest, SpongePaintBallAndCloverLevelsNeverCrashNorLeak) {
+  engine::Random::InitState(11);
+  Play({"Levels/37", "Levels/38", "Levels/39", "Levels/40"}, kFrames / 4);
+  EXPECT_GT(turns_, 20);
+  EXPECT_GE(levelsPlayed_, 4);
+  std::printf("monkey on sponges, paint balls and clovers: %d frames, %d turns, %d safety releases, %d boards\n",
+              frames_, turns_, safetyReleases_, levelsPlayed_);
+}
+
 // Sheep, dolls, bulls and owls, and the levels that mix them with the earlier kinds. An owl's
 // flight, a sheep pair and a doll's burst each restart the end of the turn, so a turn that sets
 // off all of them may outlast the 5 s touch safety, as the rules allow; everything else holds.

@@ -36,6 +36,8 @@ TEST_P(ElementLevelsTest, TheBotPlaysTheLevelToAResultAndWinsItWithOneOfAFewSeed
 }
 
 INSTANTIATE_TEST_SUITE_P(Saga, ElementLevelsTest, ::testing::Range(21, 37));
+// Sponges, paint balls, clovers, and the three together.
+INSTANTIATE_TEST_SUITE_P(SagaSpecials, ElementLevelsTest, ::testing::Range(37, 41));
 
 // Sheep, dolls, bulls, owls, two-layer boxes and the levels that mix every kind.
 INSTANTIATE_TEST_SUITE_P(MixedSaga, ElementLevelsTest, ::testing::Range(41, 49));

@@ -190,6 +190,28 @@ TEST_F(LevelChestTest, APendingChestOpensDrawsCreditsAndRedrawsForAVideo) {
   EXPECT_FALSE(Chest()->chestLayer->activeSelf()) << "no chest left";
 }
 
+TEST_F(LevelChestTest, AKillWhileAChestOpensCreditsItsCardsOnceAndConsumesIt) {
+  game().Level = 14;
+  Prefs::SetInt(ChestManager::kChestNumber, 1);
+  Prefs::Save();
+  const Boosters start = Now();
+  std::vector<std::unique_ptr<TempDir>> disks = KillPoints([&] {
+    OpenMenu();
+    StepSeconds(0.5);
+    Chest()->StartOpenEffect();
+  });
+  ASSERT_GE(disks.size(), 3u);
+  for (size_t i = 0; i < disks.size(); ++i) {
+    SCOPED_TRACE("killed at step " + std::to_string(i));
+    RestartFrom(*disks[i]);
+    StepSeconds(1);
+    EXPECT_EQ(Since(start), (Boosters{30, 3, 0, 0}));
+    EXPECT_EQ(Prefs::GetInt(ChestManager::kChestNumber, -1), 0);
+    EXPECT_FALSE(Chest()->chestLayer->activeSelf()) << "the chest is not offered again";
+    EXPECT_EQ(Prefs::GetInt(Gift_Button::kFirstBombCounter), 1);
+  }
+}
+
 TEST_F(LevelChestTest, CardsByLevelAndASeededDraw) {
   OpenMenu();
   Prefs::SetInt(Gift_Button::kFirstBombCounter, 1);

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
+#include "data/RRenData.h"
 #include "menu/CollectionReward.h"
 #include "menu/GrantJournal.h"
 #include "menu/MenuFixture.h"
@@ -19,7 +21,6 @@
 #include "menu/RewardSystem.h"
 
 using Kind = CollectionRewardItem::CollectionRewardType;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -110,11 +111,6 @@ class RewardLayerTest : public MenuFixture {
     StepSeconds(1.5);
   }
 
-  static void CopyFolder(const fs::path& from, const fs::path& to) {
-    for (const auto& entry : fs::directory_iterator(to)) fs::remove_all(entry.path());
-    fs::copy(from, to, fs::copy_options::recursive);
-  }
-
   const std::vector<Flow> kFlows = {
       {"chest", Form::Chest, {{Kind::Coins, 100}, {Kind::Bomb, 2}}, {{true, false}}, true, {200, 2, 0}, {400, 4, 0}},
       {"gift", Form::Gift, {{Kind::Coins, 30}, {Kind::Bomb, 3}}, {}, true, {30, 3, 0}, {60, 6, 0}},
@@ -180,32 +176,22 @@ TEST_F(RewardLayerTest, AChestShowsItsCellsCountsThemUpAndDoublesThemOnce) {
 TEST_F(RewardLayerTest, AKillAtAnyStepNeitherLosesNorDoublesAGrant) {
   for (const Flow& flow : kFlows) {
     SCOPED_TRACE(flow.name);
-    // Each snapshot is the disk as a kill at that step would leave it.
-    struct Snapshot {
-      std::unique_ptr<TempDir> disk;
-      bool afterVideo;
-    };
-    std::vector<Snapshot> snapshots;
     const Balances start = Now();
     videoAsked = false;
-    GrantJournal::onStepSaved = [&] {
-      auto disk = std::make_unique<TempDir>();
-      fs::remove_all(disk->path());
-      fs::copy(dataDir().path(), disk->path(), fs::copy_options::recursive);
-      snapshots.push_back({std::move(disk), videoAsked});
-    };
-    Play(flow);
-    GrantJournal::onStepSaved = nullptr;
-    ASSERT_GE(snapshots.size(), 4u);
-    const fs::path end = dataDir().path().parent_path() / (dataDir().path().filename().string() + "-end");
-    fs::remove_all(end);
-    fs::copy(dataDir().path(), end, fs::copy_options::recursive);
-    for (size_t i = 0; i < snapshots.size(); ++i) {
+    std::vector<bool> afterVideo;
+    std::vector<std::unique_ptr<TempDir>> disks = KillPoints([&] {
+      GrantJournal::onStepSaved = [&, keep = GrantJournal::onStepSaved] {
+        keep();
+        afterVideo.push_back(videoAsked);
+      };
+      Play(flow);
+    });
+    ASSERT_GE(disks.size(), 4u);
+    std::unique_ptr<TempDir> end = CopyOfData();
+    for (size_t i = 0; i < disks.size(); ++i) {
       SCOPED_TRACE("killed at step " + std::to_string(i));
-      RestartWith([&](const std::string& folder) { CopyFolder(snapshots[i].disk->path(), folder); });
-      StartServices();
-      OpenMenu();  // the next start finishes the grant
-      const Balances expected = snapshots[i].afterVideo ? flow.total : flow.beforeVideo;
+      RestartFrom(*disks[i]);
+      const Balances expected = afterVideo[i] ? flow.total : flow.beforeVideo;
       Balances now = Now();
       EXPECT_EQ((Balances{now.coins - start.coins, now.bombs - start.bombs, now.rockets - start.rockets}), expected);
       EXPECT_EQ(GrantJournal::PendingCount(), 0);
@@ -214,10 +200,7 @@ TEST_F(RewardLayerTest, AKillAtAnyStepNeitherLosesNorDoublesAGrant) {
       OpenMenu();
       EXPECT_EQ(Now(), now);
     }
-    RestartWith([&](const std::string& folder) { CopyFolder(end, folder); });
-    fs::remove_all(end);
-    StartServices();
-    OpenMenu();
+    RestartFrom(*end);
   }
 }
 
@@ -270,6 +253,99 @@ TEST_F(RewardLayerTest, CellTextsAndTimeBars) {
     single->CollectRewards();
   }
   StepSeconds(2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardLayerTest, EmptyFullAndTimedChests) {
+  RewardSystem* system = RewardSystem::Instance();
+  int finished = 0;
+  auto count = engine::Callback<>::Closure([&finished] { ++finished; });
+  RewardLayer* empty = system->InitRewardLayer();
+  empty->ShowChest(ChestType::Normal, nullptr, 1, RewardLayer::Records{}, false, count);
+  EXPECT_EQ(empty->rewardsCount, 1);
+  StepSeconds(1);
+  empty->OpenChest();
+  StepSeconds(1);
+  EXPECT_TRUE(empty->ShownCells().empty()) << "opens to nothing";
+  empty->CollectRewards();
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(empty->popUp);
+
+  RewardLayer::Records nine;
+  for (int i = 0; i < 9; ++i) nine[i] = ChestReward(RewardType::Coins, 10 + i);
+  RewardLayer* full = system->InitRewardLayer();
+  full->ShowGift(GiftType::Normal, nullptr, 1, nine, false, {});
+  EXPECT_EQ(full->rewardsCount, 10);
+  full->OpenGift();  // a gift opens at any time
+  StepSeconds(0.52);
+  EXPECT_EQ(full->ShownCells().size(), 9u);
+  engine::Vector3 first = full->popUp->rewards[0]->transform().localPosition();
+  engine::Vector3 last = full->popUp->rewards[8]->transform().localPosition();
+  StepSeconds(0.3);
+  EXPECT_NE(full->popUp->rewards[0]->transform().localPosition(), first) << "the first cell is on its way";
+  EXPECT_EQ(full->popUp->rewards[8]->transform().localPosition(), last) << "the last waits 0.8 s";
+  full->CollectRewards();
+
+  RewardLayer::Records timed;
+  timed[0] = ChestReward(RewardType::Rocket_inf, 120);
+  RewardLayer* time = system->InitRewardLayer();
+  time->ShowChest(ChestType::Normal, nullptr, 1, timed, true, {});
+  StepSeconds(1);
+  time->OpenChest();
+  StepSeconds(1.5);
+  RewardItem* cell = time->popUp->rewards[0].Get();
+  EXPECT_EQ(cell->TextBar->text(), "2h");
+  time->DidWatchRV(true);
+  EXPECT_EQ(cell->TextBar->text(), "4h");
+  EXPECT_NEAR(economy->GetInfinitRocketSec(), 120 * 60, 2) << "the layer credits the extra 120 minutes";
+  time->CollectRewards();
+  EXPECT_NEAR(economy->GetInfinitRocketSec(), 120 * 60, 2) << "the caller grants the base, not the layer";
+}
+
+// The level scene: a canvas with the reward system and no menu controller.
+class RewardLayerInLevelTest : public MenuFixture {};
+
+TEST_F(RewardLayerInLevelTest, CollectingCallsTheFinishCallbackWithoutAnyFlight) {
+  engine::GameObject* canvas = engine::GameObject::Create("LevelCanvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* system = engine::GameObject::Create("Rewards", canvas)->AddComponent<RewardSystem>();
+  RewardLayer* layer = system->InitRewardLayer();
+  ASSERT_TRUE(layer);
+  EXPECT_TRUE(layer->isGameScene);
+  int finished = 0;
+  CollectionReward reward(CollectionRewardItem(Kind::Coins, 75));
+  layer->ShowActiveReward(reward.GetRewardItem()->ToChestReward(), nullptr, engine::Callback<>::Closure([&] {
+                            ++finished;
+                            reward.Grant(PlacementType::ExtraMoves, false);
+                          }),
+                          0.5f, nullptr, 1, false, "Well done", false);
+  StepSeconds(0.6);  // collects by itself after its delay
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(layer->popUp);
+  EXPECT_EQ(economy->GetCoins(), 75);
+  EXPECT_EQ(GrantJournal::PendingCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardLayerTest, PaintAndSkipItExtrasAreSavedAtOnce) {
+  for (RewardType type : {RewardType::Paint, RewardType::Skipits}) {
+    RewardLayer* single = RewardSystem::Instance()->InitRewardLayer();
+    single->ShowActiveReward(ChestReward(type, 10), nullptr, {}, 0, nullptr, 1, true, "", true);
+    single->DidWatchRV(true);
+  }
+  EXPECT_EQ(DataManager::Get<Game::Scripts::Data::RRenData>()->Paint, 10);
+  EXPECT_EQ(game().SkipIt, 10);
+  // Read back from disk by a new run (the showings were not collected: nothing more is added).
+  std::unique_ptr<TempDir> disk = CopyOfData();
+  RestartFrom(*disk);
+  EXPECT_EQ(DataManager::Get<Game::Scripts::Data::RRenData>()->Paint, 20) << "the extra, and the base the run left";
+  EXPECT_EQ(game().SkipIt, 20);
 }
 
 }  // namespace
