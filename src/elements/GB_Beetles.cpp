@@ -227,7 +227,12 @@ bool GB_Beetles::MoveAllBugs() {
       engine::Ref<BallManager> dollRef = p, otherRef = ahead;
       engine::Tweens::Move(ahead->transform(), p->transform().position(), kOtherMove);
       engine::Tweens::Move(p->transform(), ahead->transform().position(), kDollMove)->SetLink(this)->OnComplete([this, dollRef, otherRef] {
-        if (dollRef && otherRef) CompleteSwap(dollRef.Get(), otherRef.Get());
+        if (dollRef && otherRef) {
+          CompleteSwap(dollRef.Get(), otherRef.Get());
+        } else if (dollRef) {
+          // The piece ahead went meanwhile: the doll stays in its own cell.
+          dollRef->transform().SetLocalPosition(engine::Vector3::Zero());
+        }
       });
       any = true;
     }
