@@ -22,7 +22,6 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   static constexpr double kLabelLife = 2.0;
   static constexpr double kComboLife = 2.5;
   static constexpr double kErrorLife = 1.5;
-  static constexpr double kStarsRefresh = 0.1;
   // Names of the overlays and of their buttons (tests and the autoplay find them by these).
   static constexpr const char* kSettings = "SettingsOverlay";
   static constexpr const char* kEndOfGame = "EndOfGamePopup";
@@ -33,6 +32,8 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   static constexpr const char* kContinueButton = "ContinueButton";
   static constexpr const char* kResumeButton = "ResumeButton";
   static constexpr const char* kQuitButton = "QuitButton";
+  static constexpr const char* kShop = "InLevelShop";
+  static constexpr const char* kCloseShopButton = "CloseShopButton";
 
   engine::Ref<engine::GameObject> ActiveSettings;
   engine::Ref<BlackoutFader> fader;  // handed over by the scene's fader when it starts

@@ -88,7 +88,7 @@ void RewardSinks::Grant(int kind, int value, const Credit& credit) {
     case Kind::Paints: return GrantPaint(*economy, value, credit);
     case Kind::UnlimitedLives:
       economy->SetInfinitLives(value);
-      if (LivesButton* lives = LivesButton::Instance(); lives && !credit.extra) lives->UpdateLabel();
+      if (LivesButton* lives = LivesButton::Instance(); lives && !credit.extra) lives->UpdateStats();  // starts the unlimited countdown
       return;
     case Kind::SkipIts: {
       GameData* game = DataManager::Get<GameData>();

@@ -21,6 +21,8 @@
 #include "engine/sdk/FakeLiveOpsSdk.h"
 #include "engine/sdk/FakePublisherSdk.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/PrefDate.h"
 #include "menu/GameScenes.h"
 #include "menu/LivesButton.h"
 #include "menu/MenuManager.h"
@@ -67,10 +69,13 @@ class MenuFixture : public EngineTest {
     ASSERT_EQ(engine::Scenes::ActiveName(), GameScenes::kMenuScene);
     sdk->ClearCalls();
   }
-  // Lives stored by an earlier run (the first run fills them).
+  // Lives stored by an earlier run (the first run fills them); below the maximum that run
+  // left a refill period, here one just started.
   static void StoreLives(int lives) {
     LivesButton::SetLives(lives);
     engine::Prefs::SetInt(LivesButton::kFirstRunLives, 1);
+    engine::Prefs::SetString(LivesButton::kSysString,
+                             engine::PrefDate::ToText(engine::DeviceClock::Now() + engine::TimeSpan::FromMinutes(30)));
   }
   // Runs flow and keeps the data folder as a kill at each saved step of the grant journal would
   // leave it (what the preference store has not saved is not on disk).
