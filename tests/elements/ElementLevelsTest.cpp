@@ -36,3 +36,5 @@ TEST_P(ElementLevelsTest, TheBotPlaysTheLevelToAResultAndWinsItWithOneOfAFewSeed
 }
 
 INSTANTIATE_TEST_SUITE_P(Saga, ElementLevelsTest, ::testing::Range(21, 37));
+// Sponges, paint balls, clovers, and the three together.
+INSTANTIATE_TEST_SUITE_P(SagaSpecials, ElementLevelsTest, ::testing::Range(37, 41));

@@ -21,6 +21,8 @@
 #include "elements/Log.h"
 #include "elements/Oven.h"
 #include "engine/input/Screen.h"
+#include "engine/util/Random.h"
+#include "engine/window/SceneRenderer.h"
 #include "engine/window/SpriteLook.h"
 #include "level/LevelLoader.h"
 
@@ -251,6 +253,49 @@ TEST_F(LevelSceneTest, EveryKindShowsWhereTheLevelPutsIt) {
   // The kinds stand apart from each other.
   EXPECT_FALSE(Near(PieceLook(PlayerType::Tube), PieceLook(PlayerType::OneSideBlock), 0.15f));
   EXPECT_FALSE(Near(PieceLook(PlayerType::Tube), PieceLook(PlayerType::Wall), 0.15f));
+}
+
+// Level 40 of the saga: sponges are squares of their colour with a dark mark of their lines,
+// paint balls rings of their colour around their points, clovers crosses of their colour.
+TEST_F(LevelSceneTest, SpongesPaintBallsAndCloversShowTheirColourShapeAndPoints) {
+  engine::Random::InitState(5);
+  GameBoardManager* board = BuildLevel("Levels/40");
+  ASSERT_NE(board, nullptr);
+  Shoot("specials-40.png");
+  const Color cell = CellLook(), mark{0.12f, 0.12f, 0.12f, 1};
+  std::map<PlayerType, int> seen;
+  int paintBalls = 0;
+  for (int x = 0; x < board->GridXSize; ++x) {
+    for (int z = 0; z < board->GridZSize; ++z) {
+      const BallManager* piece = board->BallMgrsArr.Get(x, z).Get();
+      if (!piece) continue;
+      PlayerType kind = piece->CurBallType;
+      if (kind != PlayerType::Sponge && kind != PlayerType::PaintBall && kind != PlayerType::Clover) continue;
+      SCOPED_TRACE(::testing::Message() << PlayerTypeName(kind) << " at " << x << "," << z);
+      const PieceKind* plain = PieceKindTable::Default().Find(KindOfColor(piece->CurBallColor));
+      ASSERT_NE(plain, nullptr);
+      Color own = Drawn("ball", plain->Col);
+      Vector3 c = board->CellCenter(x, z);
+      Color centre = SeenAt(c), corner = SeenAt(c + Vector3{0.3f, 0, 0.3f}), side = SeenAt(c + Vector3{0.32f, 0, 0});
+      if (kind == PlayerType::Sponge) {
+        EXPECT_TRUE(ColorNear(corner, own, 0.04f)) << "a square of its colour";
+        EXPECT_TRUE(ColorNear(centre, mark, 0.04f)) << "its line mark";
+      } else if (kind == PlayerType::PaintBall) {
+        EXPECT_TRUE(ColorNear(side, own, 0.04f)) << "a ring of its colour";
+        EXPECT_TRUE(ColorNear(corner, cell, 0.04f));
+        EXPECT_FALSE(ColorNear(centre, own, 0.1f)) << "its points inside the ring";
+        ++paintBalls;
+      } else {
+        EXPECT_TRUE(ColorNear(centre, own, 0.04f)) << "a cross of its colour";
+        EXPECT_TRUE(ColorNear(corner, cell, 0.04f));
+      }
+      ++seen[kind];
+    }
+  }
+  EXPECT_GE(seen[PlayerType::Sponge], 1);
+  EXPECT_GE(seen[PlayerType::PaintBall], 1);
+  EXPECT_GE(seen[PlayerType::Clover], 1);
+  EXPECT_GE(window.scene()->counts().texts, paintBalls) << "each paint ball shows its points";
 }
 
 TEST_F(LevelSceneTest, HivesFossilsOvensAndLogsShowTheirStage) {
