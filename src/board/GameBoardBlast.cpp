@@ -32,6 +32,7 @@
 #include "events/pass/QuestsUtils.h"
 #include "level/ConstantsGame.h"
 #include "level/GameHint.h"
+#include "level/TutorialInGame.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 
@@ -505,6 +506,7 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   if (b.Blast()->link.tutorial) {
     // The in-level tutorial ends with the first removal (TutorialInGame.StopTutorial).
     b.Blast()->link.forceThree = b.Blast()->link.tutorial = b.Blast()->link.forceSquare = false;
+    if (TutorialInGame* tutorial = TutorialInGame::Instance()) tutorial->StopTutorial();
   }
   UtilsVibrate::Vibrate(ABTestManager::GlobalConfig.LessVibrate ? HapticTypes::Selection : HapticTypes::HeavyImpact);
   GameHint::ResetCounter();
