@@ -1,17 +1,31 @@
 #include "shop/BuyFunction.h"
 
+#include <charconv>
+
 #include "core/EconomyManager.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
 #include "core/UtilsVibrate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/DeviceClock.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
 #include "level/GameMenuManager.h"
 #include "menu/MenuManager.h"
+#include "shop/ShopManagement.h"
 #include "shop/ShopManager.h"
+#include "shop/SpecialOffersManager.h"
+
+using engine::Prefs;
 
 void BuyFunction::OnEnable() {
-  if (Nimbrel::IsIAPEnabled()) return;  // the rotating offers start here once they exist
+  if (Nimbrel::IsIAPEnabled()) {
+    engine::Scheduler::After(0.1, [this] { InitValues(); }, this, {.name = "InitValues"});
+    return;
+  }
   for (auto& go : removeChina) {
     if (go) go->SetActive(false);
   }
@@ -50,4 +64,81 @@ void BuyFunction::BuyPack(const Pack& pack) {
   if (MenuManager* menu = MenuManager::Instance()) menu->UpdateCoinText();
   if (confity) confity->SetActive(true);
   UtilsVibrate::Vibrate(HapticTypes::LightImpact);  // only when the setting is on
+}
+
+// --- the special offer's windows ---
+
+void BuyFunction::OnDisable() {
+  engine::Scheduler::CancelNamed(this, "InitValues");
+  engine::Scheduler::CancelNamed(this, "UpdateTimer");
+}
+
+int BuyFunction::NextOffer(int current, engine::TimeSpan remaining) {
+  if (remaining.Hours() <= -13) {
+    switch (current) {
+      case 1: case 4: return 2;
+      case 2: case 5: return 3;
+      default: return 1;
+    }
+  }
+  switch (current) {
+    case 1: return 4;
+    case 2: return 5;
+    case 3: return 6;
+    case 4: return 2;
+    case 5: return 3;
+    default: return 1;
+  }
+}
+
+void BuyFunction::SaveCurrentTime() {
+  const engine::DateTime end = engine::DeviceClock::Now().AddMinutes(kWindowMinutes);
+  Prefs::SetString(kTimerOfferString, std::to_string(end.Ticks()));
+}
+
+void BuyFunction::GetTimeDef() {
+  currentDate = engine::DeviceClock::Now();
+  const std::string text = Prefs::GetString(kTimerOfferString);
+  int64_t ticks = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+  if (ec != std::errc() || ptr != text.data() + text.size()) {
+    // Unreadable: the window is taken as just over, so the cycle goes on from here.
+    engine::Log::Warning("[Shop] \"" + std::string(kTimerOfferString) + "\" holds no date (\"" + text + "\")");
+    ticks = currentDate.Ticks();
+  }
+  const engine::TimeSpan remaining = engine::DateTime(ticks, currentDate.Kind()) - currentDate;
+  if (remaining.TotalSeconds() > 0) return;
+  currentOffer = NextOffer(currentOffer, remaining);
+  SaveCurrentTime();
+}
+
+void BuyFunction::InitValues() {
+  const int firstLunch = Prefs::GetInt(MenuManager::kFirstLunch, 0);
+  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  const int level = game ? game->Level : 0;
+  currentOffer = Prefs::GetInt(kOfferNumber, 0);
+  if (currentOffer == 0) {
+    SaveCurrentTime();
+    currentOffer = 1;
+  }
+  // A stored number outside the cycle (edited preferences) starts it again.
+  if (currentOffer < 1 || currentOffer > 6) currentOffer = 1;
+  GetTimeDef();
+  Prefs::SetInt(kOfferNumber, currentOffer);
+  if (level + 1 >= kOfferStartLevel && (level + 1) % kOfferLevelStep == 0 && IsOfferWindow(currentOffer) &&
+      !isGameScene) {
+    if (shopInd) shopInd->SetActive(true);
+    if (firstLunch == 1) {
+      ShopManagement* screen = ShopManagement::Instance();
+      SpecialOffersManager* offers = SpecialOffersManager::Instance;
+      if (screen && offers && !screen->bundlePopups.empty()) {
+        int index = screen->playerBuyingTier - 1;
+        const int last = static_cast<int>(screen->bundlePopups.size()) - 1;
+        index = index < 0 ? 0 : (index > last ? last : index);
+        offers->ShowOffer(screen->bundlePopups[static_cast<size_t>(index)]);
+      }
+    }
+  }
+  UpdateTimer();
+  engine::Scheduler::After(1.0, [this] { UpdateTimer(); }, this, {.name = "UpdateTimer", .repeatEvery = 1.0});
 }

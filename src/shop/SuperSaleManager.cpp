@@ -1,0 +1,19 @@
+#include "shop/SuperSaleManager.h"
+
+#include "data/ABTestManager.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "shop/SuperSaleUtils.h"
+
+SuperSaleManager::SuperSaleManager()
+    : SaleChainManager({kCurrentItem, kHideNotificationBud, kWeekIndex, SuperSaleUtils::BUNDLES_COUNT,
+                        VISIBLE_ITEMS_COUNT, true, PlacementType::SuperSale,
+                        SuperSaleUtils::FEATURE_PADDING_DAYS_AFTER}) {}
+
+SaleChainTable& SuperSaleManager::Table() const { return SuperSaleUtils::Table(); }
+
+bool SuperSaleManager::Gate() const {
+  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  const int level = game ? game->Level : 0;
+  return ABTestManager::SuperSaleConfig.SuperSale && level + 1 >= ABTestManager::SuperSaleConfig.FeatureStartLevel;
+}

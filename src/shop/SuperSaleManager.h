@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shop/SaleChainManager.h"
+
+// The super sale: 27 items, offered in odd weeks, a window of 3.
+class SuperSaleManager : public SaleChainManager {
+ public:
+  static constexpr int VISIBLE_ITEMS_COUNT = 3;
+  static constexpr const char* kCurrentItem = "CurrentSuperSaleItem";
+  static constexpr const char* kHideNotificationBud = "HideSuperSaleNotificationBud";
+  static constexpr const char* kWeekIndex = "SuperSaleWeekIndex";
+
+  static inline SuperSaleManager* Instance = nullptr;  // set only while the sale is open to the player
+
+  SuperSaleManager();
+  SaleChainTable& Table() const override;
+  bool IsCurrentSuperSaleItem(int ItemIndex) const { return IsCurrentItem(ItemIndex); }
+
+ protected:
+  bool Gate() const override;
+  void Publish(bool on) override { Instance = on ? this : (Instance == this ? nullptr : Instance); }
+};

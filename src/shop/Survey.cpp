@@ -1,0 +1,101 @@
+#include "shop/Survey.h"
+
+#include <cctype>
+
+#include "core/AnalyticsUserIdHelper.h"
+#include "core/DebugHack.h"
+#include "core/DeviceUtils.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/present/device/Browser.h"
+#include "engine/storage/Prefs.h"
+#include "menu/GrantJournal.h"
+#include "menu/MenuManager.h"
+
+using engine::Prefs;
+
+namespace {
+
+int Level() {
+  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  return game ? game->Level : 0;
+}
+
+// Query-parameter escaping: the id is ours, but nothing in it may change the address.
+std::string Escaped(const std::string& text) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool Survey::IsEligibleCountry(const std::string& country) {
+  for (const char* c : {"US", "us", "GB", "gb", "AU", "au", "NZ", "nz"}) {
+    if (country == c) return true;
+  }
+  return false;
+}
+
+std::string Survey::Link() {
+  if (SurveyAddress.rfind("https://", 0) != 0) {
+    engine::Log::Error("[Survey] the survey address is not an HTTPS address; not opened");
+    return {};
+  }
+  return SurveyAddress + "?playerid=" + Escaped(AnalyticsUserIdHelper::GetUserId());
+}
+
+void Survey::Start() {
+  if (Prefs::GetInt(kSurveyDone, 0) != 0) return;
+  const bool eligible =
+      IsEligibleCountry(DeviceUtils::GetLocale()) || Prefs::GetInt(DebugHack::kDebugHackKey, 0) == 1;
+  if (eligible && Level() + 1 > Prefs::GetInt(kCloseSurvey, kDefaultThreshold)) OpenSurvey();
+}
+
+void Survey::OpenSurvey() {
+  if (dim) dim->SetActive(true);
+  if (popUp) popUp->SetActive(true);
+}
+
+void Survey::OpenLink() {
+  if (Prefs::GetInt(kSurveyDone, 0) != 0) return;  // a second tap pays nothing
+  const std::string link = Link();
+  if (link.empty()) {
+    CloseSurvey();
+    return;
+  }
+  engine::Browser::OpenURL(link);
+  // The coins and the done mark go to the records together, so a game killed right after the
+  // link opened neither loses the coins nor pays them twice.
+  GrantJournal::Line coins = GrantJournal::BaseLine(CollectionRewardItem(CollectionRewardItem::CollectionRewardType::Coins, kCoins).kind(), kCoins);
+  coins.Placement = static_cast<int>(PlacementType::Survey);
+  coins.SubPlacement = "Survey";
+  const int id = GrantJournal::Open({coins}, {{kSurveyDone, 1}});
+  GrantJournal::CreditAll(id, true);
+  GrantJournal::Close(id);
+  engine::Scheduler::After(0.15, [this] { CloseSurvey(); }, this);
+  engine::Scheduler::After(0.2, [this] { AddCoins(); }, this);
+}
+
+void Survey::AddCoins() {
+  // The coins were credited when the link opened; this shows them arriving.
+  if (MenuManager* menu = MenuManager::Instance()) menu->UpdateCoinText();
+}
+
+void Survey::CloseSurvey() {
+  Prefs::SetInt(kCloseSurvey, Level() + kPostponeLevels);
+  if (dim) dim->SetActive(false);
+  if (popUp) popUp->SetActive(false);
+}

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ShopFixture.h"
+#include "engine/present/ui/Button.h"
+#include "engine/present/ui/ScrollRect.h"
+#include "engine/present/ui/Text.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/FixedOffsetTimeZone.h"
+#include "menu/MenuManager.h"
+#include "menu/MenuSequence.h"
+#include "shop/AdventureDealsItem.h"
+#include "shop/AdventureDealsManager.h"
+#include "shop/AdventureDealsUtils.h"
+#include "shop/BuyFunction.h"
+#include "shop/ShopManagement.h"
+#include "shop/SpecialOffersManager.h"
+
+using engine::DateTime;
+using engine::DeviceClock;
+using engine::GameObject;
+using engine::Prefs;
+using engine::TimeSpan;
+
+namespace {
+
+DateTime Local(int year, int month, int day, int hour = 0, int minute = 0) {
+  return DateTime(year, month, day, hour, minute, 0, 0, engine::DateTimeKind::Local);
+}
+
+}  // namespace
+
+// --- the special offer's twelve-hour windows ---
+
+TEST(OfferWindowsTest, NextWindowByOverdueTime) {
+  const struct {
+    int from;
+    double overdueHours;
+    int to;
+  } cases[] = {
+      {1, 0, 4}, {1, 3, 4}, {1, 12.9, 4}, {1, 13, 2}, {1, 15, 2}, {2, 3, 5}, {3, 3, 6}, {4, 3, 2}, {5, 3, 3},
+      {6, 3, 1}, {4, 15, 2}, {2, 15, 3}, {5, 15, 3}, {3, 15, 1}, {6, 15, 1},
+      {1, 26, 4},  // a day and two hours: the hours part is 2
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " overdue " + std::to_string(c.overdueHours));
+    EXPECT_EQ(BuyFunction::NextOffer(c.from, TimeSpan::FromHours(-c.overdueHours)), c.to);
+  }
+}
+
+class OffersTest : public ShopFixture {
+ protected:
+  void SetUp() override {
+    ShopFixture::SetUp();
+    DeviceClock::SetTimeZone(std::make_shared<engine::FixedOffsetTimeZone>(0));
+    DeviceClock::SetLocalNow(Local(2026, 1, 5, 8));
+    GameObject* q = GameObject::Create("MenuSequence");
+    queue = q->AddComponent<MenuSequence>();
+    queue->playButton = GameObject::Create("PlayButton")->AddComponent<engine::Button>();
+    queue->scroll = GameObject::Create("Scroll")->AddComponent<engine::ScrollRect>();
+    GameObject* o = GameObject::Create("SpecialOffers");
+    offers = o->AddComponent<SpecialOffersManager>();
+    offers->Background = GameObject::Create("Background");
+    offers->Offer_1 = GameObject::Create("Offer_1");
+    offers->Background->SetActive(false);
+    offers->Offer_1->SetActive(false);
+    offers->Offer_1_CoinsText = GameObject::Create("Coins")->AddComponent<engine::Text>();
+    offers->Offer_1_BombsText = GameObject::Create("Bombs")->AddComponent<engine::Text>();
+    screen = GameObject::Create("ShopManagement")->AddComponent<ShopManagement>();
+    screen->bundlePopups = {"mega", "mega", "legendary", "legendary", "giant", "giant", "champion", "champion"};
+    for (std::string& id : screen->bundlePopups) id = ShopProductTable::Id(id);
+    Step();
+  }
+  // One menu visit with the shop screen's buy function enabled; returns whether it queued the offer.
+  bool Visit(int level, int firstLunch = 1) {
+    game().Level = level - 1;
+    Prefs::SetInt(MenuManager::kFirstLunch, firstLunch);
+    const int queued = static_cast<int>(queue->ActionsPop.size());
+    GameObject* go = GameObject::Create("BuyFunction");
+    go->SetActive(false);
+    buy = go->AddComponent<BuyFunction>();
+    buy->shopInd = GameObject::Create("ShopInd");
+    buy->shopInd->SetActive(false);
+    go->SetActive(true);
+    StepSeconds(0.2);
+    const bool shown = static_cast<int>(queue->ActionsPop.size()) > queued;
+    marker = buy->shopInd->activeSelf();
+    engine::Objects::DestroyImmediate(buy->shopInd.Get());
+    engine::Objects::DestroyImmediate(go);
+    buy = nullptr;
+    return shown;
+  }
+  static double HoursLeft() {
+    const int64_t ticks = std::stoll(Prefs::GetString(BuyFunction::kTimerOfferString));
+    return (DateTime(ticks, engine::DateTimeKind::Local) - DeviceClock::Now()).TotalHours();
+  }
+
+  MenuSequence* queue = nullptr;
+  SpecialOffersManager* offers = nullptr;
+  ShopManagement* screen = nullptr;
+  BuyFunction* buy = nullptr;
+  bool marker = false;
+};
+
+// Menu visits over several days: the window in force, the time left in it, and whether a visit
+// at level 12 (a multiple of six) raises the marker and queues the offer.
+TEST_F(OffersTest, WindowsRotateOverSeveralDays) {
+  const struct {
+    DateTime now;
+    int window;
+    double hoursLeft;
+    bool offered;
+  } rows[] = {
+      {Local(2026, 1, 5, 8), 1, 12, true},     // first visit ever: window 1 for 12 hours
+      {Local(2026, 1, 5, 19, 59), 1, 1 / 60.0, true},
+      {Local(2026, 1, 5, 23), 4, 12, false},   // ended 3 hours ago: rest window 4
+      {Local(2026, 1, 6, 10), 4, 1, false},
+      {Local(2026, 1, 6, 12), 2, 12, true},
+      {Local(2026, 1, 7, 15), 3, 12, true},    // window 2 ended 15 hours ago: rest skipped
+      {Local(2026, 1, 7, 16), 3, 11, true},
+      {Local(2026, 1, 8, 4), 6, 12, false},    // on time: rest 6
+      {Local(2026, 1, 8, 17), 1, 12, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.now.ToString());
+    DeviceClock::SetLocalNow(r.now);
+    const bool offered = Visit(12);
+    EXPECT_EQ(Prefs::GetInt(BuyFunction::kOfferNumber, 0), r.window);
+    EXPECT_NEAR(HoursLeft(), r.hoursLeft, 0.01);
+    EXPECT_EQ(offered, r.offered);
+    EXPECT_EQ(marker, r.offered);
+    while (!queue->ActionsPop.empty()) queue->ActionsPop.pop_back();
+    queue->ActionsPopShown.clear();
+  }
+}
+
+TEST_F(OffersTest, OfferOnlyAtLevelsOfSixFromElevenOutsideTheLevel) {
+  const struct {
+    int level;
+    int firstLunch;
+    bool offered, marker;
+  } cases[] = {{12, 1, true, true}, {13, 1, false, false}, {6, 1, false, false}, {18, 1, true, true},
+               {18, 0, false, true}, {24, 1, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    EXPECT_EQ(Visit(c.level, c.firstLunch), c.offered);
+    EXPECT_EQ(marker, c.marker);
+    queue->ActionsPop.clear();
+    queue->ActionsPopShown.clear();
+  }
+}
+
+TEST_F(OffersTest, BundleFollowsTheBuyingTier) {
+  const struct {
+    int tier;
+    const char* bundle;
+  } cases[] = {{0, "mega"}, {1, "mega"}, {3, "legendary"}, {5, "giant"}, {8, "champion"}, {12, "champion"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tier);
+    screen->playerBuyingTier = c.tier;
+    ASSERT_TRUE(Visit(12));
+    EXPECT_EQ(offers->Bundle, ShopProductTable::Id(c.bundle));
+    queue->ActionsPop.clear();
+    queue->ActionsPopShown.clear();
+  }
+}
+
+TEST_F(OffersTest, PopUpShowsTheBundleAndLetsTheQueueGoOn) {
+  ABTestManager::EconomyConfig.Shop_giant = 2500;
+  offers->ShowOffer(ShopProductTable::Id("giant"));
+  StepSeconds(1);
+  EXPECT_TRUE(offers->Background->activeSelf());
+  EXPECT_TRUE(offers->Offer_1->activeSelf());
+  EXPECT_EQ(offers->Offer_1_CoinsText->text(), "2500");
+  EXPECT_EQ(offers->Offer_1_BombsText->text(), "x12");
+  offers->HideOffer();
+  EXPECT_FALSE(offers->Offer_1->activeSelf());
+  EXPECT_TRUE(queue->ActionsPop.empty());
+  // Another product shows nothing and does not hold the queue.
+  offers->ShowOffer(ShopProductTable::Id("sweet"));
+  StepSeconds(1);
+  EXPECT_FALSE(offers->Offer_1->activeSelf());
+  EXPECT_TRUE(queue->ActionsPop.empty());
+}
+
+TEST_F(OffersTest, UnreadableWindowEndMovesTheCycleOn) {
+  Prefs::SetInt(BuyFunction::kOfferNumber, 2);
+  Prefs::SetString(BuyFunction::kTimerOfferString, "garbage");
+  Visit(13);
+  EXPECT_EQ(Prefs::GetInt(BuyFunction::kOfferNumber, 0), 5);
+  EXPECT_NEAR(HoursLeft(), 12, 0.01);
+}
+
+// --- the weekend adventure deal ---
+
+class AdventureDealTest : public ShopFixture {
+ protected:
+  void SetUp() override {
+    ShopFixture::SetUp();
+    DeviceClock::SetTimeZone(std::make_shared<engine::FixedOffsetTimeZone>(0));
+    ABTestManager::AdventureDealsConfig.AdventureDeals = true;
+    game().Level = 50;
+  }
+  // A menu load at `local`; the manager decides the deal.
+  AdventureDealsManager* MenuAt(DateTime local) {
+    DeviceClock::SetLocalNow(local);
+    if (deals) engine::Objects::DestroyImmediate(deals->gameObject());
+    deals = GameObject::Create("AdventureDeals")->AddComponent<AdventureDealsManager>();
+    return deals;
+  }
+  void BuyDeal() {
+    ASSERT_TRUE(deals->DealOn);
+    AdventureDealsItem* item = GameObject::Create("Deal")->AddComponent<AdventureDealsItem>();
+    Step();
+    item->BuyDeal();
+    Step(3);
+  }
+  int Tier() const { return Prefs::GetInt(AdventureDealsManager::kPurchasedType, 0); }
+
+  AdventureDealsManager* deals = nullptr;
+};
+
+// Weekends and visits: whether the deal is on at each menu load, the tier it shows, and whether
+// the player buys it then.
+TEST_F(AdventureDealTest, TierMovesUpWithPurchasesAndDownWithMissedWeekends) {
+  const struct {
+    DateTime now;
+    bool on;
+    int tier;  // the next deal's tier after the visit
+    bool buy;
+  } rows[] = {
+      {Local(2026, 1, 9, 11, 59), false, 0, false},  // Friday before noon
+      {Local(2026, 1, 9, 12, 1), true, 1, true},     // Friday after noon: bought at tier 0
+      {Local(2026, 1, 10, 12), false, 1, false},     // bought this weekend: no more deal
+      {Local(2026, 1, 12, 12, 1), false, 1, false},  // Monday after noon: outside, no move
+      {Local(2026, 1, 17, 9), true, 2, true},        // one tier higher
+      {Local(2026, 1, 19, 13), false, 2, false},
+      {Local(2026, 1, 24, 9), true, 3, true},
+      {Local(2026, 1, 26, 13), false, 3, false},
+      {Local(2026, 1, 31, 9), true, 4, true},
+      {Local(2026, 2, 2, 13), false, 4, false},
+      {Local(2026, 2, 7, 9), true, 4, true},         // the top stays the top
+      {Local(2026, 2, 9, 13), false, 4, false},
+      {Local(2026, 2, 14, 9), true, 4, false},       // shown, not bought
+      {Local(2026, 2, 17, 9), false, 3, false},      // missed: one down
+      {Local(2026, 2, 18, 9), false, 3, false},      // processed once
+      {Local(2026, 2, 25, 9), false, 3, false},      // a weekday-only week: no move
+      {Local(2026, 2, 28, 9), true, 3, false},
+      {Local(2026, 3, 2, 13), false, 2, false},
+      {Local(2026, 3, 7, 9), true, 2, false},
+      {Local(2026, 3, 9, 13), false, 1, false},
+      {Local(2026, 3, 14, 9), true, 1, false},
+      {Local(2026, 3, 16, 13), false, 0, false},
+      {Local(2026, 3, 21, 9), true, 0, false},
+      {Local(2026, 3, 23, 13), false, 0, false},     // the bottom stays the bottom
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.now.ToString());
+    MenuAt(r.now);
+    EXPECT_EQ(deals->DealOn, r.on);
+    const int shown = Tier();
+    if (r.on) EXPECT_EQ(deals->currentTiered, shown);
+    if (r.buy) {
+      const int coins = economy->GetCoins();
+      BuyDeal();
+      EXPECT_EQ(economy->GetCoins(), coins + AdventureDealsUtils::BundleCoins[static_cast<size_t>(shown)]);
+      EXPECT_FALSE(deals->DealOn);
+    }
+    EXPECT_EQ(Tier(), r.tier);
+  }
+}
+
+TEST_F(AdventureDealTest, GrantFollowsTheProductAndARestoreGivesNothing) {
+  MenuAt(Local(2026, 1, 10, 9));
+  ASSERT_TRUE(deals->DealOn);
+  Prefs::SetInt(AdventureDealsManager::kPurchasedType, 2);
+  const int coins = economy->GetCoins();
+  const int rockets = economy->GetPreGameRocket();
+  // A restored deal gives nothing again.
+  EXPECT_FALSE(deals->GrantDeal(AdventureDealsUtils::BundleIDs[2], true));
+  EXPECT_FALSE(deals->GrantDeal(ShopProductTable::Id("coin200"), false));
+  EXPECT_EQ(economy->GetCoins(), coins);
+  EXPECT_EQ(Tier(), 2);
+  // The goods are the product's, whatever tier is shown now.
+  EXPECT_TRUE(deals->GrantDeal(AdventureDealsUtils::BundleIDs[4], false));
+  EXPECT_EQ(economy->GetCoins(), coins + 13000);
+  EXPECT_EQ(economy->GetPreGameRocket(), rockets + 8);
+  EXPECT_EQ(Tier(), 3);
+}
+
+TEST_F(AdventureDealTest, SwitchedOffChangesNothingButTheFirstRun) {
+  ABTestManager::AdventureDealsConfig.AdventureDeals = false;
+  Prefs::SetInt(AdventureDealsManager::kPurchasedType, 3);
+  MenuAt(Local(2026, 1, 10, 9));
+  EXPECT_FALSE(deals->DealOn);
+  MenuAt(Local(2026, 1, 13, 9));
+  EXPECT_EQ(Tier(), 3);
+  EXPECT_EQ(Prefs::GetInt(AdventureDealsManager::kCurrentTheme, 0), -1);
+  EXPECT_EQ(Prefs::GetInt(AdventureDealsManager::kFirstAdventureDealsPurchased, 0), 1);
+}
+
+TEST_F(AdventureDealTest, RestoredDealThroughTheStoreGivesNothingTwice) {
+  MenuAt(Local(2026, 1, 10, 9));
+  BuyDeal();
+  const int coins = economy->GetCoins();
+  const int tier = Tier();
+  // The store hands a deal back as a restore to a new panel's purchase.
+  Prefs::SetInt(AdventureDealsManager::kPurchased, 0);
+  MenuAt(Local(2026, 1, 10, 10));
+  sdk->ScriptPurchase(AdventureDealsUtils::BundleIDs[1], engine::FakePublisherSdk::PurchaseOutcome::Restore);
+  BuyDeal();
+  EXPECT_EQ(economy->GetCoins(), coins);
+  EXPECT_EQ(Tier(), tier);
+  EXPECT_TRUE(ShopManager::KeptPurchases().empty());
+  // And straight to the callback.
+  MenuAt(Local(2026, 1, 10, 11));
+  AdventureDealsItem* item = GameObject::Create("Deal")->AddComponent<AdventureDealsItem>();
+  Step();
+  ProductReceivedInfo product;
+  product.ProductId = AdventureDealsUtils::BundleIDs[0];
+  product.TransactionID = "restored-1";
+  PurchaseValidation restored;
+  restored.isRestorationPurchase = true;
+  item->OnPurchaseComplete(product, restored);
+  EXPECT_EQ(economy->GetCoins(), coins);
+  EXPECT_EQ(Tier(), tier);
+}
