@@ -24,6 +24,7 @@
 #include "level/LevelPass.h"
 #include "level/PreGamePopup.h"
 #include "menu/BlackoutFader.h"
+#include "menu/SettingsPanel.h"
 
 using engine::Prefs;
 
@@ -73,9 +74,8 @@ void GameMenuManager::Update() {
 
 void GameMenuManager::ShowSettings() {
   if (ActiveSettings) return;
-  engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kSettings, "Paused");
-  LevelPanel::AddButton(panel, kResumeButton, "Resume", 60, [this] { HidSettings(); });
-  LevelPanel::AddButton(panel, kQuitButton, "Quit level", -160, [this] { ShowQuitEGP(); });
+  engine::GameObject* panel = SettingsPanel::Build(kSettings, menuCanvas.Get(), true);
+  panel->SetActive(true);
   ActiveSettings = panel;
   isOpenUI = true;
 }

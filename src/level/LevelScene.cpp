@@ -20,7 +20,9 @@
 #include "level/RestingBonus.h"
 #include "level/PreGamePopup.h"
 #include "level/StreakManager.h"
+#include "level/TutorialInGame.h"
 #include "menu/GameScenes.h"
+#include "menu/DeeplinkProcessor.h"
 
 namespace {
 
@@ -128,5 +130,11 @@ void LevelScene::Build(std::optional<int> startLevel) {
   hint->gameBoard = board;
   MakeRestingBonus(menu->menuCanvas.Get(), goal->moves_Text.Get());
   MakeStreakAndPreGame(menu->menuCanvas.Get());
+  engine::GameObject::Create("TutorialInGame")->AddComponent<TutorialInGame>();
+  // Links that arrive during a level wait for the menu.
+  engine::GameObject* links = engine::GameObject::Create("DeeplinkProcessor");
+  links->SetActive(false);
+  links->AddComponent<DeeplinkProcessor>()->IsGameScene = true;
+  links->SetActive(true);
   GameScenes::MakeFader(false);
 }
