@@ -7,6 +7,7 @@
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "data/TimerUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -48,7 +49,7 @@ bool StreakManager::LevelStopsStreak() {
   return goal && goal->levelInfo.stopStreak;
 }
 
-std::string StreakManager::AdjustTimerField(int value) { return (value <= 9 ? "0" : "") + std::to_string(value); }
+std::string StreakManager::AdjustTimerField(int value) { return TimerUtils::AdjustTimerField(value); }
 
 float StreakManager::FillFor(int value) {
   switch (value) {
