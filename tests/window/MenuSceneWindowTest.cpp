@@ -114,6 +114,7 @@ TEST_F(MenuSceneWindowTest, TheLivesShowTheirCountdownAndAClickRefillsThemForCoi
 
 TEST_F(MenuSceneWindowTest, ThePreGamePopUpIsDrawnAndWorksWithTheMouse) {
   ABTestManager::GlobalConfig2.PreBoostersv2 = true;
+  ABTestManager::PiggyBankConfig.PiggyBank = false;  // its unlock pop-up would cover the map
   GameObject* texts = GameObject::Create("Localization");
   texts->AddComponent<Localization>();
   Objects::DontDestroyOnLoad(texts);
