@@ -23,6 +23,7 @@
 #include "data/ABTestManager.h"
 #include "elements/GB_Element.h"
 #include "elements/GB_Pairs.h"
+#include "elements/Pairs.h"
 #include "elements/GB_Water.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -201,6 +202,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
       if (known) continue;
       state->pairsStack.push_back(piece);
       state->currentLinkIndex[piece] = i;
+      if (Pairs* sheep = GB_Pairs::SheepOf(piece)) sheep->currentLinkIndex = i;
       DelayedPairsHit(piece, delay);
     } else {
       piece->willBeBlast = true;
@@ -321,15 +323,20 @@ void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
       if (const ContainerGrid* step = state->pairsPath[static_cast<size_t>(i)].Get()) route.push_back(step->transform().position());
     }
     if (from > target) std::reverse(route.begin(), route.end());
-    // The walking look is the sheep element's (SetMovementAnimation).
+    Pairs* walker = GB_Pairs::SheepOf(sheep);
+    if (walker) walker->SetMovementAnimation(true);
     engine::Transform& t = sheep->transform();
     engine::Tweens::RotateLocal(t, {0, 360, 0}, 0.5f, engine::RotateMode::FastBeyond360)->OnComplete([ref] {
       if (ref) ref->transform().SetLocalRotation(engine::Quaternion::Identity());
     });
     if (!route.empty()) {
       engine::Tweens::Path(t, route, 0.4f, engine::PathType::Linear)->OnComplete([ref] {
-        if (ref) ref->transform().SetLocalPosition(engine::Vector3::Zero());
+        if (!ref) return;
+        ref->transform().SetLocalPosition(engine::Vector3::Zero());
+        if (Pairs* arrived = ref->GetComponent<Pairs>()) arrived->SetMovementAnimation(false);
       });
+    } else if (walker) {
+      walker->SetMovementAnimation(false);
     }
     ++state->pairsIndex;
   }
