@@ -17,6 +17,7 @@
 #include "engine/present/anim/SpriteRenderer.h"
 #include "engine/present/text/RichText.h"
 #include "engine/present/ui/Button.h"
+#include "engine/present/anim/TextMesh.h"
 #include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/Graphic.h"
 #include "engine/present/ui/Image.h"
@@ -113,6 +114,8 @@ void SceneRenderer::Collect() {
       int order = 0;
       if (auto* line = dynamic_cast<const LineRenderer*>(comp)) {
         kind = Kind::Line, order = line->sortingOrder();
+      } else if (auto* label = dynamic_cast<const TextMesh*>(comp)) {
+        kind = Kind::Label, order = label->sortingOrder();
       } else if (dynamic_cast<const SpriteRenderer*>(comp) || dynamic_cast<const MeshRenderer*>(comp)) {
         kind = Kind::Shape, order = static_cast<const Renderer*>(comp)->sortingOrder();
       } else if (auto* ps = dynamic_cast<const ParticleSystem*>(comp)) {
@@ -142,6 +145,7 @@ void SceneRenderer::DrawWorld() {
       case Kind::Shape: DrawShape(*static_cast<const Renderer*>(item.component)); break;
       case Kind::Line: DrawLine(*static_cast<const LineRenderer*>(item.component)); break;
       case Kind::Particles: DrawParticles(*static_cast<const ParticleSystem*>(item.component)); break;
+      case Kind::Label: DrawLabel(*static_cast<const TextMesh*>(item.component)); break;
     }
   }
 }
@@ -275,6 +279,20 @@ void SceneRenderer::DrawParticles(const ParticleSystem& system) {
     painter_.FillEllipse(cx + std::cos(angle) * spread * age, cy + std::sin(angle) * spread * age, dot, dot, c);
   }
   ++counts_.particleSystems;
+}
+
+// The letters are characterSize world units high; the box is wide enough for a short text.
+void SceneRenderer::DrawLabel(const TextMesh& label) {
+  if (label.text().empty() || label.color().a <= 0) return;
+  float scale = std::fabs(label.transform().lossyScale().y);
+  float cx, cy, ppu, unused;
+  if (!Project(label.transform().position(), {1, 1, 0}, cx, cy, ppu, unused)) return;
+  float height = label.characterSize() * scale * ppu;
+  if (height < 1) return;
+  const TextPainter::Run run{label.text(), label.color()};
+  float w = std::max(height * static_cast<float>(label.text().size()), 2 * height);
+  text_.Draw({&run, 1}, static_cast<int>(std::lround(height)), {cx - w, cy - height, 2 * w, 2 * height}, {0.5f, 0.5f});
+  ++counts_.texts;
 }
 
 void SceneRenderer::ApplyClip(const std::optional<SDL_Rect>& clip) {

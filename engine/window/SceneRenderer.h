@@ -24,6 +24,7 @@ class Mesh;
 class ParticleSystem;
 class Renderer;
 class Text;
+class TextMesh;
 class Transform;
 
 // Draws what the scene holds, from the state the engine's components keep: sprites and meshes
@@ -43,7 +44,7 @@ class SceneRenderer {
   const Counts& counts() const { return counts_; }
 
  private:
-  enum class Kind { Shape, Line, Particles };
+  enum class Kind { Shape, Line, Particles, Label };
   struct WorldItem {
     const Component* component;
     Kind kind;
@@ -62,6 +63,7 @@ class SceneRenderer {
   void DrawMesh(const Renderer& renderer, const Mesh& mesh, Color color);
   void DrawLine(const LineRenderer& line);
   void DrawParticles(const ParticleSystem& system);
+  void DrawLabel(const TextMesh& label);
   void DrawCanvas(const Canvas& canvas);
   void DrawWidget(const Transform& t, std::optional<SDL_Rect> clip);
   void DrawImage(const Image& image, const SDL_FRect& box);

@@ -22,7 +22,6 @@
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
 #include "elements/GB_Element.h"
-#include "elements/GB_HpBall.h"
 #include "elements/GB_Pairs.h"
 #include "elements/GB_Water.h"
 #include "engine/core/Log.h"
@@ -403,7 +402,7 @@ void GameBoardBlast::RecalculatePairsPreview() {
 // ---------------------------------------------------------------- one hit
 
 engine::Coroutine GameBoardBlast::DamageBall(BallManager* piece, float delay, bool forceKill, int dmgValue) {
-  if (!piece) return {};
+  if (!piece || Leaving(piece)) return {};
   PlayerType kind = piece->CurBallType;
   const PieceKind* facts = Layers() ? Layers()->Facts(kind) : nullptr;
   if (facts && facts->hitByElement) return StartCoroutine(ElementHitRoutine(piece, kind, delay, forceKill, dmgValue));
@@ -437,17 +436,17 @@ engine::Coroutine GameBoardBlast::DelayedBugsHit(BallManager* piece, float delay
 engine::Routine GameBoardBlast::SurvivedHitRoutine(engine::Ref<BallManager> ref, PlayerType kind, float delay) {
   co_await WaitDelay(delay);
   GameBoardLayers* layers = Layers();
-  GB_HpBall* paint = layers ? layers->HPBall.Get() : nullptr;
+  // What the piece shows of the hit is its element's.
+  GB_Element* handler = layers ? layers->HandlerForKind(kind) : nullptr;
   if (GameBoardEffects* fx = Effects()) fx->PlayBurstEvent();
-  if (kind == PlayerType::PaintBall && paint && ref) paint->HpBallDamaged(ref.Get());
+  if (handler) handler->OnHitFeedback(ref.Get(), false);
   HeavyHaptic();
-  // The sheep loses the link colour (its element's ResetColor).
-  if (kind == PlayerType::Sheep && ref) ref->CurBallColor = PlayerColor::Original;
   BallManager* piece = ref.Get();
   if (!piece || !layers) co_return;
   layers->HpBallHit(piece);
+  if (!ref) co_return;
   piece->willBeBlast = false;
-  if (kind == PlayerType::PaintBall && paint) paint->HpBallDamaged(piece);
+  if (handler) handler->OnHitFeedback(piece, true);
 }
 
 // ---------------------------------------------------------------- removal
@@ -473,7 +472,7 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   if (!piece || !GB || piece->destroyed() || piece->gameObject()->destroyed()) return;
   GameBoardManager& b = *GB;
   // Removed earlier this frame: its object goes at the end of the frame, its reports are made.
-  if (std::any_of(removing_.begin(), removing_.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; })) return;
+  if (Leaving(piece)) return;
   ContainerGrid* cell = b.ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
   if (cell && cell->wall) return;
   GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr;
@@ -538,6 +537,17 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   engine::Objects::Destroy(piece->gameObject());
   b.Turn()->state.isDoingAction = true;
   if (LevelGoal* goal = LevelGoal::Instance()) goal->UpdateGoaldsText(false);
+}
+
+bool GameBoardBlast::Leaving(const BallManager* piece) const {
+  return std::any_of(removing_.begin(), removing_.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
+}
+
+void GameBoardBlast::TakeOffBoard(BallManager* piece) {
+  if (!piece) return;
+  piece->willBeBlast = true;
+  std::erase_if(removing_, [](const engine::Ref<BallManager>& r) { return !r; });
+  removing_.push_back(piece);
 }
 
 void GameBoardBlast::CountRemoval(const BallManager* piece) {

@@ -66,6 +66,10 @@ class GameBoardBlast : public engine::Component {
   engine::Coroutine DamageBall(BallManager* piece, float delay, bool forceKill, int dmgValue);
   engine::Coroutine DestroyBallMgrAfterDelay(BallManager* piece, float delay);
   void DestroyBallNow(BallManager* piece);
+  // The piece leaves the board without a removal (no goal, layer or neighbour reaction; a paint
+  // ball eats it): its slot is someone else's now, so a later hit or removal of it is refused
+  // until its owner destroys the object.
+  void TakeOffBoard(BallManager* piece);
   void BlastEffect(int x, int z, PlayerType kind);
   engine::Coroutine DelayedHpBallHit(BallManager* piece, float delay);
   engine::Coroutine DelayedPairsHit(BallManager* piece, float delay);
@@ -89,6 +93,8 @@ class GameBoardBlast : public engine::Component {
   void SheepWalk(const std::shared_ptr<Resolution>& state);
   void PlaceLinkPowerUp(BallManager* piece);
   void CountRemoval(const BallManager* piece);
+  // Removed this frame, or taken off the board.
+  bool Leaving(const BallManager* piece) const;
   // Waits delay seconds; without a delay, until the end of this frame (after the caller's frame
   // work, so a link's first removal comes once its resolution has finished).
   static engine::Routine WaitDelay(float delay);

@@ -2,14 +2,17 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/BaseData.h"
+#include "data/PendingGrantData.h"
 #include "data/RecordJson.h"
 
 namespace Game::Scripts::Data {
 
-// Balances of coins, bombs, rockets, shuffles and the three pre-game boosters. Only the
-// EconomyManager (and the one-time preference migration) writes it.
+// Balances of coins, bombs, rockets, shuffles and the three pre-game boosters, written only by
+// the EconomyManager (and the one-time preference migration); and the rewards shown but not yet
+// fully credited, written only by the grant journal (kept beside the balances most of them go to).
 class EconomyData final : public BaseData {
  public:
   static constexpr std::string_view kTypeName = "EconomyData";
@@ -21,8 +24,10 @@ class EconomyData final : public BaseData {
   int PreGameRocket = 0;
   int preGameBoom = 0;
   int preGameClearColor = 0;
+  int NextGrantId = 1;
+  std::vector<PendingGrantData> PendingGrants;
 
-  // Every balance keeps the larger of the two copies.
+  // Every balance keeps the larger of the two copies; the pending grants are this device's own.
   void Merge(const BaseData& other) override;
   std::string_view TypeName() const override { return kTypeName; }
   std::string ToJson() const override { return RecordJson::Write(*this); }
@@ -36,6 +41,8 @@ class EconomyData final : public BaseData {
     v("PreGameRocket", PreGameRocket, RecordJson::Count);
     v("preGameBoom", preGameBoom, RecordJson::Count);
     v("preGameClearColor", preGameClearColor, RecordJson::Count);
+    v("NextGrantId", NextGrantId, RecordJson::Count);
+    v("PendingGrants", PendingGrants);
   }
 };
 

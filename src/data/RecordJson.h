@@ -190,6 +190,8 @@ nlohmann::ordered_json RecordJson::ToJson(const T& value) {
     return out;
   } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
     return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return value;
   } else if constexpr (std::is_same_v<T, engine::DateTime>) {
     return FormatDate(value);
   } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int32_t>) {
@@ -222,6 +224,9 @@ void RecordJson::FromJson(const nlohmann::json& json, T& value) {
       if (!json.is_string()) Fail("expected a text");
       value = json.get<std::string>();
     }
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!json.is_string()) Fail("expected a text");
+    value = json.get<std::string>();
   } else if constexpr (std::is_same_v<T, engine::DateTime>) {
     if (!json.is_string()) Fail("expected a date text");
     std::optional<engine::DateTime> date = ParseDate(json.get<std::string>());

@@ -123,6 +123,13 @@ bool GB_Cloud::SpreadCloud(ContainerGrid* cell) {
   return false;
 }
 
+void GB_Cloud::Vanish(ContainerGrid* cell) {
+  if (!cell) return;
+  cell->GooStop = cell->cloudStop = cell->cloud = false;
+  if (cell->cloudOb) engine::Objects::Destroy(cell->cloudOb.Get());
+  cell->cloudOb = nullptr;
+}
+
 void GB_Cloud::Cover(ContainerGrid* cell) {
   cell->cloud = true;
   cell->cloudStop = true;

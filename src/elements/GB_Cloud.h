@@ -27,6 +27,9 @@ class GB_Cloud : public GB_CellLayer {
   virtual void CleanIfAround(ContainerGrid* cell);
   // End-of-turn spread after a played turn.
   virtual bool SpreadAllClouds();
+  // The cell's cloud goes on the spot: no quest step, the clouds around it are not stopped (a
+  // paint ball ate the piece under it).
+  void Vanish(ContainerGrid* cell);
   // Gathers the group of cell into currentCloudCluster; true when the group is stopped.
   bool GetCloudCluster(ContainerGrid* cell);
   // Covers one free neighbour of cell, drawn at random; true when one was covered.

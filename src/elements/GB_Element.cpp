@@ -6,6 +6,7 @@
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardTurn.h"
 #include "board/GameBoardManager.h"
+#include "board/PlayerCustomizationManager.h"
 #include "data/ABTestManager.h"
 #include "elements/GB_Cloud.h"
 #include "elements/GB_Ice.h"
@@ -17,6 +18,7 @@ void GB_Element::InitializeBall(BallManager* /*piece*/, bool /*isStart*/) {}
 void GB_Element::OnBoardBuilt() {}
 void GB_Element::OnBoardSettled() {}
 void GB_Element::OnHit(BallManager* /*piece*/, const ElementHit& /*hit*/) {}
+void GB_Element::OnHitFeedback(BallManager* /*piece*/, bool /*settled*/) {}
 void GB_Element::OnNeighbourRemoved(BallManager* /*neighbour*/, BallManager* /*source*/) {}
 void GB_Element::OnCellCleared(BallManager* /*piece*/, ContainerGrid* /*cell*/, engine::Vector3 /*position*/) {}
 void GB_Element::OnHitSurvived(BallManager* /*piece*/, ContainerGrid* /*cell*/, engine::Vector3 /*position*/) {}
@@ -54,6 +56,15 @@ void GB_Element::FlyIconToGoal(PlayerType kind, BallManager* piece) {
   GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
   GameBoardEffects* effects = layers ? layers->Effects.Get() : nullptr;
   if (effects && piece) effects->FlyToGoalSlot(kind, piece->transform().position());
+}
+
+void GB_Element::ShowColour(BallManager* piece, PlayerColor color, const std::array<const std::string*, 5>& looks) {
+  int index = static_cast<int>(color) - 1;
+  if (!piece || index < 0 || index >= static_cast<int>(looks.size())) return;
+  if (const std::string* look = looks[static_cast<size_t>(index)]) piece->sprite = *look;
+  if (PlayerCustomizationManager* custom = PlayerCustomizationManager::Instance.Get()) {
+    piece->ballColor = piece->link_Color = custom->GetColorForType(KindOfColor(color));
+  }
 }
 
 void GB_Element::DailyQuest(int index) {

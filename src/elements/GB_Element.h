@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -44,6 +45,10 @@ class GB_Element : public engine::Component {
   virtual void OnBoardSettled();
   // A hit on a piece of a kind this handler owns, after the hit's delay.
   virtual void OnHit(BallManager* piece, const ElementHit& hit);
+  // The feedback of a hit that a piece of this handler's kind survived, after the hit's delay:
+  // first unsettled (the piece may be gone by then: null), then, while it is still there, settled,
+  // after the board's cell and neighbour reactions to the hit.
+  virtual void OnHitFeedback(BallManager* piece, bool settled);
   // A direct (left, right, below, above) neighbour of this handler's piece was removed or hit.
   virtual void OnNeighbourRemoved(BallManager* neighbour, BallManager* source);
   // The piece on cell was removed (its slot already empty): the cell's layer reacts.
@@ -84,6 +89,10 @@ class GB_Element : public engine::Component {
   void CleanClouds(BallManager* piece);
   // The element's own icon flies from the piece to its goal slot (pearls, honey, fossils).
   void FlyIconToGoal(PlayerType kind, BallManager* piece);
+  // Dresses a piece in colour: the look given for the colour (looks in colour order Blue, Green,
+  // Purple, Red, Yellow; a null look leaves the piece's own), and the display and link colours
+  // of that colour's plain piece. Nothing for Original.
+  static void ShowColour(BallManager* piece, PlayerColor color, const std::array<const std::string*, 5>& looks);
   // One step of a daily quest, while daily quests are on.
   static void DailyQuest(int index);
 

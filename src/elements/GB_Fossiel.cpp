@@ -11,6 +11,7 @@ void GB_Fossiel::InitializeBall(BallManager* piece, bool isStart) {
   if (!piece) return;
   Fossiel* fossil = LayeredStart::StageOf<Fossiel>(piece);
   fossil->stage -= LayeredStart::Apply(piece, isStart);
+  LayeredStart::SpreadLayerLooks(piece);
   GB_Box::ShowLayers(piece);
 }
 

@@ -36,6 +36,7 @@ void GB_NestingDots::InitializeBall(BallManager* piece, bool isStart) {
   if (!piece) return;
   NestingDot* dot = LayeredStart::StageOf<NestingDot>(piece);
   dot->stage -= LayeredStart::Apply(piece, isStart);
+  LayeredStart::SpreadLayerLooks(piece);
   GB_Box::ShowLayers(piece);
   dot->BreakShell(piece->playerLayers, true);
 }

@@ -17,6 +17,10 @@ void GB_Pairs::OnSelected(BallManager* piece, BallManager* first) {
 
 void GB_Pairs::OnUnselected(BallManager* piece) { piece->CurBallColor = PlayerColor::Original; }
 
+void GB_Pairs::OnHitFeedback(BallManager* piece, bool settled) {
+  if (piece && !settled) piece->CurBallColor = PlayerColor::Original;
+}
+
 bool GB_Pairs::RunPhase(int /*index*/, int /*version*/) { return BlastAllConnectedPairs(); }
 
 bool GB_Pairs::BlastAllConnectedPairs() { return NothingToDo(0); }

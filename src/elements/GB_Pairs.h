@@ -12,6 +12,8 @@ class GB_Pairs : public GB_Element {
   // Without a coloured first piece the sheep waits in the registry's list for the link's colour.
   void OnSelected(BallManager* piece, BallManager* first) override;
   void OnUnselected(BallManager* piece) override;
+  // A hit sheep loses the link's colour.
+  void OnHitFeedback(BallManager* piece, bool settled) override;
   bool RunPhase(int index, int version) override;
 
   // End-of-turn phase.

@@ -12,12 +12,12 @@ namespace {
 // The jar sprites, by colour (their colour word gives the window's colour).
 const char* JarSprite(PlayerColor color) {
   switch (color) {
-    case PlayerColor::Blue: return "jam_jar_blue";
-    case PlayerColor::Red: return "jam_jar_red";
-    case PlayerColor::Green: return "jam_jar_green";
-    case PlayerColor::Yellow: return "jam_jar_yellow";
-    case PlayerColor::Purple: return "jam_jar_purple";
-    default: return "jam_jar";
+    case PlayerColor::Blue: return "jam_jar_box_blue";
+    case PlayerColor::Red: return "jam_jar_box_red";
+    case PlayerColor::Green: return "jam_jar_box_green";
+    case PlayerColor::Yellow: return "jam_jar_box_yellow";
+    case PlayerColor::Purple: return "jam_jar_box_purple";
+    default: return "jam_jar_box";
   }
 }
 constexpr PlayerColor kTemplateJars[Jam::kJars] = {PlayerColor::Blue, PlayerColor::Red, PlayerColor::Green,
@@ -34,7 +34,7 @@ void Jam::Dress() {
     float x = i % 2 == 0 ? -0.45f : 0.45f, z = i < 2 ? -0.45f : 0.45f;
     engine::GameObject* jar = engine::GameObject::Create("Jar", look);
     jar->transform().SetLocalPosition({x, 0, z});
-    BoardArt::Add(jar, {JarSprite(kTemplateJars[i]), engine::Color::White(), BoardArt::kPieceOrder + 4, 0.72f});
+    BoardArt::Add(jar, {JarSprite(kTemplateJars[i]), engine::Color::White(), BoardArt::kPieceOrder + 4, 0.62f});
     engine::GameObject* glyph = engine::GameObject::Create("Glyph", jar);
     BoardArt::Add(glyph, {"", {0.15f, 0.15f, 0.15f, 1}, BoardArt::kPieceOrder + 5, 0.3f});
     glyph->SetActive(false);

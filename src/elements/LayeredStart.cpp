@@ -17,3 +17,14 @@ int LayeredStart::Apply(BallManager* piece, bool isStart) {
   piece->playerLayers -= off;
   return off;
 }
+
+void LayeredStart::SpreadLayerLooks(BallManager* piece) {
+  if (!piece) return;
+  const float n = static_cast<float>(piece->layersImages.size());
+  for (size_t i = 0; i < piece->layersImages.size(); ++i) {
+    engine::GameObject* look = piece->layersImages[i].Get();
+    if (!look) continue;
+    look->transform().SetLocalPosition({(static_cast<float>(i) - (n - 1) / 2) * kMarkSpacing, 0, -0.16f});
+    look->transform().SetLocalScale({kMarkScale, kMarkScale, kMarkScale});
+  }
+}

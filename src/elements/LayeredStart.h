@@ -8,8 +8,14 @@
 // piece would break before the first move).
 class LayeredStart {
  public:
+  static constexpr float kMarkSpacing = 0.24f;
+  static constexpr float kMarkScale = 0.5f;
+
   // Layers taken off the piece; 0 for a piece that does not come from the layout.
   static int Apply(BallManager* piece, bool isStart);
+  // Lays the piece's layer looks out as a row of small marks across its lower half, so that the
+  // layers left can be counted on the board.
+  static void SpreadLayerLooks(BallManager* piece);
   // The piece's stage component (an egg's NestingDot, a fossil's Fossiel), added on first use
   // with the piece's layers as its stage.
   template <class T>

@@ -21,6 +21,7 @@
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "level/LevelPanel.h"
+#include "level/LevelPass.h"
 #include "menu/BlackoutFader.h"
 
 using engine::Prefs;
@@ -129,18 +130,8 @@ void GameMenuManager::HideExtraMoves() { DestroyHeld(ActiveEGP); }
 void GameMenuManager::ShowLevelPass() {
   const GameStateManager* state = GameStateManager::Instance();
   int level = state ? state->Level : CurrentLevel();
-  engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kLevelWon, "Level " + std::to_string(level));
-  LevelPanel::AddLine(panel, "Complete", "Complete!", 180, 72);
-  engine::Text* stars = LevelPanel::AddLine(panel, "Stars", "", 40, 60);
-  // The last stars of the moves left may still be flying.
-  auto showStars = [text = engine::Ref<engine::Text>(stars)] {
-    const LevelGoal* now = LevelGoal::Instance();
-    if (text) text->SetText(std::to_string(now ? now->starsNumber : 0) + " stars");
-  };
-  showStars();
-  engine::Scheduler::After(kStarsRefresh, showStars, stars, {.name = "StarsShown", .repeatEvery = kStarsRefresh});
+  engine::GameObject* panel = LevelPass::Make(menuCanvas.Get(), kLevelWon, "Level " + std::to_string(level));
   if (state && state->conf) state->conf->SetActive(false);
-  LevelPanel::AddButton(panel, kContinueButton, "Continue", -220, [this] { ReplaceScene(BlackoutFader::kMenuScene); });
   Leaderboard = panel;
   isOpenUI = true;
 }

@@ -22,7 +22,6 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   static constexpr double kLabelLife = 2.0;
   static constexpr double kComboLife = 2.5;
   static constexpr double kErrorLife = 1.5;
-  static constexpr double kStarsRefresh = 0.1;
   // Names of the overlays and of their buttons (tests and the autoplay find them by these).
   static constexpr const char* kSettings = "SettingsOverlay";
   static constexpr const char* kEndOfGame = "EndOfGamePopup";

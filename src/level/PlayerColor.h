@@ -13,3 +13,8 @@ constexpr bool IsPlayerColorValue(int64_t value) { return value >= 0 && value <=
 constexpr PlayerColor ColorOfKind(PlayerType type) {
   return IsColorKind(type) ? static_cast<PlayerColor>(static_cast<int>(type) + 1) : PlayerColor::Original;
 }
+
+// The colour piece of colour c (kind c - 1); Unknown for Original.
+constexpr PlayerType KindOfColor(PlayerColor color) {
+  return color == PlayerColor::Original ? PlayerType::Unknown : static_cast<PlayerType>(static_cast<int>(color) - 1);
+}

@@ -19,7 +19,10 @@
 #include "level/LevelGoal.h"
 #include "menu/GameScenes.h"
 #include "menu/LivesButton.h"
+#include "menu/ChestManager.h"
 #include "menu/MenuScene.h"
+#include "menu/MenuSequence.h"
+#include "menu/RewardPopup.h"
 
 namespace {
 
@@ -42,9 +45,36 @@ engine::GameObject* EndButton() {
   return nullptr;
 }
 
+// The menu's reward pop-ups stand between the player and the play button: open them, then
+// collect or close them, one press at a time. False when none shows.
+bool ClearRewardPopup() {
+  if (ChestManager* chest = ChestManager::Instance(); chest && chest->chestLayer && chest->chestLayer->activeInHierarchy()) {
+    for (engine::GameObject* button : {chest->openButton.Get(), chest->exitButton.Get(), chest->exitButtn.Get()}) {
+      if (!button || !button->activeInHierarchy()) continue;
+      Press(button);
+      return true;
+    }
+    return true;  // the cards are being dealt
+  }
+  if (RewardPopup* popup = engine::Objects::FindObjectOfType<RewardPopup>()) {
+    for (engine::GameObject* button : {popup->openNow.Get(), popup->collectNow.Get()}) {
+      if (!button || !button->activeInHierarchy()) continue;
+      Press(button);
+      return true;
+    }
+    return true;
+  }
+  return false;
+}
+
+bool MenuLocked() {
+  MenuSequence* queue = MenuSequence::Instance();
+  return queue && !queue->IsSequenceEmpty();
+}
+
 bool OutOfLives() {
   EconomyManager* economy = EconomyManager::Instance();
-  return LivesButton::GetLives() <= 0 && !(economy && economy->GetInfinitLives());
+  return LivesButton::StoredLives() <= 0 && !(economy && economy->GetInfinitLives());
 }
 
 }  // namespace
@@ -86,6 +116,11 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
         continue;
       }
       if (menuSince < 0) menuSince = engine::Time::timeAsDouble();
+      if (!pressedPlay && engine::Time::timeAsDouble() - menuSince >= kMenuPause &&
+          (ClearRewardPopup() || MenuLocked())) {
+        menuSince = engine::Time::timeAsDouble();  // the next press waits as a player would
+        continue;
+      }
       if (!pressedPlay && engine::Time::timeAsDouble() - menuSince >= kMenuPause && OutOfLives()) {
         engine::Log::Warning("[Saga] no life left after " + std::to_string(result.plays) + " plays");
         result.outOfLives = true;

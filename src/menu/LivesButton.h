@@ -1,32 +1,79 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
 
 namespace engine {
+class GameObject;
 class Text;
-}
+class Transform;
+}  // namespace engine
+class AddLiveButton;
 
-// The lives of the top bar: the count in the preference "Lives" (missing reads as 0; the first
-// run fills it) and its label. (The least the play button needs: the count, spending one, the
-// label; the refill timer and buying lives come with the lives themselves.)
+// The lives of the top bar and their owner: the count (preference "Lives"), the maximum, the
+// refill of one life every 30 minutes on the device clock with the catch-up after time away,
+// the unlimited-lives countdown, spending a life at level start, refilling for coins and the
+// lives-full notice scheduled when the game quits. The level scene writes "Lives" directly; the
+// count is read again each time the widget is enabled.
 class LivesButton : public SingletonMB<LivesButton> {
  public:
   static constexpr const char* kLives = "Lives";
   static constexpr const char* kFirstRunLives = "FirstRunLives";
+  static constexpr const char* kSysString = "sysString";  // due time of the next life
+  static constexpr int kRefillMinutes = 30;
+  static constexpr int kCatchUpSteps = 5;  // thresholds 30, 60 ... 150 minutes
+  static constexpr float kFlightSpacing = 0.2f;
 
-  engine::Ref<engine::Text> livesText;
+  int Lives = 0;
+  int MaximumLives = 5;
+  engine::Ref<engine::Text> numberText;
+  engine::Ref<engine::Text> statsText;
+  engine::Ref<engine::GameObject> Plus;
+  engine::Ref<engine::GameObject> iconTran;  // where flying lives land
+  engine::Ref<engine::GameObject> liveParticle;
+  engine::DateTime currentDate;
 
   // 5, or 8 while the collectors pass runs.
   static int GetMaximumLives();
-  static int GetLives();
+  // The stored count, for code outside the widget.
+  static int StoredLives();
   static void SetLives(int lives);
+
   // Spends one life, unless unlimited lives run or none is left.
   void LessLive();
-  void UpdateLabel();
+  // One more life, capped at the maximum.
+  void AddLive();
+  // All lives for coins, flown one by one from the given button.
+  void AddFullLives(AddLiveButton* liveB);
+  // The widget pressed: full, a red message; otherwise the no-lives pop-up.
+  void GetLives();
+  void UpdateStats();
+  void UpdateInfiLives();
+  void OnCollectorsPassExpired();
+
+  // "29:05", "0:40": the countdown's text for a time left (never negative).
+  static std::string CountdownText(engine::TimeSpan remaining);
+  // "1d 04h", "02h 07m", "03m 05s".
+  static std::string UnlimitedText(int secondsLeft);
+  static std::string TwoDigits(int value);
 
  protected:
-  // The count is read again each time, so what the level scene changed shows.
   void OnEnable() override;
-  void Start() override;
+  void OnApplicationQuit() override;
+
+ private:
+  void FirstTimeDef();
+  void UpdateTimer();
+  void GetTimeDef();
+  void Save();
+  void ScheduleLivesFullNotice();
+  static bool UnlimitedLives();
+  // The stored due time, or nothing when there is none or it cannot be read.
+  static std::optional<engine::DateTime> DueTime();
+  static void SetDueTime(engine::DateTime due);
 };

@@ -27,6 +27,7 @@
 #include "menu/BlackoutFader.h"
 #include "menu/BotBanner.h"
 #include "menu/CoinText.h"
+#include "menu/GrantJournal.h"
 #include "menu/LivesButton.h"
 #include "menu/TopBar.h"
 
@@ -75,6 +76,8 @@ void MenuManager::OnEnable() {
   }
   isMetaOnboarding = game && game->Level + 1 <= ABTestManager::GlobalConfig2.NoSagaStart;
   RepairLevelCounters();
+  // Rewards an earlier run showed but did not finish crediting, before anything reads them.
+  GrantJournal::Recover();
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBackgroundEventLegacy();
   if (TimeManager* clock = TimeManager::Instance()) clock->SaveCurrentTime();
   ABTestManager::RRenConfigs.PaintMultiplier = PaintMultiplierFor(game ? game->Level : 0);
@@ -162,7 +165,7 @@ void MenuManager::PlayButtonDone() {
 }
 
 void MenuManager::GoToGameScene(bool /*IsPuzzle*/) {
-  const int lives = LivesButton::GetLives();
+  const int lives = LivesButton::StoredLives();
   if (UnlimitedLives()) {
     LivesButton::SetLives(LivesButton::GetMaximumLives());
   } else if (lives == 0) {

@@ -19,13 +19,21 @@
 #include "menu/EventsTab.h"
 #include "menu/GameScenes.h"
 #include "menu/GoldButton.h"
+#include "menu/AddLiveButton.h"
 #include "menu/LivesButton.h"
+#include "menu/NoLivePopUp.h"
+#include "data/ABTestManager.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
 #include "menu/TabUI.h"
 #include "menu/TopBar.h"
+#include "menu/RewardSystem.h"
+#include "menu/ChestManager.h"
+#include "menu/Gift_Button.h"
+#include "meta/SkipItButton.h"
+#include "events/competitive/LeaguesManager.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -50,6 +58,7 @@ struct MenuParts {
   engine::ScrollRect* sagaScroll = nullptr;
   engine::Button* play = nullptr;
   BotBanner* banner = nullptr;
+  LivesButton* lives = nullptr;
 };
 
 int NextLevel() {
@@ -93,6 +102,33 @@ void BuildRoomsPage(GameObject* page, MenuParts& parts) {
   parts.banner->RoomsScrollItems = items;
 }
 
+// The gift meter on the left panel: a gift whose fill grows with every won level.
+void BuildGiftMeter(GameObject* left, GameObject* page) {
+  GameObject* button = W::Panel("GiftButton", left, {150, 170}, kColour.block, {0, 300});
+  auto* meter = button->AddComponent<Gift_Button>();
+  GameObject* fill = W::Panel("Fill", button, {150, 170}, kColour.marker);
+  auto* fillImage = fill->GetComponent<engine::Image>();
+  fillImage->SetType(engine::Image::Type::Filled);
+  fillImage->SetFillMethod(engine::Image::FillMethod::Vertical);
+  fillImage->SetRaycastTarget(false);
+  meter->FillImage = fillImage;
+  W::Picture("Gift", button, {96, 80}, {0, -10}, "GiftRedBox");
+  meter->giftTop = W::Picture("GiftTop", button, {110, 30}, {0, 40}, "GiftLidYellowBar")->gameObject();
+  engine::Ref<Gift_Button> meterRef = meter;
+  auto* tap = button->AddComponent<engine::Button>();
+  tap->onClick.AddListener([meterRef] {
+    if (meterRef) meterRef->OpenInfo();
+  });
+  GameObject* bubble = W::Panel("InfoBubble", page, {520, 150}, kColour.popup, {-180, 560});
+  W::Label("Text", bubble, "Win 10 levels for a gift", {0, 0}, {500, 130}, kSize.smallFont, kColour.darkText);
+  bubble->SetActive(false);
+  meter->infoBubble = bubble;
+  // The point flies in from the level label.
+  GameObject* point = W::Picture("GiftPoint", page, {60, 60}, {0, -330}, "GiftPointYellowCircle")->gameObject();
+  point->SetActive(false);
+  meter->giftPoint = point;
+}
+
 void BuildHomePage(GameObject* page, MenuParts& parts) {
   // The saga map: the next levels in a column the player can scroll.
   GameObject* map = W::Panel("SagaMap", page, {700, 900}, kColour.page, {0, 250});
@@ -116,6 +152,7 @@ void BuildHomePage(GameObject* page, MenuParts& parts) {
   // Side panels for the features' indicators, slid in when the menu opens.
   GameObject* left = W::Box("LeftHud", page, {160, 900}, {-455, 250});
   GameObject* right = W::Box("RightHud", page, {160, 900}, {455, 250});
+  BuildGiftMeter(left, page);
   parts.menu->LeftHud = RectTransform::Of(left);
   parts.menu->RightHud = RectTransform::Of(right);
   parts.menu->LeftHudDefaultPos = -455;
@@ -185,11 +222,24 @@ void BuildTopBar(MenuParts& parts) {
   avatar->SetActive(false);
   top->AvatarCustomizationIndicator = avatar;
 
+  // The lives block: heart, count, refill countdown (or "Full"), and the plus sign; pressing it
+  // opens the no-lives pop-up.
+  // The top bar's layout sets the block's width (224 to 288): heart, the count over the refill
+  // countdown (or "Full"), and the plus sign.
   GameObject* lives = W::Panel("LivesLabel", bar, {224, 100}, kColour.block, {-88, 0});
   GameObject* heart = W::Panel("Heart", lives, {70, 70}, kColour.heart, {-70, 0});
   heart->GetComponent<engine::Image>()->SetSprite("HeartCircle");
   auto* livesButton = lives->AddComponent<LivesButton>();
-  livesButton->livesText = W::Label("Count", lives, "", {30, 0}, {130, 90}, kSize.labelFont, kColour.text);
+  livesButton->numberText = W::Label("Count", lives, "", {10, 18}, {100, 56}, 46, kColour.text);
+  livesButton->statsText = W::Label("Timer", lives, "", {10, -26}, {130, 40}, 30, kColour.text);
+  livesButton->Plus = W::Label("Plus", lives, "+", {88, 0}, {36, 80}, kSize.labelFont, kColour.play)->gameObject();
+  livesButton->iconTran = heart;
+  parts.lives = livesButton;
+  auto* press = lives->AddComponent<engine::Button>();
+  engine::Ref<LivesButton> livesRef = livesButton;
+  press->onClick.AddListener([livesRef] {
+    if (livesRef) livesRef->GetLives();
+  });
   top->LivesLabel = RectTransform::Of(lives);
   top->LiveIcon = RectTransform::Of(heart);
 
@@ -283,6 +333,11 @@ void BuildEffectLayer(MenuParts& parts) {
   coin->GetComponent<engine::Image>()->SetRaycastTarget(false);
   coin->SetActive(false);
   parts.menu->coinPrefab = coin;
+  GameObject* flyingLife = W::Panel("FlyingLife", effects, {76, 76}, kColour.heart);
+  flyingLife->GetComponent<engine::Image>()->SetSprite("HeartCircle");
+  flyingLife->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  flyingLife->SetActive(false);
+  if (parts.lives) parts.lives->liveParticle = flyingLife;
   struct Collectible {
     const char* name;
     engine::Color colour;
@@ -311,6 +366,104 @@ void BuildEffectLayer(MenuParts& parts) {
   parts.menu->errorLabel = red;
 }
 
+// The no-lives pop-up: what is left, a refill of every life for coins, one life for a video.
+GameObject* BuildNoLivesPopup(GameObject* parent) {
+  GameObject* root = W::Popup("MenuNoLives", parent, "Lives", "", "Close", [] {
+    if (MenuManager* menu = MenuManager::Instance()) menu->HideNoLives(true);
+  });
+  GameObject* box = root->transform().Find("Box")->gameObject();
+  auto* popup = root->AddComponent<NoLivePopUp>();
+  GameObject* heart = W::Panel("Heart", box, {150, 150}, kColour.heart, {-250, 150});
+  heart->GetComponent<engine::Image>()->SetSprite("HeartCircle");
+  popup->LivesCountText = W::Label("Count", heart, "", {0, 0}, {150, 150}, kSize.titleFont, kColour.text);
+  popup->iconFull = W::Label("Some", box, "\u2665", {-120, 210}, {60, 60}, kSize.smallFont, kColour.heart)->gameObject();
+  popup->iconNotFull = W::Label("None", box, "!", {-120, 210}, {60, 60}, kSize.smallFont, kColour.red)->gameObject();
+  popup->NoMoreLivesText = W::Label("Left", box, "", {90, 150}, {500, 100}, kSize.labelFont, kColour.darkText);
+  popup->MaximumLivesText = W::Label("Refill", box, "", {0, 30}, {760, 80}, kSize.smallFont, kColour.darkText);
+  const std::string price = std::to_string(ABTestManager::EconomyConfig.Lives) + " coins";
+  engine::Ref<NoLivePopUp> popupRef = popup;
+  engine::Button* refill = W::Button("RefillButton", box, price, {-200, -100}, {340, 120}, kColour.play, {},
+                                     kSize.smallFont);
+  refill->gameObject()->AddComponent<AddLiveButton>()->startPartT = refill->gameObject();
+  engine::Ref<GameObject> refillRef = refill->gameObject();
+  refill->onClick.AddListener([popupRef, refillRef] {
+    if (popupRef) popupRef->GetLives(refillRef.Get());
+  });
+  popup->AddButtonMaximumLivesText =
+      W::Label("Amount", refill->gameObject(), "", {0, 80}, {200, 60}, kSize.smallFont, kColour.darkText);
+  engine::Button* video = W::Button("VideoButton", box, "Watch video", {200, -100}, {340, 120}, kColour.button, {},
+                                    kSize.smallFont);
+  auto* videoLife = video->gameObject()->AddComponent<AddLiveButton>();
+  videoLife->startPartT = video->gameObject();
+  engine::Ref<AddLiveButton> videoRef = videoLife;
+  video->onClick.AddListener([videoRef] {
+    if (videoRef) videoRef->AddNewLiveVideo(nullptr);
+  });
+  W::Label("Plus1", video->gameObject(), "+1", {0, 80}, {200, 60}, kSize.smallFont, kColour.darkText);
+  popup->RVButton = video->gameObject();
+  return root;
+}
+
+// The level chest: a layer over the menu with the chest, its cards and buttons.
+void BuildChestLayer(MenuParts& parts) {
+  // The manager stays awake to look for a pending chest; its layer shows only while one opens.
+  auto* chest = Stretched("LevelChest", parts.canvas, 0, 0)->AddComponent<ChestManager>();
+  GameObject* layer = W::Fill("ChestLayer", chest->gameObject(), kColour.blocker);
+  chest->chestLayer = layer;
+  W::Label("Title", layer, "Level chest", {0, 700}, {900, 120}, kSize.titleFont, kColour.text);
+  GameObject* image = W::Box("ChestImage", layer, {420, 360}, {0, 250});
+  chest->Gift = W::Picture("Gift", image, {380, 240}, {0, -40}, "LevelChestBrownBox");
+  chest->GiftTop = W::Picture("GiftTop", image, {400, 120}, {0, 130}, "LevelChestTopOrangeBox");
+  chest->chestImage = image;
+  chest->GiftSprites = {"LevelChestBrownBox", "GoblinChestGreenBox"};
+  chest->GiftTopSprites = {"LevelChestTopOrangeBox", "GoblinChestTopTealBox"};
+  GameObject* effect = W::Box("OpenEffect", layer, {900, 700}, {0, 150});
+  chest->GiftOpened = W::Picture("GiftOpened", effect, {380, 300}, {0, 250}, "LevelChestBrownBox");
+  W::Picture("Glow", effect, {600, 600}, {0, 250}, "ChestGlowYellowRing");
+  effect->SetActive(false);
+  chest->chestOpenEffect = effect;
+  GameObject* goblin = W::Box("GoblinOpenEffect", layer, {900, 700}, {0, 150});
+  W::Picture("Glow", goblin, {600, 600}, {0, 250}, "GoblinGlowGreenRing");
+  goblin->SetActive(false);
+  chest->chestOpenEffect_Chest = goblin;
+  GameObject* cards = W::Box("Cards", layer, {900, 400}, {0, -150});
+  static constexpr const char* kCards[4] = {"CoinsCard", "BombsCard", "RocketsCard", "ShufflesCard"};
+  static constexpr const char* kIcons[4] = {"CoinYellowCircle", "BombBlackCircle", "RocketOrangeCross",
+                                            "ShuffleCyanDiamond"};
+  static constexpr int kTextSlot[4] = {3, 0, 1, 2};  // the texts run bombs, rockets, shuffles, coins
+  for (int i = 0; i < 4; ++i) {
+    GameObject* card = W::Panel(kCards[i], cards, {300, 380}, kColour.popup, {0, 0});
+    card->GetComponent<engine::Image>()->SetSprite("CardPanel");
+    W::Picture("Icon", card, {160, 160}, {0, 60}, kIcons[i]);
+    chest->valuesCard[kTextSlot[i]] = W::Label("Value", card, "", {0, -110}, {280, 90}, kSize.titleFont,
+                                               kColour.darkText);
+    card->SetActive(false);
+    chest->cards[i] = card;
+  }
+  chest->coinsText = W::Label("Coins", layer, "", {0, 560}, {600, 90}, kSize.labelFont, kColour.coin);
+  engine::Ref<ChestManager> ref = chest;
+  chest->openButton = W::Button("OpenButton", layer, "Open", {0, -650}, kSize.button, kColour.play, [ref] {
+    if (ref) ref->StartOpenEffect();
+  })->gameObject();
+  engine::Button* video = W::Button("OpenRVButton", layer, "Again for a video", {0, -650}, {620, 140}, kColour.button);
+  engine::Ref<GameObject> videoObject = video->gameObject();
+  video->onClick.AddListener([ref, videoObject] {
+    if (ref) ref->OpenRV(videoObject.Get());
+  });
+  video->gameObject()->AddComponent<SkipItButton>()->button = video;
+  chest->openRVButton = video->gameObject();
+  chest->exitButton = W::Button("ExitButton", layer, "Close", {0, -820}, kSize.button, kColour.red, [ref] {
+    if (ref) ref->RemoveChestLayer();
+  })->gameObject();
+  chest->exitButtn = W::Button("ExitGoblin", layer, "Close", {0, -820}, kSize.button, kColour.red, [ref] {
+    if (ref) ref->RemoveChestLayer();
+  })->gameObject();
+  chest->exitButtn->SetActive(false);
+  chest->openRVButton->SetActive(false);
+  chest->exitButton->SetActive(false);
+  layer->SetActive(false);
+}
+
 // The pop-ups are templates: the controller makes a fresh copy for each showing.
 void RegisterPopups(MenuParts& parts) {
   struct PopupSpec {
@@ -321,7 +474,6 @@ void RegisterPopups(MenuParts& parts) {
     std::string MenuManager::*slot;
   };
   static constexpr PopupSpec kPopups[] = {
-      {"MenuNoLives", "No lives", "A life comes back every 30 minutes.", "OK", &MenuManager::noLives_UI},
       {"MenuNoInternet", "No internet", "Check your connection and try again.", "OK", &MenuManager::noInternet_UI},
       {"MenuSettings", "Settings", "Sound, music and notifications.", "Close", &MenuManager::settings_UI},
   };
@@ -337,6 +489,8 @@ void RegisterPopups(MenuParts& parts) {
     });
     parts.menu->*popupRow.slot = popupRow.name;
   }
+  engine::Objects::RegisterTemplate("MenuNoLives", BuildNoLivesPopup);
+  parts.menu->noLives_UI = "MenuNoLives";
 }
 
 }  // namespace
@@ -358,6 +512,7 @@ void MenuScene::Build() {
   parts.menu = parts.canvas->AddComponent<MenuManager>();
   auto* queue = parts.canvas->AddComponent<MenuSequence>();
   parts.banner = parts.canvas->AddComponent<BotBanner>();
+  parts.canvas->AddComponent<LeaguesManager>();  // rewards of experience points go through it
   canvas->SetReferenceResolution(kSize.reference);
   canvas->SetMatchWidthOrHeight(0);  // the width is always 1080: the pages stay one screen wide
   W::Fill("Background", parts.canvas, kColour.background)->GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -366,6 +521,9 @@ void MenuScene::Build() {
   BuildBottomBar(parts);
   BuildEffectLayer(parts);
   RegisterPopups(parts);
+  BuildChestLayer(parts);
+  // Last on the canvas: its layers are drawn over everything else.
+  Stretched("Rewards", parts.canvas, 0, 0)->AddComponent<RewardSystem>();
   queue->playButton = parts.play;
   queue->scroll = parts.sagaScroll;
   GameScenes::MakeFader(false);

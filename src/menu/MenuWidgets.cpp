@@ -22,6 +22,14 @@ GameObject* MenuWidgets::Panel(const std::string& name, GameObject* parent, Vect
   return panel;
 }
 
+engine::Image* MenuWidgets::Picture(const std::string& name, GameObject* parent, Vector2 size, Vector2 position,
+                                   const std::string& sprite) {
+  auto* image = Panel(name, parent, size, engine::Color::White(), position)->GetComponent<engine::Image>();
+  image->SetSprite(sprite);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
 GameObject* MenuWidgets::Fill(const std::string& name, GameObject* parent, engine::Color color) {
   GameObject* fill = AccountWidgets::Panel(name, parent, {}, color, true);
   RectTransform::Of(fill)->SetAnchoredPosition({0, 0});  // on the parent's box, whatever its pivot

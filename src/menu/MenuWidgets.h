@@ -19,6 +19,9 @@ class MenuWidgets {
  public:
   static engine::GameObject* Panel(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                                    engine::Color color, engine::Vector2 position = {});
+  // A picture of the sprite in its own colours that lets touches through.
+  static engine::Image* Picture(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                                engine::Vector2 position, const std::string& sprite);
   // Covers the whole parent.
   static engine::GameObject* Fill(const std::string& name, engine::GameObject* parent, engine::Color color);
   // An empty box (a container or a landing place).

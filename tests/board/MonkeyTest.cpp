@@ -151,64 +151,92 @@ class MonkeyTest : public BoardFixture {
     }
   }
 
+  // Random gestures and boosters over the levels in turn for that many frames; after every turn
+  // touch comes back and, once the board is quiet, the engine holds what it held before.
+  void Play(const std::vector<std::string>& levels, int frames) {
+    size_t next = 0;
+    Census baseline = Open(levels[next++ % levels.size()]);
+    ++levelsPlayed_;
+    while (frames_ < frames) {
+      int moves = goal().levelData.moves;
+      bool booster = std::uniform_int_distribution<int>(0, 7)(rng_) == 0;
+      if (booster) {
+        UseBooster();
+        ++boosters_;
+      } else {
+        Gesture();
+      }
+      if (State() != GameState::InGame) {
+        baseline = Open(levels[next++ % levels.size()]);
+        ++levelsPlayed_;
+        continue;
+      }
+      if (!booster && goal().levelData.moves == moves) {
+        // No move spent; every few gestures let the board idle a little.
+        continue;
+      }
+      ++turns_;
+      int before = frames_;
+      ASSERT_TRUE(app().StepUntil(
+          [&] {
+            ++frames_;
+            return Settled();
+          },
+          15))
+          << "turn " << turns_ << " never gave touch back";
+      if (State() != GameState::InGame) continue;
+      // Whatever the turn started has run out within a few seconds of it settling.
+      bool quiet = app().StepUntil(
+          [&] {
+            ++frames_;
+            return Count() == baseline;
+          },
+          5);
+      ASSERT_TRUE(quiet) << "after turn " << turns_ << " (" << frames_ - before << " frames): " << Count().Text()
+                         << " against " << baseline.Text();
+    }
+    safetyReleases_ += board().Gravity()->safetyReleases;
+  }
+
   GameBoardManager* board_ = nullptr;
   std::mt19937 rng_{20261227};
   int frames_ = 0;
   int safetyReleases_ = 0;
+  int turns_ = 0, levelsPlayed_ = 0, boosters_ = 0;
 };
 
 TEST_F(MonkeyTest, RandomTouchesNeverCrashNorLeaveTheBoardHeldOrLeaking) {
   const std::vector<std::string> levels = {"DOTS/1",    "DOTS/2",    "Levels/1",  "Levels/2",  "Fixtures/holes5x5",
                                            "Fixtures/board7x9", "Levels/21", "Levels/22", "Levels/23", "Levels/24",
                                            "Levels/25", "Levels/26", "Levels/27", "Levels/28", "Levels/29",
-                                           "Levels/30"};
+                                           "Levels/30", "Levels/31", "Levels/32", "Levels/34", "Levels/35"};
   engine::Random::InitState(99);
-  size_t next = 0;
-  int turns = 0, levelsPlayed = 0, boosters = 0;
-  Census baseline = Open(levels[next++ % levels.size()]);
-  ++levelsPlayed;
-  while (frames_ < kFrames) {
-    int moves = goal().levelData.moves;
-    bool booster = std::uniform_int_distribution<int>(0, 7)(rng_) == 0;
-    if (booster) {
-      UseBooster();
-      ++boosters;
-    } else {
-      Gesture();
-    }
-    if (State() != GameState::InGame) {
-      baseline = Open(levels[next++ % levels.size()]);
-      ++levelsPlayed;
-      continue;
-    }
-    if (!booster && goal().levelData.moves == moves) {
-      // No move spent; every few gestures let the board idle a little.
-      continue;
-    }
-    ++turns;
-    int before = frames_;
-    ASSERT_TRUE(app().StepUntil(
-        [&] {
-          ++frames_;
-          return Settled();
-        },
-        15))
-        << "turn " << turns << " never gave touch back";
-    if (State() != GameState::InGame) continue;
-    // Whatever the turn started has run out within a few seconds of it settling.
-    bool quiet = app().StepUntil(
-        [&] {
-          ++frames_;
-          return Count() == baseline;
-        },
-        5);
-    ASSERT_TRUE(quiet) << "after turn " << turns << " (" << frames_ - before << " frames): " << Count().Text()
-                       << " against " << baseline.Text();
-  }
-  safetyReleases_ += board().Gravity()->safetyReleases;
+  Play(levels, kFrames);
   EXPECT_EQ(safetyReleases_, 0) << "a turn left touch held until the 5 s safety";
-  EXPECT_GT(turns, 50);
-  EXPECT_GT(boosters, 20);
-  EXPECT_GE(levelsPlayed, 1);
-  std::printf("monkey: %d frames, %d turns, %d boosters, %d boards\n", frames_, turns, boosters, levelsPlayed);
+  EXPECT_GT(turns_, 50);
+  EXPECT_GT(boosters_, 20);
+  EXPECT_GE(levelsPlayed_, 1);
+  std::printf("monkey: %d frames, %d turns, %d boosters, %d boards\n", frames_, turns_, boosters_, levelsPlayed_);
+}
+
+// Ovens hold the end of the turn 1.3 s each time they empty, so with a long link and a fever
+// rocket a turn may outlast the 5 s touch safety, as the rules allow; everything else holds.
+TEST_F(MonkeyTest, OvenLevelsNeverCrashNorLeak) {
+  engine::Random::InitState(7);
+  Play({"Levels/33", "Levels/36"}, kFrames / 4);
+  EXPECT_GT(turns_, 20);
+  EXPECT_GE(levelsPlayed_, 2);
+  std::printf("monkey on ovens: %d frames, %d turns, %d safety releases, %d boards\n", frames_, turns_,
+              safetyReleases_, levelsPlayed_);
+}
+
+// Sponge passes wait 1.35 s and clover passes the level's greatest spread + 1 s: a chain of them
+// after a long link may outlast the 5 s touch safety, as the rules allow; everything else holds.
+TEST_F(MonkeyTest, SpongePaintBallAndCloverLevelsNeverCrashNorLeak) {
+  engine::Random::InitState(11);
+  Play({"Levels/37", "Levels/38", "Levels/39", "Levels/40"}, kFrames / 4);
+  EXPECT_GT(turns_, 20);
+  EXPECT_GE(levelsPlayed_, 4);
+  std::printf("monkey on sponges, paint balls and clovers: %d frames, %d turns, %d safety releases, %d boards\n",
+              frames_, turns_, safetyReleases_, levelsPlayed_);
 }

@@ -49,6 +49,11 @@ class ElementFixture : public TurnFixture {
     Tile(info, x, z).ColorTileType = kind;
     Tile(info, x, z).TileValue = value;
   }
+  // The same with the piece's colour.
+  static void Put(LevelInfo& info, PlayerType kind, PlayerColor color, int x, int z, int value = 0) {
+    Put(info, kind, x, z, value);
+    Tile(info, x, z).ColorVariation = color;
+  }
 
   ContainerGrid* Cell(int x, int z) { return board().ContainerGrids.at(x, z).Get(); }
   GameBoardLayers& layers() { return *board().GBLayer; }

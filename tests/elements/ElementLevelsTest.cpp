@@ -8,7 +8,7 @@
 #include "tests/board/BoardFixture.h"
 
 // The saga levels of walls, ice, boxes, tubes, one-side blocks, water, clouds, grass, switches,
-// eggs and pearls.
+// eggs, pearls, beehives, fossils, ovens, jam shelves and logs.
 class ElementLevelsTest : public BoardFixture, public ::testing::WithParamInterface<int> {
  protected:
   // The bot's result on the level with the seed.
@@ -35,4 +35,6 @@ TEST_P(ElementLevelsTest, TheBotPlaysTheLevelToAResultAndWinsItWithOneOfAFewSeed
   EXPECT_GE(wins, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saga, ElementLevelsTest, ::testing::Range(21, 31));
+INSTANTIATE_TEST_SUITE_P(Saga, ElementLevelsTest, ::testing::Range(21, 37));
+// Sponges, paint balls, clovers, and the three together.
+INSTANTIATE_TEST_SUITE_P(SagaSpecials, ElementLevelsTest, ::testing::Range(37, 41));

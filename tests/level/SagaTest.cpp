@@ -19,6 +19,9 @@
 #include "level/SagaAutoplay.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
+#include "menu/LivesButton.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/PrefDate.h"
 #include "support/EngineTest.h"
 
 using engine::Prefs;
@@ -120,6 +123,12 @@ TEST_F(SagaTest, ALostLevelIsGivenUpAndPlayedAgainFromTheMenu) {
   EXPECT_EQ(Prefs::GetInt(GameStateManager::kEGPPlus1), 2);
   EXPECT_EQ(Prefs::GetInt(GameStateManager::kIsLastGameWon), 0);
   EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 3) << "a loss gives no life back";
+  // The first life spent at the maximum started the refill period; the second kept it.
+  std::optional<engine::DateTime> due = engine::PrefDate::FromText(Prefs::GetString(LivesButton::kSysString));
+  ASSERT_TRUE(due);
+  const double minutesLeft = (*due - engine::DeviceClock::Now()).TotalMinutes();
+  EXPECT_GT(minutesLeft, 27);
+  EXPECT_LT(minutesLeft, 30);
 
   Restart();
   UseLosingFirstLevel();

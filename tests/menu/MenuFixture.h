@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,9 +21,12 @@
 #include "engine/sdk/FakeLiveOpsSdk.h"
 #include "engine/sdk/FakePublisherSdk.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/PrefDate.h"
 #include "menu/GameScenes.h"
 #include "menu/LivesButton.h"
 #include "menu/MenuManager.h"
+#include "menu/GrantJournal.h"
 #include "menu/MenuScene.h"
 #include "support/EngineTest.h"
 
@@ -31,6 +36,10 @@ class MenuFixture : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    StartServices();
+  }
+  // What the first scene leaves behind; again after a restart.
+  void StartServices() {
     ABTestManager::ResetConfigs();
     ABTestManager::GlobalConfig.MiniGame = false;  // the level scene itself, whatever the level
     sdk = engine::PublisherSdk::Install(std::make_unique<engine::FakePublisherSdk>());
@@ -60,10 +69,37 @@ class MenuFixture : public EngineTest {
     ASSERT_EQ(engine::Scenes::ActiveName(), GameScenes::kMenuScene);
     sdk->ClearCalls();
   }
-  // Lives stored by an earlier run (the first run fills them).
+  // Lives stored by an earlier run (the first run fills them); below the maximum that run
+  // left a refill period, here one just started.
   static void StoreLives(int lives) {
     LivesButton::SetLives(lives);
     engine::Prefs::SetInt(LivesButton::kFirstRunLives, 1);
+    engine::Prefs::SetString(LivesButton::kSysString,
+                             engine::PrefDate::ToText(engine::DeviceClock::Now() + engine::TimeSpan::FromMinutes(30)));
+  }
+  // Runs flow and keeps the data folder as a kill at each saved step of the grant journal would
+  // leave it (what the preference store has not saved is not on disk).
+  std::vector<std::unique_ptr<TempDir>> KillPoints(const std::function<void()>& flow) {
+    std::vector<std::unique_ptr<TempDir>> disks;
+    GrantJournal::onStepSaved = [&] { disks.push_back(CopyOfData()); };
+    flow();
+    GrantJournal::onStepSaved = nullptr;
+    return disks;
+  }
+  std::unique_ptr<TempDir> CopyOfData() const {
+    auto disk = std::make_unique<TempDir>();
+    std::filesystem::remove_all(disk->path());
+    std::filesystem::copy(dataDir().path(), disk->path(), std::filesystem::copy_options::recursive);
+    return disk;
+  }
+  // A new run on the disk as it was kept, up to its menu (which finishes what a run left).
+  void RestartFrom(const TempDir& disk) {
+    RestartWith([&](const std::string& folder) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+      std::filesystem::copy(disk.path(), folder, std::filesystem::copy_options::recursive);
+    });
+    StartServices();
+    OpenMenu();
   }
   bool InLevel() const { return engine::Scenes::ActiveName() == GameScenes::kLevelScene; }
   engine::Button* PlayButton() const {

@@ -85,7 +85,7 @@ TEST_F(MenuManagerTest, TheSidePanelsSlideInAfterTheEntranceStep) {
   engine::RectTransform& left = *menu().LeftHud;
   engine::RectTransform& right = *menu().RightHud;
   StepSeconds(0.1);
-  EXPECT_EQ(LivesButton::GetLives(), CollectorsPassUtils::kMaximumLives) << "unlimited lives fill the count";
+  EXPECT_EQ(LivesButton::StoredLives(), CollectorsPassUtils::kMaximumLives) << "unlimited lives fill the count";
   EXPECT_FLOAT_EQ(left.anchoredPosition().x, -400);
   EXPECT_FLOAT_EQ(right.anchoredPosition().x, 400);
   StepSeconds(0.15);
@@ -131,25 +131,25 @@ TEST_F(MenuManagerTest, ThePlayButtonSpendsALifeAndOpensTheLevel) {
     if (row.unlimited) StartUnlimitedLives();
     OpenMenu();
     ASSERT_TRUE(PlayButton()->Click());
-    EXPECT_EQ(LivesButton::GetLives(), row.livesAfter) << "spent in the menu, in the same call";
+    EXPECT_EQ(LivesButton::StoredLives(), row.livesAfter) << "spent in the menu, in the same call";
     EXPECT_EQ(Prefs::GetInt(MenuManager::kFirstLunch), 1);
     EXPECT_EQ(static_cast<bool>(menu().ActiveNoLives), !row.opensLevel);
     app().StepUntil([this] { return InLevel(); }, 1);
     EXPECT_EQ(InLevel(), row.opensLevel);
-    EXPECT_EQ(LivesButton::GetLives(), row.livesAfter);
+    EXPECT_EQ(LivesButton::StoredLives(), row.livesAfter);
   }
 }
 
 TEST_F(MenuManagerTest, TheFirstRunFillsTheLivesAndTooManyAreCutToTheMaximum) {
   OpenMenu();
-  EXPECT_EQ(LivesButton::GetLives(), CollectorsPassUtils::kMaximumLives);
+  EXPECT_EQ(LivesButton::StoredLives(), CollectorsPassUtils::kMaximumLives);
   EXPECT_EQ(Prefs::GetInt(LivesButton::kFirstRunLives), 1);
   StoreLives(9);
   OpenMenu();
-  EXPECT_EQ(LivesButton::GetLives(), CollectorsPassUtils::kMaximumLives);
+  EXPECT_EQ(LivesButton::StoredLives(), CollectorsPassUtils::kMaximumLives);
   StoreLives(0);
   OpenMenu();
-  EXPECT_EQ(LivesButton::GetLives(), 0) << "a later run keeps what is stored";
+  EXPECT_EQ(LivesButton::StoredLives(), 0) << "a later run keeps what is stored";
 }
 
 TEST_F(MenuManagerTest, FromTheLevelTheMenuOpensAgainWithItsCounts) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -23,7 +25,12 @@ class EngineTest : public ::testing::Test {
   const TempDir& dataDir() const { return dir_; }
   // Ends the running App and starts a new one on the same data folder (a restart of the game).
   void Restart() {
+    RestartWith({});
+  }
+  // The same, with the data folder changed in between (prepare gets its path).
+  void RestartWith(const std::function<void(const std::string& dataFolder)>& prepare) {
     app_.reset();
+    if (prepare) prepare(dir_.str());
     app_ = std::make_unique<engine::App>(engine::AppOptions{.virtualTime = true, .fps = 60, .dataFolder = dir_.str()});
   }
 

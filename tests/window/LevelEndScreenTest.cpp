@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "FirstSceneFixture.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -7,6 +9,7 @@
 #include "engine/util/Random.h"
 #include "level/AutoplayBot.h"
 #include "level/GameMenuManager.h"
+#include "level/LevelPass.h"
 
 using namespace engine;
 
@@ -50,6 +53,24 @@ TEST_F(LevelEndScreenTest, ALevelPlayedInTheWindowEndsOnItsWonScreenAndLeadsBack
   EXPECT_GT(CountNear(shot, title, Color::White(), 0.15f), 80) << "the title is drawn";
   auto* stars = Objects::Find("LevelCanvas/LevelWonScreen/Card/Stars")->GetComponent<Text>();
   EXPECT_NE(stars->text().find("stars"), std::string::npos);
+  // The stars: the counter's star and the number in star gold, the leaderboard row, the video.
+  const Color gold{1.0f, 0.82f, 0.2f, 1};
+  EXPECT_GT(CountNear(shot, BoxOf("LevelCanvas/LevelWonScreen/Card/StarIcon"), gold, 0.05f), 150);
+  EXPECT_GT(CountNear(shot, BoxOf("LevelCanvas/LevelWonScreen/Card/Stars"), gold, 0.2f), 60) << "the count is drawn";
+  EXPECT_GT(CountNear(shot, BoxOf("LevelCanvas/LevelWonScreen/Card/Leaderboard/Name"), Color::White(), 0.2f), 60);
+  Rect video = BoxOf("LevelCanvas/LevelWonScreen/Card/DoubleVideo");
+  EXPECT_GT(CountNear(shot, video, {0.30f, 0.62f, 0.95f, 1}, 0.05f), static_cast<int>(video.width * video.height) / 3);
+  EXPECT_GT(CountNear(shot, video, Color::White(), 0.2f), 40) << "the video's label is drawn";
+  // The stars fly to the leaderboard one by one.
+  const LevelPass& pass = *LevelPass::Instance();
+  Run(1.5);  // 1.8 s after the screen opened
+  EXPECT_GT(pass.starsFlown, 0);
+  if (pass.recordedStars > 5) {
+    EXPECT_LT(pass.starsFlown, pass.recordedStars) << "0.12 s apart, not all at once";
+  }
+  if (const char* shots = std::getenv("ORBILUNE_SHOTS")) {
+    window.Screenshot(std::string(shots) + "/level_won.png");
+  }
 
   ClickAt(button.center());
   ASSERT_TRUE(RunUntil([] { return In(GameScenes::kMenuScene) && FaderGone(); }, 10));

@@ -2,17 +2,27 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "WindowTest.h"
+#include "board/BoardArt.h"
 #include "board/BoardScene.h"
+#include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/PieceKindTable.h"
 #include "data/ABTestManager.h"
+#include "elements/GB_Log.h"
+#include "elements/GB_Oven.h"
+#include "elements/Jam.h"
+#include "elements/Log.h"
+#include "elements/Oven.h"
 #include "engine/input/Screen.h"
+#include "engine/util/Random.h"
+#include "engine/window/SceneRenderer.h"
 #include "engine/window/SpriteLook.h"
 #include "level/LevelLoader.h"
 
@@ -76,6 +86,20 @@ class LevelSceneTest : public WindowTest {
   }
   Color CentreOf(const GameBoardManager& board, int x, int z) {
     return image_.AtScreenPoint(ScreenOf(board.CellCenter(x, z)));
+  }
+  // Reads the picture and saves it where the window tests keep theirs, for a look by eye.
+  void Shoot(const std::string& name) {
+    image_ = window.ReadPixels();
+    const char* dir = std::getenv("ORBILUNE_SHOTS");
+    std::filesystem::path out =
+        dir && *dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "orbilune-shots";
+    std::filesystem::create_directories(out);
+    window.Screenshot((out / name).string());
+  }
+  // What the window shows for the picture BoardArt put on an object.
+  static Color LookOf(const GameObject* owner) {
+    const SpriteRenderer* r = BoardArt::Of(owner);
+    return r ? Drawn(r->sprite(), r->color()) : Color::Clear();
   }
 
   PixelImage image_;
@@ -229,6 +253,122 @@ TEST_F(LevelSceneTest, EveryKindShowsWhereTheLevelPutsIt) {
   // The kinds stand apart from each other.
   EXPECT_FALSE(Near(PieceLook(PlayerType::Tube), PieceLook(PlayerType::OneSideBlock), 0.15f));
   EXPECT_FALSE(Near(PieceLook(PlayerType::Tube), PieceLook(PlayerType::Wall), 0.15f));
+}
+
+// Level 40 of the saga: sponges are squares of their colour with a dark mark of their lines,
+// paint balls rings of their colour around their points, clovers crosses of their colour.
+TEST_F(LevelSceneTest, SpongesPaintBallsAndCloversShowTheirColourShapeAndPoints) {
+  engine::Random::InitState(5);
+  GameBoardManager* board = BuildLevel("Levels/40");
+  ASSERT_NE(board, nullptr);
+  Shoot("specials-40.png");
+  const Color cell = CellLook(), mark{0.12f, 0.12f, 0.12f, 1};
+  std::map<PlayerType, int> seen;
+  int paintBalls = 0;
+  for (int x = 0; x < board->GridXSize; ++x) {
+    for (int z = 0; z < board->GridZSize; ++z) {
+      const BallManager* piece = board->BallMgrsArr.Get(x, z).Get();
+      if (!piece) continue;
+      PlayerType kind = piece->CurBallType;
+      if (kind != PlayerType::Sponge && kind != PlayerType::PaintBall && kind != PlayerType::Clover) continue;
+      SCOPED_TRACE(::testing::Message() << PlayerTypeName(kind) << " at " << x << "," << z);
+      const PieceKind* plain = PieceKindTable::Default().Find(KindOfColor(piece->CurBallColor));
+      ASSERT_NE(plain, nullptr);
+      Color own = Drawn("ball", plain->Col);
+      Vector3 c = board->CellCenter(x, z);
+      Color centre = SeenAt(c), corner = SeenAt(c + Vector3{0.3f, 0, 0.3f}), side = SeenAt(c + Vector3{0.32f, 0, 0});
+      if (kind == PlayerType::Sponge) {
+        EXPECT_TRUE(ColorNear(corner, own, 0.04f)) << "a square of its colour";
+        EXPECT_TRUE(ColorNear(centre, mark, 0.04f)) << "its line mark";
+      } else if (kind == PlayerType::PaintBall) {
+        EXPECT_TRUE(ColorNear(side, own, 0.04f)) << "a ring of its colour";
+        EXPECT_TRUE(ColorNear(corner, cell, 0.04f));
+        EXPECT_FALSE(ColorNear(centre, own, 0.1f)) << "its points inside the ring";
+        ++paintBalls;
+      } else {
+        EXPECT_TRUE(ColorNear(centre, own, 0.04f)) << "a cross of its colour";
+        EXPECT_TRUE(ColorNear(corner, cell, 0.04f));
+      }
+      ++seen[kind];
+    }
+  }
+  EXPECT_GE(seen[PlayerType::Sponge], 1);
+  EXPECT_GE(seen[PlayerType::PaintBall], 1);
+  EXPECT_GE(seen[PlayerType::Clover], 1);
+  EXPECT_GE(window.scene()->counts().texts, paintBalls) << "each paint ball shows its points";
+}
+
+TEST_F(LevelSceneTest, HivesFossilsOvensAndLogsShowTheirStage) {
+  // Level 36: a hive at (2, 6), an oven over (4, 3)-(5, 4), a fossil at (1, 2) with three layers
+  // and one at (7, 1) with two, a log from (1, 1) pointing right over three cells.
+  GameBoardManager* board = BuildLevel("Levels/36");
+  ASSERT_NE(board, nullptr);
+  auto at = [&](int x, int z, float dx = 0, float dz = 0) {
+    return image_.AtScreenPoint(ScreenOf(board->CellCenter(x, z) + Vector3{dx, 0, dz}));
+  };
+  auto piece = [&](int x, int z) { return board->BallMgrsArr.Get(x, z).Get(); };
+  // The oven's door drops and one loaf is eaten; the log loses its far end.
+  GB_Oven& ovens = *board->GBLayer->Oven;
+  ovens.GiveBread(piece(4, 3));
+  StepSeconds(1.05);
+  ovens.GiveBread(piece(5, 4));
+  board->GBLayer->Log->HitLog(piece(2, 1));
+  StepSeconds(1.2);
+  Shoot("obstacles-36.png");
+
+  EXPECT_TRUE(ColorNear(at(2, 6), PieceLook(PlayerType::Beehive), 0.08f)) << "the hive";
+  EXPECT_TRUE(ColorNear(at(2, 6, 0.18f, -0.22f), Color{0.98f, 0.62f, 0.08f, 1}, 0.08f)) << "its honey drip";
+
+  // Fossils: one mark per layer left along the lower half.
+  auto marks = [&](int x, int z) {
+    int n = 0;
+    for (float dx : {-0.24f, 0.f, 0.24f}) n += Near(at(x, z, dx, -0.16f), at(x, z, 0, 0.25f), 0.05f) ? 0 : 1;
+    return n;
+  };
+  EXPECT_EQ(marks(1, 2), 3);
+  EXPECT_EQ(marks(7, 1), 2);
+
+  Oven* oven = piece(4, 3)->GetComponent<Oven>();
+  ASSERT_TRUE(oven && oven->isMain);
+  EXPECT_FALSE(oven->doorParent) << "the door dropped";
+  Color loaf = LookOf(oven->breadPieces[0].Get());
+  EXPECT_TRUE(ColorNear(at(4, 3, 0.5f - 0.6f, 0.5f - 0.22f), loaf, 0.08f)) << "loaf 0 still there";
+  EXPECT_FALSE(Near(at(4, 3, 0.5f + 0.6f, 0.5f + 0.22f), loaf, 0.08f)) << "loaf 9 eaten";
+  EXPECT_TRUE(ColorNear(at(4, 3, 0.5f + 0.85f, 0.5f + 0.85f), LookOf(oven->OvenSprite.Get()), 0.08f)) << "the oven";
+
+  ::Log* log = piece(1, 1)->GetComponent<::Log>();
+  ASSERT_TRUE(log && log->isMain);
+  ASSERT_EQ(log->logsParts.size(), 1u);
+  EXPECT_TRUE(ColorNear(at(2, 1), LookOf(log->logsParts[0].Get()), 0.08f)) << "one segment left, slid to x 2";
+  EXPECT_FALSE(Near(at(3, 1), LookOf(log->logsParts[0].Get()), 0.08f)) << "the far end went";
+  EXPECT_TRUE(ColorNear(at(1, 1), LookOf(log->woodShreder.Get()), 0.08f)) << "the shredder on the main";
+}
+
+TEST_F(LevelSceneTest, AJamShelfShowsTheJarsLeftInTheirColours) {
+  // Level 34: a shelf over (3, 3)-(4, 4) in a level of blue, red, green and yellow.
+  GameBoardManager* board = BuildLevel("Levels/34");
+  ASSERT_NE(board, nullptr);
+  auto at = [&](int x, int z, float dx, float dz) {
+    return image_.AtScreenPoint(ScreenOf(board->CellCenter(x, z) + Vector3{dx, 0, dz}));
+  };
+  Jam* shelf = board->BallMgrsArr.Get(3, 3).Get()->GetComponent<Jam>();
+  ASSERT_TRUE(shelf && shelf->isMain);
+  shelf->TakeJar(1);
+  StepSeconds(1.2);
+  Shoot("obstacles-34.png");
+  const Color colours[] = {SpriteLook::Of("blue", SpriteLook::Shape::Circle).color,
+                           SpriteLook::Of("red", SpriteLook::Shape::Circle).color,
+                           SpriteLook::Of("green", SpriteLook::Shape::Circle).color,
+                           SpriteLook::Of("yellow", SpriteLook::Shape::Circle).color};
+  for (int slot = 0; slot < 4; ++slot) {
+    float dx = slot % 2 == 0 ? -0.45f : 0.45f, dz = slot < 2 ? -0.45f : 0.45f;
+    Color seen = at(3, 3, 0.5f + dx, 0.5f + dz);
+    if (slot == 1) {
+      EXPECT_TRUE(ColorNear(seen, LookOf(shelf->JamSprite.Get()), 0.08f)) << "the red jar was taken";
+    } else {
+      EXPECT_TRUE(ColorNear(seen, colours[slot], 0.08f)) << "slot " << slot;
+    }
+  }
 }
 
 }  // namespace

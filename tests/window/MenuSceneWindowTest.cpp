@@ -6,6 +6,7 @@
 #include "engine/present/ui/PagedScrollView.h"
 #include "engine/present/ui/Text.h"
 #include "menu/BotBanner.h"
+#include "core/Localization.h"
 #include "events/pass/CollectorsPassUtils.h"
 #include "menu/LivesButton.h"
 #include "menu/MenuStyle.h"
@@ -80,7 +81,37 @@ TEST_F(MenuSceneWindowTest, AClickOnEachTabShowsItsPageAndPlayOpensTheLevel) {
   }
   ClickAt(ScreenCentreOf(MenuScene::kPlayButton));
   ASSERT_TRUE(app().StepUntil([this] { return InLevel(); }, 2)) << "the play button opens the level";
-  EXPECT_EQ(LivesButton::GetLives(), 3);
+  EXPECT_EQ(LivesButton::StoredLives(), 3);
+}
+
+TEST_F(MenuSceneWindowTest, TheLivesShowTheirCountdownAndAClickRefillsThemForCoins) {
+  const MenuStyle::Palette& colours = MenuStyle::palette;
+  auto* timer = Objects::Find("MenuCanvas/TopBar/LivesLabel/Timer")->GetComponent<Text>();
+  EXPECT_EQ(timer->text().substr(0, 3), "29:") << "4 of 5: the refill countdown runs";
+  PixelImage image = window.ReadPixels();
+  EXPECT_GT(CountNear(image, ScreenCentreOf("MenuCanvas/TopBar/LivesLabel/Timer"), 14, 5, colours.text, 0.2f), 8)
+      << "the countdown is drawn";
+
+  GameObject::Create("Localization")->AddComponent<Localization>();  // the shipped texts
+  economy->SetCoinsNoTrack(300 - economy->GetCoins());
+  ClickAt(ScreenCentreOf("MenuCanvas/TopBar/LivesLabel"));
+  StepSeconds(0.2);
+  GameObject* popup = MenuManager::Instance()->ActiveNoLives.Get();
+  ASSERT_NE(popup, nullptr) << "the lives block opens the no-lives pop-up";
+  auto* left = popup->transform().Find("Box/Left")->gameObject()->GetComponent<Text>();
+  EXPECT_EQ(left->text(), "4 lives left");
+  ASSERT_TRUE(window.Screenshot(MenuShotPath("menu_no_lives")));
+  image = window.ReadPixels();
+  const std::string refillPath = std::string(MenuScene::kCanvas) + "/" + popup->name() + "/Box/RefillButton";
+  Vector2 refill = ScreenCentreOf(refillPath.c_str());
+  EXPECT_GT(CountNear(image, refill, 30, 10, colours.play, 0.05f), 200) << "the refill button is drawn";
+  ClickAt(refill);
+  StepSeconds(3);
+  EXPECT_EQ(economy->GetCoins(), 200);
+  EXPECT_EQ(LivesButton::StoredLives(), 5);
+  EXPECT_EQ(timer->text(), "Full");
+  EXPECT_FALSE(MenuManager::Instance()->ActiveNoLives);
+  ASSERT_TRUE(window.Screenshot(MenuShotPath("menu_lives_full")));
 }
 
 }  // namespace

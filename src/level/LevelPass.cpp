@@ -1,0 +1,367 @@
+#include "level/LevelPass.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/EconomyManager.h"
+#include "core/FMODAudioManager.h"
+#include "core/Nimbrel.h"
+#include "core/UtilsVibrate.h"
+#include "data/ABTestManager.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "data/RRenData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Transform.h"
+#include "engine/present/tween/Tweens.h"
+#include "engine/present/ui/Button.h"
+#include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectTransform.h"
+#include "engine/present/ui/Text.h"
+#include "engine/storage/Prefs.h"
+#include "level/GameMenuManager.h"
+#include "level/LevelGoal.h"
+#include "level/LevelPanel.h"
+#include "menu/AdsGameManager.h"
+#include "menu/BlackoutFader.h"
+#include "menu/NotificationsManager.h"
+
+using engine::GameObject;
+using engine::Prefs;
+using Game::Scripts::Data::GameData;
+using Game::Scripts::Data::RRenData;
+
+namespace {
+
+constexpr engine::Color kStar{1.0f, 0.82f, 0.2f, 1};
+constexpr engine::Color kPaint{0.35f, 0.75f, 1.0f, 1};
+constexpr engine::Color kPiggy{1.0f, 0.6f, 0.7f, 1};
+constexpr engine::Color kRow{0.24f, 0.30f, 0.50f, 1};
+constexpr engine::Color kVideo{0.30f, 0.62f, 0.95f, 1};
+
+int ClearedLevel() {
+  const GameData* game = DataManager::Get<GameData>();
+  return game ? game->Level : 0;
+}
+
+void Pulse() {
+  if (!ABTestManager::GlobalConfig.LessVibrate) UtilsVibrate::Vibrate(HapticTypes::LightImpact);
+}
+
+GameObject* Disc(GameObject* parent, const std::string& name, float x, float y, float size, engine::Color colour,
+                 const char* sprite) {
+  GameObject* go = GameObject::Create(name, parent);
+  engine::RectTransform* rect = engine::RectTransform::Of(go);
+  rect->SetSizeDelta({size, size});
+  rect->SetAnchoredPosition({x, y});
+  auto* image = go->AddComponent<engine::Image>();
+  image->SetColor(colour);
+  image->SetSprite(sprite);
+  image->SetRaycastTarget(false);
+  return go;
+}
+
+GameObject* Row(GameObject* parent, const std::string& name, float y, float width, float height, engine::Color colour) {
+  GameObject* go = GameObject::Create(name, parent);
+  engine::RectTransform* rect = engine::RectTransform::Of(go);
+  rect->SetSizeDelta({width, height});
+  rect->SetAnchoredPosition({0, y});
+  go->AddComponent<engine::Image>()->SetColor(colour);
+  return go;
+}
+
+bool RoomsRule(bool& inLeague, bool& maxRooms, bool& endLeague) {
+  const RRenData* rooms = DataManager::Get<RRenData>();
+  inLeague = ABTestManager::RRenConfigs.ChampionsLeague && rooms && rooms->inLeague;
+  maxRooms = rooms && rooms->IsMaxRoomsUnlocked(false, false);
+  endLeague = rooms && rooms->IsEndLeagueActive();
+  return rooms != nullptr;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::function<void(LevelPass&)>>>& LevelPass::Hooks() {
+  static std::vector<std::pair<std::string, std::function<void(LevelPass&)>>> hooks;
+  return hooks;
+}
+
+void LevelPass::AddShownHook(const std::string& name, std::function<void(LevelPass&)> hook) {
+  RemoveShownHook(name);
+  Hooks().emplace_back(name, std::move(hook));
+}
+
+void LevelPass::RemoveShownHook(const std::string& name) {
+  auto& hooks = Hooks();
+  hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [&](const auto& h) { return h.first == name; }), hooks.end());
+}
+
+GameObject* LevelPass::Make(GameObject* parent, const std::string& name, const std::string& title) {
+  GameObject* panel = LevelPanel::Make(parent, name, title);
+  GameObject* card = LevelPanel::Card(panel);
+  auto* pass = panel->AddComponent<LevelPass>();
+  LevelPanel::AddLine(panel, "Complete", "Complete!", 260, 72);
+
+  // The stars: the counter, and the star template that flies from it.
+  Disc(card, "StarIcon", -150, 140, 110, kStar, "StarCircle");
+  pass->starsText = LevelPanel::MakeText(card, "Stars", "", 60, 140, 360, 100, 64, kStar);
+  GameObject* star = Disc(card, "FlyingStar", -150, 140, 80, kStar, "StarCircle");
+  star->SetActive(false);
+  pass->starPart = star;
+
+  // The piggy bank indicator the coins fly to (shown only with the piggy bank).
+  GameObject* piggy = Disc(card, "PiggyIndicator", 330, 140, 90, kPiggy, "PiggyCircle");
+  pass->coinTargetPos = piggy;
+  GameObject* coin = Disc(card, "FlyingCoin", -150, 140, 60, kStar, "CoinCircle");
+  coin->SetActive(false);
+  pass->coinPart = coin;
+  piggy->SetActive(PiggyBankRule());
+
+  // The leaderboard panel; the stars land on its star, after the video on the player's row.
+  GameObject* board = Row(card, "Leaderboard", 0, 760, 130, kRow);
+  LevelPanel::MakeText(board, "Name", "League  1. You", -90, 0, 520, 100, 48);
+  GameObject* slot = Disc(board, "PlayerSlot", -330, 0, 70, kStar, "StarCircle");
+  GameObject* landing = Disc(board, "StarTarget", 320, 0, 70, kStar, "StarCircle");
+  pass->leader2 = board;
+  pass->leaderPlayerSlot = slot;
+  pass->targetPos = landing;
+
+  // Paint (or league crowns) earned.
+  GameObject* paint = Row(card, "Paint", -130, 420, 100, kRow);
+  Disc(paint, "PaintIcon", -150, 0, 70, kPaint, "PaintCircle");
+  pass->PaintText = LevelPanel::MakeText(paint, "Amount", "", 40, 0, 260, 90, 56, kPaint);
+  pass->paint = paint;
+  GameObject* flyingPaint = Disc(card, "FlyingPaint", 0, -260, 70, kPaint, "PaintCircle");
+  flyingPaint->SetActive(false);
+  pass->paintPart = flyingPaint;
+
+  // Slot for a feature's reward of the win (empty unless a hook fills it).
+  GameObject* reward = GameObject::Create("RewardSlot", card);
+  engine::RectTransform::Of(reward)->SetSizeDelta({760, 100});
+  engine::RectTransform::Of(reward)->SetAnchoredPosition({0, -130});
+  pass->rewardSlot = reward;
+
+  // The doubling video with its two faces: stars and paint, or stars only.
+  GameObject* video = Row(card, "DoubleVideo", -260, 560, 120, kVideo);
+  engine::Ref<LevelPass> self = pass;
+  engine::Ref<GameObject> videoRef = video;
+  video->AddComponent<engine::Button>()->onClick.AddListener([self, videoRef] {
+    if (self) self->ShowRVLeader(videoRef.Get());
+  });
+  pass->RVPaint = LevelPanel::MakeText(video, "PaintAndStars", "Video: x2 stars + paint", 0, 0, 540, 110, 44)
+                      ->gameObject();
+  pass->RVStar = LevelPanel::MakeText(video, "StarsOnly", "Video: x2 stars", 0, 0, 540, 110, 44)->gameObject();
+  pass->RVStar->SetActive(false);
+  pass->RVButtonParent = video;
+
+  LevelPanel::AddButton(panel, GameMenuManager::kContinueButton, "Continue", -400, [self] {
+    if (self) self->GoToSaga();
+  });
+  return panel;
+}
+
+bool LevelPass::PiggyBankRule() {
+  return ABTestManager::PiggyBankConfig.PiggyBank &&
+         ABTestManager::PiggyBankConfig.PiggyBankFeatureStartLevel < ClearedLevel() + 1;
+}
+
+int LevelPass::LevelStars() {
+  const LevelGoal* goal = LevelGoal::Instance();
+  const int stars = goal ? goal->starsNumber : 0;
+  const GameMenuManager* menu = GameMenuManager::Instance();
+  if (menu && menu->IsLevelDraw) return stars;  // a drawing level keeps its own count
+  return std::max(stars, 1);
+}
+
+void LevelPass::ShowStars(int value) {
+  shownStars_ = value;
+  if (starsText) starsText->SetText(std::to_string(value) + (value == 1 ? " star" : " stars"));
+}
+
+void LevelPass::Start() {
+  const int stars = LevelStars();
+  recordedStars = stars;
+  ShowStars(stars);
+  const int level = ClearedLevel();
+  bool inLeague = false, maxRooms = false, endLeague = false;
+  RoomsRule(inLeague, maxRooms, endLeague);
+  std::string paintShown = std::to_string(ABTestManager::RRenConfigs.PaintMultiplier);
+  if (maxRooms) paintShown = "0";
+  if (inLeague) paintShown = "1";
+  if (PaintText) PaintText->SetText(paintShown);
+
+  Prefs::SetInt(kStarsForLevel + std::to_string(level), stars);
+  Prefs::SetInt(kSavedLevel, 0);
+  for (int i = 0; i < stars; ++i) {
+    Invoke("AnimatedStar" + std::to_string(i), kFirstStar + kStarSpacing * i, [this] { AnimatedStar(); });
+  }
+  TrackStarsEarnedEvent(stars, "end_level");
+  Prefs::SetInt(kGameWon, 1);
+  Invoke("ShowInterstitial", kInterstitialDelay, [] { AdsGameManager::ShowInterstitial(); });
+  if (level == 5) {
+    if (NotificationsManager* notices = NotificationsManager::Instance()) notices->AskAuthorization();
+  }
+  Invoke("HideGameMenu", kHideMenuDelay, [this] {
+    if (gameMenu) gameMenu->SetActive(false);
+  });
+
+  const auto show = [](engine::Ref<GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+  };
+  if (!ABTestManager::RRenConfigs.RRen) {
+    show(paint, false);
+    show(RVPaint, false);
+    show(RVStar, true);
+  } else {
+    show(paint, true);
+    if (maxRooms) {
+      show(paint, false);
+      show(RVPaint, false);
+      show(RVStar, true);
+    }
+    if (inLeague && endLeague) {
+      show(paint, true);
+      show(RVPaint, true);
+      show(RVStar, false);
+    }
+  }
+  for (auto& [name, hook] : std::vector(Hooks())) {
+    if (hook) hook(*this);
+  }
+}
+
+void LevelPass::AnimatedStar() {
+  if (PiggyBankRule()) {
+    CreateCoinPart();
+    Invoke("StarAfterCoin" + std::to_string(starsFlown + coinsFlown), kPiggyWait, [this] {
+      CreatePart(starPart.Get(), targetPos.Get());
+    });
+    return;
+  }
+  CreatePart(starPart.Get(), targetPos.Get());
+}
+
+// One star from `from` to `to` in 1 s, shrinking to 0.8; a pulse and the star sound on landing.
+void LevelPass::CreatePart(GameObject* from, GameObject* to) {
+  if (!starPart || !from || !to) return;
+  engine::Transform* parent = starPart->transform().parent();
+  GameObject* copy = engine::Objects::Clone(starPart.Get(), parent ? parent->gameObject() : nullptr);
+  copy->transform().SetAsLastSibling();
+  copy->transform().SetPosition(from->transform().position());
+  copy->SetActive(true);
+  engine::Ref<GameObject> flying = copy;
+  engine::Tweens::Move(copy->transform(), to->transform().position(), kFlightTime)
+      ->SetEase(engine::Ease::InBack)
+      ->SetLink(copy)
+      ->OnComplete([flying] {
+        if (flying) engine::Objects::Destroy(flying.Get());
+      });
+  engine::Tweens::Scale(copy->transform(), 0.8f, 0.5f)->SetLink(copy);
+  ++starsFlown;
+  Invoke("StarLanded" + std::to_string(starsFlown), kFlightTime, [] {
+    Pulse();
+    if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayLeaderboardStarEvent();
+  });
+}
+
+void LevelPass::CreateCoinPart() {
+  if (!coinPart || !coinTargetPos) return;
+  engine::Transform* parent = coinPart->transform().parent();
+  GameObject* copy = engine::Objects::Clone(coinPart.Get(), parent ? parent->gameObject() : nullptr);
+  copy->transform().SetAsLastSibling();
+  copy->transform().SetPosition(coinPart->transform().position());
+  copy->SetActive(true);
+  const engine::Vector3 control1 = copy->transform().TransformPoint({400, 0, 0});
+  const engine::Vector3 control2 = coinTargetPos->transform().TransformPoint({0, 200, 0});
+  engine::Ref<GameObject> flying = copy;
+  engine::Tweens::Path(copy->transform(), {control1, control2, coinTargetPos->transform().position()}, kFlightTime,
+                       engine::PathType::CubicBezier)
+      ->SetEase(engine::Ease::InBack)
+      ->SetLink(copy)
+      ->OnComplete([flying] {
+        if (PiggyBankRule() && piggyCoinLanded) piggyCoinLanded(ABTestManager::PiggyBankConfig.CoinsForOneStar);
+        if (flying) engine::Objects::Destroy(flying.Get());
+      });
+  engine::Tweens::Scale(copy->transform(), 0.5f, 0.5f)->SetLink(copy);
+  ++coinsFlown;
+  Invoke("CoinLanded" + std::to_string(coinsFlown), kFlightTime, [] {
+    Pulse();
+    if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayCoinEventLegacy();
+  });
+}
+
+void LevelPass::ShowRVLeader(GameObject* /*button*/) {
+  if (doubled) return;
+  AdsGameManager::ShowRewardedVideo(engine::Callback<bool>::Method(this, &LevelPass::DidWatchRV), kVideoPlacement);
+}
+
+void LevelPass::DidWatchRV(bool success) {
+  // The video doubles once; a second answer (or a second press that got through) is ignored.
+  if (!success || doubled) return;
+  doubled = true;
+  if (ABTestManager::RRenConfigs.RRen) {
+    bool inLeague = false, maxRooms = false, endLeague = false;
+    RRenData* rooms = DataManager::Get<RRenData>();
+    RoomsRule(inLeague, maxRooms, endLeague);
+    bool bonus = false;
+    if (inLeague) {
+      if (endLeague && rooms) {
+        if (PaintText) PaintText->SetText("2");
+        rooms->AddCrowns(1);
+        bonus = true;
+      }
+    } else if (!maxRooms && rooms) {
+      const int multiplier = ABTestManager::RRenConfigs.PaintMultiplier;
+      Prefs::SetInt(k2xPaints, 1);
+      if (PaintText) PaintText->SetText(std::to_string(2 * multiplier));
+      rooms->AddPaint(multiplier, false);
+      bonus = true;
+    }
+    if (bonus && paintPart && PaintText) {
+      paintPart->SetActive(true);
+      engine::Tweens::Move(paintPart->transform(), PaintText->transform().position(), kFlightTime)
+          ->SetDelay(1.0f)
+          ->SetEase(engine::Ease::InBack)
+          ->SetLink(paintPart.Get());
+      engine::Objects::Destroy(paintPart.Get(), 2.1);
+    }
+  }
+  GiveRVStarts();
+}
+
+void LevelPass::GiveRVStarts() {
+  if (RVButtonParent) RVButtonParent->SetActive(false);
+  const LevelGoal* goal = LevelGoal::Instance();
+  const int stars = goal ? std::max(goal->starsNumber, 1) : shownStars_;
+  for (int i = 0; i < stars; ++i) {
+    Invoke("RVAnimatedStar" + std::to_string(i), kFirstStar + kStarSpacing * i, [this] { AnimatedStar(); });
+    Invoke("RVStar" + std::to_string(i), 0.05 * i, [this] {
+      CreatePart(RVButtonParent.Get(), starPart.Get());
+    });
+  }
+  if (EconomyManager* economy = EconomyManager::Instance()) {
+    economy->SetStars(2 * stars, 0, PlacementType::Leaderboard, "RV");
+  }
+  TrackStarsEarnedEvent(stars, "multiplier");
+  const int from = stars;
+  Invoke("CountStars", 1.0, [this, from] {
+    engine::Tweens::Float(static_cast<float>(from), static_cast<float>(2 * from), 1.0f, [this](float v) {
+      ShowStars(static_cast<int>(v));
+    })->SetLink(gameObject());
+  });
+  if (targetPos && leaderPlayerSlot) targetPos->transform().SetPosition(leaderPlayerSlot->transform().position());
+}
+
+void LevelPass::TrackStarsEarnedEvent(int NumberStars, const std::string& Source) {
+  Nimbrel::Properties properties;
+  properties["nb_stars"] = NumberStars;
+  properties["source"] = Source;
+  properties["current_level"] = ClearedLevel() + 1;
+  Nimbrel::TrackCustomEvent("stars_earned", properties);
+}
+
+void LevelPass::GoToSaga() {
+  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ReplaceScene(BlackoutFader::kMenuScene);
+}

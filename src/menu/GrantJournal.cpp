@@ -1,0 +1,270 @@
+#include "menu/GrantJournal.h"
+
+#include "data/DataManager.h"
+#include "data/EconomyData.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "menu/RewardSinks.h"
+
+using Game::Scripts::Data::EconomyData;
+using Game::Scripts::Data::PendingGrantData;
+
+EconomyData* GrantJournal::Record() { return DataManager::Get<EconomyData>(); }
+
+void GrantJournal::Saved(EconomyData& record) {
+  unsaved_ = false;
+  record.Save();
+  if (onStepSaved) onStepSaved();
+}
+
+int GrantJournal::IndexOf(const EconomyData& record, int id) {
+  for (size_t i = 0; i < record.PendingGrants.size(); ++i) {
+    if (record.PendingGrants[i].Id == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+const PendingGrantData* GrantJournal::Find(int id) {
+  EconomyData* record = Record();
+  if (!record) return nullptr;
+  int index = IndexOf(*record, id);
+  return index < 0 ? nullptr : &record->PendingGrants[index];
+}
+
+int GrantJournal::PendingCount() {
+  EconomyData* record = Record();
+  return record ? static_cast<int>(record->PendingGrants.size()) : 0;
+}
+
+GrantJournal::Line GrantJournal::BaseLine(int kind, int value, int cell) {
+  Line line;
+  line.Kind = kind;
+  line.Value = value;
+  line.Cell = cell;
+  return line;
+}
+
+GrantJournal::Line GrantJournal::BadgeLine(int kind, int cell, int multiplier) {
+  Line line;
+  line.Kind = kind;
+  line.Cell = cell;
+  line.Multiplier = multiplier;
+  line.Base = false;
+  line.SubPlacement = multiplier == 4 ? "SpinningWheel" : "RV";
+  return line;
+}
+
+void GrantJournal::ApplySettings(const std::vector<Setting>& settings) {
+  if (settings.empty()) return;
+  for (const Setting& setting : settings) engine::Prefs::SetInt(setting.Key, setting.Value);
+  engine::Prefs::Save();
+  if (onStepSaved) onStepSaved();
+}
+
+int GrantJournal::Open(const std::vector<Line>& lines, const std::vector<Setting>& settings) {
+  EconomyData* record = Record();
+  if (!record) {
+    engine::Log::Error("[Rewards] no economy record; a reward is granted without its safety note");
+    ApplySettings(settings);
+    return 0;
+  }
+  PendingGrantData entry;
+  entry.Id = record->NextGrantId++;
+  if (record->NextGrantId <= 0) record->NextGrantId = 1;
+  entry.Lines = lines;
+  entry.Settings = settings;
+  record->PendingGrants.push_back(std::move(entry));
+  Saved(*record);
+  ApplySettings(settings);
+  return record->PendingGrants.back().Id;
+}
+
+int GrantJournal::CellTotal(int id, int cell) {
+  const PendingGrantData* entry = Find(id);
+  if (!entry || cell < 0) return 0;
+  int total = 0;
+  for (const Line& line : entry->Lines) {
+    if (line.Cell != cell) continue;
+    if (line.Base || line.State == Line::kDone) total += line.Value;
+  }
+  return total;
+}
+
+void GrantJournal::CreditLine(int id, int lineIndex, bool bypassAnimation) {
+  EconomyData* record = Record();
+  int index = record ? IndexOf(*record, id) : -1;
+  if (index < 0) return;
+  Line& line = record->PendingGrants[index].Lines[lineIndex];
+  if (line.State == Line::kDone) return;
+  if (line.Multiplier > 0 && line.State == Line::kPending) {
+    line.Value = (line.Multiplier - 1) * CellTotal(id, line.Cell);
+  }
+  line.State = Line::kCrediting;
+  line.Before = RewardSinks::Balance(line.Kind);
+  Saved(*record);
+  const Line credit = line;  // the sink may save the record, never moves it
+  RewardSinks::Grant(credit.Kind, credit.Value,
+                     {static_cast<PlacementType>(credit.Placement), credit.SubPlacement, bypassAnimation, !credit.Base});
+  if (RewardSinks::IsTimed(credit.Kind)) engine::Prefs::Save();
+  if (onStepSaved) onStepSaved();
+  index = IndexOf(*record, id);
+  if (index < 0) return;
+  Line& done = record->PendingGrants[index].Lines[lineIndex];
+  done.State = Line::kDone;
+  done.Before.clear();
+  // Inside a batch the mark goes to disk with the next step: until then the moved balance
+  // tells a restart the same.
+  if (batch_ == 0) {
+    Saved(*record);
+  } else {
+    unsaved_ = true;
+  }
+}
+
+GrantJournal::Batch::Batch() { ++batch_; }
+
+GrantJournal::Batch::~Batch() {
+  if (--batch_ > 0 || !unsaved_) return;
+  unsaved_ = false;
+  if (EconomyData* record = Record()) Saved(*record);
+}
+
+void GrantJournal::GrantBase(int id, int kind, int value, PlacementType placement, bool bypassAnimation) {
+  EconomyData* record = Record();
+  int index = record ? IndexOf(*record, id) : -1;
+  if (index < 0) {
+    RewardSinks::Grant(kind, value, {placement, "", bypassAnimation, false});
+    return;
+  }
+  std::vector<Line>& lines = record->PendingGrants[index].Lines;
+  int found = -1;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].Base && lines[i].State == Line::kPending && lines[i].Kind == kind && lines[i].Value == value) {
+      found = static_cast<int>(i);
+      break;
+    }
+  }
+  if (found < 0) {
+    lines.push_back(BaseLine(kind, value));
+    found = static_cast<int>(lines.size()) - 1;
+  }
+  lines[found].Placement = static_cast<int>(placement);
+  CreditLine(id, found, bypassAnimation);
+}
+
+void GrantJournal::GrantAllBase(int id, PlacementType placement, bool bypassAnimation) {
+  Batch batch;
+  const PendingGrantData* entry = Find(id);
+  if (!entry) return;
+  for (size_t i = 0; i < entry->Lines.size(); ++i) {
+    entry = Find(id);
+    if (!entry) return;
+    const Line& line = entry->Lines[i];
+    if (line.Base && line.State == Line::kPending) GrantBase(id, line.Kind, line.Value, placement, bypassAnimation);
+  }
+}
+
+void GrantJournal::CreditAll(int id, bool bypassAnimation) {
+  Batch batch;
+  for (size_t i = 0;; ++i) {
+    const PendingGrantData* entry = Find(id);
+    if (!entry || i >= entry->Lines.size()) return;
+    if (entry->Lines[i].State != Line::kDone) CreditLine(id, static_cast<int>(i), bypassAnimation);
+  }
+}
+
+int GrantJournal::CreditBadge(int id, int cell, int multiplier) {
+  const PendingGrantData* entry = Find(id);
+  if (!entry) return 0;
+  for (size_t i = 0; i < entry->Lines.size(); ++i) {
+    const Line& line = entry->Lines[i];
+    if (line.Cell != cell || line.Multiplier != multiplier || line.State == Line::kDone) continue;
+    CreditLine(id, static_cast<int>(i), true);
+    const PendingGrantData* after = Find(id);
+    return after ? after->Lines[i].Value : 0;
+  }
+  return 0;
+}
+
+GrantJournal::Line GrantJournal::ExtraLine(int kind, int value, int cell, PlacementType placement,
+                                           const std::string& subPlacement) {
+  Line line = BaseLine(kind, value, cell);
+  line.Base = false;
+  line.Placement = static_cast<int>(placement);
+  line.SubPlacement = subPlacement;
+  return line;
+}
+
+void GrantJournal::CreditExtras(int id, const std::vector<Line>& extras) {
+  EconomyData* record = Record();
+  int index = record ? IndexOf(*record, id) : -1;
+  if (index < 0) {
+    for (const Line& line : extras) {
+      RewardSinks::Grant(line.Kind, line.Value,
+                         {static_cast<PlacementType>(line.Placement), line.SubPlacement, true, true});
+    }
+    return;
+  }
+  std::vector<Line>& lines = record->PendingGrants[index].Lines;
+  const int first = static_cast<int>(lines.size());
+  lines.insert(lines.end(), extras.begin(), extras.end());
+  Saved(*record);
+  Batch batch;
+  for (int i = 0; i < static_cast<int>(extras.size()); ++i) CreditLine(id, first + i, true);
+}
+
+void GrantJournal::Finish(int id, bool recovering) {
+  EconomyData* record = Record();
+  if (!record || IndexOf(*record, id) < 0) return;
+  if (recovering) ApplySettings(record->PendingGrants[IndexOf(*record, id)].Settings);
+  // The line a run was crediting is judged first, before any other credit moves a balance.
+  for (Line& line : record->PendingGrants[IndexOf(*record, id)].Lines) {
+    if (line.State != Line::kCrediting) continue;
+    // A balance that moved means the credit reached the disk and only its mark is missing.
+    line.State = RewardSinks::Balance(line.Kind) != line.Before ? Line::kDone : Line::kPending;
+  }
+  Batch batch;
+  for (size_t i = 0;; ++i) {
+    int index = IndexOf(*record, id);
+    if (index < 0 || i >= record->PendingGrants[index].Lines.size()) break;
+    const Line& line = record->PendingGrants[index].Lines[i];
+    if (line.State == Line::kDone) continue;
+    // A base line the caller chose not to take stays untaken; one a run left behind is credited.
+    if (line.Base && !recovering) continue;
+    CreditLine(id, static_cast<int>(i), true);
+  }
+  int index = IndexOf(*record, id);
+  if (index < 0) return;
+  record->PendingGrants.erase(record->PendingGrants.begin() + index);
+  Saved(*record);
+}
+
+void GrantJournal::Close(int id) { Finish(id, false); }
+
+void GrantJournal::Recover() {
+  EconomyData* record = Record();
+  if (!record) return;
+  while (!record->PendingGrants.empty()) {
+    const int id = record->PendingGrants.front().Id;
+    engine::Log::Warning("[Rewards] a reward shown by an earlier run was not fully credited; finished now");
+    Finish(id, true);
+    if (!record->PendingGrants.empty() && record->PendingGrants.front().Id == id) break;  // cannot finish it
+  }
+}
+
+void GrantJournal::GrantItems(const std::vector<CollectionRewardItem>& items, PlacementType placement,
+                              bool bypassAnimation) {
+  Batch batch;
+  int id = current_;
+  const bool own = id == 0 || !Find(id);
+  if (own) {
+    std::vector<Line> lines;
+    for (const CollectionRewardItem& item : items) lines.push_back(BaseLine(item.kind(), item.RewardValue));
+    id = Open(lines);
+  }
+  for (const CollectionRewardItem& item : items) GrantBase(id, item.kind(), item.RewardValue, placement, bypassAnimation);
+  if (own && id != 0) Close(id);
+}
+
+GrantJournal::Scope::Scope(int id) : previous_(current_) { current_ = id; }
+GrantJournal::Scope::~Scope() { current_ = previous_; }

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MenuFixture.h"
+#include "engine/core/Objects.h"
+#include "engine/present/ui/Text.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/PrefDate.h"
+#include "menu/AddLiveButton.h"
+#include "menu/NotificationsManager.h"
+#include "menu/NotificationsUtils.h"
+
+using engine::DeviceClock;
+using engine::Prefs;
+using engine::TimeSpan;
+
+namespace {
+
+class LivesTest : public MenuFixture {
+ protected:
+  LivesButton& lives() { return *LivesButton::Instance(); }
+  // Lives stored below the maximum with their refill period due in `dueIn`.
+  static void StoreLivesDue(int count, TimeSpan dueIn) {
+    StoreLives(count);
+    Prefs::SetString(LivesButton::kSysString, engine::PrefDate::ToText(DeviceClock::Now() + dueIn));
+  }
+  std::string Count() { return lives().numberText->text(); }
+  std::string Stats() { return lives().statsText->text(); }
+  // Time on the device clock while the menu stays open; the countdown ticks once after it.
+  void Pass(double minutes) {
+    DeviceClock::Advance(TimeSpan::FromMinutes(minutes).Ticks() * 100);
+    StepSeconds(1.02);
+  }
+  // The game closed for a while: the widget is enabled again when the menu comes back.
+  void Away(double minutes) {
+    lives().gameObject()->SetActive(false);
+    DeviceClock::SetVirtual(DeviceClock::UtcNow() + TimeSpan::FromMinutes(minutes));
+    lives().gameObject()->SetActive(true);
+  }
+  void ClockBack(double minutes) {
+    DeviceClock::SetVirtual(DeviceClock::UtcNow() - TimeSpan::FromMinutes(minutes));
+    StepSeconds(1.02);
+  }
+  NotificationsManager* StartNotifications() {
+    engine::GameObject* go = engine::GameObject::Create("Notifications");
+    engine::Objects::DontDestroyOnLoad(go);
+    auto* manager = go->AddComponent<NotificationsManager>();
+    manager->GameNotificationsManager = go->AddComponent<GameNotificationsManager>();
+    Step();
+    manager->Initialize();
+    manager->ToggleNotifications(true);
+    Step(2);
+    return manager;
+  }
+  // Seconds from now to the pending lives-full notice; -1 without one.
+  static double NoticeIn(NotificationsManager* manager) {
+    for (const PendingNotification& p : manager->GameNotificationsManager->PendingNotifications()) {
+      if (p.notification.id == NotificationsUtils::LIVES_FULL_NOTIFICATION_ID) {
+        return (*p.notification.deliveryTime - DeviceClock::Now()).TotalSeconds();
+      }
+    }
+    return -1;
+  }
+};
+
+// One player's lives over three days; each row acts and then checks the count and the texts
+// (an empty text is not checked).
+TEST_F(LivesTest, LivesOverHoursAndDays) {
+  enum Op { Open, Spend, PassMin, AwayMin, Unlimited, ClockBackMin };
+  struct Row {
+    const char* what;
+    Op op;
+    double minutes;
+    int lives;
+    const char* count;
+    const char* stats;
+  };
+  const Row rows[] = {
+      {"first run fills the lives", Open, 0, 5, "5", "Full"},
+      {"a level at the maximum starts the period", Spend, 0, 4, "4", "30:00"},
+      {"a second level keeps the period", Spend, 0, 3, "3", "30:00"},
+      {"ten minutes in the menu", PassMin, 10, 3, "3", "19:59"},
+      {"the period ends: one life, a new period", PassMin, 20, 4, "4", "30:00"},
+      {"four levels", Spend, 0, 3, "3", ""},
+      {"", Spend, 0, 2, "2", ""},
+      {"", Spend, 0, 1, "1", ""},
+      {"", Spend, 0, 0, "0", ""},
+      {"no life left: nothing is spent", Spend, 0, 0, "0", ""},
+      // Period started ~1 s ago; away 100 minutes: thresholds 30, 60, 90 passed, and the first
+      // step finds the period over: a fourth life and a new period.
+      {"100 minutes away", AwayMin, 100, 4, "4", "30:00"},
+      {"two days away: full", AwayMin, 2 * 24 * 60, 5, "5", "Full"},
+      {"spend one", Spend, 0, 4, "4", "30:00"},
+      {"the clock set back five hours: no negative or endless timer", ClockBackMin, 300, 4, "4", "30:00"},
+      {"and forward: one life per period, not hours of them", PassMin, 30, 5, "5", "Full"},
+      {"spend two", Spend, 0, 4, "4", ""},
+      {"", Spend, 0, 3, "3", "30:00"},
+      {"away with the clock three days back: no lives from nothing", AwayMin, -3 * 24 * 60, 3, "3", "30:00"},
+      {"a day away: full", AwayMin, 24 * 60, 5, "5", "Full"},
+      {"unlimited lives for 45 minutes", Unlimited, 45, 5, "\u221E", "45m 00s"},
+      {"no life spent while unlimited", Spend, 0, 5, "\u221E", "45m 00s"},
+      {"44 minutes later", PassMin, 44, 5, "\u221E", ""},
+      {"the period is over: full again", PassMin, 2, 5, "5", "Full"},
+  };
+  StoreLives(0);
+  Prefs::SetInt(LivesButton::kFirstRunLives, 0);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    switch (row.op) {
+      case Open:
+        OpenMenu();
+        break;
+      case Spend:
+        lives().LessLive();
+        break;
+      case PassMin:
+        Pass(row.minutes);
+        break;
+      case AwayMin:
+        Away(row.minutes);
+        break;
+      case Unlimited:
+        economy->SetInfinitLives(static_cast<int>(row.minutes));
+        lives().UpdateStats();
+        break;
+      case ClockBackMin:
+        ClockBack(row.minutes);
+        break;
+    }
+    EXPECT_EQ(lives().Lives, row.lives);
+    EXPECT_EQ(LivesButton::StoredLives(), row.lives) << "the count is saved";
+    EXPECT_EQ(Count(), row.count);
+    if (*row.stats) {
+      EXPECT_EQ(Stats(), row.stats);
+    }
+    const std::string stats = Stats();
+    EXPECT_EQ(stats.find('-'), std::string::npos) << "never a negative timer: " << stats;
+  }
+}
+
+TEST_F(LivesTest, TheCatchUpAndItsFirstStep) {
+  struct Row {
+    int stored, maximum;
+    double minutesSincePeriodStart;
+    int lives;
+    bool countdown;
+  } rows[] = {
+      {0, 5, 119.9, 4, true},  // 3 from the catch-up, the fourth from the first step
+      {0, 5, 151, 5, false},  // all five; no countdown
+      {0, 8, 151, 6, true},   // the collectors pass maximum: 5, then a sixth
+      {2, 5, 20, 2, true},    // due in 10 minutes: nothing yet
+      {7, 5, 0, 5, false},    // above the maximum: cut to it
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.stored) + " lives, " + std::to_string(row.minutesSincePeriodStart) + " min");
+    ABTestManager::CollectorsPassConfig.CollectorsPass = row.maximum == 8;
+    StoreLivesDue(row.stored, TimeSpan::FromMinutes(30 - row.minutesSincePeriodStart));
+    OpenMenu();
+    ASSERT_EQ(lives().MaximumLives, row.maximum);
+    EXPECT_EQ(lives().Lives, row.lives);
+    EXPECT_EQ(Stats() == "Full", !row.countdown) << Stats();
+    if (row.stored == 2) {
+      EXPECT_EQ(Stats(), "9:59") << "a frame or two after the menu opened";
+    }
+  }
+}
+
+TEST_F(LivesTest, TheTimerTextsAndTheUnlimitedTexts) {
+  EXPECT_EQ(LivesButton::CountdownText(TimeSpan(0, 0, 29, 5)), "29:05");
+  EXPECT_EQ(LivesButton::CountdownText(TimeSpan(0, 0, 0, 40)), "0:40");
+  EXPECT_EQ(LivesButton::CountdownText(TimeSpan(0, 0, 9, 10)), "9:10");
+  EXPECT_EQ(LivesButton::CountdownText(-TimeSpan(0, 0, 0, 3)), "0:00");
+  EXPECT_EQ(LivesButton::UnlimitedText(((24 + 4) * 60 + 7) * 60), "1d 04h");
+  EXPECT_EQ(LivesButton::UnlimitedText(3 * 60 + 5), "03m 05s");
+  EXPECT_EQ(LivesButton::UnlimitedText((2 * 60 + 7) * 60), "02h 07m");
+}
+
+TEST_F(LivesTest, QuittingBelowTheMaximumSchedulesTheLivesFullNotice) {
+  NotificationsManager* notices = StartNotifications();
+  StoreLivesDue(2, TimeSpan(0, 0, 12, 30));
+  OpenMenu();
+  ASSERT_EQ(lives().Lives, 2);
+  app().Quit();
+  EXPECT_NEAR(NoticeIn(notices), 72 * 60 + 30, 2.0) << "the third missing life is back in 72:30";
+}
+
+TEST_F(LivesTest, QuittingFullOrWithoutAPeriodSchedulesNothing) {
+  NotificationsManager* notices = StartNotifications();
+  StoreLivesDue(5, TimeSpan::FromMinutes(-40));
+  OpenMenu();
+  app().Quit();
+  EXPECT_EQ(NoticeIn(notices), -1) << "full";
+  Restart();
+  StartServices();
+  notices = StartNotifications();
+  StoreLives(3);
+  Prefs::DeleteKey(LivesButton::kSysString);
+  OpenMenu();
+  app().Quit();
+  EXPECT_EQ(NoticeIn(notices), -1) << "no refill period stored";
+}
+
+TEST_F(LivesTest, TheRefillCostsThePriceAndFliesEveryLifeUpToTheMaximum) {
+  StoreLivesDue(4, TimeSpan::FromMinutes(20));
+  OpenMenu();
+  economy->SetCoinsNoTrack(500 - economy->GetCoins());
+  MenuManager::Instance()->ShowNoLives();
+  Step();
+  ASSERT_TRUE(MenuManager::Instance()->ActiveNoLives);
+  lives().AddFullLives(MenuManager::Instance()->ActiveNoLives->GetComponentInChildren<AddLiveButton>());
+  EXPECT_EQ(economy->GetCoins(), 400) << "the full price at 4 of 5";
+  StepSeconds(3);
+  EXPECT_EQ(lives().Lives, 5);
+  EXPECT_EQ(Stats(), "Full");
+  EXPECT_FALSE(MenuManager::Instance()->ActiveNoLives) << "the pop-up is gone";
+
+  // Too few coins: nothing spent, nothing added.
+  lives().LessLive();
+  economy->SetCoinsNoTrack(50 - economy->GetCoins());
+  MenuManager::Instance()->ShowNoLives();
+  Step();
+  lives().AddFullLives(MenuManager::Instance()->ActiveNoLives->GetComponentInChildren<AddLiveButton>());
+  StepSeconds(3);
+  EXPECT_EQ(economy->GetCoins(), 50);
+  EXPECT_EQ(lives().Lives, 4);
+}
+
+TEST_F(LivesTest, AVideoGivesOneLifeAndARefusedOneNothing) {
+  StoreLivesDue(1, TimeSpan::FromMinutes(20));
+  OpenMenu();
+  engine::GameObject* holder = engine::GameObject::Create("VideoHolder");
+  auto* button = holder->AddComponent<AddLiveButton>();
+  Step();
+  button->AddNewLiveRV(false);
+  StepSeconds(2);
+  EXPECT_EQ(lives().Lives, 1);
+  button->AddNewLiveRV(true);
+  StepSeconds(2);
+  EXPECT_EQ(lives().Lives, 2);
+}
+
+TEST_F(LivesTest, TheLivesAndTheirPeriodSurviveARestart) {
+  StoreLives(5);
+  OpenMenu();
+  lives().LessLive();
+  lives().LessLive();
+  Pass(10);
+  const auto now = DeviceClock::UtcNow();
+  Restart();
+  DeviceClock::SetVirtual(now);
+  StartServices();
+  OpenMenu();
+  EXPECT_EQ(lives().Lives, 3);
+  EXPECT_EQ(Stats().substr(0, 3), "19:") << Stats();
+  Pass(20);
+  EXPECT_EQ(lives().Lives, 4);
+}
+
+}  // namespace
