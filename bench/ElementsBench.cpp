@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "board/BoardScene.h"
+#include "board/GameBoardLayers.h"
+#include "elements/Beetle.h"
+#include "elements/GB_Owl.h"
+#include "engine/core/Objects.h"
 #include "board/GameBoardManager.h"
 #include "board/GameBoardTurn.h"
 #include "engine/core/App.h"
@@ -81,5 +85,79 @@ void BM_EndOfTurnPassOnCellLayers9x9(benchmark::State& state) {
   state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EndOfTurnPassOnCellLayers9x9)->Unit(benchmark::kMicrosecond);
+
+// A 9 x 9 board full of the moving elements among walls, boxes, eggs and ice. Pieces: . colour,
+// S sheep, D doll, O owl, U bull, W wall, X box, E egg.
+LevelInfo MixedBoard() {
+  const std::vector<std::string> pieces = {".........", ".S..E..S.", "..D...D..", "U...W....", ".X.S.S.X.",
+                                           "....W...U", "..D...D..", ".E.....E.", "O..O.O..O"};
+  LevelInfo info;
+  info.Grid_Width = 9;
+  info.Grid_Height = 9;
+  info.AvailableColors = {PlayerType::PlayerBlue, PlayerType::PlayerRed, PlayerType::PlayerGreen};
+  info.moves = 100;
+  info.r_Balls = 1000;
+  info.Dots = true;
+  for (const std::string& row : pieces) {
+    for (char c : row) {
+      TileData t;
+      t.ColorTileType = c == 'S' ? PlayerType::Sheep : c == 'D' ? PlayerType::Doll : c == 'O' ? PlayerType::Owl
+                        : c == 'U' ? PlayerType::Bull : c == 'W' ? PlayerType::Wall : c == 'X' ? PlayerType::Box
+                        : c == 'E' ? PlayerType::Chick : PlayerType::Random;
+      info.Tiles.push_back(t);
+      TileData layer;
+      layer.ColorTileType = (c == '.' && info.Tiles.size() % 7 == 0) ? PlayerType::Ice : PlayerType::Empty;
+      info.Waters.push_back(layer);
+    }
+  }
+  return info;
+}
+
+void Put(GameBoardManager& board, PlayerType kind, int x, int z) {
+  if (BallManager* old = board.BallMgrsArr.at(x, z).Get()) engine::Objects::DestroyImmediate(old->gameObject());
+  engine::GameObject* cell = board.BallContainersArr.at(x, z).Get();
+  engine::Vector3 p = cell->transform().position();
+  board.CreateBallWithType(kind, p.x, p.y, p.z, x, z, cell, false);
+}
+
+// One end-of-turn pass of a played turn per iteration on a settled board where every moving
+// element has work: two sheep pairs, a row of bulls, two open dolls and four ready owls (their
+// flights, bursts and charges restart the pass), the other dolls walking; the setup is untimed.
+void BM_EndOfTurnPassOnMixedElements9x9(benchmark::State& state) {
+  engine::Log::SetPrintLevel(engine::LogLevel::Error);
+  LevelInfo level = MixedBoard();
+  std::optional<engine::App> app;
+  double frames = 0, sequences = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.reset();
+    app.emplace(engine::AppOptions{.virtualTime = true, .fps = 60, .dataFolder = {}});
+    engine::Random::InitState(3);
+    GameBoardManager* board = BoardScene::Build(level);
+    app->StepUntil([board] { return AutoplayBot::BoardIdle(*board); }, 5);
+    Put(*board, PlayerType::Sheep, 2, 7);
+    Put(*board, PlayerType::Sheep, 6, 7);
+    Put(*board, PlayerType::Bull, 4, 5);
+    for (int x : {2, 6}) {
+      if (Beetle* doll = board->BallMgrsArr.at(x, 6)->GetComponent<Beetle>()) doll->currentStage = 4;
+    }
+    for (int x : {0, 3, 5, 8}) board->GBLayer->Owl->ReachedPoint(board->BallMgrsArr.at(x, 0).Get(), 0);
+    GameBoardTurn* turn = board->Turn();
+    int started = turn->sequencesStarted;
+    int finished = turn->sequencesFinished;
+    int startFrame = engine::Time::frameCount();
+    state.ResumeTiming();
+    turn->AfterBallDestructionCheck(true, true, 0);
+    app->StepUntil([turn, finished] { return turn->sequencesFinished > finished; }, 20);
+    state.PauseTiming();
+    frames += engine::Time::frameCount() - startFrame;
+    sequences += turn->sequencesStarted - started;
+    state.ResumeTiming();
+  }
+  app.reset();
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+  state.counters["sequences"] = benchmark::Counter(sequences, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EndOfTurnPassOnMixedElements9x9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "engine/core/StartupHooks.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "engine/present/device/Browser.h"
+#include "engine/present/device/Clipboard.h"
+#include "engine/present/device/DeepLinks.h"
 #include "engine/present/ui/UIEvents.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -45,6 +48,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
   Random::Reset();
   Input::Reset();
   Screen::Reset();
+  DeepLinks::Reset();
+  Clipboard::Reset();
+  Browser::Reset();
   ResetDeviceClock();
   DataFolder::SetRoot(options_.dataFolder);
   if (options_.dataFolder.empty()) {

@@ -23,6 +23,7 @@
 #include "data/ABTestManager.h"
 #include "elements/GB_Element.h"
 #include "elements/GB_Pairs.h"
+#include "elements/Pairs.h"
 #include "elements/GB_Water.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -32,6 +33,7 @@
 #include "events/pass/QuestsUtils.h"
 #include "level/ConstantsGame.h"
 #include "level/GameHint.h"
+#include "level/TutorialInGame.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 
@@ -200,6 +202,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
       if (known) continue;
       state->pairsStack.push_back(piece);
       state->currentLinkIndex[piece] = i;
+      if (Pairs* sheep = GB_Pairs::SheepOf(piece)) sheep->currentLinkIndex = i;
       DelayedPairsHit(piece, delay);
     } else {
       piece->willBeBlast = true;
@@ -320,15 +323,20 @@ void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
       if (const ContainerGrid* step = state->pairsPath[static_cast<size_t>(i)].Get()) route.push_back(step->transform().position());
     }
     if (from > target) std::reverse(route.begin(), route.end());
-    // The walking look is the sheep element's (SetMovementAnimation).
+    Pairs* walker = GB_Pairs::SheepOf(sheep);
+    if (walker) walker->SetMovementAnimation(true);
     engine::Transform& t = sheep->transform();
     engine::Tweens::RotateLocal(t, {0, 360, 0}, 0.5f, engine::RotateMode::FastBeyond360)->OnComplete([ref] {
       if (ref) ref->transform().SetLocalRotation(engine::Quaternion::Identity());
     });
     if (!route.empty()) {
       engine::Tweens::Path(t, route, 0.4f, engine::PathType::Linear)->OnComplete([ref] {
-        if (ref) ref->transform().SetLocalPosition(engine::Vector3::Zero());
+        if (!ref) return;
+        ref->transform().SetLocalPosition(engine::Vector3::Zero());
+        if (Pairs* arrived = ref->GetComponent<Pairs>()) arrived->SetMovementAnimation(false);
       });
+    } else if (walker) {
+      walker->SetMovementAnimation(false);
     }
     ++state->pairsIndex;
   }
@@ -505,6 +513,7 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   if (b.Blast()->link.tutorial) {
     // The in-level tutorial ends with the first removal (TutorialInGame.StopTutorial).
     b.Blast()->link.forceThree = b.Blast()->link.tutorial = b.Blast()->link.forceSquare = false;
+    if (TutorialInGame* tutorial = TutorialInGame::Instance()) tutorial->StopTutorial();
   }
   UtilsVibrate::Vibrate(ABTestManager::GlobalConfig.LessVibrate ? HapticTypes::Selection : HapticTypes::HeavyImpact);
   GameHint::ResetCounter();

@@ -98,7 +98,16 @@ void GameBoardEffects::ChangeColorForMakrers(BallManager* piece, bool start) {
   if (!piece) return;
   // Markers drawn from now on take the piece's link colour; those on screen stay while the finger
   // is down.
-  if (start) MarkerColor = piece->link_Color;
+  if (start) {
+    MarkerColor = piece->link_Color;
+    // Markers are coloured when made: a link of a new colour draws fresh ones.
+    if (TouchMarkersManager* markers = RGOM ? RGOM->TouchMarkersMgr.Get() : nullptr) {
+      if (!(markers->MarkerColor == MarkerColor)) {
+        markers->MarkerColor = MarkerColor;
+        markers->ClearMarkers();
+      }
+    }
+  }
   if (!ABTestManager::DotsConfig.Enable) return;
   if (FXManager* fx = FXManager::Instance()) fx->SplashSmaller(piece->transform().position(), piece->ballColor);
 }

@@ -14,6 +14,8 @@
 #include "core/FMODAudioManager.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
+#include "elements/GB_Pairs.h"
+#include "elements/Pairs.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -123,8 +125,8 @@ void GameBoardTouch::LinkSound(const BallManager* at) const {
 }
 
 void GameBoardTouch::ResetSheep(BallManager* sheep) const {
-  // The sheep element's ResetColor: the sheep has no colour until it links again.
-  if (sheep) sheep->CurBallColor = PlayerColor::Original;
+  // The sheep has no colour until it links again.
+  if (Pairs* own = GB_Pairs::SheepOf(sheep)) own->ResetColor();
 }
 
 // ---------------------------------------------------------------- begin

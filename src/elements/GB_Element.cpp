@@ -85,6 +85,11 @@ void GB_Element::HoldGravity() {
   if (GB && GB->Turn()) GB->Turn()->state.stopArrang = true;
 }
 
+bool GB_Element::FinishHolding(int index, double release, double doneAfter) {
+  engine::Scheduler::After(release, [this] { ReleaseGravity(); }, this);
+  return Finish(true, index, release + doneAfter);
+}
+
 void GB_Element::ReleaseGravity() {
   if (GB && GB->Turn()) GB->Turn()->state.stopArrang = false;
 }

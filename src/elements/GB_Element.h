@@ -81,6 +81,9 @@ class GB_Element : public engine::Component {
   // Gravity waits (the board's stopArrang) until released.
   void HoldGravity();
   void ReleaseGravity();
+  // Ends phase index that held gravity: gravity back release seconds later, the done state up
+  // doneAfter seconds after that. Returns true.
+  bool FinishHolding(int index, double release, double doneAfter);
   // Marks the piece as being hit for kHitPulse seconds.
   void PulseWillBeBlast(BallManager* piece);
   // One ice layer under the piece cracks (a layered piece that lost a layer passes the hit on).

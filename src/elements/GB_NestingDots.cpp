@@ -89,8 +89,7 @@ bool GB_NestingDots::BlastAllReadyBombs() {
   for (auto it = ready.rbegin(); it != ready.rend(); ++it) {
     if (*it) Explode(it->Get());
   }
-  engine::Scheduler::After(kHatchHold, [this] { ReleaseGravity(); }, this);
-  return Finish(true, 0, kHatchHold + kDoneAfterHold);
+  return FinishHolding(0, kHatchHold, kDoneAfterHold);
 }
 
 void GB_NestingDots::Explode(BallManager* piece) {

@@ -90,9 +90,10 @@ class LinkSearch {
     if (known == kUnknown) known = board_.CanBeLinked(pieces_[from], pieces_[to]) ? 1 : 0;
     return known == 1;
   }
-  // A joker in the link carries the first piece's colour.
+  // A joker or a sheep in the link carries the first piece's colour.
   bool Follows(size_t last, size_t next) {
-    return Linked(pieces_[last]->CurBallType == PlayerType::Joker ? cells_.front() : last, next);
+    PlayerType kind = pieces_[last]->CurBallType;
+    return Linked(kind == PlayerType::Joker || kind == PlayerType::Sheep ? cells_.front() : last, next);
   }
   void Offer(bool loop, size_t closeAt) {
     size_t entries = path_.size() + (loop ? 1 : 0);

@@ -18,7 +18,9 @@
 #include "level/LevelHud.h"
 #include "level/LevelPanel.h"
 #include "level/RestingBonus.h"
+#include "level/TutorialInGame.h"
 #include "menu/GameScenes.h"
+#include "menu/DeeplinkProcessor.h"
 
 namespace {
 
@@ -74,5 +76,11 @@ void LevelScene::Build(std::optional<int> startLevel) {
   auto* hint = engine::GameObject::Create("GameHint")->AddComponent<GameHint>();
   hint->gameBoard = board;
   MakeRestingBonus(menu->menuCanvas.Get(), goal->moves_Text.Get());
+  engine::GameObject::Create("TutorialInGame")->AddComponent<TutorialInGame>();
+  // Links that arrive during a level wait for the menu.
+  engine::GameObject* links = engine::GameObject::Create("DeeplinkProcessor");
+  links->SetActive(false);
+  links->AddComponent<DeeplinkProcessor>()->IsGameScene = true;
+  links->SetActive(true);
   GameScenes::MakeFader(false);
 }

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "board/BallManager.h"
+#include "board/BoardArt.h"
 #include "board/RefGOManager.h"
 #include "engine/core/Objects.h"
 #include "engine/math/Quaternion.h"
+#include "engine/present/anim/LineRenderer.h"
 #include "engine/physics/BoxCollider.h"
 
 void TouchMarkersManager::Awake() {
@@ -18,9 +20,19 @@ engine::GameObject* TouchMarkersManager::MakeMarker(const std::string& templateN
   if (!templateName.empty() && engine::Objects::HasTemplate(templateName)) {
     return engine::Objects::Instantiate(templateName, ContainerGO.Get());
   }
-  // Without a template: a bare marker; a segment still needs its collider for the smart link.
+  // Without a template: a ring on the piece, or a line along the segment's local z axis (its
+  // length is the z scale) with the collider the smart link sweeps.
   engine::GameObject* go = engine::GameObject::Create(segment ? "LinkMarker" : "BallMarker", ContainerGO.Get());
-  if (segment) go->AddComponent<engine::BoxCollider>(engine::Vector3{kSegmentWidth, kSegmentWidth, 1}, engine::Vector3{0, 0, 0.5f});
+  if (segment) {
+    go->AddComponent<engine::BoxCollider>(engine::Vector3{kSegmentWidth, kSegmentWidth, 1}, engine::Vector3{0, 0, 0.5f});
+    auto* line = go->AddComponent<engine::LineRenderer>();
+    line->SetUseWorldSpace(false);
+    line->SetPositions({{0, 0, 0}, {0, 0, 1}});
+    line->SetWidths(kSegmentWidth, kSegmentWidth);
+    line->SetColors(MarkerColor, MarkerColor);
+  } else {
+    BoardArt::Add(go, {"marker_ring", MarkerColor, BoardArt::kPieceOrder + 2, kBallMarkerSize});
+  }
   return go;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 class BallManager;
@@ -17,8 +18,10 @@ class TouchMarkersManager : public SingletonMB<TouchMarkersManager> {
  public:
   // A segment is never drawn longer than this.
   static constexpr float kMaxSegment = 1.4f;
-  // Width of the stand-in segment's collider when the scene has no segment template.
+  // Width of the stand-in segment's collider and line when the scene has no segment template.
   static constexpr float kSegmentWidth = 0.2f;
+  // Size of the stand-in ball marker: a ring around the piece.
+  static constexpr float kBallMarkerSize = 0.8f;
 
   engine::Ref<RefGOManager> RGOM;
   engine::Ref<engine::GameObject> ContainerGO;
@@ -26,6 +29,9 @@ class TouchMarkersManager : public SingletonMB<TouchMarkersManager> {
   std::vector<engine::Ref<engine::GameObject>> LinkMarkers;
   // The segment from the last linked piece to the finger.
   engine::Ref<engine::GameObject> ActiveLink;
+  // The colour of the link being drawn; markers take it when they are made, so a new colour
+  // comes with ClearMarkers.
+  engine::Color MarkerColor = engine::Color::White();
 
   void UpdateTouchMarker(bool isTouchDown, const std::vector<engine::Ref<BallManager>>& ballMgrs,
                          engine::Vector3 dragPos);

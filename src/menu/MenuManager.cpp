@@ -1,17 +1,25 @@
 #include "menu/MenuManager.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "core/EconomyManager.h"
+#include "core/DebugHack.h"
 #include "core/ElevatixManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/FXManager.h"
 #include "core/Nimbrel.h"
 #include "core/PlaneModeController.h"
+#include "core/ScreenDebuger.h"
 #include "core/UtilsTween.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "data/PlayerData.h"
+#include "data/RRenData.h"
 #include "data/TimeManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -23,12 +31,15 @@
 #include "engine/present/ui/Text.h"
 #include "engine/present/ui/UiTweens.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/PrefDate.h"
 #include "engine/util/Random.h"
 #include "menu/BlackoutFader.h"
 #include "menu/BotBanner.h"
 #include "menu/CoinText.h"
 #include "menu/GrantJournal.h"
 #include "menu/LivesButton.h"
+#include "menu/NotificationsManager.h"
 #include "menu/TopBar.h"
 
 using engine::GameObject;
@@ -83,6 +94,9 @@ void MenuManager::OnEnable() {
   ABTestManager::RRenConfigs.PaintMultiplier = PaintMultiplierFor(game ? game->Level : 0);
   if (Prefs::GetInt(kUnlimitedLives, 0) == 1) LivesButton::SetLives(LivesButton::GetMaximumLives());
   StartCoroutine(Entrance());
+  ForcedMiniGame = Prefs::GetInt(kForcedMiniGame, 0);
+  UpdateDebugSkipButton(game ? game->Level : 0);
+  UpdateDebugSkipDrawLevelButton();
   if (PlayButton_) {
     PlayButton_->onClick.RemoveAllListeners();
     engine::Ref<MenuManager> self = this;
@@ -421,4 +435,144 @@ void MenuManager::TrackOpenedTabEvent(int TabIndex) {
   properties["tab_index"] = TabIndex;
   properties["tab_name"] = TabName(TabIndex);
   Nimbrel::TrackCustomEvent("tab_opened", properties, "", {Nimbrel::AnalyticsProvider::QuorlanAnalytics});
+}
+
+// ---------------------------------------------------------------- developer panel
+
+bool MenuManager::DeveloperSwitchesAllowed() {
+  return engine::Application::isDebugBuild() || DebugHack::IsDeveloperMode();
+}
+
+void MenuManager::SkipLevel() {
+  if (!DeveloperSwitchesAllowed()) return;
+  GameData* game = DataManager::Get<GameData>();
+  if (!game) return;
+  game->Level += 1;
+  const int n = game->Level;
+  const DotsConfig& dots = ABTestManager::DotsConfig;
+  // Every fifth level from the variations on is played as the drawing game: it has no board level.
+  if (dots.Enable && n >= ABTestManager::LevelVariations.StartLevel && n % 5 != 0) {
+    game->DotsLevels = std::min(game->DotsLevels + 1, dots.MaxLevels);
+  }
+  game->Save();
+  UpdateDebugSkipButton(n);
+}
+
+void MenuManager::SkipLevel10() {
+  for (int i = 0; i < 10; ++i) SkipLevel();
+}
+
+void MenuManager::SkipDrawLevel() {
+  if (!DeveloperSwitchesAllowed()) return;
+  Prefs::SetInt(kDrawLevelNumber, Prefs::GetInt(kDrawLevelNumber, 0) + 1);
+  UpdateDebugSkipDrawLevelButton();
+}
+
+void MenuManager::ResetLevel() {
+  if (!DeveloperSwitchesAllowed()) return;
+  if (GameData* game = DataManager::Get<GameData>()) {
+    game->Level = 0;
+    game->Save();
+  }
+  Prefs::SetInt(kLevelNumber, 0);
+  // The menu start's safety copy then brings the level back.
+  if (fader) fader->GoToScene(BlackoutFader::kMenuScene);
+}
+
+void MenuManager::CycleForcedMiniGame() {
+  if (!DeveloperSwitchesAllowed()) return;
+  ForcedMiniGame = (ForcedMiniGame + 1) % 3;
+  Prefs::SetInt(kForcedMiniGame, ForcedMiniGame);
+  if (ForcedMiniGameNameText) {
+    ForcedMiniGameNameText->SetText(ForcedMiniGame == 0 ? std::string("None") : "MiniGame" + std::to_string(ForcedMiniGame));
+  }
+}
+
+void MenuManager::AddPaints() {
+  if (!DeveloperSwitchesAllowed()) return;
+  if (auto* rooms = DataManager::Get<Game::Scripts::Data::RRenData>()) rooms->AddPaint(10, true);
+}
+
+void MenuManager::TriggerNotification() {
+  if (!DeveloperSwitchesAllowed()) return;
+  NotificationsManager* notifications = NotificationsManager::Instance();
+  if (!notifications) return;
+  struct Test {
+    int id;
+    const char* title;
+    const char* body;
+    int minutes;
+  };
+  static constexpr Test kTests[] = {
+      {997, "Test Notification #1", "This test notification was triggered 1 minute ago.", 1},
+      {998, "Test Notification #2", "This test notification was triggered 2 minutes ago.", 2},
+      {999, "Test Notification #3", "This test notification was triggered 5 minutes ago.", 5},
+  };
+  for (const Test& test : kTests) {
+    notifications->CreateNotification(test.id, test.title, test.body, engine::TimeSpan::FromMinutes(test.minutes));
+  }
+}
+
+void MenuManager::SwitchCloudDataLoad() {
+  if (!DeveloperSwitchesAllowed()) return;
+  const bool wasOff = Prefs::GetInt(kStopDataCloudLoad, 0) == 1;
+  Prefs::SetInt(kStopDataCloudLoad, wasOff ? 0 : 1);
+  if (ScreenDebuger* screen = ScreenDebuger::Instance()) {
+    screen->AddText(wasOff ? "Cloud Data Load On" : "Cloud Data Load Off");
+  }
+}
+
+void MenuManager::LeaguesAdvanceTime() {
+  if (!DeveloperSwitchesAllowed()) return;
+  Prefs::SetString(kWeeklyLBTime, engine::PrefDate::ToText(engine::DeviceClock::Now()));
+}
+
+void MenuManager::LeaguesAdvanceRank() {
+  if (!DeveloperSwitchesAllowed()) return;
+  if (GameData* game = DataManager::Get<GameData>()) {
+    game->RankLeaderboard = 5;
+    game->Save();
+  }
+}
+
+void MenuManager::SetCurrentLeague(const std::string& field) {
+  if (!DeveloperSwitchesAllowed()) return;
+  int league = 0;
+  const char* end = field.data() + field.size();
+  auto [ptr, ec] = std::from_chars(field.data(), end, league);
+  if (field.empty() || ec != std::errc() || ptr != end) return;
+  if (auto* player = DataManager::Get<Game::Scripts::Data::PlayerData>()) {
+    player->CurrentLeagueIndex = league;
+    player->Save();
+  }
+}
+
+void MenuManager::DebugStartWeekend(const std::string& field) {
+  if (!DeveloperSwitchesAllowed()) return;
+  if (TimeManager* clock = TimeManager::Instance()) clock->DebugStartWeekend(field);
+}
+
+void MenuManager::DebugEndWeekend(const std::string& field) {
+  if (!DeveloperSwitchesAllowed()) return;
+  if (TimeManager* clock = TimeManager::Instance()) clock->DebugEndWeekend(field);
+}
+
+void MenuManager::UpdateListenersCount(int value) {
+  ListenersCount += value;
+  if (ListenersCountText) ListenersCountText->SetText("Listeners:\n" + std::to_string(ListenersCount));
+}
+
+void MenuManager::DebugAddX2Rewards() {
+  if (!DeveloperSwitchesAllowed()) return;
+  if (EconomyManager* economy = EconomyManager::Instance()) economy->SetX2Rewards(30);
+  // The play button's double-rewards badge reads the timer when the menu opens next.
+}
+
+void MenuManager::UpdateDebugSkipButton(int levelNumber) {
+  GameData* game = DataManager::Get<GameData>();
+  if (skipText) skipText->SetText(std::to_string(levelNumber + 1) + "_" + std::to_string((game ? game->DotsLevels : 0) + 1));
+}
+
+void MenuManager::UpdateDebugSkipDrawLevelButton() {
+  if (skipDrawLevelText) skipDrawLevelText->SetText(std::to_string(Prefs::GetInt(kDrawLevelNumber, 0) + 1));
 }

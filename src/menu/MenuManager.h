@@ -99,6 +99,38 @@ class MenuManager : public SingletonMB<MenuManager> {
   static std::string TabName(int TabIndex);
   static int PaintMultiplierFor(int level);
 
+  // --- developer panel (built only where developer tools are allowed) ---
+  static constexpr const char* kForcedMiniGame = "ForcedMiniGame";
+  static constexpr const char* kDrawLevelNumber = "DrawLevelNumber";
+  static constexpr const char* kLevelNumber = "LevelNumber";
+  static constexpr const char* kStopDataCloudLoad = "StopDataCloudLoad";
+  static constexpr const char* kWeeklyLBTime = "WeeklyLBTime";
+  // The panel and its operations exist in debug builds, or where the developer mode was switched on
+  // in a build that allows developer tools; never in a release build by default.
+  static bool DeveloperSwitchesAllowed();
+  engine::Ref<engine::Text> skipText, skipDrawLevelText, ForcedMiniGameNameText, DebugTimeText, ListenersCountText;
+  engine::Ref<engine::GameObject> DebugHack_;
+  int ForcedMiniGame = 0;
+  static inline int ListenersCount = 0;  // kept across menu visits
+
+  void SkipLevel();
+  void SkipLevel10();
+  void SkipDrawLevel();
+  void ResetLevel();
+  void CycleForcedMiniGame();
+  void AddPaints();
+  void TriggerNotification();
+  void SwitchCloudDataLoad();
+  void LeaguesAdvanceTime();
+  void LeaguesAdvanceRank();
+  void SetCurrentLeague(const std::string& field);
+  void DebugStartWeekend(const std::string& field);
+  void DebugEndWeekend(const std::string& field);
+  void UpdateListenersCount(int value);
+  void DebugAddX2Rewards();
+  void UpdateDebugSkipButton(int levelNumber);
+  void UpdateDebugSkipDrawLevelButton();
+
  protected:
   void Awake() override;
   void OnEnable() override;

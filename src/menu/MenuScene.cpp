@@ -16,6 +16,7 @@
 #include "engine/present/ui/Text.h"
 #include "menu/BotBanner.h"
 #include "menu/CoinText.h"
+#include "menu/DeeplinkProcessor.h"
 #include "menu/EventsTab.h"
 #include "menu/GameScenes.h"
 #include "menu/GoldButton.h"
@@ -27,6 +28,7 @@
 #include "menu/MenuSequence.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
+#include "menu/SettingsPanel.h"
 #include "menu/TabUI.h"
 #include "menu/TopBar.h"
 #include "menu/RewardSystem.h"
@@ -34,6 +36,8 @@
 #include "menu/Gift_Button.h"
 #include "meta/SkipItButton.h"
 #include "events/competitive/LeaguesManager.h"
+#include "shop/PiggyBankManager.h"
+#include "shop/ShopScreen.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -78,17 +82,8 @@ GameObject* Stretched(const std::string& name, GameObject* parent, float top, fl
 // --- pages ---
 
 void BuildShopPage(GameObject* page, MenuParts& parts) {
-  W::Label("Heading", page, "Coin packs", {0, 560}, {900, 110}, kSize.titleFont, kColour.text);
-  GameObject* balance = W::Panel("Balance", page, {600, 110}, kColour.block, {0, 400});
-  auto* gold = balance->AddComponent<GoldButton>();
-  gold->valueText = W::Label("Value", balance, "0", {0, 0}, {560, 100}, kSize.labelFont, kColour.coin);
-  for (int i = 0; i < 3; ++i) {
-    static constexpr const char* kPacks[] = {"200 coins", "500 coins", "2000 coins"};
-    W::Panel("Pack" + std::to_string(i), page, {800, 160}, kColour.block, {0, 180.0f - 200.0f * i});
-    W::Label("PackLabel" + std::to_string(i), page, kPacks[i], {0, 180.0f - 200.0f * i}, {760, 120}, kSize.labelFont,
-             kColour.text);
-  }
-  GameObject* badge = W::Panel("NewBadge", page, {160, 70}, kColour.red, {330, 560});
+  ShopScreen::Build(page, false);
+  GameObject* badge = W::Panel("NewBadge", page, {160, 70}, kColour.red, {330, 700});
   W::Label("Label", badge, "New", {0, 0}, {150, 60}, kSize.smallFont, kColour.text);
   parts.banner->shopF = badge;
 }
@@ -475,22 +470,76 @@ void RegisterPopups(MenuParts& parts) {
   };
   static constexpr PopupSpec kPopups[] = {
       {"MenuNoInternet", "No internet", "Check your connection and try again.", "OK", &MenuManager::noInternet_UI},
-      {"MenuSettings", "Settings", "Sound, music and notifications.", "Close", &MenuManager::settings_UI},
   };
   for (const PopupSpec& popupRow : kPopups) {
-    const bool isSettings = popupRow.slot == &MenuManager::settings_UI;
-    engine::Objects::RegisterTemplate(popupRow.name, [popupRow, isSettings](GameObject* parent) {
-      std::function<void()> onClose;
-      // The open settings are the controller's copy: closing them goes through it.
-      if (isSettings) onClose = [] {
-        if (MenuManager* menu = MenuManager::Instance()) menu->HidSettings();
-      };
-      return W::Popup(popupRow.name, parent, popupRow.title, popupRow.text, popupRow.close, std::move(onClose));
+    engine::Objects::RegisterTemplate(popupRow.name, [popupRow](GameObject* parent) {
+      return W::Popup(popupRow.name, parent, popupRow.title, popupRow.text, popupRow.close);
     });
     parts.menu->*popupRow.slot = popupRow.name;
   }
+  // The settings close through the controller, which owns the open copy.
+  engine::Objects::RegisterTemplate(MenuScene::kSettingsPopup, [](GameObject* parent) {
+    return SettingsPanel::Build(MenuScene::kSettingsPopup, parent, false);
+  });
+  parts.menu->settings_UI = MenuScene::kSettingsPopup;
   engine::Objects::RegisterTemplate("MenuNoLives", BuildNoLivesPopup);
   parts.menu->noLives_UI = "MenuNoLives";
+}
+
+// The developer panel: only where developer tools are allowed (never in a release build by
+// default), opened from a small button at the top of the home page.
+void BuildDeveloperPanel(MenuParts& parts) {
+  if (!MenuManager::DeveloperSwitchesAllowed()) return;
+  MenuManager* menu = parts.menu;
+  GameObject* panel = W::Fill("DeveloperPanel", parts.canvas, kColour.blocker);
+  GameObject* box = W::Panel("Box", panel, {960, 1400}, kColour.popup);
+  W::Label("Title", box, "Developer", {0, 620}, {900, 100}, kSize.titleFont, kColour.darkText);
+  menu->DebugHack_ = panel;
+  engine::Ref<MenuManager> ref = menu;
+  struct Row {
+    const char* name;
+    const char* label;
+    void (MenuManager::*op)();
+  };
+  static constexpr Row kRows[] = {
+      {"SkipLevel", "Skip level", &MenuManager::SkipLevel},
+      {"SkipLevel10", "Skip 10 levels", &MenuManager::SkipLevel10},
+      {"SkipDrawLevel", "Skip draw level", &MenuManager::SkipDrawLevel},
+      {"ResetLevel", "Reset level", &MenuManager::ResetLevel},
+      {"CycleMiniGame", "Mini-game", &MenuManager::CycleForcedMiniGame},
+      {"AddPaints", "Add 10 paint", &MenuManager::AddPaints},
+      {"TriggerNotification", "Test notices", &MenuManager::TriggerNotification},
+      {"CloudLoad", "Cloud load", &MenuManager::SwitchCloudDataLoad},
+      {"LeaguesTime", "League week", &MenuManager::LeaguesAdvanceTime},
+      {"LeaguesRank", "League rank 5", &MenuManager::LeaguesAdvanceRank},
+      {"X2Rewards", "x2 rewards", &MenuManager::DebugAddX2Rewards},
+  };
+  for (size_t i = 0; i < std::size(kRows); ++i) {
+    const Row& row = kRows[i];
+    const float x = i % 2 == 0 ? -230.0f : 230.0f;
+    const float y = 470.0f - 120.0f * static_cast<float>(i / 2);
+    auto op = row.op;
+    W::Button(row.name, box, row.label, {x, y}, {430, 100}, kColour.button, [ref, op] {
+      if (ref) (ref.Get()->*op)();
+    }, kSize.smallFont);
+  }
+  menu->skipText = W::Label("SkipText", box, "", {-230, -320}, {430, 70}, kSize.smallFont, kColour.darkText);
+  menu->skipDrawLevelText = W::Label("SkipDrawLevelText", box, "", {230, -320}, {430, 70}, kSize.smallFont,
+                                     kColour.darkText);
+  menu->ForcedMiniGameNameText = W::Label("ForcedMiniGameText", box, "None", {-230, -400}, {430, 70}, kSize.smallFont,
+                                          kColour.darkText);
+  menu->ListenersCountText = W::Label("ListenersText", box, "", {230, -420}, {430, 110}, kSize.smallFont,
+                                      kColour.darkText);
+  menu->DebugTimeText = W::Label("DebugTimeText", box, "", {0, -500}, {900, 70}, kSize.smallFont, kColour.darkText);
+  engine::Ref<GameObject> panelRef = panel;
+  W::Button("CloseButton", box, "Close", {0, -610}, {380, 110}, kColour.button, [panelRef] {
+    if (panelRef) panelRef->SetActive(false);
+  });
+  panel->SetActive(false);
+  GameObject* home = parts.menu->HomeScreenParent ? parts.menu->HomeScreenParent->gameObject() : parts.canvas;
+  W::Button("DeveloperButton", home, "DEV", {-440, 740}, {160, 70}, kColour.red, [panelRef] {
+    if (panelRef) panelRef->SetActive(true);
+  }, kSize.smallFont);
 }
 
 }  // namespace
@@ -519,9 +568,15 @@ void MenuScene::Build() {
   BuildPages(parts);
   BuildTopBar(parts);
   BuildBottomBar(parts);
+  PiggyBankManager::Build(parts.canvas);
   BuildEffectLayer(parts);
   RegisterPopups(parts);
   BuildChestLayer(parts);
+  BuildDeveloperPanel(parts);
+  GameObject* links = GameObject::Create("DeeplinkProcessor", parts.canvas);
+  links->SetActive(false);  // wired before it starts listening
+  links->AddComponent<DeeplinkProcessor>()->IsGameScene = false;
+  links->SetActive(true);
   // Last on the canvas: its layers are drawn over everything else.
   Stretched("Rewards", parts.canvas, 0, 0)->AddComponent<RewardSystem>();
   queue->playButton = parts.play;

@@ -12,6 +12,10 @@ class MenuScene {
   static constexpr const char* kPageContent = "MenuCanvas/Pages/Content";
   static constexpr const char* kLivesText = "MenuCanvas/TopBar/LivesLabel/Count";
   static constexpr const char* kCoinsText = "MenuCanvas/TopBar/CoinsLabel/Count";
+  static constexpr const char* kSettingsPopup = "MenuSettings";
+  static constexpr const char* kSettingsButton = "MenuCanvas/TopBar/SettingsButton";
+  static constexpr const char* kDeveloperPanel = "MenuCanvas/DeveloperPanel";
+  static constexpr const char* kDeveloperButton = "MenuCanvas/Pages/Content/HomePage/DeveloperButton";
   static constexpr int kStartPage = 2;  // home
 
   // The path of the tab button of page (0..4).

@@ -7,6 +7,7 @@
 #include "board/GameBoardBoosters.h"
 #include "board/GameBoardGravity.h"
 #include "board/GameBoardLayers.h"
+#include "elements/GB_Beetles.h"
 #include "board/RefGOManager.h"
 #include "board/GameBoardTurn.h"
 #include "engine/core/ObjectTable.h"
@@ -84,6 +85,8 @@ class MonkeyTest : public BoardFixture {
     if (board_) safetyReleases_ += board().Gravity()->safetyReleases;
     Restart();
     board_ = BuildAsset(level);
+    // Idle looks come and go on a quiet board; the census is of what turns leave behind.
+    if (board_ && board_->GBLayer && board_->GBLayer->Bugs) board_->GBLayer->Bugs->idleHops = false;
     EXPECT_TRUE(app().StepUntil([this] { return Settled(); }, 10)) << level;
     StepSeconds(2);
     frames_ += 60 * 2;
@@ -239,4 +242,17 @@ TEST_F(MonkeyTest, SpongePaintBallAndCloverLevelsNeverCrashNorLeak) {
   EXPECT_GE(levelsPlayed_, 4);
   std::printf("monkey on sponges, paint balls and clovers: %d frames, %d turns, %d safety releases, %d boards\n",
               frames_, turns_, safetyReleases_, levelsPlayed_);
+}
+
+// Sheep, dolls, bulls and owls, and the levels that mix them with the earlier kinds. An owl's
+// flight, a sheep pair and a doll's burst each restart the end of the turn, so a turn that sets
+// off all of them may outlast the 5 s touch safety, as the rules allow; everything else holds.
+TEST_F(MonkeyTest, MixedElementLevelsNeverCrashNorLeak) {
+  engine::Random::InitState(5);
+  Play({"Levels/41", "Levels/42", "Levels/43", "Levels/44", "Levels/45", "Levels/46", "Levels/47", "Levels/48"},
+       kFrames / 2);
+  EXPECT_GT(turns_, 30);
+  EXPECT_GE(levelsPlayed_, 4);
+  std::printf("monkey on mixed levels: %d frames, %d turns, %d safety releases, %d boards\n", frames_, turns_,
+              safetyReleases_, levelsPlayed_);
 }

@@ -21,7 +21,7 @@
 
 // A board driven by injected touches. Boards are drawn as text, one row per line from the top
 // row down: R G B Y P colour pieces, J joker, X box, W wall, T tube, S sheep, H paint ball,
-// D doll, K oven ... (see Letter), '?' a random colour, '.' no piece.
+// D doll, K oven, O owl, U bull ... (see Letter), '?' a random colour, '.' no piece.
 class TurnFixture : public BoardFixture {
  protected:
   // 200 frames a second: every delay of the turn is a whole number of frames.
@@ -49,6 +49,8 @@ class TurnFixture : public BoardFixture {
       case PlayerType::Doll: return 'D';
       case PlayerType::Oven: return 'K';
       case PlayerType::Log: return 'L';
+      case PlayerType::Owl: return 'O';
+      case PlayerType::Bull: return 'U';
       case PlayerType::Random: return '?';
       case PlayerType::Empty: return '_';
       case PlayerType::Count: return '.';

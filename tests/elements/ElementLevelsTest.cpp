@@ -8,7 +8,7 @@
 #include "tests/board/BoardFixture.h"
 
 // The saga levels of walls, ice, boxes, tubes, one-side blocks, water, clouds, grass, switches,
-// eggs, pearls, beehives, fossils, ovens, jam shelves and logs.
+// eggs, pearls, beehives, fossils, ovens, jam shelves, logs, sheep, dolls, bulls and owls.
 class ElementLevelsTest : public BoardFixture, public ::testing::WithParamInterface<int> {
  protected:
   // The bot's result on the level with the seed.
@@ -38,3 +38,6 @@ TEST_P(ElementLevelsTest, TheBotPlaysTheLevelToAResultAndWinsItWithOneOfAFewSeed
 INSTANTIATE_TEST_SUITE_P(Saga, ElementLevelsTest, ::testing::Range(21, 37));
 // Sponges, paint balls, clovers, and the three together.
 INSTANTIATE_TEST_SUITE_P(SagaSpecials, ElementLevelsTest, ::testing::Range(37, 41));
+
+// Sheep, dolls, bulls, owls, two-layer boxes and the levels that mix every kind.
+INSTANTIATE_TEST_SUITE_P(MixedSaga, ElementLevelsTest, ::testing::Range(41, 49));

@@ -15,6 +15,7 @@
 #include "board/GameBoardManager.h"
 #include "board/PieceKindTable.h"
 #include "data/ABTestManager.h"
+#include "elements/GB_Beetles.h"
 #include "elements/GB_Log.h"
 #include "elements/GB_Oven.h"
 #include "elements/Jam.h"
@@ -372,3 +373,38 @@ TEST_F(LevelSceneTest, AJamShelfShowsTheJarsLeftInTheirColours) {
 }
 
 }  // namespace
+
+TEST_F(LevelSceneTest, SheepDollsBullsAndOwlsAreDrawnInTheirOwnLooks) {
+  // The fixture: a sheep at (1, 3), a bull at (4, 3), a doll at (1, 1) and an owl at (4, 1).
+  GameBoardManager* board = BuildLevel("Fixtures/elements6x5");
+  ASSERT_NE(board, nullptr);
+  auto piece = [&](int x, int z) { return board->BallMgrsArr.Get(x, z).Get(); };
+  BallManager* doll = piece(1, 1);
+  ASSERT_TRUE(doll && doll->CurBallType == PlayerType::Doll);
+  // One hit opens the outer shell: the doll shows its middle colour.
+  board->GBLayer->Bugs->DamageBeetle(doll);
+  StepSeconds(1.2);
+  Shoot("sheep-dolls-bulls-owls.png");
+  auto at = [&](int x, int z, float dx = 0, float dz = 0) {
+    return image_.AtScreenPoint(ScreenOf(board->CellCenter(x, z) + Vector3{dx, 0, dz}));
+  };
+  EXPECT_TRUE(ColorNear(at(1, 3), PieceLook(PlayerType::Sheep), 0.08f)) << "the sheep";
+  EXPECT_TRUE(ColorNear(at(4, 3), PieceLook(PlayerType::Bull), 0.08f)) << "the bull";
+  EXPECT_TRUE(ColorNear(at(4, 1), PieceLook(PlayerType::Owl), 0.08f)) << "the owl";
+  // The doll is a ring in its shell's colour with a dark mark on the side it faces (down).
+  Color shell = Drawn("doll_ring", doll->ballColor);
+  bool ringSeen = false;
+  for (float dx : {0.2f, 0.24f, 0.28f, 0.32f}) ringSeen = ringSeen || Near(at(1, 1, dx), shell, 0.08f);
+  EXPECT_TRUE(ringSeen) << "the doll's ring";
+  EXPECT_TRUE(ColorNear(at(1, 1, 0, -0.28f), Color{0.15f, 0.12f, 0.1f, 1}, 0.08f)) << "the doll faces down";
+  EXPECT_FALSE(Near(at(1, 1, 0, 0.28f), Color{0.15f, 0.12f, 0.1f, 1}, 0.08f)) << "no mark on the other side";
+  // The four kinds stand apart from each other and from the kinds they could be taken for.
+  const PlayerType kinds[] = {PlayerType::Sheep, PlayerType::Bull, PlayerType::Owl, PlayerType::Joker,
+                              PlayerType::Box, PlayerType::Wall, PlayerType::Pearl, PlayerType::Boom};
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    for (size_t j = i + 1; j < std::size(kinds); ++j) {
+      EXPECT_FALSE(Near(PieceLook(kinds[i]), PieceLook(kinds[j]), 0.1f))
+          << PlayerTypeName(kinds[i]) << " looks like " << PlayerTypeName(kinds[j]);
+    }
+  }
+}

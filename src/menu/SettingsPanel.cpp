@@ -1,0 +1,191 @@
+#include "menu/SettingsPanel.h"
+
+#include "core/DebugHack.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/present/ui/Button.h"
+#include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectTransform.h"
+#include "engine/present/ui/Slider.h"
+#include "engine/present/ui/Text.h"
+#include "menu/MenuStyle.h"
+#include "menu/MenuWidgets.h"
+#include "menu/SettingsSoundSliderController.h"
+#include "menu/SettingsToggleController.h"
+#include "menu/SettingsUI.h"
+#include "menu/TutorialsPage.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::RectTransform;
+using engine::Vector2;
+using W = MenuWidgets;
+
+namespace {
+
+const MenuStyle::Palette& kColour = MenuStyle::palette;
+constexpr Vector2 kCard{960, 1680};
+constexpr float kLabelX = -200, kControlX = 250;
+constexpr float kRowFont = 46;
+constexpr engine::Color kTrack{0.70f, 0.68f, 0.64f, 1};
+constexpr engine::Color kKnob{1, 1, 1, 1};
+
+// A button bound to an operation of the panel's SettingsUI (null-safe once the panel is gone).
+engine::Button* UiButton(const std::string& name, GameObject* parent, const std::string& label, Vector2 at,
+                         Vector2 size, engine::Color colour, SettingsUI* ui, void (SettingsUI::*op)()) {
+  Ref<SettingsUI> ref = ui;
+  return W::Button(name, parent, label, at, size, colour, [ref, op] {
+    if (ref) (ref.Get()->*op)();
+  }, kRowFont);
+}
+
+void RowLabel(GameObject* card, const std::string& name, const std::string& text, float y) {
+  W::Label(name + "Label", card, text, {kLabelX, y}, {480, 80}, kRowFont, kColour.darkText);
+}
+
+engine::Slider* MakeSlider(GameObject* card, const std::string& name, const std::string& text, float y) {
+  RowLabel(card, name, text, y);
+  GameObject* track = W::Panel(name, card, {380, 28}, kTrack, {kControlX, y});
+  GameObject* fill = W::Panel("Fill", track, {}, kColour.button);
+  RectTransform* fillRect = RectTransform::Of(fill);
+  fillRect->SetSizeDelta({0, 0});
+  fillRect->SetAnchoredPosition({0, 0});
+  GameObject* handle = W::Panel("Handle", track, {56, 44}, kColour.button);
+  handle->GetComponent<engine::Image>()->SetSprite("SliderKnobCircle");
+  RectTransform* handleRect = RectTransform::Of(handle);
+  handleRect->SetSizeDelta({56, 44});
+  handleRect->SetAnchoredPosition({0, 0});
+  // The slider takes presses on the track and the handle alike.
+  fill->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  handle->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  auto* slider = track->AddComponent<engine::Slider>();
+  slider->SetFillRect(fillRect);
+  slider->SetHandleRect(handleRect);
+  return slider;
+}
+
+SettingsToggleController* MakeToggle(GameObject* card, const std::string& name, const std::string& text, float y,
+                                     SettingsUI* ui, void (SettingsUI::*op)()) {
+  RowLabel(card, name, text, y);
+  engine::Button* button = UiButton(name, card, "", {kControlX, y}, {136, 72}, kTrack, ui, op);
+  GameObject* track = button->gameObject();
+  GameObject* fill = W::Panel("Fill", track, {136, 72}, kColour.play);
+  fill->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  GameObject* knob = W::Panel("Knob", track, {60, 60}, kKnob, {-SettingsToggleController::kKnobOffset, 0});
+  knob->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  auto* toggle = track->AddComponent<SettingsToggleController>();
+  toggle->ToggleFill = fill;
+  toggle->ToggleGrab = RectTransform::Of(knob);
+  return toggle;
+}
+
+void BuildLanguageBubble(GameObject* root, SettingsUI* ui) {
+  GameObject* parent = W::Fill("LanguagesBubbleParent", root, engine::Color{0, 0, 0, 0.35f});
+  GameObject* bubble = W::Panel("Bubble", parent, {640, 1080}, kColour.popup, {0, 0});
+  Ref<SettingsUI> ref = ui;
+  for (int i = 0; i < static_cast<int>(ui->Languages.size()); ++i) {
+    const float y = 460.0f - 115.0f * i;
+    engine::Button* entry = W::Button("Language" + std::to_string(i), bubble, ui->Languages[i], {0, y}, {560, 100},
+                                      kColour.button, [ref, i] {
+                                        if (ref) ref->SetLanguage(i);
+                                      }, kRowFont);
+    GameObject* check = W::Panel("Check", entry->gameObject(), {40, 40}, kColour.marker, {240, 0});
+    check->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    check->SetActive(false);
+    ui->LanguageChecks.push_back(check);
+  }
+  parent->SetActive(false);
+  ui->LanguagesBubbleParent = parent;
+  ui->LanguagesBubble = RectTransform::Of(bubble);
+}
+
+}  // namespace
+
+std::string SettingsPanel::LanguagePath(int index) {
+  return std::string(kBubble) + "/Language" + std::to_string(index);
+}
+
+GameObject* SettingsPanel::Build(const std::string& name, GameObject* parent, bool isGameScene) {
+  GameObject* root = W::Fill(name, parent, kColour.blocker);
+  root->SetActive(false);  // wired first, opened by the caller
+  auto* ui = root->AddComponent<SettingsUI>();
+  ui->IsGameScene = isGameScene;
+  GameObject* card = W::Panel("Box", root, kCard, kColour.popup);
+  ui->MainPanel = card;
+  W::Label("Title", card, "Settings", {0, kCard.y / 2 - 90}, {kCard.x - 60, 110}, MenuStyle::spacing.titleFont,
+           kColour.darkText);
+
+  Ref<SettingsUI> ref = ui;
+  ui->MusicSlider = MakeSlider(card, "MusicSlider", "Music", 600);
+  ui->MusicSlider->onValueChanged.AddListener([ref](float) {
+    if (ref) ref->OnMusicVolumeChanged(ref->MusicSlider.Get());
+  });
+  ui->SoundSlider = MakeSlider(card, "SoundSlider", "Sounds", 490);
+  auto* sound = ui->SoundSlider->gameObject()->AddComponent<SettingsSoundSliderController>();
+  sound->Slider = ui->SoundSlider;
+
+  ui->VibrationsToggle = MakeToggle(card, "VibrationsToggle", "Vibrations", 370, ui, &SettingsUI::ToggleVibrations);
+  ui->ColorBlindToggle = MakeToggle(card, "ColorBlindToggle", "Colour-blind", 270, ui, &SettingsUI::ToggleColorBlind);
+  ui->HintsToggle = MakeToggle(card, "HintsToggle", "Hints", 170, ui, &SettingsUI::ToggleHints);
+  ui->DarkModeToggle = MakeToggle(card, "DarkModeToggle", "Dark mode", 70, ui, &SettingsUI::ToggleDarkMode);
+  ui->NotificationsToggle =
+      MakeToggle(card, "NotificationsToggle", "Notifications", -30, ui, &SettingsUI::ToggleNotifications);
+
+  RowLabel(card, "Language", "Language", -150);
+  engine::Button* language = W::Button("LanguageButton", card, "", {kControlX, -150}, {380, 90}, kColour.button,
+                                       [ref] {
+                                         if (ref) ref->ToggleLanguagesBubbleParent(true);
+                                       }, kRowFont);
+  ui->CurrentLanguageText = language->gameObject()->GetComponentInChildren<engine::Text>(true);
+
+  constexpr Vector2 kWide{420, 96};
+  engine::Button* tutorials = W::Button("TutorialsButton", card, "Tutorials", {-225, -280}, kWide, kColour.button,
+                                        [ref] {
+                                          if (ref) ref->ToggleTutorials(true);
+                                        }, kRowFont);
+  (void)tutorials;
+  UiButton("RestoreButton", card, "Restore", {225, -280}, kWide, kColour.button, ui, &SettingsUI::RestorePurchases);
+  UiButton("LeaderboardButton", card, "Leaderboard", {-225, -390}, kWide, kColour.button, ui, &SettingsUI::showGC);
+  UiButton("SocialButton", card, "Social page", {225, -390}, kWide, kColour.button, ui, &SettingsUI::OpenFacebook);
+
+  if (isGameScene) {
+    // Quitting a level costs a life unless unlimited lives run: the heart says so.
+    engine::Button* quit = UiButton("QuitButton", card, "", {0, -540}, {560, 130}, kColour.red, ui,
+                                    &SettingsUI::QuitGame);
+    engine::Text* label = W::Label("QuitLabel", quit->gameObject(), "Quit level", {0, -28}, {520, 70}, kRowFont,
+                                   kColour.text);
+    GameObject* heart = W::Panel("LostLifeIcon", quit->gameObject(), {50, 50}, kColour.heart, {0, 26});
+    heart->GetComponent<engine::Image>()->SetSprite("HeartCircle");
+    heart->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    ui->QuitLabel = RectTransform::Of(label->gameObject());
+    ui->LostLifeIcon = heart;
+  } else {
+    engine::Button* privacy =
+        UiButton("PrivacyButton", card, "Privacy", {-225, -500}, kWide, kColour.button, ui, &SettingsUI::ShowGDRB);
+    ui->PrivacySettingsButton = privacy->gameObject();
+    // The version line: ten taps on it, then one on Privacy, switch the developer mode (where
+    // the build allows developer tools at all).
+    engine::Button* version = UiButton("VersionButton", card, "v" + engine::Application::version(), {225, -500},
+                                       kWide, kColour.popup, ui, &SettingsUI::DebugButton);
+    version->gameObject()->GetComponentInChildren<engine::Text>(true)->SetColor(kColour.darkText);
+    GameObject::Create("DebugHack", card)->AddComponent<DebugHack>();
+    ui->PlayerIdText = W::Label("PlayerIdLabel", card, "", {0, -595}, {920, 60}, 30, kColour.darkText);
+    UiButton("CopyButton", card, "Copy", {-150, -675}, {240, 80}, kColour.button, ui, &SettingsUI::CopyToClipboard);
+    GameObject* copied = W::Label("CopiedLabel", card, "Copied!", {170, -675}, {320, 60}, 38, kColour.play)->gameObject();
+    copied->SetActive(false);
+    ui->CopiedLabel = copied;
+  }
+  // Leaving: a used colour-blind switch reloads first, then the panel goes.
+  engine::Button* close = UiButton("CloseButton", card, "Close", {0, -kCard.y / 2 + 80}, {380, 110}, kColour.button,
+                                   ui, &SettingsUI::ExitSettings);
+  close->onClick.AddListener([ref] {
+    if (ref) ref->HideSettings();
+  });
+
+  BuildLanguageBubble(root, ui);
+  ui->TutorialsPanel = TutorialsPage::Build(root, [ref] {
+    if (ref) ref->ToggleTutorials(false);
+  });
+  ui->TutorialsPanel->SetActive(false);
+  return root;
+}

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "core/DebugHack.h"
+#include "data/PlayerData.h"
+#include "engine/core/Application.h"
+#include "engine/present/ui/Text.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/PrefDate.h"
+
+using engine::Objects;
+using engine::Prefs;
+
+namespace {
+
+class DeveloperSwitchesTest : public MenuFixture {
+ protected:
+  void SetUp() override {
+    MenuFixture::SetUp();
+    StoreLives(5);
+  }
+  void TearDown() override {
+    DebugHack::AllowInReleaseBuilds = false;
+    MenuFixture::TearDown();
+  }
+  MenuManager& OpenMenuAs(bool debugBuild) {
+    engine::Application::SetDebugBuild(debugBuild);
+    OpenMenu();
+    return *MenuManager::Instance();
+  }
+};
+
+TEST_F(DeveloperSwitchesTest, AReleaseBuildHasNoDeveloperPanelAndItsSwitchesDoNothing) {
+  MenuManager& menu = OpenMenuAs(false);
+  EXPECT_EQ(Objects::Find(MenuScene::kDeveloperPanel), nullptr);
+  EXPECT_EQ(Objects::Find(MenuScene::kDeveloperButton), nullptr);
+  const int level = game().Level;
+  menu.SkipLevel();
+  menu.SwitchCloudDataLoad();
+  menu.CycleForcedMiniGame();
+  EXPECT_EQ(game().Level, level);
+  EXPECT_FALSE(Prefs::HasKey(MenuManager::kStopDataCloudLoad));
+  EXPECT_FALSE(Prefs::HasKey(MenuManager::kForcedMiniGame));
+  // A stored developer mode does not open them in a release build either.
+  Prefs::SetInt(DebugHack::kDebugHackKey, 1);
+  EXPECT_FALSE(MenuManager::DeveloperSwitchesAllowed());
+}
+
+TEST_F(DeveloperSwitchesTest, ADebugBuildOrTheDeveloperModeShowsThePanel) {
+  MenuManager& menu = OpenMenuAs(true);
+  ASSERT_NE(Objects::Find(MenuScene::kDeveloperButton), nullptr);
+  EXPECT_EQ(Objects::Find(MenuScene::kDeveloperPanel), nullptr) << "closed until its button is pressed";
+  ASSERT_TRUE(menu.DebugHack_);
+  Objects::Find(MenuScene::kDeveloperButton)->GetComponent<engine::Button>()->Click();
+  EXPECT_NE(Objects::Find(MenuScene::kDeveloperPanel), nullptr);
+  // A release build whose program allows developer tools, with the developer mode on.
+  engine::Application::SetDebugBuild(false);
+  DebugHack::AllowInReleaseBuilds = true;
+  Prefs::SetInt(DebugHack::kDebugHackKey, 1);
+  EXPECT_TRUE(MenuManager::DeveloperSwitchesAllowed());
+}
+
+TEST_F(DeveloperSwitchesTest, SkippingALevelMovesTheMainTrackExceptOnDrawingGameLevels) {
+  MenuManager& menu = OpenMenuAs(true);
+  ABTestManager::DotsConfig.Enable = true;
+  ABTestManager::LevelVariations.StartLevel = 100;
+  struct Row {
+    int level, dots, maxLevels;
+    int newLevel, newDots;
+  } rows[] = {
+      {99, 7, 1135, 100, 7},      // 100 is a multiple of 5
+      {100, 7, 1135, 101, 8},
+      {50, 7, 1135, 51, 7},       // before the variations start
+      {200, 1135, 1135, 201, 1135},
+      {200, 1300, 1135, 201, 1135},  // above the end: brought back to it
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.level);
+    game().Level = row.level;
+    game().DotsLevels = row.dots;
+    ABTestManager::DotsConfig.MaxLevels = row.maxLevels;
+    menu.SkipLevel();
+    EXPECT_EQ(game().Level, row.newLevel);
+    EXPECT_EQ(game().DotsLevels, row.newDots);
+    EXPECT_EQ(menu.skipText->text(), std::to_string(row.newLevel + 1) + "_" + std::to_string(row.newDots + 1));
+  }
+  game().Level = 10;
+  menu.SkipLevel10();
+  EXPECT_EQ(game().Level, 20);
+}
+
+TEST_F(DeveloperSwitchesTest, TheSwitchesWriteTheirEntriesAndLabels) {
+  MenuManager& menu = OpenMenuAs(true);
+  menu.CycleForcedMiniGame();
+  EXPECT_EQ(Prefs::GetInt("ForcedMiniGame"), 1);
+  EXPECT_EQ(menu.ForcedMiniGameNameText->text(), "MiniGame1");
+  menu.CycleForcedMiniGame();
+  menu.CycleForcedMiniGame();
+  EXPECT_EQ(Prefs::GetInt("ForcedMiniGame"), 0);
+  EXPECT_EQ(menu.ForcedMiniGameNameText->text(), "None");
+
+  menu.SkipDrawLevel();
+  EXPECT_EQ(Prefs::GetInt("DrawLevelNumber"), 1);
+  EXPECT_EQ(menu.skipDrawLevelText->text(), "2");
+
+  const int before = Prefs::GetInt("StopDataCloudLoad", 0);
+  menu.SwitchCloudDataLoad();
+  EXPECT_NE(Prefs::GetInt("StopDataCloudLoad", 0), before);
+  menu.SwitchCloudDataLoad();
+  EXPECT_EQ(Prefs::GetInt("StopDataCloudLoad", 0), before) << "twice returns the entry to its first value";
+
+  auto* player = DataManager::Get<Game::Scripts::Data::PlayerData>();
+  ASSERT_NE(player, nullptr);
+  player->CurrentLeagueIndex = 2;
+  for (const char* bad : {"", "x", "3a", " 4", "4.5"}) menu.SetCurrentLeague(bad);
+  EXPECT_EQ(player->CurrentLeagueIndex, 2) << "a text that is not a whole number changes nothing";
+  menu.SetCurrentLeague("4");
+  EXPECT_EQ(player->CurrentLeagueIndex, 4);
+
+  menu.LeaguesAdvanceRank();
+  EXPECT_EQ(game().RankLeaderboard, 5);
+  menu.LeaguesAdvanceTime();
+  EXPECT_TRUE(engine::PrefDate::FromText(Prefs::GetString("WeeklyLBTime")).has_value());
+
+  menu.DebugAddX2Rewards();
+  EXPECT_TRUE(economy->GetX2Rewards());
+
+  const int listeners = MenuManager::ListenersCount;
+  menu.UpdateListenersCount(2);
+  EXPECT_EQ(MenuManager::ListenersCount, listeners + 2);
+  EXPECT_EQ(menu.ListenersCountText->text(), "Listeners:\n" + std::to_string(listeners + 2));
+}
+
+TEST_F(DeveloperSwitchesTest, ResettingTheLevelIsUndoneByTheMenusSafetyCopy) {
+  game().Level = 30;
+  MenuManager& menu = OpenMenuAs(true);
+  EXPECT_EQ(Prefs::GetInt(MenuManager::kLevelSafe), 30);
+  menu.ResetLevel();
+  EXPECT_EQ(Prefs::GetInt("LevelNumber", -1), 0);
+  EXPECT_EQ(game().Level, 0);
+  MenuManager* before = &menu;
+  ASSERT_TRUE(app().StepUntil([before] { return MenuManager::Instance() && MenuManager::Instance() != before; }, 3));
+  EXPECT_EQ(game().Level, 30) << "the menu start restores the level from its copy";
+}
+
+}  // namespace
