@@ -202,6 +202,7 @@ class AdventureDealTest : public ShopFixture {
     DeviceClock::SetTimeZone(std::make_shared<engine::FixedOffsetTimeZone>(0));
     ABTestManager::AdventureDealsConfig.AdventureDeals = true;
     game().Level = 50;
+    for (const std::string& id : AdventureDealsUtils::BundleIDs) sdk->prices[id] = "$2.99";
   }
   // A menu load at `local`; the manager decides the deal.
   AdventureDealsManager* MenuAt(DateTime local) {
@@ -261,7 +262,9 @@ TEST_F(AdventureDealTest, TierMovesUpWithPurchasesAndDownWithMissedWeekends) {
     MenuAt(r.now);
     EXPECT_EQ(deals->DealOn, r.on);
     const int shown = Tier();
-    if (r.on) EXPECT_EQ(deals->currentTiered, shown);
+    if (r.on) {
+      EXPECT_EQ(deals->currentTiered, shown);
+    }
     if (r.buy) {
       const int coins = economy->GetCoins();
       BuyDeal();
