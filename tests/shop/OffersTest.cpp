@@ -314,6 +314,7 @@ TEST_F(AdventureDealTest, RestoredDealThroughTheStoreGivesNothingTwice) {
   MenuAt(Local(2026, 1, 10, 10));
   sdk->ScriptPurchase(AdventureDealsUtils::BundleIDs[1], engine::FakePublisherSdk::PurchaseOutcome::Restore);
   BuyDeal();
+  EXPECT_TRUE(engine::Log::Contains("restored; given before"));
   EXPECT_EQ(economy->GetCoins(), coins);
   EXPECT_EQ(Tier(), tier);
   EXPECT_TRUE(ShopManager::KeptPurchases().empty());
