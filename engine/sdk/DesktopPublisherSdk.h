@@ -46,6 +46,8 @@ class DesktopPublisherSdk : public PublisherSdk {
   void Purchase(const std::string& productId) override;
   void RestorePurchases(std::function<void(bool)> onDone) override;
   std::string LocalizedPrice(const std::string& productId) override;
+  // Desktop purchases complete at once and keep nothing to deliver again.
+  void FinishTransaction(const std::string& /*transactionId*/) override {}
   std::optional<std::string> RemoteConfig(const std::string& className) override;
   int StoredGameCount() override;
   void SetStoredGameCount(int count) override;

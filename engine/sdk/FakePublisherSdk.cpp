@@ -109,6 +109,12 @@ void FakePublisherSdk::ShowPrivacySettings(std::function<void()> onClosed) {
 void FakePublisherSdk::SetPurchaseListener(PurchaseListener* listener) {
   Record("SetPurchaseListener", {{"set", listener != nullptr}});
   listener_ = listener;
+  if (!listener_) return;
+  std::vector<Transaction> again = unfinished;  // the listener may finish some of them
+  for (const Transaction& t : again) {
+    if (listener_ != listener) break;
+    listener_->OnPurchaseComplete(t.product, t.receipt);
+  }
 }
 
 StoreProduct FakePublisherSdk::ProductFor(const std::string& productId) const {
@@ -125,26 +131,52 @@ StoreProduct FakePublisherSdk::ProductFor(const std::string& productId) const {
 void FakePublisherSdk::Purchase(const std::string& productId) {
   Record("Purchase", {{"productId", productId}});
   ++transactions_;
-  if (!listener_) return;
   auto script = purchaseScripts_.find(productId);
   PurchaseScript how = script == purchaseScripts_.end() ? PurchaseScript{} : script->second;
-  StoreProduct product = ProductFor(productId);
-  if (how.outcome == PurchaseOutcome::Fail) {
-    listener_->OnPurchaseFailure(how.reason, product);
+  if (how.outcome == PurchaseOutcome::Hold) {
+    held_.push_back(productId);
     return;
   }
-  PurchaseReceipt receipt{"Valid", product.transactionId, how.outcome == PurchaseOutcome::Restore, std::nullopt};
-  listener_->OnPurchaseComplete(product, receipt);
+  Answer(productId, how.outcome, how.reason);
+}
+
+bool FakePublisherSdk::AnswerHeld(const std::string& productId, PurchaseOutcome outcome, PurchaseFailure reason) {
+  auto it = std::find(held_.begin(), held_.end(), productId);
+  if (it == held_.end()) return false;
+  held_.erase(it);
+  ++transactions_;
+  Answer(productId, outcome, reason);
+  return true;
+}
+
+void FakePublisherSdk::Answer(const std::string& productId, PurchaseOutcome outcome, PurchaseFailure reason) {
+  StoreProduct product = ProductFor(productId);
+  if (outcome == PurchaseOutcome::Fail) {
+    if (listener_) listener_->OnPurchaseFailure(reason, product);
+    return;
+  }
+  Deliver({product, PurchaseReceipt{"Valid", product.transactionId, outcome == PurchaseOutcome::Restore, std::nullopt}});
+}
+
+void FakePublisherSdk::Deliver(const Transaction& transaction) {
+  unfinished.push_back(transaction);
+  if (listener_) listener_->OnPurchaseComplete(transaction.product, transaction.receipt);
 }
 
 void FakePublisherSdk::RestorePurchases(std::function<void(bool)> onDone) {
   Record("RestorePurchases");
   for (const std::string& id : restorableProducts) {
-    if (!listener_) break;
     StoreProduct product = ProductFor(id);
-    listener_->OnPurchaseComplete(product, PurchaseReceipt{"Valid", product.transactionId, true, std::nullopt});
+    product.transactionId = "restored-" + std::to_string(++transactions_);
+    // A restore names the purchase it restores, which stays the same every time.
+    Deliver({product, PurchaseReceipt{"Valid", "original-" + id, true, std::nullopt}});
   }
   if (onDone) onDone(true);
+}
+
+void FakePublisherSdk::FinishTransaction(const std::string& transactionId) {
+  Record("FinishTransaction", {{"transactionId", transactionId}});
+  std::erase_if(unfinished, [&](const Transaction& t) { return t.product.transactionId == transactionId; });
 }
 
 std::string FakePublisherSdk::LocalizedPrice(const std::string& productId) {

@@ -19,7 +19,14 @@ class FakePublisherSdk : public PublisherSdk {
   };
   // Immediate: Initialize answers at once; Manual and Never keep the callback until FinishInit.
   enum class InitMode { Immediate, Manual, Never };
-  enum class PurchaseOutcome { Complete, Fail, Restore };
+  // Hold: the purchase waits for AnswerHeld (a store that answers late, after the caller may
+  // be gone).
+  enum class PurchaseOutcome { Complete, Fail, Restore, Hold };
+  // A completion delivered and not yet finished by the game.
+  struct Transaction {
+    StoreProduct product;
+    PurchaseReceipt receipt;
+  };
   struct PurchaseScript {
     PurchaseOutcome outcome = PurchaseOutcome::Complete;
     PurchaseFailure reason = PurchaseFailure::Unknown;
@@ -36,8 +43,16 @@ class FakePublisherSdk : public PublisherSdk {
   std::map<std::string, std::string> remoteConfigs;  // class name -> JSON text
   std::map<std::string, std::string> prices;         // product id -> localized price
   std::vector<std::string> restorableProducts;       // delivered by RestorePurchases
+  // Completions the game has not finished: delivered again whenever a listener registers, as a
+  // real store does at the next start. A test carries them to the store of a restarted game.
+  std::vector<Transaction> unfinished;
   void ScriptPurchase(const std::string& productId, PurchaseOutcome outcome,
                       PurchaseFailure reason = PurchaseFailure::Unknown);
+  // Answers the oldest held purchase of the product (Complete, Fail or Restore); false when
+  // none is held. Delivered only when a listener is registered, else kept unfinished.
+  bool AnswerHeld(const std::string& productId, PurchaseOutcome outcome,
+                  PurchaseFailure reason = PurchaseFailure::Unknown);
+  int heldCount() const { return static_cast<int>(held_.size()); }
   // Answers a pending Initialize (also after a Never, to test a late answer).
   void FinishInit();
   bool initPending() const { return static_cast<bool>(pendingInit_); }
@@ -73,6 +88,7 @@ class FakePublisherSdk : public PublisherSdk {
   void Purchase(const std::string& productId) override;
   void RestorePurchases(std::function<void(bool)> onDone) override;
   std::string LocalizedPrice(const std::string& productId) override;
+  void FinishTransaction(const std::string& transactionId) override;
   std::optional<std::string> RemoteConfig(const std::string& className) override;
   int StoredGameCount() override;
   void SetStoredGameCount(int count) override;
@@ -80,12 +96,15 @@ class FakePublisherSdk : public PublisherSdk {
  private:
   void Record(std::string method, SdkJson args = SdkJson::object());
   StoreProduct ProductFor(const std::string& productId) const;
+  void Answer(const std::string& productId, PurchaseOutcome outcome, PurchaseFailure reason);
+  void Deliver(const Transaction& transaction);
 
   std::vector<Call> calls_;
   std::map<std::string, PurchaseScript> purchaseScripts_;
   InitCallback pendingInit_;
   PurchaseListener* listener_ = nullptr;
   int transactions_ = 0;
+  std::vector<std::string> held_;
 };
 
 }  // namespace engine

@@ -69,6 +69,10 @@ class PublisherSdk {
   virtual void Purchase(const std::string& productId) = 0;
   virtual void RestorePurchases(std::function<void(bool)> onDone) = 0;
   virtual std::string LocalizedPrice(const std::string& productId) = 0;
+  // Tells the store that the game has credited a completed purchase. A store delivers a
+  // completion it was not told about again (at the latest when the next run registers a
+  // listener), so a purchase is never lost to a crash between payment and credit.
+  virtual void FinishTransaction(const std::string& transactionId) = 0;
 
   // --- remote configuration ---
   // The JSON text of the object kept under that class name, or nullopt when there is none.

@@ -48,7 +48,16 @@ void EconomyManager::AddToField(Field field, int value) {
   // Saturates: a balance at the top of its range must not wrap round to a debt.
   int64_t sum = static_cast<int64_t>(record->*field) + value;
   record->*field = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-  record->Save();
+  if (saveBatchDepth_ == 0) record->Save();
+}
+
+int EconomyManager::saveBatchDepth_ = 0;
+
+EconomyManager::SaveBatch::SaveBatch() { ++saveBatchDepth_; }
+
+EconomyManager::SaveBatch::~SaveBatch() {
+  if (--saveBatchDepth_ > 0) return;
+  if (EconomyData* record = Record()) record->Save();
 }
 
 int EconomyManager::Read(Field field) const {

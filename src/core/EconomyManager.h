@@ -20,6 +20,17 @@
 // an entry that does not read as one is treated as absent (logged, and removed).
 class EconomyManager : public SingletonMB<EconomyManager> {
  public:
+  // While one is open the ledger's changes (and whatever else the caller changes in the record)
+  // are kept in memory and saved in one write when the last one closes: a purchase's whole
+  // grant lands on disk together with the mark that it was credited, or not at all.
+  class SaveBatch {
+   public:
+    SaveBatch();
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+  };
+
   // --- counters; value is the change (negative spends) ---
   int SetCoins(int value, float unitCost, CurrencyUsed currencyUsed, const std::string& iapLocalCurrency,
                PlacementType placementType, const std::string& placementId, const std::string& subPlacement,
@@ -109,6 +120,7 @@ class EconomyManager : public SingletonMB<EconomyManager> {
     std::string subPlacement;
   };
   static const Counter kCoins, kBoom, kRocket, kShuffle;
+  static int saveBatchDepth_;
 
   // The ordered steps of a counter change; trade null for the untracked setters. Returns the
   // new balance (0 when the record is not loaded).

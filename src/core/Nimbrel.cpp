@@ -204,6 +204,8 @@ void Nimbrel::RestorePurchases(std::function<void(bool)> successCallback) {
 
 std::string Nimbrel::GetLocalizedProductPrice(const std::string& productId) { return Sdk().LocalizedPrice(productId); }
 
+void Nimbrel::FinishTransaction(const std::string& transactionId) { Sdk().FinishTransaction(transactionId); }
+
 void Nimbrel::ShowBanner(std::function<void()> onBannerDisplayed) { Sdk().ShowBanner(std::move(onBannerDisplayed)); }
 
 void Nimbrel::HideBanner() { Sdk().HideBanner(); }

@@ -53,6 +53,8 @@ class Nimbrel {
   static void Purchase(const std::string& productId);
   static void RestorePurchases(std::function<void(bool)> successCallback = {});
   static std::string GetLocalizedProductPrice(const std::string& productId);
+  // The purchase is credited and saved: the store stops delivering it again.
+  static void FinishTransaction(const std::string& transactionId);
 
   // --- adverts ---
   static void ShowBanner(std::function<void()> onBannerDisplayed = {});

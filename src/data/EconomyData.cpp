@@ -14,6 +14,34 @@ void EconomyData::Merge(const BaseData& other) {
   PreGameRocket = std::max(PreGameRocket, o->PreGameRocket);
   preGameBoom = std::max(preGameBoom, o->preGameBoom);
   preGameClearColor = std::max(preGameClearColor, o->preGameClearColor);
+  for (const std::string& id : o->CreditedPurchases) {
+    if (std::find(CreditedPurchases.begin(), CreditedPurchases.end(), id) == CreditedPurchases.end()) {
+      CreditedPurchases.push_back(id);
+    }
+  }
+  if (CreditedPurchases.size() > kCreditedKept) {
+    CreditedPurchases.erase(CreditedPurchases.begin(),
+                            CreditedPurchases.end() - static_cast<std::ptrdiff_t>(kCreditedKept));
+  }
+  for (const PendingPurchase& p : o->PendingPurchases) {
+    if (std::find(PendingPurchases.begin(), PendingPurchases.end(), p) == PendingPurchases.end()) {
+      PendingPurchases.push_back(p);
+    }
+  }
+  std::erase_if(PendingPurchases, [this](const PendingPurchase& p) { return IsCredited(ClaimedId(p.TransactionId)); });
+}
+
+std::string EconomyData::ClaimedId(const std::string& transactionId) { return "claimed:" + transactionId; }
+
+bool EconomyData::IsCredited(const std::string& transactionId) const {
+  return !transactionId.empty() &&
+         std::find(CreditedPurchases.begin(), CreditedPurchases.end(), transactionId) != CreditedPurchases.end();
+}
+
+void EconomyData::MarkCredited(const std::string& transactionId) {
+  if (transactionId.empty() || IsCredited(transactionId)) return;
+  CreditedPurchases.push_back(transactionId);
+  if (CreditedPurchases.size() > kCreditedKept) CreditedPurchases.erase(CreditedPurchases.begin());
 }
 
 }  // namespace Game::Scripts::Data

@@ -24,6 +24,8 @@
 #include "level/LevelPass.h"
 #include "menu/BlackoutFader.h"
 #include "menu/SettingsPanel.h"
+#include "shop/ShopManager.h"
+#include "shop/ShopScreen.h"
 
 using engine::Prefs;
 
@@ -53,7 +55,6 @@ void GameMenuManager::Awake() {
   if (TimeManager* clock = TimeManager::Instance()) clock->SaveCurrentTime();
   egpsRvUsed = 0;
   if (TrackingManager* tracking = TrackingManager::Instance()) tracking->Add_nb_games();
-  // The purchase delegate shows shopLoading in the level once the shop exists.
 }
 
 void GameMenuManager::Start() {
@@ -87,11 +88,29 @@ void GameMenuManager::HidSettings() {
 void GameMenuManager::ShowShop(bool value) {
   if (!Nimbrel::IsIAPEnabled() || IsLevelDraw) return;
   shop_OnExtra = value;
-  // The in-level shop comes with the store; until then nothing opens.
-  engine::Log::Info("[Level] the in-level shop is not built yet");
+  if (ActiveShop) return;
+  engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kShop, "");
+  engine::GameObject* area = engine::GameObject::Create("ShopArea", panel);
+  engine::RectTransform* rect = engine::RectTransform::Of(area);
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, -200});
+  if (engine::Transform* card = panel->transform().Find("Card")) engine::Objects::Destroy(card->gameObject());
+  ShopScreen::Build(area, true);
+  LevelPanel::AddButton(panel, kCloseShopButton, "Close", -860, [this] { HideShop(); });
+  ActiveShop = panel;
+  isOpenUI = true;
+  if (ShopManager* shop = ShopManager::Instance()) {
+    shop->TrackShopOpenedEvent(true);
+    shop->ShopOpenedFunnelEvent(true);
+  }
 }
 
-void GameMenuManager::HideShop() { DestroyHeld(ActiveShop); }
+void GameMenuManager::HideShop() {
+  if (!ActiveShop) return;
+  DestroyHeld(ActiveShop);
+  isOpenUI = false;
+  if (ShopManager* shop = ShopManager::Instance()) shop->ShopClosedFunnelEvent(true);
+}
 
 void GameMenuManager::ShowQuitEGP() {
   isOpenUI = false;

@@ -32,6 +32,8 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   static constexpr const char* kContinueButton = "ContinueButton";
   static constexpr const char* kResumeButton = "ResumeButton";
   static constexpr const char* kQuitButton = "QuitButton";
+  static constexpr const char* kShop = "InLevelShop";
+  static constexpr const char* kCloseShopButton = "CloseShopButton";
 
   engine::Ref<engine::GameObject> ActiveSettings;
   engine::Ref<BlackoutFader> fader;  // handed over by the scene's fader when it starts

@@ -23,6 +23,7 @@
 #include "menu/MenuScene.h"
 #include "menu/MenuSequence.h"
 #include "menu/RewardPopup.h"
+#include "shop/PiggyBankManager.h"
 
 namespace {
 
@@ -55,6 +56,13 @@ bool ClearRewardPopup() {
       return true;
     }
     return true;  // the cards are being dealt
+  }
+  if (PiggyBankManager* piggy = PiggyBankManager::Instance()) {
+    if (engine::GameObject* next = piggy->NextPopupButton()) {
+      Press(next);
+      return true;
+    }
+    if (piggy->BreakPanel && piggy->BreakPanel->activeInHierarchy()) return true;  // the bank is breaking
   }
   if (RewardPopup* popup = engine::Objects::FindObjectOfType<RewardPopup>()) {
     for (engine::GameObject* button : {popup->openNow.Get(), popup->collectNow.Get()}) {

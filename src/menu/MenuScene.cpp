@@ -36,6 +36,8 @@
 #include "menu/Gift_Button.h"
 #include "meta/SkipItButton.h"
 #include "events/competitive/LeaguesManager.h"
+#include "shop/PiggyBankManager.h"
+#include "shop/ShopScreen.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -80,17 +82,8 @@ GameObject* Stretched(const std::string& name, GameObject* parent, float top, fl
 // --- pages ---
 
 void BuildShopPage(GameObject* page, MenuParts& parts) {
-  W::Label("Heading", page, "Coin packs", {0, 560}, {900, 110}, kSize.titleFont, kColour.text);
-  GameObject* balance = W::Panel("Balance", page, {600, 110}, kColour.block, {0, 400});
-  auto* gold = balance->AddComponent<GoldButton>();
-  gold->valueText = W::Label("Value", balance, "0", {0, 0}, {560, 100}, kSize.labelFont, kColour.coin);
-  for (int i = 0; i < 3; ++i) {
-    static constexpr const char* kPacks[] = {"200 coins", "500 coins", "2000 coins"};
-    W::Panel("Pack" + std::to_string(i), page, {800, 160}, kColour.block, {0, 180.0f - 200.0f * i});
-    W::Label("PackLabel" + std::to_string(i), page, kPacks[i], {0, 180.0f - 200.0f * i}, {760, 120}, kSize.labelFont,
-             kColour.text);
-  }
-  GameObject* badge = W::Panel("NewBadge", page, {160, 70}, kColour.red, {330, 560});
+  ShopScreen::Build(page, false);
+  GameObject* badge = W::Panel("NewBadge", page, {160, 70}, kColour.red, {330, 700});
   W::Label("Label", badge, "New", {0, 0}, {150, 60}, kSize.smallFont, kColour.text);
   parts.banner->shopF = badge;
 }
@@ -575,6 +568,7 @@ void MenuScene::Build() {
   BuildPages(parts);
   BuildTopBar(parts);
   BuildBottomBar(parts);
+  PiggyBankManager::Build(parts.canvas);
   BuildEffectLayer(parts);
   RegisterPopups(parts);
   BuildChestLayer(parts);

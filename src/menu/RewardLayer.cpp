@@ -152,8 +152,8 @@ void RewardLayer::ShowBundle(bool gift, int type, GameObject* start, float start
   if (gift) {
     auto squash = Tweens::NewSequence();
     squash->Append(Tweens::Scale(t, Vector3{1.3f, 0.7f, 1}, 0.2f));
-    squash->Insert(0.4f, Tweens::Scale(t, Vector3{0.7f, 1.3f, 1}, 0.2f));
-    squash->Insert(0.9f, Tweens::Scale(t, Vector3{1, 1, 1}, 0.5f));
+    squash->Insert(0.2f, Tweens::Scale(t, Vector3{0.7f, 1.3f, 1}, 0.2f));
+    squash->Insert(0.7f, Tweens::Scale(t, Vector3{1, 1, 1}, 0.5f));
     squash->SetTarget(&t);
     engine::Ref<engine::Image> lid = popUp->GiftTop;
     Tweens::JumpLocal(t, rest, 700, 1, 1.0f)

@@ -27,6 +27,7 @@
 #include "menu/NotificationsManager.h"
 #include "menu/SplashSceneMaster.h"
 #include "meta/PlayerInfo.h"
+#include "shop/ShopManager.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void SplashScene::Build() {
   Service<EconomyManager>("EconomyManager");
   Service<TrackingManager>("TrackingManager");
   Service<ElevatixManager>("ElevatixManager");
+  Service<ShopManager>("ShopManager");
   FXTemplates::Build(*Service<FXManager>("FXManager"));
   Service<FMODAudioManager>("FMODAudioManager");
   auto* notifications = Service<NotificationsManager>("NotificationsManager");

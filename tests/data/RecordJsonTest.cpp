@@ -25,7 +25,8 @@ TEST_F(RecordJsonTest, WritesDeclaredFieldsInOrderWithoutIndentation) {
   economy.Coins = 250;
   economy.preGameClearColor = 2;
   EXPECT_EQ(economy.ToJson(),
-            R"({"Coins":250,"Boom":0,"Rocket":0,"Shuffle":0,"PreGameRocket":0,"preGameBoom":0,"preGameClearColor":2,"NextGrantId":1,"PendingGrants":[]})");
+            R"({"Coins":250,"Boom":0,"Rocket":0,"Shuffle":0,"PreGameRocket":0,"preGameBoom":0,"preGameClearColor":2,)"
+            R"("NextGrantId":1,"PendingGrants":[],"PendingPurchases":[],"CreditedPurchases":[]})");
   PlayerData player;
   EXPECT_EQ(player.ToJson().substr(0, 53), R"({"PlayerName":null,"NameIntroductionPanelShown":false)");
 }

@@ -129,3 +129,23 @@ TEST_F(LogsTest, ALogLongerThanItsArtKeepsWorkingAfterItsSegmentsRunOut) {
   EXPECT_TRUE(logs().DestroyEmptyLogs());
   EXPECT_EQ(goal().levelData.Log, 0);
 }
+
+TEST_F(LogsTest, APlayedTurnBesideTheLogTakesOneCellAndItsLogPhaseTheMainLeft) {
+  // A three-cell log over the bottom row, pointing right from (0, 0), under yellow pieces.
+  LevelInfo info = Drawn({"YYY", "YYY", "YYY"}, {PT::PlayerYellow});
+  Run(info, 0, 0, 3, PD::Right);
+  BuildSettled(info);
+  ASSERT_EQ(goal().levelData.Log, 1);
+  // A link over all three cells: one hit on the log for the whole link.
+  Drag({{0, 1}, {1, 1}, {2, 1}});
+  ASSERT_TRUE(Settle());
+  EXPECT_NE(KindAt(2, 0), PT::Log) << "the far end went";
+  EXPECT_EQ(KindAt(1, 0), PT::Log);
+  EXPECT_EQ(goal().levelData.Log, 1);
+  // The next turn takes the last child; the same turn's log phase removes the main.
+  Drag({{0, 1}, {1, 1}, {2, 1}});
+  ASSERT_TRUE(Settle());
+  EXPECT_NE(KindAt(1, 0), PT::Log);
+  EXPECT_NE(KindAt(0, 0), PT::Log);
+  EXPECT_EQ(goal().levelData.Log, 0) << "one log counted once";
+}

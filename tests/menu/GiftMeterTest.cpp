@@ -155,6 +155,11 @@ TEST_F(GiftMeterTest, TheGiftsBoostersGoByTheNextLevel) {
 
 class LevelChestTest : public GiftMeterTest {
  protected:
+  void SetUp() override {
+    GiftMeterTest::SetUp();
+    // Only the chest in the menu queue: the piggy bank's pop-ups are tested with the bank.
+    ABTestManager::PiggyBankConfig.PiggyBank = false;
+  }
   ChestManager* Chest() const { return ChestManager::Instance(); }
   std::string CardText(int textSlot) const { return Chest()->valuesCard[textSlot]->text(); }
 };

@@ -32,12 +32,8 @@ class MenuSceneWindowTest : public MenuFixture {
     window.Close();
     MenuFixture::TearDown();
   }
-  // A press and release of the left button at the screen point, a few frames apart.
   void ClickAt(Vector2 point) {
-    Input::QueueMouse(0, true, point);
-    Step(2);
-    Input::QueueMouse(0, false, point);
-    Step(2);
+    ClickThroughInput(point, [this](int frames) { Step(frames); });
   }
   int PageOnScreen() { return MenuPageOnScreen(kWidth); }
 

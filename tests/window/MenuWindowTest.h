@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Objects.h"
+#include "engine/input/Input.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/present/ui/RectTransform.h"
@@ -20,6 +21,16 @@ inline std::string MenuShotPath(const std::string& name) {
       shots && *shots ? std::filesystem::path(shots) : std::filesystem::temp_directory_path() / "orbilune-shots";
   std::filesystem::create_directories(dir);
   return (dir / (name + ".png")).string();
+}
+
+// A press and release of the left button at the screen point through the input, a few frames
+// apart; `step` runs frames.
+template <class StepFrames>
+inline void ClickThroughInput(engine::Vector2 point, StepFrames step) {
+  engine::Input::QueueMouse(0, true, point);
+  step(2);
+  engine::Input::QueueMouse(0, false, point);
+  step(2);
 }
 
 // The centre of a widget on the screen, in pixels from the bottom-left corner.

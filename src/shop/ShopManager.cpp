@@ -1,0 +1,492 @@
+#include "shop/ShopManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "core/EconomyManager.h"
+#include "core/ElevatixManager.h"
+#include "core/Nimbrel.h"
+#include "core/QuorlanAnalyticsProvider.h"
+#include "core/TrackingManager.h"
+#include "data/ABTestManager.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "data/RRenData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
+#include "engine/present/ui/Text.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/PrefDate.h"
+#include "level/GameMenuManager.h"
+#include "level/GameStateManager.h"
+#include "menu/MenuManager.h"
+#include "menu/TopBar.h"
+#include "level/LevelPass.h"
+#include "shop/PiggyBankIndicatorManager.h"
+#include "shop/PiggyBankManager.h"
+#include "shop/ShopManagement.h"
+
+using Game::Scripts::Data::EconomyData;
+using Game::Scripts::Data::PendingPurchase;
+using engine::Prefs;
+using Grant = ShopProductTable::Grant;
+
+namespace {
+
+using Provider = Nimbrel::AnalyticsProvider;
+constexpr const char* kFunnel = "Shop_Funnel";
+constexpr double kCoinFlightDelay = 0.5;
+constexpr int kFlyingCoins = 10;
+
+EconomyData* Ledger() { return DataManager::Get<EconomyData>(); }
+
+int CurrentLevel() {
+  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  return (game ? game->Level : 0) + 1;
+}
+
+// The key under which a completion is credited: a restore is the purchase it restores.
+std::string CreditKey(const ProductReceivedInfo& product, const PurchaseValidation& validation, bool restore) {
+  if (restore && !validation.originalTransactionId.empty()) return "restore:" + validation.originalTransactionId;
+  return product.TransactionID;
+}
+
+}  // namespace
+
+void ShopManager::Start() {
+  engine::Objects::DontDestroyOnLoad(gameObject());
+  Nimbrel::RegisterPurchaseDelegate(this);
+  registered_ = true;
+  LevelPass::AddShownHook("PiggyBank", &PiggyBankIndicatorManager::HangOn);
+}
+
+void ShopManager::OnDestroy() {
+  if (registered_) {
+    Nimbrel::RegisterPurchaseDelegate(nullptr);
+    LevelPass::RemoveShownHook("PiggyBank");
+  }
+  registered_ = false;
+  SingletonMB<ShopManager>::OnDestroy();
+}
+
+void ShopManager::Update() {
+  if (waiting_.empty() || !Ledger()) return;
+  auto ready = std::move(waiting_);
+  waiting_.clear();
+  for (auto& [product, validation] : ready) Complete(product, validation);
+}
+
+// --- purchases ---
+
+void ShopManager::Purchase(const std::string& productId, PurchaseCallback onComplete) {
+  if (Nimbrel::GetLocalizedProductPrice(productId).empty()) {
+    // No price: the store is not reachable.
+    if (MenuManager* menu = MenuManager::Instance()) menu->ShowNoInternet();
+  } else {
+    ShowLoading(true);
+    callbacks_[productId] = std::move(onComplete);
+    Nimbrel::Purchase(productId);
+  }
+  if (Prefs::GetInt(kPlayerBuyingLevel, 0) == 0) Prefs::SetInt(kPlayerBuyingLevel, 1);
+}
+
+void ShopManager::RestorePurchases() { Nimbrel::RestorePurchases(); }
+
+void ShopManager::StopLoading() { ShowLoading(false); }
+
+void ShopManager::ShowLoading(bool shown) {
+  if (shopLoading) shopLoading->SetActive(shown);
+}
+
+void ShopManager::OnPurchaseFailure(QuorlanPurchaseFailureReason reason, const ProductReceivedInfo& product) {
+  StopLoading();
+  engine::Log::Info("[Shop] purchase of " + product.ProductId + " failed (reason " +
+                    std::to_string(static_cast<int>(reason)) + ")");
+  if (reason == QuorlanPurchaseFailureReason::Unknown) {
+    if (MenuManager* menu = MenuManager::Instance()) menu->ShowNoInternet();
+  }
+}
+
+void ShopManager::OnPurchaseComplete(const ProductReceivedInfo& product, const PurchaseValidation& validation) {
+  if (!Ledger()) {
+    // Too early in the start-up: credited once the records are loaded.
+    engine::Log::Info("[Shop] " + product.ProductId + " completed before the records were loaded; it waits");
+    waiting_.emplace_back(product, validation);
+    return;
+  }
+  Complete(product, validation);
+}
+
+void ShopManager::Complete(const ProductReceivedInfo& product, const PurchaseValidation& validation) {
+  const std::string& id = product.ProductId;
+  EconomyData* ledger = Ledger();
+  const bool restore = validation.isRestorationPurchase.value_or(false);
+  const std::string key = CreditKey(product, validation, restore);
+  // A restore of a purchase this device credited itself, or a completion delivered again.
+  if (ledger->IsCredited(key) || (restore && ledger->IsCredited(validation.originalTransactionId))) {
+    engine::Log::Info("[Shop] " + id + " (" + key + ") was credited before; only acknowledged");
+    if (!product.TransactionID.empty()) Nimbrel::FinishTransaction(product.TransactionID);
+    StopLoading();
+    return;
+  }
+  if (key.empty()) engine::Log::Warning("[Shop] " + id + " completed without a transaction id");
+
+  // 1-3
+  iapLocalCurrency = product.LocalizedPriceInfo.empty() ? Nimbrel::GetLocalizedProductPrice(id)
+                                                        : product.LocalizedPriceInfo;
+  const engine::DateTime now = engine::DeviceClock::Now();
+  if (ShopManagement* screen = ShopManagement::Instance()) {
+    Nimbrel::TrackCustomEvent("iap_context", {{"store_configuration", screen->playerBuyingTier},
+                                              {"store_expanded", screen->store_expanded},
+                                              {"package", id},
+                                              {"price", iapLocalCurrency}});
+  }
+  Prefs::SetString(kSavePurchaseTime, engine::PrefDate::ToText(now));
+  // 4-5
+  const int count = PurchaseCount();
+  const int tierBefore = BuyingTier();
+  if (!restore) {
+    if (TrackingManager* tracking = TrackingManager::Instance()) tracking->AddIAPShare(id);
+  }
+
+  // 6: the goods and the credit mark, one write.
+  const ShopProductTable::Product p = ShopProductTable::Find(id);
+  auto callback = callbacks_.find(id);
+  const bool callbackAlive = callback != callbacks_.end() && callback->second.IsAlive();
+  bool piggyBroken = false;
+  {
+    EconomyManager::SaveBatch batch;
+    GrantGoods(p, product, restore, callbackAlive, &piggyBroken);
+    ledger->MarkCredited(key);
+  }
+  if (piggyBroken) {
+    if (PiggyBankManager* piggy = PiggyBankManager::Instance()) {
+      piggy->EmptyBank();
+      piggy->ToggleProgressPanel(false);
+      piggy->ToggleBreakPanel(true);
+    }
+  }
+  // 7: a restore whose goods are skipped counts as a product the table does not know (+1, tier
+  // 0), so it raises the count by one and makes a first completion tier 1.
+  const bool goodsSkipped = restore && !p.grantedOnRestore && p.grant != Grant::Nothing;
+  ShopProductTable::Product counted = p;
+  if (goodsSkipped) {
+    counted.count = ShopProductTable::Count::PlusOne;
+    counted.tier = 0;
+  }
+  MoveBuyingState(counted, count, tierBefore, counted.tier);
+  // 8
+  HandBackToLevel();
+  // 9
+  if (ElevatixManager* liveOps = ElevatixManager::Instance()) {
+    if (restore) {
+      liveOps->TrackProductRestore(id);
+    } else {
+      liveOps->TrackCustomPurchase(id);
+    }
+  }
+  // 10-11
+  if (!restore && ABTestManager::RRenConfigs.RRen) GivePaint(id);
+  if (!restore) GivePreGameBoosters(id);
+  Prefs::Save();
+  // 12: the buyer's own step, for its own product only.
+  if (callbackAlive) {
+    PurchaseCallback hand = callback->second;
+    callbacks_.erase(callback);
+    hand.Invoke(product, validation);
+    if (p.grant == Grant::Caller) {
+      // The buyer has given its goods: its pending grant is done.
+      ClaimKeptPurchases([&](const PendingPurchase& e) { return e.TransactionId == product.TransactionID; },
+                         [](const PendingPurchase&) {});
+    }
+  } else if (callback != callbacks_.end()) {
+    callbacks_.erase(callback);
+  }
+  // 13-14
+  SendAdjustEventBasedOnPrice(id);
+  StopLoading();
+  if (!product.TransactionID.empty()) Nimbrel::FinishTransaction(product.TransactionID);
+}
+
+void ShopManager::KeepPending(const ProductReceivedInfo& product) {
+  EconomyData* ledger = Ledger();
+  ledger->PendingPurchases.push_back({product.ProductId, product.TransactionID});
+  engine::Log::Info("[Shop] the grant of " + product.ProductId + " is kept until its feature can give it");
+}
+
+void ShopManager::GrantGoods(const ShopProductTable::Product& p, const ProductReceivedInfo& product, bool restore,
+                             bool callbackAlive, bool* piggyBroken) {
+  switch (p.grant) {
+    case Grant::Nothing:
+      return;
+    case Grant::Bundle: {
+      if (restore) return;
+      const int coins = p.coins ? ShopProductTable::ConfiguredCoins(product.ProductId).value_or(0) : 0;
+      if (p.firstPurchaseLevel && p.firstLevelBeforeCoins) Prefs::SetInt(kPlayerBuyingLevel, p.firstPurchaseLevel);
+      GetPrices(coins, p.boosters, p.boosters, p.boosters);
+      AddCoins(coins);
+      AddBoom(p.boosters);
+      AddRocket(p.boosters);
+      AddShuffle(p.boosters);
+      if (p.firstPurchaseLevel && !p.firstLevelBeforeCoins) Prefs::SetInt(kPlayerBuyingLevel, p.firstPurchaseLevel);
+      if (p.unlimitedLives) {
+        // Replaces any end date: it does not add to the time still left.
+        engine::DateTime end = engine::DeviceClock::Now().AddHours(24);
+        Prefs::SetString(EconomyManager::kInfinitLives, engine::PrefDate::ToText(end));
+      }
+      return;
+    }
+    case Grant::PiggyBank: {
+      if (restore) return;
+      GetPrices(1000, 0, 0, 0);
+      PiggyBankManager* piggy = PiggyBankManager::Instance();
+      if (!piggy) {
+        KeepPending(product);
+        return;
+      }
+      piggy->PayOut(iapLocalCurrency, CostPerCoin, false);
+      *piggyBroken = true;
+      return;
+    }
+    case Grant::Wheel:
+      // The daily wheel keeps the spin until it can be played.
+      KeepPending(product);
+      return;
+    case Grant::Collectors:
+      Prefs::SetInt(kDeradovuviZirePurchased, 1);
+      PassPurchaseOnComplete.Invoke();
+      TrackDeradovuviZirePurchasedEvent();
+      return;
+    case Grant::Sale:
+      if (!SalePurchaseOnComplete.Invoke()) KeepPending(product);
+      return;
+    case Grant::Caller:
+      // Kept until the buyer has given it (below), or for the buyer's next visit.
+      if (!callbackAlive && restore) return;
+      KeepPending(product);
+      return;
+  }
+}
+
+void ShopManager::MoveBuyingState(const ShopProductTable::Product& p, int count, int tierBefore, int tier) {
+  if (p.count == ShopProductTable::Count::PlusOne) {
+    Prefs::SetInt(kPlayerPassDefult, count + 1);
+    if (count == 0) {
+      Prefs::SetInt(kPlayerBuyingTier, 1);
+      return;
+    }
+  } else {
+    Prefs::SetInt(kPlayerPassDefult, 3);
+  }
+  if (tierBefore < tier) Prefs::SetInt(kPlayerBuyingTier, tier);
+}
+
+void ShopManager::HandBackToLevel() {
+  if (!GameStateManager::Instance()) return;
+  GameMenuManager* menus = GameMenuManager::Instance();
+  if (menus) menus->HideShop();
+  if (menus && menus->shop_OnExtra) {
+    menus->shop_OnExtra = false;
+    engine::Callback<> resume = std::move(LookForExtraMove);
+    LookForExtraMove = {};
+    if (!resume.Invoke()) engine::Log::Warning("[Shop] the shop was opened by a continue that is gone");
+  }
+  // Otherwise the booster bar reads its stocks from the ledger when it next draws them.
+}
+
+int ShopManager::ClaimKeptPurchases(const std::function<bool(const PendingPurchase&)>& which,
+                                    const std::function<void(const PendingPurchase&)>& grant) {
+  EconomyData* ledger = Ledger();
+  if (!ledger) return 0;
+  std::vector<PendingPurchase> claimed;
+  for (const PendingPurchase& p : ledger->PendingPurchases) {
+    if (which(p)) claimed.push_back(p);
+  }
+  if (claimed.empty()) return 0;
+  EconomyManager::SaveBatch batch;
+  for (const PendingPurchase& p : claimed) {
+    grant(p);
+    std::erase(ledger->PendingPurchases, p);
+    ledger->MarkCredited(EconomyData::ClaimedId(p.TransactionId));
+    engine::Log::Info("[Shop] the kept grant of " + p.ProductId + " was given");
+  }
+  return static_cast<int>(claimed.size());
+}
+
+std::vector<PendingPurchase> ShopManager::KeptPurchases() {
+  EconomyData* ledger = Ledger();
+  return ledger ? ledger->PendingPurchases : std::vector<PendingPurchase>{};
+}
+
+// --- grant steps ---
+
+std::optional<float> ShopManager::ParsePrice(const std::string& text, std::string* currency) {
+  static const std::regex kNumber("[+-]?([0-9]*[.,])?[0-9]+");
+  std::smatch match;
+  if (!std::regex_search(text, match, kNumber)) {
+    if (currency) *currency = text;
+    return std::nullopt;
+  }
+  std::string number = match.str();
+  std::replace(number.begin(), number.end(), ',', '.');
+  float value = 0;
+  try {
+    value = std::stof(number);
+  } catch (const std::exception&) {
+    if (currency) *currency = text;
+    return std::nullopt;
+  }
+  if (currency) {
+    std::string rest = text;
+    const std::string found = match.str();
+    for (size_t at = rest.find(found); at != std::string::npos; at = rest.find(found)) rest.erase(at, found.size());
+    *currency = rest;
+  }
+  return value;
+}
+
+void ShopManager::GetPrices(int coins, int boom, int rocket, int shuffle) {
+  std::string currency;
+  // Without a number the unit costs are 0: they only feed the reports.
+  const float price = ParsePrice(iapLocalCurrency, &currency).value_or(0.f);
+  iapLocalCurrency = currency;
+  CostPerCoin = price / static_cast<float>(coins + 348);
+  BombPrice = CostPerCoin * static_cast<float>(boom) * 50;
+  RocketPrice = CostPerCoin * static_cast<float>(rocket) * 50;
+  ShufflePrice = CostPerCoin * static_cast<float>(shuffle) * 16;
+}
+
+void ShopManager::AddCoins(int value) {
+  EconomyManager* economy = EconomyManager::Instance();
+  if (value <= 0 || !economy) return;
+  economy->SetCoins(value, CostPerCoin, CurrencyUsed::iap, iapLocalCurrency, PlacementType::Shop, "", "", 0);
+  if (goldText) goldText->SetText(std::to_string(economy->GetCoins()));
+  if (!GameStateManager::Instance()) {
+    if (MenuManager* menu = MenuManager::Instance()) {
+      engine::Ref<MenuManager> m = menu;
+      engine::Scheduler::After(kCoinFlightDelay, [m] {
+        if (m) m->DoCoinAnimation(kFlyingCoins, {0, 0, 0}, {0, 0, 0}, 0);
+      }, menu);
+    }
+  }
+}
+
+void ShopManager::AddBoom(int value) {
+  if (EconomyManager* e = EconomyManager::Instance(); e && value > 0) {
+    e->SetBoom(value, BombPrice, CurrencyUsed::iap, iapLocalCurrency, PlacementType::Shop, "", "");
+  }
+}
+
+void ShopManager::AddRocket(int value) {
+  if (EconomyManager* e = EconomyManager::Instance(); e && value > 0) {
+    e->SetRocket(value, RocketPrice, CurrencyUsed::iap, iapLocalCurrency, PlacementType::Shop, "", "");
+  }
+}
+
+void ShopManager::AddShuffle(int value) {
+  if (EconomyManager* e = EconomyManager::Instance(); e && value > 0) {
+    e->SetShuffle(value, ShufflePrice, CurrencyUsed::iap, iapLocalCurrency, PlacementType::Shop, "", "");
+  }
+}
+
+void ShopManager::GivePaint(const std::string& productId) {
+  const int paint = ShopProductTable::Find(productId).paint;
+  auto* rooms = DataManager::Get<Game::Scripts::Data::RRenData>();
+  if (paint <= 0 || !rooms) return;
+  rooms->AddPaint(paint, true);
+  if (MenuManager* menu = MenuManager::Instance()) {
+    if (menu->PaintNav) menu->CopyAndMove(menu->PaintNav->gameObject(), &menu->PaintNav->transform(), {});
+    if (TopBar* bar = TopBar::Instance(); bar && bar->PaintNavText) bar->PaintNavText->SetText(std::to_string(rooms->Paint));
+  }
+}
+
+void ShopManager::GivePreGameBoosters(const std::string& productId) {
+  const int minutes = ShopProductTable::Find(productId).preGameMinutes;
+  EconomyManager* economy = EconomyManager::Instance();
+  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  if (minutes <= 0 || !economy || !game || !ABTestManager::GlobalConfig2.PreBoostersv2 ||
+      game->Level < ABTestManager::GlobalConfig2.PreGameBoostersStartLevel) {
+    return;
+  }
+  economy->AddPreGameBoom_inf(minutes);
+  economy->AddPreGameClearColor_inf(minutes);
+  economy->AddPreGameRocket_inf(minutes);
+}
+
+void ShopManager::SendAdjustEventBasedOnPrice(const std::string& productId) {
+  const int point = ShopProductTable::PricePoint(productId);
+  auto token = priceTokens.find(point);
+  if (!point || token == priceTokens.end() || token->second.empty()) return;
+  // To the attribution provider only, without properties.
+  Nimbrel::TrackCustomEvent(token->second, Nimbrel::Properties::object(), "", {Provider::Adjust});
+}
+
+// --- buying state ---
+
+int ShopManager::BuyingLevel() { return Prefs::GetInt(kPlayerBuyingLevel, 0); }
+int ShopManager::PurchaseCount() { return Prefs::GetInt(kPlayerPassDefult, 0); }
+int ShopManager::BuyingTier() { return Prefs::GetInt(kPlayerBuyingTier, 0); }
+
+engine::TimeSpan ShopManager::GetElapsedTime(const char* key) {
+  if (!Prefs::HasKey(key)) return engine::TimeSpan::Zero;
+  std::optional<engine::DateTime> date = engine::PrefDate::FromText(Prefs::GetString(key));
+  if (!date) return engine::TimeSpan::Zero;
+  return *date - engine::DeviceClock::Now();
+}
+
+int ShopManager::LastPuerchaseTime() {
+  return -static_cast<int>(GetElapsedTime(kSavePurchaseTime).TotalDays());
+}
+
+int ShopManager::GetInfinitLives() {
+  EconomyManager* economy = EconomyManager::Instance();
+  return economy && economy->GetInfinitLives() ? 1 : 0;
+}
+
+// --- analytics ---
+
+void ShopManager::TrackShopOpenedEvent(bool popupShop) {
+  ShopManagement* screen = ShopManagement::Instance();
+  Nimbrel::TrackCustomEvent("shop_opened",
+                            {{"shop_configuration", screen ? screen->playerBuyingTier : -1}, {"popup_shop", popupShop}},
+                            "", {Provider::QuorlanAnalytics});
+}
+
+void ShopManager::ShopOpenedFunnelEvent(bool popupShop) {
+  ShopOpeningTime = engine::DeviceClock::Now();
+  Nimbrel::Properties context = Nimbrel::Properties::object();
+  if (Prefs::GetInt(kIsShopFirstTimeOpened, 0) != 1) {
+    Prefs::SetInt(kIsShopFirstTimeOpened, 1);
+    const int level = CurrentLevel();
+    const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+    const GlobalConfig& g = ABTestManager::GlobalConfig;
+    const bool miniGame = level == g.MiniGameStart || (g.MiniGameSpacing > 0 && level % g.MiniGameSpacing == 0);
+    context["first_open"] = level;
+    context["level_definition_id"] = level < 100 || miniGame || !game ? Nimbrel::Properties(nullptr)
+                                                                      : Nimbrel::Properties(game->DotsLevels + 2);
+    context["popup_shop"] = popupShop;
+  }
+  QuorlanAnalyticsProvider::TrackQuorlanFunnel(kFunnel, "shop_open", 0, context);
+}
+
+void ShopManager::ShopClosedFunnelEvent(bool popupShop) {
+  const double seconds = (engine::DeviceClock::Now() - ShopOpeningTime).TotalSeconds();
+  QuorlanAnalyticsProvider::TrackQuorlanFunnel(kFunnel, "shop_close", 2,
+                                               {{"shop_total_time", seconds}, {"popup_shop", popupShop}});
+}
+
+void ShopManager::TrackShopBuyButtonPressedEvent(const std::string& bundleId) {
+  Nimbrel::TrackCustomEvent("shop_buy_button_pressed", {{"bundle_id", bundleId}}, "", {Provider::QuorlanAnalytics});
+}
+
+void ShopManager::PurchaseDialogFunnelEvent(const std::string& productId) {
+  QuorlanAnalyticsProvider::TrackQuorlanFunnel(kFunnel, "shop_purchase_dialog", 1, {{"product_id", productId}});
+}
+
+void ShopManager::TrackDeradovuviZirePurchasedEvent() {
+  Nimbrel::TrackCustomEvent("collectors_luck_purchased", {{"level", CurrentLevel()}}, "", {Provider::QuorlanAnalytics});
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/IPurchaseDelegateWithInfo.h"
+#include "core/SingletonMB.h"
+#include "data/EconomyData.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
+#include "shop/ShopProductTable.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// The one place that starts store purchases and the one receiver of their outcomes: it grants
+// what each product gives, moves the buying tier, reports the purchase and hands control back
+// to the level when the purchase came from the in-level shop. Lives from the first scene on.
+//
+// No purchase is credited twice and none is lost: the grant and the mark that its transaction
+// was credited are saved in one write before the store is told the purchase is done, so a
+// store that delivers it again (after a crash) is only acknowledged. A grant whose feature is
+// not there to give it (the piggy bank outside the menu, a buyer whose window closed) is kept
+// in the records until the feature claims it.
+class ShopManager : public SingletonMB<ShopManager>, public IPurchaseDelegateWithInfo {
+ public:
+  using PurchaseCallback = engine::Callback<const ProductReceivedInfo&, const PurchaseValidation&>;
+
+  static constexpr const char* kPlayerBuyingLevel = "PlayerBuyingLevel";
+  static constexpr const char* kPlayerPassDefult = "playerPassDefult";
+  static constexpr const char* kPlayerBuyingTier = "playerBuyingTier";
+  static constexpr const char* kSavePurchaseTime = "SavePurchaseTime";
+  static constexpr const char* kDeradovuviZirePurchased = "DeradovuviZirePurchased";
+  static constexpr const char* kIsShopFirstTimeOpened = "IsShopFirstTimeOpened";
+  static constexpr int kMaxTier = 8;
+
+  engine::Ref<engine::GameObject> shopLoading;  // the overlay shown while a purchase runs
+  engine::Ref<engine::Text> goldText;           // the menu's coin label
+  std::string iapLocalCurrency;
+  float CostPerCoin = 0, BombPrice = 0, RocketPrice = 0, ShufflePrice = 0;
+  // Registered by a sale item / the collectors-luck offer before they buy.
+  engine::Callback<> SalePurchaseOnComplete;
+  engine::Callback<> PassPurchaseOnComplete;
+  // The continue offer that opened the in-level shop for coins sets this; the next completion
+  // in the level scene runs it once, after the grant, so the continue goes on.
+  engine::Callback<> LookForExtraMove;
+  engine::DateTime ShopOpeningTime;
+  // Attribution event tokens of the price points 2, 5, 7 and 10 (settings).
+  std::map<int, std::string> priceTokens{{2, "k2pt01"}, {5, "k5pt01"}, {7, "k7pt01"}, {10, "k10p01"}};
+
+  // --- purchases ---
+  // Starts a purchase; onComplete (may be empty; an owner-bound one dies with its owner) runs
+  // after the grant of this product's completion.
+  void Purchase(const std::string& productId, PurchaseCallback onComplete = {});
+  void RestorePurchases();
+  void OnPurchaseComplete(const ProductReceivedInfo& product, const PurchaseValidation& validation) override;
+  void OnPurchaseFailure(QuorlanPurchaseFailureReason reason, const ProductReceivedInfo& product) override;
+  void OnInitializeSuccess() {}
+  void OnInitializeFailure() {}
+  void StopLoading();
+
+  // Grants kept for a feature that was not there: each matching one is handed to `grant` and
+  // removed, all in one save with what `grant` changes in the ledger. Returns how many.
+  int ClaimKeptPurchases(const std::function<bool(const Game::Scripts::Data::PendingPurchase&)>& which,
+                         const std::function<void(const Game::Scripts::Data::PendingPurchase&)>& grant);
+  static std::vector<Game::Scripts::Data::PendingPurchase> KeptPurchases();
+
+  // --- grant steps ---
+  void GetPrices(int coins, int boom, int rocket, int shuffle);
+  // The price number of a store price text ("1,99 €" -> 1.99) and the text without it.
+  static std::optional<float> ParsePrice(const std::string& text, std::string* currency);
+  void AddCoins(int value);
+  void AddBoom(int value);
+  void AddRocket(int value);
+  void AddShuffle(int value);
+  void GivePaint(const std::string& productId);
+  void GivePreGameBoosters(const std::string& productId);
+
+  // --- buying state ---
+  static int BuyingLevel();
+  static int PurchaseCount();
+  static int BuyingTier();
+  // The date in `key` minus now; zero when missing.
+  static engine::TimeSpan GetElapsedTime(const char* key);
+  // Whole days since the last purchase; 0 without one.
+  static int LastPuerchaseTime();
+  static int GetInfinitLives();
+
+  // --- analytics ---
+  void TrackShopOpenedEvent(bool popupShop);
+  void ShopOpenedFunnelEvent(bool popupShop);
+  void ShopClosedFunnelEvent(bool popupShop);
+  void TrackShopBuyButtonPressedEvent(const std::string& bundleId);
+  void PurchaseDialogFunnelEvent(const std::string& productId);
+  void TrackDeradovuviZirePurchasedEvent();
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Complete(const ProductReceivedInfo& product, const PurchaseValidation& validation);
+  // The ledger part of the grant (inside the caller's save batch); false when a feature must
+  // still give something (a pending grant was written).
+  void GrantGoods(const ShopProductTable::Product& p, const ProductReceivedInfo& product, bool restore,
+                  bool callbackAlive, bool* piggyBroken);
+  void MoveBuyingState(const ShopProductTable::Product& p, int count, int tierBefore, int tier);
+  void HandBackToLevel();
+  void SendAdjustEventBasedOnPrice(const std::string& productId);
+  void ShowLoading(bool shown);
+  void KeepPending(const ProductReceivedInfo& product);
+
+  std::map<std::string, PurchaseCallback> callbacks_;  // by product id, the latest purchase's
+  // Completions that came before the records were loaded; the store keeps them unfinished.
+  std::vector<std::pair<ProductReceivedInfo, PurchaseValidation>> waiting_;
+  bool registered_ = false;
+};

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "MenuWindowTest.h"
+#include "WindowTest.h"
+#include "engine/input/Input.h"
+#include "engine/present/ui/Text.h"
+#include "level/GameMenuManager.h"
+#include "level/LevelGoal.h"
+#include "menu/MenuFixture.h"
+#include "menu/MenuStyle.h"
+#include "shop/PiggyBankIndicatorManager.h"
+#include "shop/PiggyBankManager.h"
+#include "shop/ShopManager.h"
+#include "shop/ShopProductTable.h"
+#include "shop/ShopScreen.h"
+
+using namespace engine;
+
+namespace {
+
+// The shop page and the piggy bank of the real menu drawn off screen, used with the mouse.
+class ShopWindowTest : public MenuFixture {
+ protected:
+  static constexpr int kWidth = 540, kHeight = 960;
+
+  void SetUp() override {
+    MenuFixture::SetUp();
+    for (std::string_view name : ShopScreen::AllRows()) sdk->prices[ShopProductTable::Id(name)] = "$4.99";
+    sdk->prices[ShopProductTable::Id("coin200")] = "$1.99";
+    sdk->prices[ShopProductTable::Id("piggybank")] = "$4.99";
+    shop = GameObject::Create("ShopManager")->AddComponent<ShopManager>();
+    Step();
+    ASSERT_TRUE(window.Open("shop test", kWidth, kHeight, WindowBackend::Mode::Offscreen));
+    StoreLives(5);
+  }
+  void TearDown() override {
+    window.Close();
+    MenuFixture::TearDown();
+  }
+  void ClickAt(Vector2 point) {
+    ClickThroughInput(point, [this](int frames) { Step(frames); });
+  }
+  // The centre of a part of a shown object ("Row_coin200/BuyButton").
+  static Vector2 CentreOf(const std::string& path) {
+    const size_t slash = path.find('/');
+    GameObject* go = Objects::Find(path.substr(0, slash));
+    if (go && slash != std::string::npos) {
+      Transform* t = go->transform().Find(path.substr(slash + 1));
+      go = t ? t->gameObject() : nullptr;
+    }
+    if (!go) return {-1, -1};
+    Rect r = RectTransform::Of(go)->ScreenRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+  }
+  static bool OnScreen(Vector2 p) { return p.x > 0 && p.y > 0 && p.x < kWidth && p.y < kHeight; }
+
+  WindowBackend window;
+  ShopManager* shop = nullptr;
+};
+
+TEST_F(ShopWindowTest, TheShopTabShowsThePacksOfTheTierAndSellsWithAClick) {
+  OpenMenu();
+  StepSeconds(1);
+  ClickAt(ScreenCentreOf(MenuScene::TabPath(0)));
+  StepSeconds(1.5);
+  PixelImage image = window.ReadPixels();
+  ASSERT_TRUE(window.Screenshot(MenuShotPath("shop_collapsed")));
+  const MenuStyle::Palette& colours = MenuStyle::palette;
+  // A new player's four rows, each with a green buy button carrying its white price.
+  for (const char* row : {"Row_sweet", "Row_beginnerspackage", "Row_coin200", "Row_coin500"}) {
+    SCOPED_TRACE(row);
+    Vector2 button = CentreOf(std::string(row) + "/BuyButton");
+    ASSERT_TRUE(OnScreen(button));
+    EXPECT_GT(CountNear(image, button, 50, 14, colours.play, 0.05f), 600);
+    EXPECT_GT(CountNear(image, button, 40, 10, colours.text, 0.2f), 30) << "the price is written";
+    Vector2 coins = CentreOf(std::string(row) + "/Coins");
+    EXPECT_GT(CountNear(image, coins, 30, 8, colours.coin, 0.2f), 20) << "the coins are written";
+  }
+  EXPECT_FALSE(Objects::Find("Row_champion"));
+  EXPECT_GT(CountNear(image, CentreOf("Row_sweet/MostPopular"), 20, 6, colours.marker, 0.05f), 100);
+
+  // Expand with the mouse: every row, scrolled into view by dragging.
+  ClickAt(ScreenCentreOf((std::string(MenuScene::kPageContent) + "/ShopPage/" + ShopScreen::kExpandButton).c_str()));
+  Step(2);
+  ASSERT_TRUE(Objects::Find("Row_champion"));
+  window.Screenshot(MenuShotPath("shop_expanded"));
+
+  // Buy the pile of coins with a click on its price.
+  ClickAt(ScreenCentreOf((std::string(MenuScene::kPageContent) + "/ShopPage/" + ShopScreen::kCollapseButton).c_str()));
+  Step(2);
+  const int coins = economy->GetCoins();
+  ClickAt(CentreOf("Row_coin200/BuyButton"));
+  StepSeconds(1.2);
+  EXPECT_EQ(economy->GetCoins(), coins + 250);
+  EXPECT_EQ(engine::Prefs::GetInt(ShopManager::kPlayerPassDefult), 1);
+  auto* balance = Objects::Find(std::string(MenuScene::kPageContent) + "/ShopPage/Balance/Value")->GetComponent<Text>();
+  EXPECT_EQ(balance->text(), std::to_string(coins + 250));
+}
+
+TEST_F(ShopWindowTest, AFullPiggyBankIsBrokenWithTheMouse) {
+  game().Level = 19;
+  game().PiggyBankCoins = 1000;
+  engine::Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
+  engine::Prefs::SetInt(PiggyBankManager::kPiggyBankFullPopupLevel, 100);
+  OpenMenu();
+  StepSeconds(1);
+  Vector2 button = CentreOf(std::string(PiggyBankManager::kIndicator) + "/Face");
+  ASSERT_TRUE(OnScreen(button)) << "the bank's button sits on the home page";
+  PixelImage home = window.ReadPixels();
+  window.Screenshot(MenuShotPath("piggy_button_full"));
+  EXPECT_GT(CountNear(home, button, 25, 25, MenuStyle::palette.coin, 0.05f), 500) << "the full look";
+
+  ClickAt(button);
+  Step(2);
+  ASSERT_TRUE(Objects::Find(PiggyBankManager::kProgressPanel));
+  PixelImage panel = window.ReadPixels();
+  window.Screenshot(MenuShotPath("piggy_progress_full"));
+  Vector2 breakButton = CentreOf(std::string(PiggyBankManager::kProgressPanel) + "/Body/BreakButtons/BreakButton");
+  ASSERT_TRUE(OnScreen(breakButton));
+  EXPECT_GT(CountNear(panel, breakButton, 40, 10, MenuStyle::palette.play, 0.05f), 300) << "not grey when full";
+
+  ClickAt(breakButton);
+  Step(2);
+  ASSERT_TRUE(Objects::Find(PiggyBankManager::kBreakPanel));
+  EXPECT_EQ(economy->GetCoins(), 1000);
+  ClickAt(CentreOf(std::string(PiggyBankManager::kBreakPanel) + "/OpenButton"));
+  StepSeconds(1.5);
+  window.Screenshot(MenuShotPath("piggy_broken"));
+  Vector2 claim = CentreOf(std::string(PiggyBankManager::kBreakPanel) + "/ClaimButton");
+  ASSERT_TRUE(OnScreen(claim));
+  ClickAt(claim);
+  Step(2);
+  EXPECT_FALSE(Objects::Find(PiggyBankManager::kBreakPanel));
+  EXPECT_FALSE(Objects::Find(PiggyBankManager::kIndicator));
+}
+
+TEST_F(ShopWindowTest, TheLevelWonScreenShowsTheBankFilling) {
+  game().Level = 19;
+  game().PiggyBankCoins = 420;
+  engine::Scenes::LoadAsync(GameScenes::kLevelScene);
+  Step(3);
+  LevelGoal::Instance()->starsNumber = 3;
+  GameMenuManager::Instance()->ShowLevelPass();
+  StepSeconds(3.5);  // the three coins have flown in
+  PiggyBankIndicatorManager* widget = PiggyBankIndicatorManager::Instance();
+  ASSERT_TRUE(widget);
+  EXPECT_EQ(widget->CoinCount->text(), "423");
+  PixelImage image = window.ReadPixels();
+  window.Screenshot(MenuShotPath("level_won_piggy"));
+  Rect box = RectTransform::Of(widget->gameObject())->ScreenRect();
+  EXPECT_GT(CountNear(image, {box.x + box.width / 2, box.y + box.height / 2}, 20, 10, {0.93f, 0.48f, 0.66f, 1}, 0.05f),
+            100);
+  EXPECT_GT(CountNear(image, {box.x + box.width * 0.63f, box.y + box.height / 2}, 25, 10, Color::White(), 0.2f), 20)
+      << "the balance is written";
+}
+
+}  // namespace
