@@ -263,7 +263,8 @@ TEST_F(OutcomeTest, ALossLowersTheStreaksAndLeavesTheFailureView) {
     EXPECT_EQ(Prefs::GetInt(GameMenuManager::kLoseScene), 1);
     EXPECT_EQ(Prefs::GetInt(GameStateManager::kIsLastGameWon), 0);
     ASSERT_TRUE(menu->ActiveEGP);
-    EXPECT_NE(menu->ActiveEGP->transform().Find("Card/RetryButton"), nullptr);
+    ASSERT_NE(menu->ActiveEGP->transform().Find("LevelFailed/Card/RetryButton"), nullptr);
+    EXPECT_TRUE(menu->ActiveEGP->transform().Find("LevelFailed/Card/RetryButton")->gameObject()->activeInHierarchy());
     EXPECT_EQ(Game().Level, 5);
     for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject()}) engine::Objects::DestroyImmediate(go);
   }
