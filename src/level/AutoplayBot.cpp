@@ -28,6 +28,7 @@
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
+#include "level/TutorialInGame.h"
 #include "menu/GameScenes.h"
 
 namespace {
@@ -162,6 +163,27 @@ AutoplayBot::Plan AutoplayBot::FindBestLink(const GameBoardManager& board, int b
   return LinkSearch(board, budget).Run();
 }
 
+// While a tutorial traces its move, only that move can be played (the rest is dimmed).
+AutoplayBot::Plan AutoplayBot::TutorialLink(const GameBoardManager& board) {
+  const TutorialInGame* tutorial = TutorialInGame::Instance();
+  if (!tutorial || !tutorial->startTutorial || !tutorial->shown) return {};
+  Plan plan;
+  const BallManager* previous = nullptr;
+  for (auto [x, z] : TutorialInGame::PatternCells(*tutorial->shown)) {
+    const BallManager* piece = board.BallMgrsArr.Get(x, z).Get();
+    if (!piece || (previous && !board.CanBeLinked(previous, piece))) return {};
+    plan.cells.push_back({x, z});
+    previous = piece;
+  }
+  if (plan.cells.empty()) return {};
+  const auto pattern = tutorial->shown->pattern;
+  if (pattern == TutorialInGame::Pattern::Square || pattern == TutorialInGame::Pattern::Triangle) {
+    plan.cells.push_back(plan.cells.front());
+    plan.loop = true;
+  }
+  return plan;
+}
+
 bool AutoplayBot::BoardIdle(const GameBoardManager& board) {
   const GameBoardTurn* turn = board.Turn();
   return turn && turn->sequencesStarted > 0 && turn->sequencesFinished >= turn->sequencesStarted &&
@@ -220,7 +242,8 @@ void AutoplayBot::Update() {
     return;
   }
   if (state != GameState::InGame || !BoardIdle(*board)) return;
-  Plan plan = FindBestLink(*board);
+  Plan plan = TutorialLink(*board);
+  if (plan.cells.empty()) plan = FindBestLink(*board);
   if (plan.cells.empty()) {
     // The level's idle hint reshuffles a board without a link; wait for it.
     double now = engine::Time::timeAsDouble();

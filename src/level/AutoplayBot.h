@@ -44,6 +44,8 @@ class AutoplayBot : public engine::Component {
   // The loop with most entries if any, else the longest link of three or more; empty cells
   // when the board has no link to play.
   static Plan FindBestLink(const GameBoardManager& board, int budget = kSearchBudget);
+  // The move a showing tutorial traces, when its pieces can be linked; empty otherwise.
+  static Plan TutorialLink(const GameBoardManager& board);
   // The board is waiting for the player: no turn in progress and nothing held.
   static bool BoardIdle(const GameBoardManager& board);
   // Opens the level scene on the level in the running app and lets the bot play it through the

@@ -24,6 +24,8 @@
 #include "level/LevelPanel.h"
 #include "level/LevelPass.h"
 #include "menu/BlackoutFader.h"
+#include "menu/MenuStyle.h"
+#include "menu/MenuWidgets.h"
 #include "menu/SettingsPanel.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopScreen.h"
@@ -90,14 +92,16 @@ void GameMenuManager::ShowShop(bool value) {
   if (!Nimbrel::IsIAPEnabled() || IsLevelDraw) return;
   shop_OnExtra = value;
   if (ActiveShop) return;
-  engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kShop, "");
+  // The shop screen over the whole level, on the menu's own backdrop.
+  engine::GameObject* panel = MenuWidgets::Fill(kShop, menuCanvas.Get(), MenuStyle::palette.background);
   engine::GameObject* area = engine::GameObject::Create("ShopArea", panel);
   engine::RectTransform* rect = engine::RectTransform::Of(area);
   rect->SetAnchors({0, 0}, {1, 1});
-  rect->SetSizeDelta({0, -200});
-  if (engine::Transform* card = panel->transform().Find("Card")) engine::Objects::Destroy(card->gameObject());
+  rect->SetOffsetMin({0, 200});
+  rect->SetOffsetMax({0, -120});
   ShopScreen::Build(area, true);
-  LevelPanel::AddButton(panel, kCloseShopButton, "Close", -860, [this] { HideShop(); });
+  MenuWidgets::Button(kCloseShopButton, panel, "Close", {0, -860}, MenuStyle::spacing.button, MenuStyle::palette.red,
+                      [this] { HideShop(); }, MenuStyle::spacing.labelFont);
   ActiveShop = panel;
   isOpenUI = true;
   if (ShopManager* shop = ShopManager::Instance()) {

@@ -9,6 +9,7 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/UiTweens.h"
 #include "menu/MenuManager.h"
+#include "shop/ShopManager.h"
 
 void BotBanner::SetPage(int value) {
   if (!scroll) {
@@ -32,7 +33,16 @@ void BotBanner::Update() {
 
 void BotBanner::OpenPage(int p) {
   if (MenuManager* menu = MenuManager::Instance()) menu->TrackOpenedTabEvent(p);
-  // The shop's funnel steps (opened, closed) are reported by the store purchases' shop.
+  // The shop's page shown and left: the shop's opening and closing reports.
+  if (ShopManager* shop = ShopManager::Instance(); shop && (p == Shop) != shopShown_) {
+    shopShown_ = p == Shop;
+    if (shopShown_) {
+      shop->TrackShopOpenedEvent(false);
+      shop->ShopOpenedFunnelEvent(false);
+    } else {
+      shop->ShopClosedFunnelEvent(false);
+    }
+  }
   if (p == Rooms && !roomActive) {
     if (RoomsScrollItems) RoomsScrollItems->SetActive(true);
     roomActive = true;

@@ -42,6 +42,7 @@ class BotBanner : public SingletonMB<BotBanner> {
   void Update() override;
 
  private:
+  bool shopShown_ = false;
   void OpenPage(int page);
   void AnimateTitles(int page);
   void AnimateTabs(int page);

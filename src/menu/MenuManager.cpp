@@ -40,6 +40,9 @@
 #include "menu/GrantJournal.h"
 #include "menu/LivesButton.h"
 #include "menu/NotificationsManager.h"
+#include "menu/RewardSystem.h"
+#include "menu/RewardLayer.h"
+#include "menu/MenuSequence.h"
 #include "menu/TopBar.h"
 
 using engine::GameObject;
@@ -575,4 +578,96 @@ void MenuManager::UpdateDebugSkipButton(int levelNumber) {
 
 void MenuManager::UpdateDebugSkipDrawLevelButton() {
   if (skipDrawLevelText) skipDrawLevelText->SetText(std::to_string(Prefs::GetInt(kDrawLevelNumber, 0) + 1));
+}
+
+// --- reward demos ---
+
+namespace {
+RewardLayer::Records DisplayRecords(const std::optional<std::vector<CollectionRewardItem>>& items) {
+  RewardLayer::Records records;
+  if (!items) return records;
+  for (size_t i = 0; i < items->size() && i < records.size(); ++i) records[i] = (*items)[i].ToChestReward();
+  return records;
+}
+RewardLayer* NewRewardLayer() {
+  RewardSystem* system = RewardSystem::Instance();
+  return system ? system->InitRewardLayer() : nullptr;
+}
+void EndDemo() {
+  if (MenuSequence* queue = MenuSequence::Instance()) queue->RemoveSequence();
+}
+}  // namespace
+
+void MenuManager::GiveReward() {
+  if (!DeveloperSwitchesAllowed()) return;
+  if (MenuSequence* queue = MenuSequence::Instance()) queue->AddSequence(engine::Callback<>::Method(this, &MenuManager::ShowDemoReward));
+}
+
+void MenuManager::GiveRewards() {
+  if (!DeveloperSwitchesAllowed()) return;
+  if (MenuSequence* queue = MenuSequence::Instance()) queue->AddSequence(engine::Callback<>::Method(this, &MenuManager::ShowDemoRewards));
+}
+
+void MenuManager::ShowDemoReward() {
+  RewardLayer* layer = NewRewardLayer();
+  if (!layer) return EndDemo();
+  engine::Ref<MenuManager> self = this;
+  layer->ShowActiveReward(Reward_0.ToChestReward(), &transform(), engine::Callback<>::Closure([self] {
+    if (self) self->Reward_0.Grant(PlacementType::BlitzBattle, false);
+    EndDemo();
+  }), 1.0f, nullptr, 1.0f, true, "", false);
+}
+
+void MenuManager::ShowDemoRewards() {
+  RewardLayer* layer = NewRewardLayer();
+  if (!layer) return EndDemo();
+  engine::Ref<MenuManager> self = this;
+  layer->ShowActiveRewards({Reward_0.ToChestReward(), Reward_1.ToChestReward()}, engine::Callback<>::Closure([self] {
+    if (self) {
+      self->Reward_0.Grant(PlacementType::BlitzBattle, false);
+      self->Reward_1.Grant(PlacementType::BlitzBattle, false);
+    }
+    EndDemo();
+  }), 0.0f, "");
+}
+
+void MenuManager::GiveGift(GiftType type) {
+  if (!DeveloperSwitchesAllowed()) return;
+  MenuSequence* queue = MenuSequence::Instance();
+  if (!queue) return;
+  const RewardLayer::Records records = DisplayRecords(Gift.GetBundleRewardItems());
+  engine::Ref<MenuManager> self = this;
+  queue->AddSequence(engine::Callback<>::Closure([self, type, records] {
+    RewardLayer* layer = self ? NewRewardLayer() : nullptr;
+    if (!layer) return EndDemo();
+    layer->ShowGift(type, self->gameObject(), 0.5f, records, false, engine::Callback<>::Closure([self] {
+      if (self) self->Gift.Grant(PlacementType::Leagues, false);
+      EndDemo();
+    }));
+  }));
+}
+
+void MenuManager::GiveChest(ChestType type) {
+  if (!DeveloperSwitchesAllowed()) return;
+  MenuSequence* queue = MenuSequence::Instance();
+  if (!queue) return;
+  const RewardLayer::Records records = DisplayRecords(Chest.GetBundleRewardItems());
+  engine::Ref<MenuManager> self = this;
+  queue->AddSequence(engine::Callback<>::Closure([self, type, records] {
+    RewardLayer* layer = self ? NewRewardLayer() : nullptr;
+    if (!layer) return EndDemo();
+    layer->ShowChest(type, self->gameObject(), 0.5f, records, false, engine::Callback<>::Closure([self] {
+      if (self) self->Chest.Grant(PlacementType::Leagues, false);
+      EndDemo();
+    }));
+  }));
+}
+
+void MenuManager::DebugGiveRewards() {
+  GiveReward();
+  GiveReward();
+  GiveRewards();
+  GiveRewards();
+  for (GiftType type : {GiftType::Normal, GiftType::RurorOrozud, GiftType::TrophyTournament}) GiveGift(type);
+  for (ChestType type : {ChestType::Normal, ChestType::VovoriViza, ChestType::BlitzBattle}) GiveChest(type);
 }

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "core/SingletonMB.h"
+#include "menu/ChestType.h"
+#include "menu/CollectionReward.h"
+#include "menu/CollectionRewardItem.h"
+#include "menu/GiftType.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/present/ui/RectTransform.h"
@@ -130,6 +134,19 @@ class MenuManager : public SingletonMB<MenuManager> {
   void DebugAddX2Rewards();
   void UpdateDebugSkipButton(int levelNumber);
   void UpdateDebugSkipDrawLevelButton();
+  // Reward demos: one pop-up of every kind, queued through the menu's pop-up queue.
+  CollectionRewardItem Reward_0{CollectionRewardItem::CollectionRewardType::Coins, 50};
+  CollectionRewardItem Reward_1{CollectionRewardItem::CollectionRewardType::Rocket, 5};
+  CollectionReward Gift{{Reward_0, Reward_1}, CollectionReward::BundleType::Gift, 0};
+  CollectionReward Chest{{Reward_0, Reward_1}, CollectionReward::BundleType::Chest, 0};
+  void GiveReward();
+  void GiveRewards();
+  void GiveGift(GiftType type);
+  void GiveChest(ChestType type);
+  void DebugGiveRewards();
+  // The queued pop-ups of GiveReward and GiveRewards (one operation each, so queued once).
+  void ShowDemoReward();
+  void ShowDemoRewards();
 
  protected:
   void Awake() override;

@@ -513,6 +513,7 @@ void BuildDeveloperPanel(MenuParts& parts) {
       {"LeaguesTime", "League week", &MenuManager::LeaguesAdvanceTime},
       {"LeaguesRank", "League rank 5", &MenuManager::LeaguesAdvanceRank},
       {"X2Rewards", "x2 rewards", &MenuManager::DebugAddX2Rewards},
+      {"RewardDemos", "Reward pop-ups", &MenuManager::DebugGiveRewards},
   };
   for (size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];

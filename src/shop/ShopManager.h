@@ -109,8 +109,8 @@ class ShopManager : public SingletonMB<ShopManager>, public IPurchaseDelegateWit
 
  private:
   void Complete(const ProductReceivedInfo& product, const PurchaseValidation& validation);
-  // The ledger part of the grant (inside the caller's save batch); false when a feature must
-  // still give something (a pending grant was written).
+  // The goods of the product (inside the caller's save batch); what a missing feature must
+  // still give is kept as a pending grant in the same write.
   void GrantGoods(const ShopProductTable::Product& p, const ProductReceivedInfo& product, bool restore,
                   bool callbackAlive, bool* piggyBroken);
   void MoveBuyingState(const ShopProductTable::Product& p, int count, int tierBefore, int tier);

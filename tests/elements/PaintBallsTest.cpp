@@ -157,3 +157,15 @@ TEST_F(PaintBallsTest, EatingAPearlLowersThePearlsOnTheBoardButNotThePearlGoal) 
   EXPECT_EQ(goal().specialItemsOnBoard, 0);
   EXPECT_EQ(goal().levelData.SpecialItems, pearls);
 }
+
+// The older sequence: the step answers nothing and each move holds the done state until it ends.
+TEST_F(PaintBallsTest, InTheOlderSequenceTheMoveHoldsTheDoneStateUntilItEnds) {
+  ABTestManager::GamePlayMechanics.NewMechanicsSequence = false;
+  BuildSettled(Level({"?RX"}, 0, 0, 1));
+  engine::Ref<BallManager> ball = Piece(0, 0);
+  EXPECT_FALSE(paint().AllHpBallsAttack());
+  EXPECT_FALSE(paint().PhaseDone(0));
+  StepSeconds(1.01);
+  EXPECT_TRUE(paint().PhaseDone(0));
+  EXPECT_EQ(Where(ball.Get()), std::make_pair(1, 0));
+}

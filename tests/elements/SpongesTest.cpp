@@ -186,3 +186,17 @@ TEST_F(SpongesTest, AFiringDueAfterTheFailsafeDoesNotTakeTheCountBelowZero) {
   StepSeconds(1.0);
   EXPECT_EQ(gems().currentIgnitedGems, 0);
 }
+
+TEST_F(SpongesTest, ASpawnedSpongeDrawsAPlainColourAndEndsItsDrawWithJokersOnly) {
+  LevelInfo info = Level({"GGG"});
+  info.AvailableColors = {PT::Joker, PT::PlayerRed, PT::Joker};
+  BuildSettled(info);
+  for (int i = 0; i < 20; ++i) {
+    BallManager* sponge = Place(PT::Sponge, 1, 0);
+    EXPECT_EQ(sponge->CurBallColor, PC::Red);
+    EXPECT_GE(sponge->ballValueAmount, 1);
+    EXPECT_LE(sponge->ballValueAmount, 3);
+  }
+  goal().levelInfo.AvailableColors = {PT::Joker};
+  EXPECT_EQ(Place(PT::Sponge, 1, 0)->CurBallColor, PC::Original);
+}

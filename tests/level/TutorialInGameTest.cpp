@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/present/anim/SpriteRenderer.h"
 #include "engine/present/ui/Text.h"
+#include "level/AutoplayBot.h"
 #include "level/TutorialInGame.h"
 #include "tests/board/TurnFixture.h"
 
@@ -217,6 +218,23 @@ TEST_F(TutorialInGameTest, TheFlyingBoomLevelForcesTheClosedTriangle) {
   Settle();
   EXPECT_EQ(Removed(), moves - 1);
   EXPECT_EQ(TutorialInGame::Instance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialInGameTest, TheBotPlaysTheTracedMoveWhileATutorialShows) {
+  TutorialInGame* tutorial = Start(2);
+  ASSERT_NE(tutorial, nullptr);
+  AutoplayBot::Plan plan = AutoplayBot::TutorialLink(board());
+  std::vector<std::pair<int, int>> cells;
+  for (GridPos p : plan.cells) cells.push_back({p.x, p.z});
+  EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{2, 2}, {3, 2}, {3, 3}, {2, 3}, {2, 2}}));
+  EXPECT_TRUE(plan.loop);
+  Drag(AllowedLink(*tutorial->shown));
+  Settle();
+  EXPECT_TRUE(AutoplayBot::TutorialLink(board()).cells.empty()) << "once the tutorial is over the bot searches again";
 }
 
 }  // namespace

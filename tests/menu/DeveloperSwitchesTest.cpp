@@ -7,6 +7,8 @@
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/PrefDate.h"
+#include "menu/MenuSequence.h"
+#include "menu/RewardLayer.h"
 
 using engine::Objects;
 using engine::Prefs;
@@ -141,6 +143,32 @@ TEST_F(DeveloperSwitchesTest, ResettingTheLevelIsUndoneByTheMenusSafetyCopy) {
   MenuManager* before = &menu;
   ASSERT_TRUE(app().StepUntil([before] { return MenuManager::Instance() && MenuManager::Instance() != before; }, 3));
   EXPECT_EQ(game().Level, 30) << "the menu start restores the level from its copy";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeveloperSwitchesTest, TheRewardDemosQueueEightPopUpsAndGrantEachWhenDone) {
+  MenuManager& menu = OpenMenuAs(true);
+  StepSeconds(5);  // the menu's own start effects are done
+  MenuSequence* queue = MenuSequence::Instance();
+  ASSERT_NE(queue, nullptr);
+  const size_t before = queue->ActionsPop.size();
+  menu.DebugGiveRewards();
+  EXPECT_EQ(queue->ActionsPop.size() - before, 8u) << "the repeated single and list demos are kept once";
+  const int coins = economy->GetCoins();
+  // Each pop-up is collected in turn; each grants when it finishes.
+  for (int shown = 0; shown < 8 && app().StepUntil([] { return Objects::FindObjectOfType<RewardLayer>() != nullptr; }, 3);
+       ++shown) {
+    RewardLayer* layer = Objects::FindObjectOfType<RewardLayer>();
+    layer->OpenChest();
+    layer->OpenGift();
+    StepSeconds(1);
+    layer->CollectRewards();
+    StepSeconds(3);
+  }
+  EXPECT_GT(economy->GetCoins(), coins);
 }
 
 }  // namespace

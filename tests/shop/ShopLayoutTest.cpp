@@ -8,6 +8,7 @@
 #include "engine/present/ui/Text.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
+#include "menu/BotBanner.h"
 #include "menu/MenuScene.h"
 #include "level/GameMenuManager.h"
 #include "shop/BuyFunction.h"
@@ -171,6 +172,38 @@ TEST_F(ShopLayoutTest, AnInLevelPurchaseResumesTheContinue) {
   Step();
   EXPECT_FALSE(menus->ActiveShop);
   EXPECT_EQ(resumed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class ShopFunnelTest : public ShopLayoutTest {};
+
+// The menu's shop page shown and left: one opening (with the first-open context once) and one
+// closing report each time.
+TEST_F(ShopFunnelTest, TheShopPageReportsItsOpeningAndClosing) {
+  OpenScene(GameScenes::kMenuScene);
+  BotBanner* bar = BotBanner::Instance();
+  ASSERT_TRUE(bar);
+  sdk->ClearCalls();
+  auto steps = [this] {
+    std::vector<std::string> out;
+    for (const auto& c : sdk->CallsTo("TrackFunnelStep")) out.push_back(c.args.value("step_name", ""));
+    return out;
+  };
+  bar->SetPage(BotBanner::Shop + 1);
+  StepSeconds(1);
+  bar->SetPage(BotBanner::Home + 1);
+  StepSeconds(1);
+  bar->SetPage(BotBanner::Shop + 1);
+  StepSeconds(1);
+  EXPECT_EQ(steps(), (std::vector<std::string>{"shop_open", "shop_close", "shop_open"}));
+  auto funnel = sdk->CallsTo("TrackFunnelStep");
+  ASSERT_EQ(funnel.size(), 3u);
+  EXPECT_EQ(funnel[0].args["context"].value("first_open", -1), 1) << "the very first opening says so";
+  EXPECT_FALSE(funnel[2].args["context"].contains("first_open"));
+  EXPECT_EQ(Prefs::GetInt(ShopManager::kIsShopFirstTimeOpened), 1);
 }
 
 }  // namespace

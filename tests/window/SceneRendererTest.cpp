@@ -7,6 +7,7 @@
 #include "engine/present/anim/LineRenderer.h"
 #include "engine/present/anim/MeshRenderer.h"
 #include "engine/present/anim/ParticleSystem.h"
+#include "engine/present/anim/TextMesh.h"
 #include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/CanvasGroup.h"
 #include "engine/present/ui/Image.h"
@@ -280,6 +281,37 @@ TEST_F(SceneRendererTest, TextsAreWrittenInsideTheirBoxInTheirColours) {
   EXPECT_TRUE(red);
   EXPECT_TRUE(white);
   EXPECT_EQ(window.scene()->counts().texts, 1);
+}
+
+// A number on a piece: centred on its object, as high as its characterSize in world units, over
+// the sprite it sits on; it goes with its object.
+TEST_F(SceneRendererTest, WorldTextsAreWrittenOnTheirObjectAtTheirSize) {
+  MakeCamera(kBackground);
+  GameObject* go = GameObject::Create("Label");
+  go->transform().SetPosition({-1, 2, 0});
+  auto* label = go->AddComponent<TextMesh>();
+  label->SetText("42");
+  label->SetCharacterSize(0.8f);
+  label->SetSortingOrder(5);
+  MakeSprite("ring", {-1, 2, 0}, Color::Red(), 1.5f)->SetSortingOrder(1);
+  Step();
+  PixelImage image = window.ReadPixels();
+  Vector2 at = ScreenOf({-1, 2, 0});
+  float unit = static_cast<float>(kHeight) / 10;  // pixels per world unit
+  Rect around{at.x - unit * 0.5f, at.y - unit * 0.4f, unit, unit * 0.8f};
+  bool white = false;
+  for (int y = static_cast<int>(around.y); y < static_cast<int>(around.y + around.height); ++y) {
+    for (int x = static_cast<int>(around.x); x < static_cast<int>(around.x + around.width); ++x) {
+      white = white || Near(image.AtScreenPoint({static_cast<float>(x), static_cast<float>(y)}), Color::White(), 0.15f);
+    }
+  }
+  EXPECT_TRUE(white) << "the digits over the ring";
+  EXPECT_EQ(Inked(image, {0, 0, 360, around.y - unit * 0.5f}), 0) << "nothing written away from it";
+  EXPECT_EQ(window.scene()->counts().texts, 1);
+  go->SetActive(false);
+  Step();
+  window.ReadPixels();
+  EXPECT_EQ(window.scene()->counts().texts, 0);
 }
 
 TEST_F(SceneRendererTest, LongTextsBreakBetweenWordsToStayInsideTheirBox) {

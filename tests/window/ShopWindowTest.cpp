@@ -155,3 +155,36 @@ TEST_F(ShopWindowTest, TheLevelWonScreenShowsTheBankFilling) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level's shop over the board: drawn, and a click on a price buys and closes it.
+TEST_F(ShopWindowTest, TheInLevelShopSellsWithAClickAndCloses) {
+  engine::Scenes::LoadAsync(GameScenes::kLevelScene);
+  Step(3);
+  GameMenuManager* menus = GameMenuManager::Instance();
+  ASSERT_TRUE(menus);
+  menus->ShowShop(false);
+  Step(3);
+  ASSERT_TRUE(menus->ActiveShop);
+  PixelImage image = window.ReadPixels();
+  window.Screenshot(MenuShotPath("level_shop"));
+  Vector2 button = CentreOf("Row_coin200/BuyButton");
+  ASSERT_TRUE(OnScreen(button));
+  EXPECT_GT(CountNear(image, button, 40, 12, MenuStyle::palette.play, 0.05f), 400);
+  EXPECT_GT(CountNear(image, button, 40, 10, MenuStyle::palette.text, 0.2f), 30) << "the price is written";
+  ClickAt(button);
+  Step(2);
+  EXPECT_EQ(economy->GetCoins(), 250);
+  EXPECT_FALSE(menus->ActiveShop) << "a purchase in the level closes its shop";
+  EXPECT_FALSE(menus->isOpenUI);
+  // Closed with its button, nothing bought.
+  menus->ShowShop(false);
+  Step(3);
+  ClickAt(CentreOf(GameMenuManager::kCloseShopButton));
+  Step(2);
+  EXPECT_FALSE(menus->ActiveShop);
+  EXPECT_EQ(economy->GetCoins(), 250);
+}
+
+}  // namespace
