@@ -162,10 +162,11 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
   coin2->transform().SetParent(&row2->transform(), false);
   egp->PlayButtonText[1] = coin2->transform().Find("Label")->gameObject()->GetComponent<engine::Text>();
   row2->SetActive(false);
-  engine::GameObject* decline = egp->declineButton_ = LevelPanel::AddButton(popUp, GameMenuManager::kGiveUpButton, "Give up", -425, [self] {
+  engine::GameObject* decline = LevelPanel::AddButton(popUp, GameMenuManager::kGiveUpButton, "Give up", -425, [self] {
     if (self) self->ExitButton();
   });
   decline->GetComponent<engine::Image>()->SetColor({0.55f, 0.55f, 0.6f, 1});
+  egp->declineButton_ = decline;
 
   // The loss list: one panel at a time over the offer's moves.
   engine::GameObject* list = Box(card, "List", 0, 60, 800, 200, {0.10f, 0.12f, 0.25f, 1});

@@ -277,7 +277,7 @@ void Powerups::Arm(Kind kind) {
   if (levelNumber < Threshold(kind)) {
     if (GameMenuManager* menu = GameMenuManager::Instance()) {
       std::string text = Localization::GetTranslation("BOOSTERS_LOCKED_01", false);
-      if (text.empty()) text = "Opens at level {0}";
+      if (text.find("{0}") == std::string::npos) text = "Opens at level {0}";
       const size_t at = text.find("{0}");
       if (at != std::string::npos) text.replace(at, 3, std::to_string(Threshold(kind)));
       menu->AddLabelError(text);

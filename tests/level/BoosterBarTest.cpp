@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
+#include "level/LevelPanel.h"
 #include "level/Powerups.h"
 #include "SessionFixture.h"
 
@@ -23,6 +24,7 @@ class BoosterBarTest : public SessionFixture {
     goal = engine::GameObject::Create("LevelGoal")->AddComponent<LevelGoal>();
     goal->levelInfo = Definition(10);
     menu = engine::GameObject::Create("GameMenuManager")->AddComponent<GameMenuManager>();
+    menu->errorLabel = LevelPanel::MakeText(engine::GameObject::Create("Labels"), "ErrorLabel", "", 0, 0, 900, 120, 56);
     Prefs::SetString("CurrentDailyQuests", "12-13-14-15-36");
     Prefs::SetString("CurrentQuests", "1-11");
     ABTestManager::QuestsConfig.DailyQuests = true;
@@ -62,7 +64,10 @@ TEST_F(BoosterBarTest, EachBoosterOpensAtItsLevelAndALockedPressOnlyShowsTheLabe
     EXPECT_EQ(bar->swiColor_locked->activeSelf(), !row.shuffle);
     bar->BombOn();
     EXPECT_EQ(bar->isBoom, row.bomb);
-    if (!row.bomb) EXPECT_NE(menu->errorLabel ? menu->errorLabel->text().find("10") : 0, std::string::npos);
+    if (!row.bomb) {
+      ASSERT_TRUE(menu->errorLabel);
+      EXPECT_NE(menu->errorLabel->text().find("10"), std::string::npos) << menu->errorLabel->text();
+    }
     bar->AllOff();
     bar->SColorOn();
     EXPECT_EQ(bar->isColor, row.shuffle);

@@ -102,7 +102,9 @@ TEST_F(ContinueOfferTest, TheStageTableOfPricesMovesShownAndMovesGranted) {
     EXPECT_EQ(offer->Rocket->activeSelf(), row.rocket);
     bool badge = row.plus1 && row.failures > 0 && row.stage == 1;
     EXPECT_EQ(offer->AddOne->activeSelf(), badge);
-    if (badge) EXPECT_EQ(offer->egpExtra->text(), "+" + std::to_string(std::min(row.failures, 12)));
+    if (badge) {
+      EXPECT_EQ(offer->egpExtra->text(), "+" + std::to_string(std::min(row.failures, 12)));
+    }
     StepSeconds(EGP::kAddOneDelay);
     EXPECT_EQ(offer->ShownMoves(), row.shownAfterBadge);
     EXPECT_EQ(state->GetExtraMoves(), row.granted);

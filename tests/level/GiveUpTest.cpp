@@ -14,6 +14,7 @@
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
+#include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
 #include "SessionFixture.h"
 
@@ -199,8 +200,7 @@ TEST_F(GiveUpTest, RetryingSpendsALifeAndWithoutOneTheRefillBuysThemAllAndReplay
     EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), row.livesAfter);
     EXPECT_EQ(economy->GetCoins(), row.coinsAfter);
     StepSeconds(0.6);
-    if (*row.scene) EXPECT_EQ(engine::Scenes::ActiveName(), row.scene);
-    if (!*row.scene) EXPECT_EQ(engine::Scenes::ActiveName(), before);
+    EXPECT_EQ(engine::Scenes::ActiveName(), *row.scene ? std::string(row.scene) : before);
   }
 }
 

@@ -358,7 +358,7 @@ TEST_F(OutcomeTest, TheBackKeyPausesThePlayAndTheQuitViewLeadsToTheMenu) {
   menu->ShowQuitEGP();
   EXPECT_FALSE(menu->ActiveSettings);
   ASSERT_TRUE(menu->ActiveEGP);
-  engine::Transform* quit = menu->ActiveEGP->transform().Find("Card/QuitButton");
+  engine::Transform* quit = menu->ActiveEGP->transform().Find("PopUp/Card/QuitGame/QuitButton");
   ASSERT_NE(quit, nullptr);
   quit->gameObject()->GetComponent<engine::Button>()->Click();
   EXPECT_EQ(Prefs::GetInt("QUEST_PROGRESS_6", -1), 0) << "quitting hands over like a loss";

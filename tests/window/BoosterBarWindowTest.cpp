@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "WindowTest.h"
@@ -68,6 +69,11 @@ class BoosterBarWindowTest : public WindowTest {
     PumpAndStep();
     app().StepFrames(3);
   }
+  // The window's picture in the test's folder, and kept in ORBILUNE_SHOTS when that is set.
+  void Shot(const std::string& name) {
+    ASSERT_TRUE(window.Screenshot(dataDir().str() + "/" + name));
+    if (const char* keep = std::getenv("ORBILUNE_SHOTS")) window.Screenshot(std::string(keep) + "/" + name);
+  }
   static Vector2 Centre(GameObject* go) { return RectTransform::Of(go)->ScreenRect().center(); }
   GameObject* Named(const char* name) { return Objects::Find(name); }
 
@@ -82,7 +88,7 @@ TEST_F(BoosterBarWindowTest, BuyingABombWithTheMouseThenPlacingItClearsThePieceU
   economy->SetCoinsNoTrack(500 - economy->GetCoins());
   bar->UpdateText();
   Step();
-  ASSERT_TRUE(window.Screenshot(dataDir().str() + "/booster_bar.png"));
+  Shot("booster_bar.png");
   PixelImage shot = window.ReadPixels();
   GameObject* bomb = Named(Powerups::kBombButton);
   ASSERT_TRUE(bomb);
@@ -107,7 +113,7 @@ TEST_F(BoosterBarWindowTest, BuyingABombWithTheMouseThenPlacingItClearsThePieceU
   ASSERT_TRUE(bar->isOn && bar->isBoom);
   EXPECT_TRUE(bar->bomb_n->activeSelf());
   Step();
-  ASSERT_TRUE(window.Screenshot(dataDir().str() + "/booster_armed.png"));
+  Shot("booster_armed.png");
 
   // The touch on the board places it there: the piece goes, the stock is charged.
   BallManager* target = board->BallMgrsArr.at(2, 2).Get();
@@ -121,7 +127,7 @@ TEST_F(BoosterBarWindowTest, BuyingABombWithTheMouseThenPlacingItClearsThePieceU
   EXPECT_FALSE(before) << "the bomb cleared the piece it was placed on";
   EXPECT_EQ(LevelGoal::Instance()->bombs_used, 1);
   EXPECT_EQ(bar->B1_Price_Text->text(), "100");
-  ASSERT_TRUE(window.Screenshot(dataDir().str() + "/booster_placed.png"));
+  Shot("booster_placed.png");
 }
 
 TEST_F(BoosterBarWindowTest, TheContinueOfferAndTheFailureViewAreDrawnAndWorkWithTheMouse) {
@@ -131,12 +137,12 @@ TEST_F(BoosterBarWindowTest, TheContinueOfferAndTheFailureViewAreDrawnAndWorkWit
   LevelGoal::Instance()->levelData.moves = 0;
   state->SetGameState(GameState::LevelFailed);
   StepSeconds(EGP::kBannerTime);
-  ASSERT_TRUE(window.Screenshot(dataDir().str() + "/out_of_moves.png"));
+  Shot("out_of_moves.png");
   StepSeconds(EGP::kHurryDelay + EGP::kBannerTime + 0.2);
   EGP* offer = menu->ActiveEGP->GetComponent<EGP>();
   ASSERT_TRUE(offer->popUp->activeInHierarchy());
   Step();
-  ASSERT_TRUE(window.Screenshot(dataDir().str() + "/continue_offer.png"));
+  Shot("continue_offer.png");
   PixelImage shot = window.ReadPixels();
   GameObject* coins = offer->CoinButton();
   ASSERT_TRUE(coins);
@@ -155,7 +161,7 @@ TEST_F(BoosterBarWindowTest, TheContinueOfferAndTheFailureViewAreDrawnAndWorkWit
   StepSeconds(EGP::kBannerTime + 0.2);
   ASSERT_TRUE(offer->LevelFailed->activeInHierarchy());
   Step();
-  ASSERT_TRUE(window.Screenshot(dataDir().str() + "/level_failed.png"));
+  Shot("level_failed.png");
   shot = window.ReadPixels();
   GameObject* retry = Named(GameMenuManager::kRetryButton);
   ASSERT_TRUE(retry);
