@@ -23,6 +23,7 @@
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "level/AddCointEffect.h"
+#include "level/DoobersManager.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
 #include "level/TouchMarkersManager.h"
@@ -299,22 +300,27 @@ void GameBoardEffects::AddDoobers(PlayerType kind, BallManager* piece) {
   // Pearls fly to their goal by their own effect.
   if (!piece || kind == PlayerType::Pearl) return;
   const LevelGoal* goal = LevelGoal::Instance();
+  DoobersManager* doobers = DoobersManager::Instance();
   if (!CheckIfLevelGoalIsComplete(kind)) {
     doobersToGoal += 1;
-    engine::Log::Info("Doober " + PlayerTypeName(kind) + " to its goal");
+    if (doobers) doobers->DooberToObjectives(piece, kind, false);
   }
   if (goal && goal->levelData.Any_Balls >= 0) {
     doobersToAny += 1;
-    engine::Log::Info("Doober " + PlayerTypeName(kind) + " to any");
+    if (doobers) doobers->DooberToObjectives(piece, kind, true);
   }
 }
 
 void GameBoardEffects::FlyToGoalSlot(PlayerType kind, engine::Vector3 worldPosition) {
-  engine::Camera* camera = BoardCamera();
-  engine::Vector3 screen = camera ? camera->WorldToScreenPoint(worldPosition) : worldPosition;
   iconsToGoal += 1;
-  engine::Log::Info("Goal icon " + PlayerTypeName(kind) + " from " + std::to_string(static_cast<int>(screen.x)) + ", " +
-                    std::to_string(static_cast<int>(screen.y)));
+  AddCointEffect* flights = AddCointEffect::Instance();
+  if (!flights) return;
+  switch (kind) {
+    case PlayerType::Pearl: flights->AddSpecialItem(worldPosition, true); break;
+    case PlayerType::Beehive: flights->AddHoneyItem(worldPosition, true); break;
+    case PlayerType::ChickDull: flights->AddFossielItem(worldPosition, true); break;
+    default: break;
+  }
 }
 
 // ---------------------------------------------------------------- event particles

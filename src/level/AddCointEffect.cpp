@@ -56,3 +56,62 @@ void AddCointEffect::Land() {
   goal->starsNumber += 1;
   if (starText) starText->SetText(std::to_string(goal->starsNumber));
 }
+
+void AddCointEffect::AddSpecialItem(engine::Vector3 from, bool toScreen) {
+  FlyItem(from, toScreen, specialItemEndT.Get(), "PearlWhiteCircle", false);
+}
+
+void AddCointEffect::AddHoneyItem(engine::Vector3 from, bool toScreen) {
+  FlyItem(from, toScreen, honeyEndT.Get(), "HoneyYellowDrop", true);
+}
+
+void AddCointEffect::AddFossielItem(engine::Vector3 from, bool toScreen) {
+  FlyItem(from, toScreen, fosseilEndT.Get(), "FossilBrownDiamond", true);
+}
+
+void AddCointEffect::FlyItem(engine::Vector3 from, bool toScreen, engine::GameObject* slot, const char* sprite,
+                             bool rises) {
+  engine::RectTransform* target = slot ? engine::RectTransform::Of(slot) : nullptr;
+  engine::Canvas* canvas = target ? target->canvas() : nullptr;
+  if (!canvas || !slot->activeInHierarchy()) return;  // no slot shown: nothing to fly to
+  engine::Vector2 start{from.x, from.y};
+  if (toScreen) {
+    engine::Camera* camera = engine::Camera::main();
+    engine::Vector3 s = camera ? camera->WorldToScreenPoint(from) : engine::Vector3{};
+    start = canvas->ScreenToCanvasPoint({s.x, s.y});
+  }
+  engine::GameObject* item = engine::GameObject::Create("FlyingItem", canvas->gameObject());
+  engine::RectTransform* rect = engine::RectTransform::Of(item);
+  rect->SetSizeDelta({kStarSize, kStarSize});
+  rect->SetAnchoredPosition(start);
+  auto* image = item->AddComponent<engine::Image>();
+  image->SetSprite(sprite);
+  image->SetRaycastTarget(false);
+  engine::Ref<engine::RectTransform> moving = rect;
+  auto position = [moving] { return moving ? moving->anchoredPosition() : engine::Vector2{}; };
+  auto place = [moving](engine::Vector2 p) {
+    if (moving) moving->SetAnchoredPosition(p);
+  };
+  const engine::Vector2 end = target->GetWorldRect().center();
+  float moveAt = 0.5f;
+  if (rises) {
+    // Rises 150 units and grows from 0.85 to 1.2, then heads for the slot.
+    engine::Tweens::To(position, place, start + engine::Vector2{0, 150}, 0.5f)->SetEase(engine::Ease::InOutBack)->SetLink(item);
+    item->transform().SetLocalScale({0.85f, 0.85f, 0.85f});
+    engine::Tweens::Scale(item->transform(), 1.2f, 0.8f)->SetEase(engine::Ease::InOutBack)->SetLink(item);
+    moveAt = 0.6f;
+  }
+  engine::Ref<AddCointEffect> self = this;
+  ++flying;
+  engine::Tweens::To(position, place, end, 0.5f)
+      ->SetDelay(moveAt)
+      ->SetEase(engine::Ease::InBack)
+      ->SetLink(item)
+      ->OnComplete([self] {
+        if (!self) return;
+        self->flying -= 1;
+        self->itemsLanded += 1;
+      });
+  engine::Tweens::Scale(item->transform(), 0.1f, 0.2f)->SetDelay(moveAt + 0.5f)->SetLink(item);
+  engine::Objects::Destroy(item, moveAt + 0.7);
+}

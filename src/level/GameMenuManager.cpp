@@ -23,6 +23,7 @@
 #include "level/LevelGoal.h"
 #include "level/LevelPanel.h"
 #include "level/LevelPass.h"
+#include "level/PreGamePopup.h"
 #include "menu/BlackoutFader.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
@@ -151,15 +152,18 @@ void GameMenuManager::ShowLevelPass() {
 }
 
 void GameMenuManager::ShowLevelFail() {
-  if (!IsLevelDraw && ABTestManager::GlobalConfig2.PreBoostersv2 &&
-      CurrentLevel() - 1 >= ABTestManager::GlobalConfig2.PreGameBoostersStartLevel) {
-    // The pre-level booster pop-up comes with the pre-game boosters; the failure view retries.
-    engine::Log::Info("[Level] no pre-game pop-up yet; the failure view offers the retry");
-  }
+  const bool preGame = !IsLevelDraw && ABTestManager::GlobalConfig2.PreBoostersv2 &&
+                       CurrentLevel() - 1 >= ABTestManager::GlobalConfig2.PreGameBoostersStartLevel;
   if (ABTestManager::EGPConfig.EPGPlus1) {
     Prefs::SetInt(GameStateManager::kEGPPlus1, Prefs::GetInt(GameStateManager::kEGPPlus1, 0) + 1);
   }
   Prefs::SetInt(kLoseScene, 1);
+  if (preGame) {
+    if (PreGamePopup* popup = PreGamePopup::Instance()) {
+      popup->OpenPopup(engine::Callback<>::Method(this, &GameMenuManager::TryAgain));
+      return;
+    }
+  }
   ShowFailureView();
 }
 

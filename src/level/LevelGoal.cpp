@@ -445,7 +445,20 @@ void LevelGoal::UpdateBallsText(PlayerType color) {
     default: return;
   }
   engine::Text* text = (this->*member).Get();
-  if (text) text->SetText(std::to_string(ParseShown(text->text()) - 1));
+  if (!text) return;
+  int left = 0;
+  switch (static_cast<int>(color)) {
+    case 0: left = levelData.b_Balls; break;
+    case 1: left = levelData.g_Balls; break;
+    case 2: left = levelData.p_Balls; break;
+    case 3: left = levelData.r_Balls; break;
+    case 4: left = levelData.y_Balls; break;
+    default: left = levelData.Any_Balls; break;
+  }
+  const int lowered = ParseShown(text->text()) - 1;
+  // While the panel's refresh writes the colour counts too, a piece landing after it must not
+  // show fewer than are left.
+  text->SetText(std::to_string(colourTextsByFlights ? lowered : std::max(lowered, std::max(left, 0))));
 }
 
 void LevelGoal::HideGoals() {

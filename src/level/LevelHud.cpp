@@ -13,6 +13,9 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "level/AddCointEffect.h"
+#include "level/ColorBallUI.h"
+#include "level/CostomTopBanner.h"
+#include "level/DoobersManager.h"
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/HandOnGame.h"
@@ -60,6 +63,21 @@ engine::Text* Hidden(engine::Text* text) {
   return text;
 }
 
+// The piece kind of goal slot i (in the order of the goal counters): the colours, the any-ball
+// goal and the collectibles that fly to their slots.
+PlayerType GoalKind(size_t i) {
+  switch (i) {
+    case 0: return PlayerType::PlayerRed;
+    case 1: return PlayerType::PlayerGreen;
+    case 2: return PlayerType::PlayerBlue;
+    case 3: return PlayerType::PlayerYellow;
+    case 4: return PlayerType::PlayerPurple;
+    case 5: return PlayerType::Random;
+    case 8: return PlayerType::Pearl;
+    default: return PlayerType::Unknown;
+  }
+}
+
 }  // namespace
 
 std::string LevelHud::GoalSprite(size_t i) { return i < kGoalSprites.size() ? kGoalSprites[i] : "GoalBallWhite"; }
@@ -78,6 +96,18 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
   topRect->SetAnchoredPosition({0, 0});
   Picture(top, "TopBarPanel", kTopBar);
 
+  // A hard or super-hard level shows it on the bar.
+  auto* banner = top->AddComponent<CostomTopBanner>();
+  for (bool superHard : {false, true}) {
+    engine::GameObject* look = Widget(superHard ? "SuperHardBanner" : "HardBanner", top, 0, 0, 0, 0);
+    engine::RectTransform* lookRect = engine::RectTransform::Of(look);
+    lookRect->SetAnchors({0, 0}, {1, 1});
+    lookRect->SetSizeDelta({0, 0});
+    Picture(look, superHard ? "TopBarPurplePanel" : "TopBarOrangePanel");
+    LevelPanel::MakeText(look, "Label", superHard ? "SUPER HARD" : "HARD", -390, 135, 300, 36, 30, kLabel);
+    look->SetActive(false);
+    (superHard ? banner->sHard : banner->hard) = look;
+  }
   hud->levelText = LevelPanel::MakeText(top, "LevelText", "Level", -390, 95, 300, 80, 50, kLabel);
   LevelPanel::MakeText(top, "MovesLabel", "Moves", -390, 25, 300, 60, 40, kLabel);
   engine::Text* moves = LevelPanel::MakeText(top, "MovesText", "", -390, -70, 300, 130, 110);
@@ -94,7 +124,9 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
     engine::GameObject* slot = Widget("Goal", row, 0, 0, kSlotWidth, kSlotHeight);
     slot->SetName("Goal" + std::to_string(i));
     Picture(slot, "GoalSlotPanel", kSlot);
-    Picture(Widget("Icon", slot, 0, 40, 96, 96), kGoalSprites[i]);
+    engine::GameObject* icon = Widget("Icon", slot, 0, 40, 96, 96);
+    Picture(icon, kGoalSprites[i]);
+    icon->AddComponent<ColorBallUI>()->type = GoalKind(i);
     engine::Text* count = LevelPanel::MakeText(slot, "Count", "0", 0, -60, kSlotWidth, 80, 60);
     engine::GameObject* done = Widget("Done", slot, 0, -60, 64, 64);
     Picture(done, "DoneCheckDotGreen");
@@ -133,6 +165,15 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
   auto* flights = canvasGo->AddComponent<AddCointEffect>();
   flights->starTarget = starIcon;
   flights->starText = starCount;
+  // Pearls, honey and fossils land on their goal slots; cleared pieces fly as doobers.
+  auto slotIcon = [row](int i) {
+    engine::Transform* t = row->transform().Find("Goal" + std::to_string(i) + "/Icon");
+    return t ? t->gameObject() : nullptr;
+  };
+  flights->specialItemEndT = slotIcon(8);
+  flights->fosseilEndT = slotIcon(12);
+  flights->honeyEndT = slotIcon(23);
+  canvasGo->AddComponent<DoobersManager>()->topBarGoalsContainer = row;
   if (refs && refs->GameBoardMgr && refs->GameBoardMgr->GBLayer && refs->GameBoardMgr->GBLayer->Effects) {
     refs->GameBoardMgr->GBLayer->Effects->StarIcon = starIcon;
   }

@@ -19,6 +19,8 @@
 #include "level/LevelPanel.h"
 #include "level/Powerups.h"
 #include "level/RestingBonus.h"
+#include "level/PreGamePopup.h"
+#include "level/StreakManager.h"
 #include "level/TutorialInGame.h"
 #include "menu/GameScenes.h"
 #include "menu/DeeplinkProcessor.h"
@@ -52,6 +54,57 @@ void MakeRestingBonus(engine::GameObject* canvas, engine::Text* moves) {
   bonus->moves = moves;
 }
 
+// The win streak's level-start banner over a dimmed screen: the meter, the boosters it drops,
+// the window's countdown; and the opener of the pre-game pop-up (used after a loss).
+void MakeStreakAndPreGame(engine::GameObject* canvas) {
+  engine::GameObject* holder = engine::GameObject::Create("WinStreak", canvas);
+  engine::RectTransform* rect = engine::RectTransform::Of(holder);
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  auto* streak = holder->AddComponent<StreakManager>();
+  streak->GameScene = true;
+  engine::GameObject* dim = engine::GameObject::Create("Dim", holder);
+  engine::RectTransform* dimRect = engine::RectTransform::Of(dim);
+  dimRect->SetAnchors({0, 0}, {1, 1});
+  dimRect->SetSizeDelta({0, 0});
+  streak->Dim = dim->AddComponent<engine::Image>();
+  streak->Dim->SetColor({0, 0, 0, 0.6f});
+  dim->SetActive(false);
+  engine::GameObject* banner = LevelPanel::Make(holder, "StreakBanner", "Win streak!");
+  banner->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+  engine::GameObject* card = LevelPanel::Card(banner);
+  engine::GameObject* meter = engine::GameObject::Create("Meter", card);
+  engine::RectTransform::Of(meter)->SetSizeDelta({360, 360});
+  engine::RectTransform::Of(meter)->SetAnchoredPosition({0, 80});
+  meter->AddComponent<engine::Image>()->SetSprite("MeterGreyCircle");
+  engine::GameObject* fill = engine::GameObject::Create("Fill", meter);
+  engine::RectTransform::Of(fill)->SetSizeDelta({340, 340});
+  streak->fill = fill->AddComponent<engine::Image>();
+  streak->fill->SetSprite("MeterFillOrangeCircle");
+  streak->fill->SetType(engine::Image::Type::Filled);
+  streak->fill->SetFillMethod(engine::Image::FillMethod::Radial180);
+  engine::GameObject* pin = engine::GameObject::Create("Pin", meter);
+  engine::RectTransform::Of(pin)->SetSizeDelta({16, 170});
+  engine::RectTransform::Of(pin)->SetPivot({0.5f, 0});
+  pin->AddComponent<engine::Image>()->SetSprite("NeedleWhiteBar");
+  streak->pin = pin;
+  streak->boosters4 = LevelPanel::MakeText(card, "Boosters4", "Bombs drop onto the board!", 0, -200, 800, 90, 52)
+                          ->gameObject();
+  streak->boosters5 = LevelPanel::MakeText(card, "Boosters5", "Bombs and a rocket drop onto the board!", 0, -200,
+                                           800, 90, 48)->gameObject();
+  streak->boosters4->SetActive(false);
+  streak->boosters5->SetActive(false);
+  engine::GameObject* frame = engine::GameObject::Create("TimerFrame", card);
+  engine::RectTransform::Of(frame)->SetSizeDelta({400, 90});
+  engine::RectTransform::Of(frame)->SetAnchoredPosition({0, -330});
+  frame->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.3f});
+  streak->TimerText = LevelPanel::MakeText(frame, "Timer", "", 0, 0, 400, 90, 48);
+  frame->SetActive(false);
+  streak->streak = banner;
+  banner->SetActive(false);
+  holder->AddComponent<PreGamePopup>();
+}
+
 }  // namespace
 
 void LevelScene::Build(std::optional<int> startLevel) {
@@ -78,6 +131,7 @@ void LevelScene::Build(std::optional<int> startLevel) {
   auto* hint = engine::GameObject::Create("GameHint")->AddComponent<GameHint>();
   hint->gameBoard = board;
   MakeRestingBonus(menu->menuCanvas.Get(), goal->moves_Text.Get());
+  MakeStreakAndPreGame(menu->menuCanvas.Get());
   engine::GameObject::Create("TutorialInGame")->AddComponent<TutorialInGame>();
   // Links that arrive during a level wait for the menu.
   engine::GameObject* links = engine::GameObject::Create("DeeplinkProcessor");

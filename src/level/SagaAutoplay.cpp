@@ -18,6 +18,7 @@
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "menu/GameScenes.h"
+#include "level/PreGamePopup.h"
 #include "menu/LivesButton.h"
 #include "menu/ChestManager.h"
 #include "menu/MenuScene.h"
@@ -40,7 +41,7 @@ bool Press(engine::GameObject* go) {
 // failure view's way back to the menu.
 engine::GameObject* EndButton() {
   for (const char* name : {GameMenuManager::kContinueButton, GameMenuManager::kGiveUpButton,
-                           GameMenuManager::kMenuButton}) {
+                           GameMenuManager::kMenuButton, PreGamePopup::kCloseButton}) {
     if (engine::GameObject* go = engine::Objects::Find(name)) return go;
   }
   return nullptr;
@@ -137,6 +138,8 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
       }
       if (!pressedPlay && engine::Time::timeAsDouble() - menuSince >= kMenuPause) {
         pressedPlay = Press(engine::Objects::Find(MenuScene::kPlayButton));
+      } else if (engine::GameObject* preGamePlay = engine::Objects::Find(PreGamePopup::kPlayButton)) {
+        Press(preGamePlay);  // the pre-level pop-up's play button starts the level
       }
       continue;
     }

@@ -6,6 +6,7 @@
 #include "core/EconomyManager.h"
 #include "core/Localization.h"
 #include "data/ABTestManager.h"
+#include "data/TimerUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -137,13 +138,11 @@ std::string LivesButton::CountdownText(TimeSpan remaining) {
   return std::to_string(remaining.Minutes()) + (seconds <= 9 ? ":0" : ":") + std::to_string(seconds);
 }
 
-std::string LivesButton::TwoDigits(int value) { return (value <= 9 ? "0" : "") + std::to_string(value); }
-
 std::string LivesButton::UnlimitedText(int secondsLeft) {
   const TimeSpan left = TimeSpan::FromSeconds(std::max(0, secondsLeft));
-  if (left.Days() >= 1) return std::to_string(left.Days()) + "d " + TwoDigits(left.Hours()) + "h";
-  if (left.Hours() >= 1) return TwoDigits(left.Hours()) + "h " + TwoDigits(left.Minutes()) + "m";
-  return TwoDigits(left.Minutes()) + "m " + TwoDigits(left.Seconds()) + "s";
+  if (left.Days() >= 1) return std::to_string(left.Days()) + "d " + TimerUtils::AdjustTimerField(left.Hours()) + "h";
+  if (left.Hours() >= 1) return TimerUtils::AdjustTimerField(left.Hours()) + "h " + TimerUtils::AdjustTimerField(left.Minutes()) + "m";
+  return TimerUtils::AdjustTimerField(left.Minutes()) + "m " + TimerUtils::AdjustTimerField(left.Seconds()) + "s";
 }
 
 void LivesButton::UpdateInfiLives() {

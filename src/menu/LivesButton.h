@@ -60,7 +60,6 @@ class LivesButton : public SingletonMB<LivesButton> {
   static std::string CountdownText(engine::TimeSpan remaining);
   // "1d 04h", "02h 07m", "03m 05s".
   static std::string UnlimitedText(int secondsLeft);
-  static std::string TwoDigits(int value);
 
  protected:
   void OnEnable() override;

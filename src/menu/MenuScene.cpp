@@ -20,6 +20,9 @@
 #include "menu/EventsTab.h"
 #include "menu/GameScenes.h"
 #include "menu/GoldButton.h"
+#include "level/PlayButton.h"
+#include "level/PreGamePopup.h"
+#include "level/StreakManager.h"
 #include "menu/AddLiveButton.h"
 #include "menu/LivesButton.h"
 #include "menu/NoLivePopUp.h"
@@ -142,7 +145,10 @@ void BuildHomePage(GameObject* page, MenuParts& parts) {
              i == 0 ? kColour.darkText : kColour.text);
   }
   W::Label("LevelLabel", page, "Level " + std::to_string(next), {0, -330}, {800, 110}, kSize.titleFont, kColour.text);
-  parts.play = W::Button("PlayButton", page, "Play", {0, -500}, kSize.playButton, kColour.play, {}, kSize.titleFont);
+  // The label names the level ("Level 12"), in a size that leaves most of the face green.
+  // The button sits in a holder of its own, which the onboarding layout moves to the centre.
+  GameObject* playHolder = W::Box("PlayHolder", page, kSize.playButton, {0, -500});
+  parts.play = W::Button("PlayButton", playHolder, "Play", {0, 0}, kSize.playButton, kColour.play, {}, kSize.labelFont + 6);
 
   // Side panels for the features' indicators, slid in when the menu opens.
   GameObject* left = W::Box("LeftHud", page, {160, 900}, {-455, 250});
@@ -155,6 +161,41 @@ void BuildHomePage(GameObject* page, MenuParts& parts) {
   parts.menu->HomeScreenParent = RectTransform::Of(page);
   parts.menu->PlayButton_ = parts.play;
   parts.menu->PlayButtonTransform = RectTransform::Of(parts.play->gameObject());
+
+  // The play button names the next level and shows a hard level's look and the double rewards.
+  auto* look = parts.play->gameObject()->AddComponent<PlayButton>();
+  look->PlayText = parts.play->transform().Find("Label")->gameObject()->GetComponent<engine::Text>();
+  GameObject* hard = W::Panel("HardTag", parts.play->gameObject(), {260, 64}, {0.95f, 0.45f, 0.15f, 1}, {0, 125});
+  W::Label("Label", hard, "HARD", {0, 0}, {260, 60}, kSize.smallFont, kColour.text);
+  GameObject* superHard = W::Panel("SuperHardTag", parts.play->gameObject(), {320, 64}, {0.55f, 0.25f, 0.75f, 1},
+                                   {0, 125});
+  W::Label("Label", superHard, "SUPER HARD", {0, 0}, {320, 60}, kSize.smallFont, kColour.text);
+  hard->SetActive(false);
+  superHard->SetActive(false);
+  look->Hard = {hard};
+  look->SHard = {superHard};
+  GameObject* x2 = W::Panel("X2Rewards", parts.play->gameObject(), {200, 70}, kColour.marker, {240, 95});
+  look->X2RewardsText = W::Label("Timer", x2, "", {0, 0}, {200, 66}, kSize.smallFont, kColour.darkText);
+  x2->SetActive(false);
+  look->X2Rewards = x2;
+
+  // The weekend win streak's meter and window countdown, beside the map.
+  GameObject* holder = W::Box("WinStreak", left, {160, 200}, {0, 80});
+  auto* streak = holder->AddComponent<StreakManager>();
+  GameObject* meter = W::Panel("StreakMeter", holder, {150, 150}, kColour.block, {0, 20});
+  meter->GetComponent<engine::Image>()->SetSprite("MeterCircle");
+  GameObject* fill = W::Panel("Fill", meter, {130, 130}, kColour.marker);
+  streak->fill = fill->GetComponent<engine::Image>();
+  streak->fill->SetSprite("MeterFillCircle");
+  streak->fill->SetType(engine::Image::Type::Filled);
+  streak->fill->SetFillMethod(engine::Image::FillMethod::Radial180);
+  streak->fill->SetRaycastTarget(false);
+  GameObject* pin = W::Panel("Pin", meter, {10, 64}, kColour.text);
+  RectTransform::Of(pin)->SetPivot({0.5f, 0});
+  streak->pin = pin;
+  GameObject* frame = W::Panel("TimerFrame", meter, {170, 50}, kColour.bar, {0, -100});
+  streak->TimerText = W::Label("Timer", frame, "", {0, 0}, {170, 48}, kSize.smallFont * 0.8f, kColour.text);
+  streak->streak = meter;
 }
 
 void BuildLeaderboardPage(GameObject* page, MenuParts& parts) {
@@ -580,6 +621,11 @@ void MenuScene::Build() {
   links->SetActive(true);
   // Last on the canvas: its layers are drawn over everything else.
   Stretched("Rewards", parts.canvas, 0, 0)->AddComponent<RewardSystem>();
+  auto* preGame = parts.canvas->AddComponent<PreGamePopup>();
+  engine::Ref<PreGamePopup> preGameRef = preGame;
+  parts.menu->preGamePopup = [preGameRef](engine::Callback<> onStart) {
+    if (preGameRef) preGameRef->OpenPopup(onStart);
+  };
   queue->playButton = parts.play;
   queue->scroll = parts.sagaScroll;
   GameScenes::MakeFader(false);

@@ -7,7 +7,7 @@
 class MenuScene {
  public:
   static constexpr const char* kCanvas = "MenuCanvas";
-  static constexpr const char* kPlayButton = "MenuCanvas/Pages/Content/HomePage/PlayButton";
+  static constexpr const char* kPlayButton = "MenuCanvas/Pages/Content/HomePage/PlayHolder/PlayButton";
   static constexpr const char* kTabBar = "MenuCanvas/BottomBar";
   static constexpr const char* kPageContent = "MenuCanvas/Pages/Content";
   static constexpr const char* kLivesText = "MenuCanvas/TopBar/LivesLabel/Count";

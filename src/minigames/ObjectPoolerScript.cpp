@@ -33,18 +33,29 @@ engine::GameObject* ObjectPoolerScript::Copy(const Pool& pool) {
 
 engine::GameObject* ObjectPoolerScript::SpawnFromPool(const std::string& tag) {
   auto it = poolDictionary.find(tag);
-  if (it == poolDictionary.end() || it->second.empty()) {
+  if (it == poolDictionary.end()) {
     engine::Log::Warning("Tag Not Found " + tag);
     return nullptr;
   }
   auto& queue = it->second;
+  const Pool* pool = PoolOf(tag);
+  if (queue.empty()) {
+    // A pool set to start with no copies: a growing one makes its first now, another has none.
+    if (!pool || !pool->CanGrow || !pool->prefab) {
+      engine::Log::Warning("Pool is empty: " + tag);
+      return nullptr;
+    }
+    engine::GameObject* first = Copy(*pool);
+    first->SetActive(true);
+    queue.push_back(first);
+    return first;
+  }
   engine::GameObject* object = queue.front();
   queue.pop_front();
   for (const auto& c : object->components()) {
     if (c->destroyed()) continue;
     if (auto* pooled = dynamic_cast<IPooledObject*>(c.get())) pooled->onObjectSpawn();
   }
-  const Pool* pool = PoolOf(tag);
   if (object->activeSelf() && pool && pool->CanGrow && pool->prefab) {
     engine::GameObject* copy = Copy(*pool);
     copy->SetActive(true);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
+#include <utility>
 
 #include "core/EconomyManager.h"
 #include "core/ElevatixManager.h"
@@ -324,14 +324,40 @@ std::vector<PendingPurchase> ShopManager::KeptPurchases() {
 
 // --- grant steps ---
 
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+size_t Digits(const std::string& text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  return end;
+}
+
+// Where the first number of the form [+-]?([0-9]*[.,])?[0-9]+ starts and ends (npos: none).
+std::pair<size_t, size_t> FirstNumber(const std::string& text) {
+  for (size_t start = 0; start < text.size(); ++start) {
+    size_t at = start + ((text[start] == '+' || text[start] == '-') ? 1 : 0);
+    const size_t whole = Digits(text, at);
+    // With a separator: digits (maybe none), one '.' or ',', at least one digit.
+    if (whole < text.size() && (text[whole] == '.' || text[whole] == ',')) {
+      const size_t fraction = Digits(text, whole + 1);
+      if (fraction > whole + 1) return {start, fraction};
+    }
+    if (whole > at) return {start, whole};
+  }
+  return {std::string::npos, std::string::npos};
+}
+
+}  // namespace
+
 std::optional<float> ShopManager::ParsePrice(const std::string& text, std::string* currency) {
-  static const std::regex kNumber("[+-]?([0-9]*[.,])?[0-9]+");
-  std::smatch match;
-  if (!std::regex_search(text, match, kNumber)) {
+  const auto [begin, end] = FirstNumber(text);
+  if (begin == std::string::npos) {
     if (currency) *currency = text;
     return std::nullopt;
   }
-  std::string number = match.str();
+  const std::string found = text.substr(begin, end - begin);
+  std::string number = found;
   std::replace(number.begin(), number.end(), ',', '.');
   float value = 0;
   try {
@@ -342,7 +368,6 @@ std::optional<float> ShopManager::ParsePrice(const std::string& text, std::strin
   }
   if (currency) {
     std::string rest = text;
-    const std::string found = match.str();
     for (size_t at = rest.find(found); at != std::string::npos; at = rest.find(found)) rest.erase(at, found.size());
     *currency = rest;
   }

@@ -19,15 +19,15 @@ using engine::Prefs;
 
 namespace {
 
-// The game from its first scene, played by the bot past the onboarding layout, so that the
-// menu's gift meter counts the wins.
+// The game from its first scene, played by the bot on the early saga levels with the menu out of
+// its onboarding layout, so that the gift meter counts the wins.
 class SagaRewardsTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     ABTestManager::ResetConfigs();
     engine::Random::InitState(5);
-    Prefs::SetInt(MenuManager::kLevelSafe, 90);  // the menu brings the saved level up to it
+    ABTestManager::GlobalConfig2.NoSagaStart = 0;
   }
   void TearDown() override {
     ABTestManager::ResetConfigs();
@@ -59,8 +59,9 @@ TEST_F(SagaRewardsTest, TenWonLevelsFillTheGiftMeterWhichPaysOnceThroughTheQueue
   StepSeconds(3);
   EXPECT_EQ(GrantJournal::PendingCount(), 0);
   EXPECT_EQ(EconomyManager::Instance()->GetCoins(), coins + ABTestManager::EconomyConfig.Gift);
-  // Level 100 left a chest; the next menu offers it.
+  // Level 10 left a chest: it waits behind the gift in the queue.
   EXPECT_EQ(Prefs::GetInt(ChestManager::kChestNumber), 1);
+  EXPECT_TRUE(ChestManager::Instance()->chestLayer->activeInHierarchy());
 }
 
 }  // namespace

@@ -104,7 +104,9 @@ TEST_F(ShopManagerTest, PricesReadWithACommaOrADot) {
     const char* currency;
   };
   for (const Row& r : {Row{"1,99 €", 1.99f, " €"}, Row{"$4.99", 4.99f, "$"}, Row{"US$ 19.99", 19.99f, "US$ "},
-                       Row{"¥ 600", 600.f, "¥ "}, Row{"free", std::nullopt, "free"}, Row{"", std::nullopt, ""}}) {
+                       Row{"¥ 600", 600.f, "¥ "}, Row{"free", std::nullopt, "free"}, Row{"", std::nullopt, ""},
+                       Row{"-,5 x", -0.5f, " x"}, Row{"1.234,56", 1.234f, ",56"}, Row{"- 3", 3.f, "- "},
+                       Row{"2, 7 2", 2.f, ", 7 "}}) {
     SCOPED_TRACE(r.text);
     std::string currency;
     std::optional<float> price = ShopManager::ParsePrice(r.text, &currency);

@@ -7,6 +7,8 @@
 #include "engine/present/ui/Text.h"
 #include "menu/BotBanner.h"
 #include "core/Localization.h"
+#include "level/PreGamePopup.h"
+#include "level/PreGameSelecter.h"
 #include "events/pass/CollectorsPassUtils.h"
 #include "menu/LivesButton.h"
 #include "menu/MenuStyle.h"
@@ -108,6 +110,43 @@ TEST_F(MenuSceneWindowTest, TheLivesShowTheirCountdownAndAClickRefillsThemForCoi
   EXPECT_EQ(timer->text(), "Full");
   EXPECT_FALSE(MenuManager::Instance()->ActiveNoLives);
   ASSERT_TRUE(window.Screenshot(MenuShotPath("menu_lives_full")));
+}
+
+TEST_F(MenuSceneWindowTest, ThePreGamePopUpIsDrawnAndWorksWithTheMouse) {
+  ABTestManager::GlobalConfig2.PreBoostersv2 = true;
+  ABTestManager::PiggyBankConfig.PiggyBank = false;  // its unlock pop-up would cover the map
+  GameObject* texts = GameObject::Create("Localization");
+  texts->AddComponent<Localization>();
+  Objects::DontDestroyOnLoad(texts);
+  game().Level = 130;
+  Prefs::SetInt(MenuManager::kLevelSafe, 130);
+  OpenMenu();
+  StepSeconds(1);
+  EXPECT_EQ(Objects::Find(MenuScene::kPlayButton)->transform().Find("Label")->gameObject()->GetComponent<Text>()->text(),
+            "Level 131") << "the button names the next level";
+  ClickAt(ScreenCentreOf(MenuScene::kPlayButton));
+  StepSeconds(0.3);
+  auto* selecter = Objects::FindObjectOfType<PreGameSelecter>();
+  ASSERT_NE(selecter, nullptr) << "the play button opens the pre-game pop-up";
+  EXPECT_FALSE(InLevel());
+  const std::string root = std::string(MenuScene::kCanvas) + "/" + selecter->gameObject()->name();
+  const std::string rocket = root + "/Normal/BoostersCont/Booster0";
+  ClickAt(ScreenCentreOf(rocket.c_str()));
+  StepSeconds(0.2);
+  EXPECT_TRUE(PreGameSelecter::IsSelected(0)) << "a click selects the rocket";
+  ASSERT_TRUE(window.Screenshot(MenuShotPath("menu_pregame")));
+  PixelImage image = window.ReadPixels();
+  const MenuStyle::Palette& colours = MenuStyle::palette;
+  EXPECT_GT(CountNear(image, ScreenCentreOf((rocket + "/Selected").c_str()), 6, 6, colours.play, 0.05f), 40)
+      << "the selected mark is drawn";
+  EXPECT_GT(CountNear(image, ScreenCentreOf((root + "/Normal/Header").c_str()), 30, 8, colours.button, 0.05f), 300);
+  EXPECT_GT(CountNear(image, ScreenCentreOf((root + "/Normal/Level").c_str()), 30, 8, colours.text, 0.2f), 40)
+      << "the level's title is drawn";
+  const std::string play = root + "/Normal/BoostersCont/" + PreGamePopup::kPlayButton;
+  EXPECT_GT(CountNear(image, ScreenCentreOf(play.c_str()), 30, 10, colours.play, 0.05f), 300);
+  ClickAt(ScreenCentreOf(play.c_str()));
+  ASSERT_TRUE(app().StepUntil([this] { return InLevel(); }, 2)) << "its play button opens the level";
+  EXPECT_TRUE(PreGameSelecter::IsSelected(0)) << "spent by the level start, not by the pop-up";
 }
 
 }  // namespace

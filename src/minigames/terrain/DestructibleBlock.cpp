@@ -22,6 +22,8 @@ void DestructibleBlock::Awake() {
 
 void DestructibleBlock::SetColliderCount(size_t count) {
   while (colliders.size() > count) {
+    // Gone from the world at once; the component itself goes at the end of the frame.
+    colliders.back()->SetPoints({});
     engine::Objects::Destroy(colliders.back());
     colliders.pop_back();
   }

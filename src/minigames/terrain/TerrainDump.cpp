@@ -78,6 +78,10 @@ PixelImage TerrainDump::Render(const DestructibleTerrain& terrain, int pixelsPer
   image.rgba.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 0);
   const Frame f{ppu, image.height};
   const float s = terrain.blockSize;
+  if (!(s > 0) || terrain.blocks.empty()) {
+    std::fill(image.rgba.begin(), image.rgba.end(), uint8_t{255});
+    return image;
+  }
   for (int row = 0; row < image.height; ++row) {
     for (int col = 0; col < image.width; ++col) {
       float x = (static_cast<float>(col) + 0.5f) / ppu;

@@ -39,7 +39,9 @@ bool TouchBrush::CheckBlockOverlapping(Vector2 p, float size) {
   return false;
 }
 
-Vector3 TouchBrush::WorldPoint(const engine::Touch& touch) const {
+Vector3 TouchBrush::WorldPoint(const engine::Touch& touch) {
+  // A camera made after the brush woke is taken when the first touch comes.
+  if (!mainCamera && (mainCamera = engine::Camera::main())) cameraZPos = mainCamera->transform().position().z;
   if (!mainCamera) return {touch.position.x, touch.position.y, 0};
   return mainCamera->ScreenToWorldPoint({touch.position.x, touch.position.y, -cameraZPos});
 }

@@ -35,7 +35,7 @@ class TouchBrush : public engine::Component, public IClip {
  protected:
   void Awake() override;
   // The touch's point in the world, on the plane the camera looks at from cameraZPos.
-  engine::Vector3 WorldPoint(const engine::Touch& touch) const;
+  engine::Vector3 WorldPoint(const engine::Touch& touch);
   engine::Vector2 TerrainPoint(engine::Vector3 world) const;
   // Whether the finger moved more than touchMoveDistance since the last clip.
   bool MovedEnough() const;

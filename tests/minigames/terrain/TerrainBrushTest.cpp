@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/util/Random.h"
+#include "minigames/ObjectPoolerScript.h"
+#include "minigames/RockParticle.h"
+#include "minigames/terrain/AwakeCircleClipper.h"
 #include "minigames/terrain/BrushOutline.h"
 #include "minigames/terrain/RuntimeCircleClipper.h"
 #include "minigames/terrain/RuntimeCircleDig.h"
@@ -230,6 +234,61 @@ TEST_F(TerrainBrushTest, PenPaintsOnlyWhileDrawingAndAlongTheAreaEdge) {
   StepSeconds(0.2);
   EXPECT_FLOAT_EQ(pen->transform().position().x, 1000);
   EXPECT_EQ(TotalArea(*t), painted);
+}
+
+// The pen throws a rock from the "Rock" pool on one painted step in five (a draw of 0 from 0..4).
+TEST_F(TerrainBrushTest, PenWithDebrisThrowsOneRockInFiveFromThePool) {
+  auto* rockTemplate = engine::GameObject::Create("RockTemplate");
+  rockTemplate->SetActive(false);
+  rockTemplate->AddComponent<RockParticle>();
+  auto* poolerGo = engine::GameObject::Create("Pooler");
+  poolerGo->SetActive(false);
+  auto* pooler = poolerGo->AddComponent<ObjectPoolerScript>();
+  pooler->pools.push_back({"Rock", rockTemplate, 2, true});
+  poolerGo->SetActive(true);
+
+  DestructibleTerrain* t = MakeTerrain(false);
+  auto* pen = MakeBrush<RuntimeCircleClipper>(t, 0.3f);
+  pen->digEff = true;
+  pen->limitDig = false;
+  pen->Draw(1);
+  Touch(TouchPhase::Began, {0.3f, 0.5f});
+  // The same draws replayed: the chance, then a thrown rock's offsets, scale and three angles.
+  engine::Random::Generator replay = engine::Random::Global();
+  int expected = 0;
+  for (int k = 1; k <= 30; ++k) {
+    Touch(TouchPhase::Moved, {0.3f + 0.12f * static_cast<float>(k), 0.5f + 0.1f * static_cast<float>(k % 2)});
+    if (replay.Range(0, 5) == 0) {
+      ++expected;
+      for (int d = 0; d < 3; ++d) replay.Range(0.f, 1.f);
+      for (int d = 0; d < 3; ++d) replay.Range(0, 360);
+    }
+  }
+  ASSERT_GT(expected, 0);
+  EXPECT_EQ(pooler->poolDictionary.at("Rock").size(), static_cast<size_t>(std::max(expected, 2)));
+  int shown = 0;
+  for (engine::GameObject* rock : pooler->poolDictionary.at("Rock")) {
+    if (!rock->activeSelf()) continue;
+    ++shown;
+    Vector3 p = rock->transform().position();
+    EXPECT_FLOAT_EQ(p.z, 0.8f) << "in front of the pen";
+    EXPECT_LT(p.x, 4.5f);
+  }
+  EXPECT_EQ(shown, expected);
+}
+
+TEST_F(TerrainBrushTest, AwakeCircleIsClippedOnceWhenTheSceneStarts) {
+  DestructibleTerrain* t = MakeTerrain(true, {1, 0, 0});
+  auto* go = engine::GameObject::Create("Hole");
+  go->SetActive(false);
+  go->transform().SetPosition({3.125f, 2.125f, 0});
+  auto* clipper = go->AddComponent<AwakeCircleClipper>();
+  clipper->terrain = t;
+  go->SetActive(true);
+  Step(3);
+  ExpectNear({clipper->clipPosition.x, clipper->clipPosition.y, 0}, {2.125f, 2.125f, 0});
+  const double circle = 10 * 0.5 * 0.36 * std::sin(2 * M_PI / 10);
+  EXPECT_NEAR(4.25 * 4.25 - TotalArea(*t), circle, 1e-3);
 }
 
 }  // namespace

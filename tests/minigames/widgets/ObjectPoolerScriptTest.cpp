@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "minigames/IPooledObject.h"
@@ -112,6 +113,18 @@ TEST_F(ObjectPoolerScriptTest, RockIsThrownFromNearThePen) {
   engine::Vector3 moved = rock->transform().position();
   EXPECT_NE(moved.x, p.x) << "its body carries it";
   EXPECT_FLOAT_EQ(moved.z, 3.8f);
+}
+
+TEST_F(ObjectPoolerScriptTest, PoolWithoutCopiesGrowsOrReportsItsEmpty) {
+  ObjectPoolerScript* growing = MakePooler(0, true);
+  GameObject* rock = Rock(growing);
+  ASSERT_NE(rock, nullptr);
+  EXPECT_TRUE(rock->activeSelf());
+  EXPECT_EQ(growing->poolDictionary.at("Rock").size(), 1u);
+  engine::Objects::DestroyImmediate(growing->gameObject());
+  ObjectPoolerScript* fixed = MakePooler(0, false);
+  EXPECT_EQ(fixed->SpawnFromPool("Rock"), nullptr);
+  EXPECT_TRUE(engine::Log::Contains("Pool is empty: Rock"));
 }
 
 }  // namespace

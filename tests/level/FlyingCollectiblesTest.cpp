@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "board/BallManager.h"
+#include "board/GameBoardManager.h"
+#include "data/ABTestManager.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scenes.h"
+#include "engine/present/ui/Text.h"
+#include "level/AddCointEffect.h"
+#include "level/ColorBallUI.h"
+#include "level/CostomTopBanner.h"
+#include "level/DoobersManager.h"
+#include "level/LevelGoal.h"
+#include "level/LoadingEdge.h"
+#include "menu/GameScenes.h"
+#include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectTransform.h"
+#include "SessionFixture.h"
+
+namespace {
+
+// The level scene of saga level 1 with its board, its goal slots and the flights.
+class FlyingCollectiblesTest : public SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    ABTestManager::GlobalConfig.MiniGame = false;
+    GameScenes::Register();
+    engine::Scenes::LoadAsync(GameScenes::kLevelScene);
+    ASSERT_TRUE(app().StepUntil([] { return engine::Scenes::ActiveName() == GameScenes::kLevelScene; }, 2));
+    StepSeconds(0.5);
+    doobers = DoobersManager::Instance();
+    ASSERT_NE(doobers, nullptr);
+  }
+  // A shown colour goal slot, and a piece of that colour on the board.
+  ColorBallUI* ColourSlot() {
+    for (const auto& slot : doobers->colorBallTargets) {
+      const int kind = static_cast<int>(slot->GetPlayerType());
+      if (slot->gameObject()->activeInHierarchy() && kind >= 0 && kind <= 4) return slot.Get();
+    }
+    return nullptr;
+  }
+  BallManager* PieceOf(PlayerType kind) {
+    for (BallManager* piece : engine::Objects::FindObjectsOfType<BallManager>()) {
+      if (piece->CurBallType == kind) return piece;
+    }
+    return nullptr;
+  }
+  static engine::Text* CountOf(ColorBallUI* slot) {
+    return slot->transform().parent()->Find("Count")->gameObject()->GetComponent<engine::Text>();
+  }
+
+  DoobersManager* doobers = nullptr;
+};
+
+TEST_F(FlyingCollectiblesTest, ADooberLowersItsGoalsShownNumberWhenItLands) {
+  ColorBallUI* slot = ColourSlot();
+  ASSERT_NE(slot, nullptr) << "level 1 has a colour goal";
+  BallManager* piece = PieceOf(slot->GetPlayerType());
+  ASSERT_NE(piece, nullptr);
+  engine::Text* count = CountOf(slot);
+  LevelGoal* goal = LevelGoal::Instance();
+  const int left = std::stoi(count->text());
+  count->SetText(std::to_string(left + 2));  // two pieces cleared and still in flight
+  doobers->DooberToObjectives(piece, slot->GetPlayerType(), false);
+  EXPECT_EQ(doobers->flying, 1);
+  EXPECT_EQ(count->text(), std::to_string(left + 2)) << "not before it lands";
+  StepSeconds(2.5);
+  EXPECT_EQ(doobers->landed, 1);
+  EXPECT_EQ(count->text(), std::to_string(left + 1));
+  // Never below what is left: a doober landing after the panel's refresh changes nothing.
+  count->SetText(std::to_string(left));
+  doobers->DooberToObjectives(piece, slot->GetPlayerType(), false);
+  StepSeconds(2.5);
+  EXPECT_EQ(count->text(), std::to_string(left));
+  (void)goal;
+
+  // A kind with no slot flies nothing; nor does a piece that is no colour.
+  doobers->DooberToObjectives(piece, PlayerType::Box, false);
+  EXPECT_EQ(doobers->flying, 0);
+  const PlayerType kind = piece->CurBallType;
+  piece->CurBallType = PlayerType::Box;
+  doobers->DooberToObjectives(piece, slot->GetPlayerType(), false);
+  piece->CurBallType = kind;
+  EXPECT_EQ(doobers->flying, 0);
+}
+
+TEST_F(FlyingCollectiblesTest, TheLaterOfTwoSlotsOfAKindIsTheTarget) {
+  ColorBallUI* slot = ColourSlot();
+  ASSERT_NE(slot, nullptr);
+  engine::GameObject* copy = engine::Objects::Clone(slot->gameObject(), slot->transform().parent()->gameObject());
+  doobers->colorBallTargets.push_back(copy->GetComponent<ColorBallUI>());
+  EXPECT_EQ(doobers->GetTopBarTargetPosition(slot->GetPlayerType(), false), copy->GetComponent<ColorBallUI>());
+  EXPECT_EQ(doobers->GetTopBarTargetPosition(PlayerType::Box, false), nullptr);
+}
+
+TEST_F(FlyingCollectiblesTest, ThreeStarsCountThemselvesAsTheyLand) {
+  LevelGoal* goal = LevelGoal::Instance();
+  const int before = goal->starsNumber;
+  AddCointEffect* stars = AddCointEffect::Instance();
+  for (int i = 0; i < 3; ++i) stars->AddNewLive({0, 0, 0}, true);
+  EXPECT_EQ(goal->starsNumber, before);
+  StepSeconds(1.2);
+  EXPECT_EQ(goal->starsNumber, before + 3);
+}
+
+TEST_F(FlyingCollectiblesTest, KindsWithTheirOwnIconKeepIt) {
+  EXPECT_TRUE(ColorBallUI::KeepsOwnIcon(PlayerType::Box));
+  EXPECT_TRUE(ColorBallUI::KeepsOwnIcon(PlayerType::Random));
+  EXPECT_TRUE(ColorBallUI::KeepsOwnIcon(PlayerType::Pearl));
+  EXPECT_TRUE(ColorBallUI::KeepsOwnIcon(PlayerType::Unknown));
+  EXPECT_FALSE(ColorBallUI::KeepsOwnIcon(PlayerType::PlayerGreen));
+  EXPECT_FALSE(ColorBallUI::KeepsOwnIcon(PlayerType::Joker));
+}
+
+TEST_F(FlyingCollectiblesTest, TheEdgeMarkerRidesOnTheFill) {
+  engine::GameObject* bar = engine::GameObject::Create("Bar", LevelGoal::Instance()->moves_Text->gameObject());
+  engine::RectTransform::Of(bar)->SetSizeDelta({40, 200});
+  auto* image = bar->AddComponent<engine::Image>();
+  image->SetType(engine::Image::Type::Filled);
+  image->SetFillAmount(0.5f);
+  engine::GameObject* marker = engine::GameObject::Create("Edge", bar);
+  auto* edge = marker->AddComponent<LoadingEdge>();
+  edge->targetImage = image;
+  edge->Gap = 10;
+  Step(2);
+  EXPECT_FLOAT_EQ(marker->transform().localPosition().y, 90);
+  image->SetFillAmount(0);
+  Step(2);
+  EXPECT_FLOAT_EQ(marker->transform().localScale().x, 0) << "hidden at fill 0";
+}
+
+}  // namespace
