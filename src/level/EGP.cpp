@@ -24,6 +24,7 @@
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelPanel.h"
+#include "level/PreGamePopup.h"
 #include "menu/AdsGameManager.h"
 #include "menu/BlackoutFader.h"
 #include "shop/ShopItemsValues.h"
@@ -498,7 +499,11 @@ void EGP::ExitEGP() {
     if (GameStateManager* state = GameStateManager::Instance()) state->StopAskingForMovies();
     bool preGame = ABTestManager::GlobalConfig2.PreBoostersv2 &&
                    ClearedLevels() >= ABTestManager::GlobalConfig2.PreGameBoostersStartLevel && !DrawingLevel();
-    if (preGame) engine::Log::Info("[Level] the failure view stands in for the pre-level booster pop-up");
+    // The pre-level booster pop-up of the failure replaces the view (its start retries).
+    if (preGame && PreGamePopup::Instance()) {
+      self->LevelFailed->SetActive(false);
+      self->gameObject()->SetActive(false);
+    }
   };
   if (!popUp || !popUp->activeSelf()) {
     arrive();
