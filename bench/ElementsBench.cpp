@@ -57,13 +57,13 @@ LevelInfo FullBoard() {
   return info;
 }
 
-// One end-of-turn pass of a played turn per iteration (clouds and grass spread, switches
-// checked) on a fresh, settled board; the setup is untimed.
-void BM_EndOfTurnPassOnCellLayers9x9(benchmark::State& state) {
+// One end-of-turn pass of a played turn per iteration on a fresh, settled board that setup then
+// prepares; the build, the settling and the setup are untimed.
+template <class Setup>
+void TimeEndOfTurnPasses(benchmark::State& state, const LevelInfo& level, Setup&& setup) {
   engine::Log::SetPrintLevel(engine::LogLevel::Error);
-  LevelInfo level = FullBoard();
   std::optional<engine::App> app;
-  double frames = 0;
+  double frames = 0, sequences = 0;
   for (auto _ : state) {
     state.PauseTiming();
     app.reset();
@@ -71,18 +71,27 @@ void BM_EndOfTurnPassOnCellLayers9x9(benchmark::State& state) {
     engine::Random::InitState(3);
     GameBoardManager* board = BoardScene::Build(level);
     app->StepUntil([board] { return AutoplayBot::BoardIdle(*board); }, 5);
+    setup(*board);
     GameBoardTurn* turn = board->Turn();
+    int started = turn->sequencesStarted;
     int finished = turn->sequencesFinished;
     int startFrame = engine::Time::frameCount();
     state.ResumeTiming();
     turn->AfterBallDestructionCheck(true, true, 0);
-    app->StepUntil([turn, finished] { return turn->sequencesFinished > finished; }, 10);
+    app->StepUntil([turn, finished] { return turn->sequencesFinished > finished; }, 20);
     state.PauseTiming();
     frames += engine::Time::frameCount() - startFrame;
+    sequences += turn->sequencesStarted - started;
     state.ResumeTiming();
   }
   app.reset();
   state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+  state.counters["sequences"] = benchmark::Counter(sequences, benchmark::Counter::kAvgIterations);
+}
+
+// Clouds and grass spread, switches checked.
+void BM_EndOfTurnPassOnCellLayers9x9(benchmark::State& state) {
+  TimeEndOfTurnPasses(state, FullBoard(), [](GameBoardManager&) {});
 }
 BENCHMARK(BM_EndOfTurnPassOnCellLayers9x9)->Unit(benchmark::kMicrosecond);
 
@@ -120,43 +129,18 @@ void Put(GameBoardManager& board, PlayerType kind, int x, int z) {
   board.CreateBallWithType(kind, p.x, p.y, p.z, x, z, cell, false);
 }
 
-// One end-of-turn pass of a played turn per iteration on a settled board where every moving
-// element has work: two sheep pairs, a row of bulls, two open dolls and four ready owls (their
-// flights, bursts and charges restart the pass), the other dolls walking; the setup is untimed.
+// Every moving element has work: two sheep pairs, a row of bulls, two open dolls and four ready
+// owls (their flights, bursts and charges restart the pass), the other dolls walking.
 void BM_EndOfTurnPassOnMixedElements9x9(benchmark::State& state) {
-  engine::Log::SetPrintLevel(engine::LogLevel::Error);
-  LevelInfo level = MixedBoard();
-  std::optional<engine::App> app;
-  double frames = 0, sequences = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    app.reset();
-    app.emplace(engine::AppOptions{.virtualTime = true, .fps = 60, .dataFolder = {}});
-    engine::Random::InitState(3);
-    GameBoardManager* board = BoardScene::Build(level);
-    app->StepUntil([board] { return AutoplayBot::BoardIdle(*board); }, 5);
-    Put(*board, PlayerType::Sheep, 2, 7);
-    Put(*board, PlayerType::Sheep, 6, 7);
-    Put(*board, PlayerType::Bull, 4, 5);
+  TimeEndOfTurnPasses(state, MixedBoard(), [](GameBoardManager& board) {
+    Put(board, PlayerType::Sheep, 2, 7);
+    Put(board, PlayerType::Sheep, 6, 7);
+    Put(board, PlayerType::Bull, 4, 5);
     for (int x : {2, 6}) {
-      if (Beetle* doll = board->BallMgrsArr.at(x, 6)->GetComponent<Beetle>()) doll->currentStage = 4;
+      if (Beetle* doll = board.BallMgrsArr.at(x, 6)->GetComponent<Beetle>()) doll->currentStage = 4;
     }
-    for (int x : {0, 3, 5, 8}) board->GBLayer->Owl->ReachedPoint(board->BallMgrsArr.at(x, 0).Get(), 0);
-    GameBoardTurn* turn = board->Turn();
-    int started = turn->sequencesStarted;
-    int finished = turn->sequencesFinished;
-    int startFrame = engine::Time::frameCount();
-    state.ResumeTiming();
-    turn->AfterBallDestructionCheck(true, true, 0);
-    app->StepUntil([turn, finished] { return turn->sequencesFinished > finished; }, 20);
-    state.PauseTiming();
-    frames += engine::Time::frameCount() - startFrame;
-    sequences += turn->sequencesStarted - started;
-    state.ResumeTiming();
-  }
-  app.reset();
-  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
-  state.counters["sequences"] = benchmark::Counter(sequences, benchmark::Counter::kAvgIterations);
+    for (int x : {0, 3, 5, 8}) board.GBLayer->Owl->ReachedPoint(board.BallMgrsArr.at(x, 0).Get(), 0);
+  });
 }
 BENCHMARK(BM_EndOfTurnPassOnMixedElements9x9)->Unit(benchmark::kMicrosecond);
 

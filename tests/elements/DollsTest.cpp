@@ -176,3 +176,22 @@ TEST_F(DollsTest, AtTheEdgeADollBumpsAndTurnsLaterUnderACloudItStays) {
   EXPECT_EQ(clouded->CurBallDirection, PlayerDirection::Down) << "a clouded doll neither moves nor turns";
   EXPECT_EQ(Piece(2, 0), clouded.Get());
 }
+
+TEST_F(DollsTest, AnIdleDollHopsEveryFewSecondsButNotWhileTheBoardIsBusy) {
+  BoardWithDolls({{1, 1, PlayerDirection::Down}});
+  engine::Ref<BallManager> doll = Piece(1, 1);
+  engine::GameObject* shell = Doll(doll.Get())->CurrentShell();
+  ASSERT_NE(shell, nullptr);
+  auto highest = [&](double seconds) {
+    float top = 0;
+    app().StepUntil([&] {
+      top = std::max(top, shell->transform().localPosition().y);
+      return false;
+    }, seconds);
+    return top;
+  };
+  board().Turn()->state.stopTouches = true;
+  EXPECT_FLOAT_EQ(highest(4.5), 0) << "no hop while the board is busy";
+  board().Turn()->state.stopTouches = false;
+  EXPECT_GE(highest(6.5), 0.2f) << "a hop of 0.25 to 0.35 within 4 to 6 s";
+}

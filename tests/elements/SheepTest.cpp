@@ -116,8 +116,14 @@ TEST_F(SheepTest, ASheepTakesTheLinkColourAndGetsItsOwnLookBack) {
   Drag({{0, 0}, {1, 0}, {2, 0}}, false);
   EXPECT_EQ(s->CurBallColor, PlayerColor::Red);
   EXPECT_EQ(s->ballColor, Piece(0, 0)->ballColor);
+  // A marker shows where the sheep will settle: the link's last cell.
+  ASSERT_FALSE(sheep().pairsPreviewList.empty());
+  engine::GameObject* marker = sheep().pairsPreviewList[0].Get();
+  EXPECT_TRUE(marker->activeSelf());
+  EXPECT_NEAR(marker->transform().position().x, Piece(2, 0)->transform().position().x, 1e-4);
   Release({2, 0});
   ASSERT_TRUE(Settle());
+  EXPECT_FALSE(marker->activeSelf()) << "hidden once the link is resolved";
   ASSERT_TRUE(s) << "a linked sheep is not cleared";
   EXPECT_EQ(s->CurBallColor, PlayerColor::Original);
   EXPECT_EQ(s->ballColor, own);
