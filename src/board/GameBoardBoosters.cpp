@@ -200,8 +200,8 @@ void GameBoardBoosters::AddBomb(bool random, bool smallBoom, bool Disco) {
   }
   GB->Blast()->link.firstBall = target;
   GB->Turn()->state.stopTouches = true;
-  // The bar shows the bomb (the dynamite look for the pre-game bomb) and spends it unless free.
-  (void)Disco;
+  // The bar spends the bomb unless the board placed it by itself.
+  if (Powerups* bar = Powerups::Instance()) bar->AddBomb(target->transform().position(), random, Disco ? DynamitePref : "");
   isManualTrigger = true;
   float delay = 0.8f;
   bool foreBig = false;
@@ -292,8 +292,9 @@ BallManager* GameBoardBoosters::StartRocketBooster(bool random, int pattern) {
 }
 
 void GameBoardBoosters::AddRocket(bool random) {
-  // The bar spends the rocket unless free.
   BallManager* target = StartRocketBooster(random, 2);
+  // The bar spends the rocket unless the board placed it by itself.
+  if (Powerups* bar = Powerups::Instance(); bar && target) bar->AddRocket(target->transform().position(), random);
   if (!target || !ABTestManager::VovoriVizaConfig.VovoriViza || !GB->CollectRockets) return;
   if (GameStateManager* state = GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
   if (GameBoardEffects* effects = GB->GBLayer ? GB->GBLayer->Effects.Get() : nullptr) {
@@ -430,8 +431,8 @@ void GameBoardBoosters::SwitchColor(bool hint) {
     }
   }
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlaySwapEvent();
-  // Unless free (the idle hint), the bar spends a shuffle.
-  (void)hint;
+  // The idle hint's reshuffle is free; the player's is spent by the bar.
+  if (Powerups* bar = Powerups::Instance(); bar && !hint) bar->AddColor();
   DelayedCheckBoard();
 }
 

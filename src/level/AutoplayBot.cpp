@@ -21,7 +21,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Scheduler.h"
 #include "engine/physics/Camera.h"
+#include "core/EconomyManager.h"
+#include "engine/present/ui/Button.h"
+#include "level/EGP.h"
 #include "level/GameHint.h"
+#include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "level/TutorialInGame.h"
@@ -203,12 +207,30 @@ void AutoplayBot::Queue(const Plan& plan) {
   events_.push_back({engine::TouchPhase::Ended, plan.cells.back()});
 }
 
+bool AutoplayBot::TakeContinue() {
+  if (continues_ >= kMaxContinues) return false;
+  GameMenuManager* menu = GameMenuManager::Instance();
+  EGP* offer = menu && menu->ActiveEGP ? menu->ActiveEGP->GetComponent<EGP>() : nullptr;
+  const GameStateManager* session = GameStateManager::Instance();
+  const EconomyManager* economy = EconomyManager::Instance();
+  if (!offer || !session || !economy || economy->GetCoins() < EGP::Price(session->stageEGP)) return false;
+  engine::GameObject* coins = offer->CoinButton();
+  if (!coins) return static_cast<bool>(offer->outOfMovies);  // wait while the banner drops in
+  auto* button = coins ? coins->GetComponent<engine::Button>() : nullptr;
+  if (!button) return false;
+  ++continues_;
+  events_.clear();
+  button->Click();
+  return true;
+}
+
 void AutoplayBot::Update() {
   if (finished()) return;
   if (!board_) board_ = GameBoardManager::Instance();
   GameBoardManager* board = board_.Get();
   if (!board || !board->RGOM || !board->RGOM->GameStateMgr) return;
   GameState state = board->RGOM->GameStateMgr->CurGameState;
+  if (state == GameState::LevelFailed && TakeContinue()) return;
   if (state == GameState::LevelComplete || state == GameState::LevelFailed) {
     result_ = state == GameState::LevelComplete ? "won" : "lost";
     return;

@@ -56,6 +56,10 @@ class AutoplayBot : public engine::Component {
   // How long a board without a link is given for the idle hint's free reshuffle.
   static constexpr double kReshuffleWait = 8.0;
 
+  // Coin continues the bot takes in one level at most (each costs more than the last).
+  static constexpr int kMaxContinues = 3;
+  int continues() const { return continues_; }
+
   // "won", "lost" or "stuck" once the bot is done; empty while it plays.
   const std::string& result() const { return result_; }
   bool finished() const { return !result_.empty(); }
@@ -76,5 +80,8 @@ class AutoplayBot : public engine::Component {
   std::deque<Event> events_;
   std::string result_;
   int links_ = 0;
+  int continues_ = 0;
+  // Out of moves: a coin continue when it has the coins; false when the level is lost.
+  bool TakeContinue();
   double noLinkSince_ = -1;
 };

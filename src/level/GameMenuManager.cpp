@@ -18,6 +18,7 @@
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "events/pass/CollectorsPassUtils.h"
+#include "level/EGP.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "level/LevelPanel.h"
@@ -117,36 +118,26 @@ void GameMenuManager::HideShop() {
   if (ShopManager* shop = ShopManager::Instance()) shop->ShopClosedFunnelEvent(true);
 }
 
+EGP* GameMenuManager::NewEGP() {
+  DestroyHeld(ActiveEGP);
+  EGP* egp = EGP::Build(menuCanvas.Get(), kEndOfGame);
+  ActiveEGP = egp->gameObject();
+  return egp;
+}
+
 void GameMenuManager::ShowQuitEGP() {
   isOpenUI = false;
   DestroyHeld(ActiveSettings);
-  DestroyHeld(ActiveEGP);
-  engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kEndOfGame, "Quit level?");
-  LevelPanel::AddLine(panel, "Lost", "You will lose this level's progress.", 120, 44);
-  LevelPanel::AddButton(panel, kQuitButton, "Quit", -80, [this] {
-    if (GameStateManager* state = GameStateManager::Instance()) state->ResetCollectibles();
-    ReplaceScene(BlackoutFader::kMenuScene);
-  });
-  LevelPanel::AddButton(panel, kResumeButton, "Keep playing", -280, [this] { HideExtraMoves(); });
-  ActiveEGP = panel;
+  NewEGP()->OpenQuit();
 }
 
 void GameMenuManager::ShowExtraMoves(int EGPSteps, bool Fail) {
-  DestroyHeld(ActiveEGP);
+  EGP* egp = NewEGP();
   if (Fail) {
-    ShowFailureView();
-    return;
+    egp->ShowLevelFail();
+  } else {
+    egp->UpdateValues(EGPSteps);
   }
-  // The continue offer's stages come with the continue; until then the player can only give up.
-  engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kEndOfGame, "Out of moves");
-  LevelPanel::AddLine(panel, "Stage", "Continue " + std::to_string(EGPSteps), 140, 44);
-  if (const LevelGoal* goal = LevelGoal::Instance()) {
-    LevelPanel::AddLine(panel, "GoalsLeft", std::to_string(goal->GetGoalsSum()) + " goals left", 40, 52);
-  }
-  LevelPanel::AddButton(panel, kGiveUpButton, "Give up", -200, [] {
-    if (GameStateManager* state = GameStateManager::Instance()) state->ShowLevelFail();
-  });
-  ActiveEGP = panel;
 }
 
 void GameMenuManager::HideExtraMoves() { DestroyHeld(ActiveEGP); }
@@ -177,14 +168,9 @@ void GameMenuManager::ShowLevelFail() {
 }
 
 void GameMenuManager::ShowFailureView() {
-  DestroyHeld(ActiveEGP);
-  const GameStateManager* state = GameStateManager::Instance();
-  int level = state ? state->Level : CurrentLevel();
-  engine::GameObject* panel = LevelPanel::Make(menuCanvas.Get(), kEndOfGame, "Level " + std::to_string(level));
-  LevelPanel::AddLine(panel, "Failed", "Level failed", 160, 72);
-  LevelPanel::AddButton(panel, kRetryButton, "Retry", -60, [this] { TryAgain(); });
-  LevelPanel::AddButton(panel, kMenuButton, "Menu", -260, [this] { ReplaceScene(BlackoutFader::kMenuScene); });
-  ActiveEGP = panel;
+  EGP* egp = ActiveEGP ? ActiveEGP->GetComponent<EGP>() : nullptr;
+  if (!egp) egp = NewEGP();
+  egp->ShowFailureView();
   isOpenUI = true;
 }
 

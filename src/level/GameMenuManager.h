@@ -10,6 +10,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 class BlackoutFader;
+class EGP;
 class LeaguesManager;
 
 // The level scene's menus: the settings overlay, the end-of-game pop-up (continue offer, quit
@@ -82,6 +83,8 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
 
  private:
   engine::GameObject* FloatingText(const engine::Text* source, const std::string& text, double life);
+  // A new end-of-game pop-up in place of the one shown.
+  EGP* NewEGP();
   // The failure view of the end-of-game pop-up.
   void ShowFailureView();
 };

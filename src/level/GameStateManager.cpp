@@ -33,7 +33,15 @@
 #include "level/ConstantsGame.h"
 #include "level/CreatRandomLevel.h"
 #include "level/GameMenuManager.h"
+#include "level/EGP.h"
 #include "level/LevelGoal.h"
+#include "level/Powerups.h"
+#include "board/GameBoardBoosters.h"
+#include "board/GameBoardManager.h"
+#include "board/GameBoardLayers.h"
+#include "core/Localization.h"
+#include "menu/AdsGameManager.h"
+#include "shop/ShopManager.h"
 
 using engine::Prefs;
 using Game::Scripts::Data::GameData;
@@ -214,6 +222,118 @@ void GameStateManager::ShowLevelFail() {
   if (menu) menu->ShowLevelFail();
   Prefs::Save();
 }
+
+// ---------------------------------------------------------------- continues
+
+int GameStateManager::GetExtraMoves() const {
+  const auto& c = ABTestManager::EGPConfig;
+  if (!c.EPGPlus1) return c.Moves1;
+  int base = stageEGP == 1 ? (EGP::NoVideoAtFirstStage() ? c.MovesNoRV : c.Moves1) : c.Moves2;
+  int bonus = Prefs::GetInt(kEGPPlus1, 0);
+  if (bonus <= 0 || stageEGP != 1) return base;
+  return base + std::min(bonus, kMaxContinueBonus);
+}
+
+void GameStateManager::AddMoviesCoins() {
+  EconomyManager* economy = EconomyManager::Instance();
+  const int coins = economy ? economy->GetCoins() : 0;
+  const int moves = GetExtraMoves();
+  const int stage = stageEGP;
+  const int price = EGP::Price(stage);
+  GameMenuManager* menu = GameMenuManager::Instance();
+  if (!economy || coins < price) {
+    if (menu) menu->AddLabelError(Localization::GetTranslation("Need_coins"));
+    OnExtraMoves = true;
+    if (ShopManager* shop = ShopManager::Instance()) {
+      shop->LookForExtraMove = engine::Callback<>::Method(this, &GameStateManager::LookForExtraMove);
+    }
+    if (menu) menu->ShowShop(true);
+    return;
+  }
+  if (stage >= 2) {
+    engine::Scheduler::After(
+        kContinueBombDelay,
+        [] {
+          GameBoardManager* board = GameBoardManager::Instance();
+          if (board && board->GBLayer && board->GBLayer->Boosters) board->GBLayer->Boosters->AddBomb(true, false, false);
+        },
+        this, {.name = "ContinueBomb"});
+  }
+  if (stage >= 4) {
+    engine::Scheduler::After(
+        kContinueRocketDelay,
+        [] {
+          GameBoardManager* board = GameBoardManager::Instance();
+          if (board && board->GBLayer && board->GBLayer->Boosters) board->GBLayer->Boosters->AddRocket(true);
+        },
+        this, {.name = "ContinueRocket"});
+  }
+  Powerups* bar = Powerups::Instance();
+  if (bar) bar->coinsUsed += price;
+  economy->SetCoins(-price, 0, CurrencyUsed::Non, "", PlacementType::ExtraMoves, "", "egp_step_" + std::to_string(stage),
+                    0);
+  AddMoves(true, moves);
+  stageEGP += 1;
+  if (bar) bar->UpdateText();
+}
+
+void GameStateManager::LookForExtraMove() {
+  if (OnExtraMoves) AddMoviesCoins();
+}
+
+void GameStateManager::AddMoviesVideo(SkipItButton* skipItButton) {
+  AdsGameManager::ShowRewardedVideo(engine::Callback<bool>::Method(this, &GameStateManager::AddMoviesRV), "ExtraMoves",
+                                    skipItButton);
+}
+
+void GameStateManager::AddMoviesRV(bool rewarded) {
+  if (!rewarded) return;
+  stopUI = false;
+  const auto& c = ABTestManager::EGPConfig;
+  // The video continue takes the whole bonus, without the coin continue's cap.
+  int moves = c.Moves1;
+  if (c.EPGPlus1) {
+    moves += Prefs::GetInt(kEGPPlus1, 0);
+  } else if (ABTestManager::DotsConfig.DotsLevels) {
+    moves += c.Moves1;
+  }
+  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData.moves += moves;
+  if (GameMenuManager* menu = GameMenuManager::Instance()) {
+    menu->egpsRvUsed += 1;
+    menu->EGPUsed += 1;
+  }
+  ResetAfterExtraMoves();
+  stageEGP += 1;
+}
+
+void GameStateManager::AddMoves(bool add, int moves) {
+  if (!add) return;
+  stopUI = false;
+  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData.moves += moves;
+  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->EGPUsed += 1;
+  ResetAfterExtraMoves();
+}
+
+void GameStateManager::AddMovesStopTheWheel(int MovesToAdd) {
+  AddMoves(true, MovesToAdd);
+  ResetAfterExtraMoves();
+}
+
+void GameStateManager::ResetAfterExtraMoves() {
+  if (LevelGoal* goal = LevelGoal::Instance()) goal->UpdateGoaldsText(false);
+  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->HideExtraMoves();
+  CurGameState = GameState::InGame;
+}
+
+void GameStateManager::StopAskingForMovies() {
+  if (!Nimbrel::IsInterstitialAvailable()) {
+    ShowLevelFail();
+    return;
+  }
+  AdsGameManager::ShowInterstitial(engine::Callback<>::Method(this, &GameStateManager::ShowLevelFail));
+}
+
+void GameStateManager::ResetStreaks() { Prefs::SetInt(kStreakDots, 0); }
 
 // ---------------------------------------------------------------- results hand-off
 

@@ -5,6 +5,7 @@
 #include "level/GameState.h"
 
 class RefGOManager;
+class SkipItButton;
 
 // The state of one play of a saga level: opens it (launch count, level number, difficulty,
 // tries), takes the board's win or loss, writes what the finished level leaves behind and hands
@@ -59,6 +60,24 @@ class GameStateManager : public SingletonMB<GameStateManager> {
   // The loss the player accepted: streaks down, the level-finish report, the failure view.
   void ShowLevelFail();
   void LessMove();
+
+  // Continues: the moves a coin continue grants at the current stage, the coin and video
+  // continues, and the resumption after a purchase in the shop the continue opened.
+  static constexpr int kMaxContinueBonus = 12;
+  static constexpr double kContinueBombDelay = 0.2;
+  static constexpr double kContinueRocketDelay = 1.25;
+  int GetExtraMoves() const;
+  void AddMoviesCoins();
+  void LookForExtraMove();
+  void AddMoviesVideo(SkipItButton* skipItButton);
+  void AddMoviesRV(bool rewarded);
+  void AddMoves(bool add, int moves);
+  void AddMovesStopTheWheel(int MovesToAdd);
+  void ResetAfterExtraMoves();
+  // The give-up: the failure bookkeeping after an interstitial when one is ready.
+  void StopAskingForMovies();
+  // "StreakDots" back to 0.
+  void ResetStreaks();
 
   // What a won level hands to quests, leagues and live events.
   void GrantCollectibles();

@@ -17,6 +17,7 @@
 #include "level/LevelGoal.h"
 #include "level/LevelHud.h"
 #include "level/LevelPanel.h"
+#include "level/Powerups.h"
 #include "level/RestingBonus.h"
 #include "level/PreGamePopup.h"
 #include "level/StreakManager.h"
@@ -126,6 +127,7 @@ void LevelScene::Build(std::optional<int> startLevel) {
     camera->fieldOfView = kClassicFieldOfView;
   }
   LevelHud::Build(goal, menu, board->RGOM.Get(), state);
+  if (Powerups* bar = Powerups::Instance()) bar->BuildBar(menu->menuCanvas.Get());
   auto* hint = engine::GameObject::Create("GameHint")->AddComponent<GameHint>();
   hint->gameBoard = board;
   MakeRestingBonus(menu->menuCanvas.Get(), goal->moves_Text.Get());

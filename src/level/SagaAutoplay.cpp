@@ -102,6 +102,7 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
   auto playWall = wallStart;
   engine::Ref<AutoplayBot> bot;
   engine::Ref<engine::GameObject> pressed;  // each end button is pressed once
+  double pressedAt = 0;
   bool reported = false;
   while (result.plays < plays) {
     if (engine::Time::frameCount() - playStart > kMaxFramesPerPlay) {
@@ -169,7 +170,13 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
       continue;
     }
     engine::GameObject* end = reported ? EndButton() : nullptr;
-    if (end && end != pressed.Get() && Press(end)) pressed = end;
+    // The give-up shows one loss panel per press: the same button may be pressed again a moment later.
+    bool again = end && end == pressed.Get() && end->name() == GameMenuManager::kGiveUpButton &&
+                 engine::Time::timeAsDouble() - pressedAt >= kPressAgain;
+    if (end && (end != pressed.Get() || again) && Press(end)) {
+      pressed = end;
+      pressedAt = engine::Time::timeAsDouble();
+    }
   }
   result.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
   return result;

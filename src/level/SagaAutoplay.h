@@ -19,6 +19,7 @@ class SagaAutoplay {
   static constexpr int64_t kMaxFramesPerPlay = 60 * 600;
   // The menu is left alone this long before the play button is pressed.
   static constexpr double kMenuPause = 0.5;
+  static constexpr double kPressAgain = 1.0;
 
   struct Result {
     int plays = 0;

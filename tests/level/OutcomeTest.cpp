@@ -263,7 +263,8 @@ TEST_F(OutcomeTest, ALossLowersTheStreaksAndLeavesTheFailureView) {
     EXPECT_EQ(Prefs::GetInt(GameMenuManager::kLoseScene), 1);
     EXPECT_EQ(Prefs::GetInt(GameStateManager::kIsLastGameWon), 0);
     ASSERT_TRUE(menu->ActiveEGP);
-    EXPECT_NE(menu->ActiveEGP->transform().Find("Card/RetryButton"), nullptr);
+    ASSERT_NE(menu->ActiveEGP->transform().Find("LevelFailed/Card/RetryButton"), nullptr);
+    EXPECT_TRUE(menu->ActiveEGP->transform().Find("LevelFailed/Card/RetryButton")->gameObject()->activeInHierarchy());
     EXPECT_EQ(Game().Level, 5);
     for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject()}) engine::Objects::DestroyImmediate(go);
   }
@@ -357,7 +358,7 @@ TEST_F(OutcomeTest, TheBackKeyPausesThePlayAndTheQuitViewLeadsToTheMenu) {
   menu->ShowQuitEGP();
   EXPECT_FALSE(menu->ActiveSettings);
   ASSERT_TRUE(menu->ActiveEGP);
-  engine::Transform* quit = menu->ActiveEGP->transform().Find("Card/QuitButton");
+  engine::Transform* quit = menu->ActiveEGP->transform().Find("PopUp/Card/QuitGame/QuitButton");
   ASSERT_NE(quit, nullptr);
   quit->gameObject()->GetComponent<engine::Button>()->Click();
   EXPECT_EQ(Prefs::GetInt("QUEST_PROGRESS_6", -1), 0) << "quitting hands over like a loss";

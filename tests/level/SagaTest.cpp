@@ -111,10 +111,13 @@ TEST_F(SagaTest, ALostLevelIsGivenUpAndPlayedAgainFromTheMenu) {
   Prefs::SetInt(LevelGoal::kWinStreak, 3);
   std::vector<AutoplayReport> reports = Play(2);
   ASSERT_EQ(reports.size(), 2u);
-  for (const AutoplayReport& r : reports) {
+  // The first-launch coins pay for one continue of three moves; the second play has no coins.
+  const int movesUsed[] = {2 + 3, 2};
+  for (size_t i = 0; i < reports.size(); ++i) {
+    const AutoplayReport& r = reports[i];
     EXPECT_EQ(r.level, 1);
     EXPECT_EQ(r.result, "lost");
-    EXPECT_EQ(r.movesUsed, 2);
+    EXPECT_EQ(r.movesUsed, movesUsed[i]);
   }
   EXPECT_EQ(engine::Scenes::ActiveName(), GameScenes::kMenuScene);
   EXPECT_EQ(Game().Level, 0);

@@ -1,0 +1,614 @@
+#include "level/EGP.h"
+
+#include <algorithm>
+
+#include "core/EconomyManager.h"
+#include "core/ElevatixManager.h"
+#include "core/Localization.h"
+#include "core/Nimbrel.h"
+#include "data/ABTestManager.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
+#include "engine/present/tween/Tweens.h"
+#include "engine/present/ui/Button.h"
+#include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectTransform.h"
+#include "engine/present/ui/Text.h"
+#include "engine/storage/Prefs.h"
+#include "events/collection/SpaceMissionUtils.h"
+#include "events/collection/VuzaZidUtils.h"
+#include "events/pass/CollectorsPassUtils.h"
+#include "level/GameMenuManager.h"
+#include "level/GameStateManager.h"
+#include "level/LevelPanel.h"
+#include "level/PreGamePopup.h"
+#include "menu/AdsGameManager.h"
+#include "menu/BlackoutFader.h"
+#include "shop/ShopItemsValues.h"
+
+using engine::Prefs;
+
+namespace {
+
+int ClearedLevels() {
+  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  return game ? game->Level : 0;
+}
+
+bool InfiniteLives() {
+  EconomyManager* economy = EconomyManager::Instance();
+  return economy && economy->GetInfinitLives();
+}
+
+bool DrawingLevel() {
+  const GameMenuManager* menu = GameMenuManager::Instance();
+  return menu && menu->IsLevelDraw;
+}
+
+std::string Formatted(const std::string& key, const std::string& value) {
+  std::string text = Localization::GetTranslation(key, false);
+  if (text.empty()) text = key;
+  const size_t at = text.find("{0}");
+  if (at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
+
+engine::RectTransform* Place(engine::GameObject* go, float x, float y, float w, float h) {
+  engine::RectTransform* rect = engine::RectTransform::Of(go);
+  rect->SetSizeDelta({w, h});
+  rect->SetAnchoredPosition({x, y});
+  return rect;
+}
+
+engine::GameObject* Box(engine::GameObject* parent, const std::string& name, float x, float y, float w, float h,
+                        engine::Color color) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  Place(go, x, y, w, h);
+  go->AddComponent<engine::Image>()->SetColor(color);
+  return go;
+}
+
+// A group of widgets without a look of its own.
+engine::GameObject* Group(engine::GameObject* parent, const std::string& name) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  engine::RectTransform* rect = engine::RectTransform::Of(go);
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  return go;
+}
+
+constexpr engine::Color kBanner{0.85f, 0.20f, 0.25f, 1};
+constexpr engine::Color kBadge{0.20f, 0.70f, 0.30f, 1};
+constexpr engine::Color kVideo{0.35f, 0.60f, 0.95f, 1};
+constexpr engine::Color kCoinBar{0.10f, 0.10f, 0.18f, 0.95f};
+constexpr engine::Color kCoin{1.0f, 0.85f, 0.25f, 1};
+
+}  // namespace
+
+// ---------------------------------------------------------------- building
+
+int EGP::Price(int stage) {
+  const auto& c = ABTestManager::EGPConfig;
+  switch (stage) {
+    case 1: return c.EGP_1;
+    case 2: return c.EGP_2;
+    case 3: return c.EGP_3;
+    case 4: return c.EGP_4;
+    default: return c.EGP_5;
+  }
+}
+
+bool EGP::NoVideoAtFirstStage() {
+  return ABTestManager::EGPConfig.EPGNoRV && ClearedLevels() + 1 > ABTestManager::EGPConfig.EPGNoRVStart;
+}
+
+EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
+  engine::GameObject* root = Group(parent, name);
+  auto* egp = root->AddComponent<EGP>();
+  engine::GameObject* dim = Group(root, "Dim");
+  dim->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+  dim->SetActive(false);
+  egp->Dim = dim;
+
+  // The coin balance along the top.
+  engine::GameObject* bar = Box(root, "CoinsBar", 0, 860, 520, 110, kCoinBar);
+  Box(bar, "Coin", -190, 0, 80, 80, kCoin);
+  egp->coinsText = LevelPanel::MakeText(bar, "Coins", "0", 40, 0, 360, 100, 64, kCoin);
+  bar->SetActive(false);
+  egp->coinsBar = bar;
+
+  // The offer.
+  engine::GameObject* popUp = LevelPanel::Make(root, "PopUp", "Out of moves");
+  if (auto* image = popUp->GetComponent<engine::Image>()) image->SetEnabled(false);  // Dim darkens
+  popUp->SetActive(false);
+  egp->popUp = popUp;
+  engine::GameObject* card = LevelPanel::Card(popUp);
+  egp->GoalBanner = Box(card, "GoalBanner", 0, 240, 760, 10, {1, 1, 1, 0});
+  egp->GoalBanner->transform().SetLocalScale({0.6f, 0.6f, 1});
+  egp->MovesText = LevelPanel::MakeText(card, "MovesText", "+3", 0, 100, 400, 150, 120, kCoin);
+  egp->MovesTextInf = LevelPanel::AddLine(popUp, "MovesTextInf", "", 0, 44);
+  engine::GameObject* addOne = Box(card, "AddOne", 300, 110, 150, 110, kBadge);
+  egp->egpExtra = LevelPanel::MakeText(addOne, "egpExtra", "+1", 0, 0, 150, 110, 60);
+  addOne->SetActive(false);
+  egp->AddOne = addOne;
+  egp->Boom = Box(card, "Boom", -330, 110, 130, 110, {0.15f, 0.15f, 0.15f, 1});
+  LevelPanel::MakeText(egp->Boom.Get(), "Label", "Bomb", 0, 0, 130, 50, 34);
+  egp->Boom->SetActive(false);
+  egp->Rocket = Box(card, "Rocket", 330, 110, 130, 110, {0.9f, 0.45f, 0.1f, 1});
+  LevelPanel::MakeText(egp->Rocket.Get(), "Label", "Rocket", 0, 0, 130, 50, 30);
+  egp->Rocket->SetActive(false);
+
+  engine::Ref<EGP> self = egp;
+  engine::GameObject* row1 = Group(card, "Buttons1");
+  egp->Buttons1 = row1;
+  engine::GameObject* coin1 = LevelPanel::AddButton(popUp, kCoinButton, "", -120, [self] {
+    if (self) self->AddMovesCoins();
+  });
+  coin1->transform().SetParent(&row1->transform(), false);
+  egp->PlayButtonText[0] = coin1->transform().Find("Label")->gameObject()->GetComponent<engine::Text>();
+  engine::GameObject* video = LevelPanel::AddButton(popUp, kVideoButton, "Watch a video", -275, [self] {
+    if (self) self->AddMoviesVideo(nullptr);
+  });
+  video->GetComponent<engine::Image>()->SetColor(kVideo);
+  video->transform().SetParent(&row1->transform(), false);
+  row1->SetActive(false);
+  engine::GameObject* row2 = Group(card, "Buttons2");
+  egp->Buttons2 = row2;
+  engine::GameObject* coin2 = LevelPanel::AddButton(popUp, kCoinButton2, "", -120, [self] {
+    if (self) self->AddMovesCoins();
+  });
+  coin2->transform().SetParent(&row2->transform(), false);
+  egp->PlayButtonText[1] = coin2->transform().Find("Label")->gameObject()->GetComponent<engine::Text>();
+  row2->SetActive(false);
+  engine::GameObject* decline = LevelPanel::AddButton(popUp, GameMenuManager::kGiveUpButton, "Give up", -425, [self] {
+    if (self) self->ExitButton();
+  });
+  decline->GetComponent<engine::Image>()->SetColor({0.55f, 0.55f, 0.6f, 1});
+  egp->declineButton_ = decline;
+
+  // The loss list: one panel at a time over the offer's moves.
+  engine::GameObject* list = Box(card, "List", 0, 60, 800, 200, {0.10f, 0.12f, 0.25f, 1});
+  egp->List = list;
+  const char* lossTexts[9] = {"You will lose a life",        "You will lose your rockets",
+                              "You will lose your green balls", "You will lose your rocket reward",
+                              "You will lose your ball reward", "You will lose your mission streak",
+                              "You will lose your fevers",    "You will lose a coffee",
+                              "You will lose your pass key"};
+  for (int i = 0; i < 9; ++i) {
+    engine::GameObject* layer = Group(list, "Loss" + std::to_string(i));
+    LevelPanel::MakeText(layer, "Title", lossTexts[i], 0, 55, 780, 70, 44);
+    layer->SetActive(false);
+    egp->LayersLoss[i] = layer;
+  }
+  egp->LoseLife = egp->LayersLoss[0];
+  egp->LoseLifeInf = Group(list, "LoseLifeInf");
+  LevelPanel::MakeText(egp->LoseLifeInf.Get(), "Title", "Unlimited lives: no life lost", 0, 55, 780, 70, 44);
+  egp->LoseLifeInf->SetActive(false);
+  egp->rocketCounter = LevelPanel::MakeText(egp->LayersLoss[1].Get(), "rocketCounter", "", 0, -35, 400, 100, 80, kCoin);
+  egp->VovoriVizaSliderText = LevelPanel::MakeText(egp->LayersLoss[3].Get(), "Slider", "", 0, -20, 400, 70, 50);
+  egp->VovoriVizaRewardVisualizer = LevelPanel::MakeText(egp->LayersLoss[3].Get(), "Reward", "", 0, -90, 600, 60, 40);
+  egp->GreenBallCounter = LevelPanel::MakeText(egp->LayersLoss[2].Get(), "GreenBallCounter", "", 0, -35, 400, 100, 80,
+                                               kCoin);
+  egp->RurorOrozudSliderText = LevelPanel::MakeText(egp->LayersLoss[4].Get(), "Slider", "", 0, -20, 400, 70, 50);
+  egp->RurorOrozudRewardVisualizer = LevelPanel::MakeText(egp->LayersLoss[4].Get(), "Reward", "", 0, -90, 600, 60, 40);
+  egp->CloudCounter = LevelPanel::MakeText(egp->LayersLoss[5].Get(), "CloudCounter", "", 0, -35, 400, 100, 80, kCoin);
+  egp->SquareFeversCounter = LevelPanel::MakeText(egp->LayersLoss[6].Get(), "SquareFeversCounter", "", 0, -35, 400,
+                                                  100, 80, kCoin);
+  for (int i = 0; i < 3; ++i) {
+    egp->CoffeeCups[i] = Box(egp->LayersLoss[7].Get(), "Cup" + std::to_string(i),
+                             static_cast<float>(i * RED_CROSS_PADDING - RED_CROSS_PADDING), -10, 70, 70,
+                             {0.45f, 0.28f, 0.15f, 1});
+  }
+  egp->RedCross = Box(egp->LayersLoss[7].Get(), "RedCross", 0, -10, 50, 50, {0.9f, 0.1f, 0.1f, 1});
+  egp->VuzaZidText = LevelPanel::MakeText(egp->LayersLoss[7].Get(), "VuzaZidText", "", 0, -72, 760, 50, 34);
+  egp->CollectorsPassProgressText = LevelPanel::MakeText(egp->LayersLoss[8].Get(), "Progress", "", 0, -20, 400, 70, 50);
+  egp->CollectorsPassRewardVisualizer = LevelPanel::MakeText(egp->LayersLoss[8].Get(), "Reward", "", 0, -90, 600, 60,
+                                                             40);
+  list->SetActive(false);
+
+  // The out-of-moves banner that drops in first.
+  engine::GameObject* banner = Box(root, "OutOfMoves", 0, 200, 900, 260, kBanner);
+  LevelPanel::MakeText(banner, "Label", "Out of moves!", 0, 0, 880, 200, 110);
+  engine::GameObject* hurry = Group(banner, "OFMButton");
+  hurry->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+  hurry->AddComponent<engine::Button>()->onClick.AddListener([self] {
+    if (self) self->FasterOFM();
+  });
+  hurry->SetActive(false);
+  egp->OFMButton = hurry;
+  banner->SetActive(false);
+  egp->outOfMovies = banner;
+
+  egp->streak = Box(root, "Streak", 380, 560, 200, 90, kBadge);
+  LevelPanel::MakeText(egp->streak.Get(), "Label", "Streak", 0, 0, 200, 90, 40);
+  egp->streak->SetActive(false);
+
+  // The failure view.
+  engine::GameObject* failed = LevelPanel::Make(root, "LevelFailed", "Level failed");
+  LevelPanel::AddLine(failed, "Level", "Level " + std::to_string(ClearedLevels() + 1), 250, 56);
+  egp->LevelFailNorLive = Group(LevelPanel::Card(failed), "LevelFailNorLive");
+  LevelPanel::MakeText(egp->LevelFailNorLive.Get(), "Text", "You lost a life", 0, 120, 760, 80, 52);
+  egp->LevelFailInf = Group(LevelPanel::Card(failed), "LevelFailInf");
+  LevelPanel::MakeText(egp->LevelFailInf.Get(), "Text", "Unlimited lives", 0, 120, 760, 80, 52);
+  egp->LevelFailInf->SetActive(false);
+  LevelPanel::AddButton(failed, GameMenuManager::kRetryButton, "Retry", -60, [self] {
+    if (self) self->TryAgain();
+  });
+  LevelPanel::AddButton(failed, GameMenuManager::kMenuButton, "Menu", -260, [self] {
+    if (self) self->ExitGamePlay();
+  });
+  failed->SetActive(false);
+  egp->LevelFailed = failed;
+
+  // The lives refill offer of a retry without lives.
+  engine::GameObject* refill = LevelPanel::Make(root, "RefillLivesPopup", "No lives left");
+  LevelPanel::AddLine(refill, "Text", "Refill your lives for " + ShopItemsValues::N0(ABTestManager::EconomyConfig.Lives) +
+                                          " coins", 100, 48);
+  LevelPanel::AddButton(refill, kRefillButton, "Refill", -100, [self] {
+    if (self) self->ReFillLives();
+  });
+  LevelPanel::AddButton(refill, "RefillMenuButton", "Menu", -300, [self] {
+    if (self) self->ExitGamePlay();
+  });
+  refill->SetActive(false);
+  egp->RefillLivesPopup = refill;
+
+  // The quit confirmation.
+  engine::GameObject* quit = Group(card, "QuitGame");
+  LevelPanel::AddButton(popUp, GameMenuManager::kQuitButton, "Quit", -230, [self] {
+    if (self) self->QuitGameButton();
+  })->transform().SetParent(&quit->transform(), false);
+  LevelPanel::AddButton(popUp, GameMenuManager::kResumeButton, "Keep playing", -400, [self] {
+    if (self) self->DestroyQuit();
+  })->transform().SetParent(&quit->transform(), false);
+  quit->SetActive(false);
+  egp->QuitGame = quit;
+  egp->ListQuit = Group(card, "ListQuit");
+  // The level's goal panel is shown with the offer.
+  const GameMenuManager* menu = GameMenuManager::Instance();
+  if (menu && menu->Goals) {
+    engine::GameObject* goals = engine::Objects::Clone(menu->Goals.Get(), egp->GoalBanner.Get());
+    engine::RectTransform::Of(goals)->SetAnchoredPosition({0, 0});
+  }
+  return egp;
+}
+
+void EGP::RefreshCoins() {
+  EconomyManager* economy = EconomyManager::Instance();
+  if (coinsText) coinsText->SetText(ShopItemsValues::N0(economy ? economy->GetCoins() : 0));
+}
+
+void EGP::SetMoves(int moves) {
+  shownMoves_ = moves;
+  if (MovesText) MovesText->SetText("+" + std::to_string(moves));
+  if (MovesTextInf) MovesTextInf->SetText(Formatted("EGP_Add_Moves", std::to_string(moves)));
+}
+
+// ---------------------------------------------------------------- the offer
+
+void EGP::UpdateValues(int stageEGP) {
+  if (DrawingLevel()) {
+    Prefs::SetInt(GameStateManager::kEGPPlus1, 0);
+    if (stageEGP >= 2) {
+      ExitEGP();
+      return;
+    }
+  }
+  EGPStage = stageEGP;
+  outOfMovies->SetActive(true);
+  engine::RectTransform* banner = engine::RectTransform::Of(outOfMovies.Get());
+  engine::Vector2 home = banner->anchoredPosition();
+  banner->SetAnchoredPosition({home.x, home.y + kBannerDrop});
+  engine::Ref<engine::RectTransform> moving = banner;
+  engine::Ref<EGP> self = this;
+  engine::Tweens::To([moving] { return moving ? moving->anchoredPosition().y : 0.f; },
+                     [moving](float y) {
+                       if (moving) moving->SetAnchoredPosition({moving->anchoredPosition().x, y});
+                     },
+                     home.y, static_cast<float>(kBannerTime))
+      ->SetEase(engine::Ease::OutBack)
+      ->SetTarget(banner)
+      ->SetLink(outOfMovies.Get())
+      ->OnComplete([self] {
+        if (self && self->OFMButton) self->OFMButton->SetActive(true);
+      });
+  hurryCall_ = engine::Scheduler::After(kBannerTime + kHurryDelay, [this] { FasterOFM(); }, this, {.name = "FasterOFM"});
+
+  const std::string price = ShopItemsValues::N0(Price(stageEGP));
+  for (auto& text : PlayButtonText) {
+    if (text) text->SetText(price + " coins");
+  }
+  const auto& c = ABTestManager::EGPConfig;
+  int moves = c.Moves1;
+  if (stageEGP == 1) {
+    bool noVideo = NoVideoAtFirstStage();
+    if (noVideo) moves = c.MovesNoRV;
+    Buttons1->SetActive(!noVideo);
+    Buttons2->SetActive(noVideo);
+  } else {
+    Boom->SetActive(true);
+    Rocket->SetActive(stageEGP >= 4);
+    Buttons2->SetActive(true);
+    moves = c.Moves2;
+  }
+  SetMoves(moves);
+}
+
+void EGP::FasterOFM() {
+  if (FasterOFMClicked || !outOfMovies) return;
+  FasterOFMClicked = true;
+  engine::Scheduler::Cancel(hurryCall_);
+  engine::RectTransform* banner = engine::RectTransform::Of(outOfMovies.Get());
+  engine::Tweens::Kill(static_cast<engine::Object*>(banner));
+  engine::Ref<engine::RectTransform> moving = banner;
+  engine::Ref<EGP> self = this;
+  engine::Tweens::To([moving] { return moving ? moving->anchoredPosition().y : 0.f; },
+                     [moving](float y) {
+                       if (moving) moving->SetAnchoredPosition({moving->anchoredPosition().x, y});
+                     },
+                     kBannerOut, static_cast<float>(kBannerTime))
+      ->SetEase(engine::Ease::InBack)
+      ->SetTarget(banner)
+      ->SetLink(outOfMovies.Get())
+      ->OnComplete([self] {
+        if (self) self->OFMFinish();
+      });
+}
+
+void EGP::OFMFinish() {
+  if (Stages > 0) return;
+  Stages = 1;
+  if (outOfMovies) engine::Objects::Destroy(outOfMovies.Get());
+  outOfMovies = nullptr;
+  OFMButton = nullptr;
+  popUp->SetActive(true);
+  Dim->SetActive(true);
+  coinsBar->SetActive(true);
+  RefreshCoins();
+  int bonus = Prefs::GetInt(GameStateManager::kEGPPlus1, 0);
+  if (EGPStage == 1 && ABTestManager::EGPConfig.EPGPlus1 && bonus > 0) {
+    AddOne->SetActive(true);
+    egpExtra->SetText("+" + std::to_string(std::min(bonus, kMaxBonusShown)));
+    engine::Scheduler::After(kAddOneDelay, [this] { AddOneMove(); }, this, {.name = "AddOneMove"});
+  }
+  const auto& dots = ABTestManager::DotsConfig;
+  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  streak->SetActive(dots.DotsLevels && dots.WinStreak && game && game->DotsLevels > 6);
+}
+
+void EGP::AddOneMove() {
+  if (!popUp) return;
+  const auto& c = ABTestManager::EGPConfig;
+  int base = NoVideoAtFirstStage() ? c.MovesNoRV : c.Moves1;
+  if (MovesText) {
+    engine::Transform& t = MovesText->transform();
+    engine::Tweens::Scale(t, 1.2f, 0.2f);
+    engine::Tweens::Scale(t, 1.f, 0.2f)->SetDelay(0.2f);
+  }
+  SetMoves(std::min(base + Prefs::GetInt(GameStateManager::kEGPPlus1, 0), kMaxMovesShown));
+}
+
+engine::GameObject* EGP::CoinButton() const {
+  if (exiting_ || !popUp || !popUp->activeInHierarchy()) return nullptr;
+  for (const auto& row : {Buttons1, Buttons2}) {
+    if (!row || !row->activeInHierarchy()) continue;
+    engine::Transform* button = row->transform().Find(row == Buttons1 ? kCoinButton : kCoinButton2);
+    if (button) return button->gameObject();
+  }
+  return nullptr;
+}
+
+void EGP::AddMovesCoins() {
+  if (GameStateManager* state = GameStateManager::Instance()) state->AddMoviesCoins();
+  RefreshCoins();
+}
+
+void EGP::AddMoviesVideo(SkipItButton* skipItButton) {
+  if (GameStateManager* state = GameStateManager::Instance()) state->AddMoviesVideo(skipItButton);
+}
+
+// ---------------------------------------------------------------- declining and giving up
+
+void EGP::ExitButton() {
+  if (exiting_) return;
+  if (!YouWillLose()) ExitEGP();
+}
+
+void EGP::ActivateLayer(int LayerIndex) {
+  if (List) List->SetActive(true);
+  if (MovesText) MovesText->gameObject()->SetActive(false);
+  if (MovesTextInf) MovesTextInf->gameObject()->SetActive(false);
+  for (size_t i = 0; i < LayersLoss.size(); ++i) {
+    if (LayersLoss[i]) LayersLoss[i]->SetActive(static_cast<int>(i) == LayerIndex);
+  }
+  if (LoseLifeInf) LoseLifeInf->SetActive(false);
+}
+
+bool EGP::YouWillLose() {
+  const GameStateManager* state = GameStateManager::Instance();
+  const bool draw = DrawingLevel();
+  if (!doneRockets) {
+    doneRockets = true;
+    if (ABTestManager::VovoriVizaConfig.VovoriViza && !draw && state && state->RocketsTriggered > 0) {
+      rocketCounter->SetText("+" + std::to_string(state->RocketsTriggered));
+      ActivateLayer(1);
+      return true;
+    }
+  }
+  if (!doneGreenBalls) {
+    doneGreenBalls = true;
+    if (ABTestManager::RurorOrozudConfig.RurorOrozud && !draw && state && state->GreenBallsDestroyed > 0) {
+      GreenBallCounter->SetText("+" + std::to_string(state->GreenBallsDestroyed));
+      ActivateLayer(2);
+      return true;
+    }
+  }
+  if (!doneCloud) {
+    doneCloud = true;
+    int progress = SpaceMissionUtils::GetPlayerProgress();
+    if (ABTestManager::SpaceMissionConfig.SpaceMission && !draw && progress > 0) {
+      CloudCounter->SetText(std::to_string(progress));
+      ActivateLayer(5);
+      return true;
+    }
+  }
+  if (!doneSquareFevers) {
+    doneSquareFevers = true;
+    if (ABTestManager::BlitzBattleConfig.BlitzBattle && !draw && state && state->SquareFeversTriggered > 0) {
+      SquareFeversCounter->SetText("+" + std::to_string(state->SquareFeversTriggered));
+      ActivateLayer(6);
+      return true;
+    }
+  }
+  if (!doneVuzaZid) {
+    doneVuzaZid = true;
+    if (ABTestManager::VuzaZidConfig.VuzaZid && VuzaZidUtils::GetProgress() != VuzaZidUtils::GetFixedProgress()) {
+      int coffees = VuzaZidUtils::GetCoffees();
+      for (int i = 0; i < 3; ++i) CoffeeCups[i]->SetActive(coffees > i);
+      engine::RectTransform* cross = engine::RectTransform::Of(RedCross.Get());
+      cross->SetAnchoredPosition({static_cast<float>(coffees * RED_CROSS_PADDING - 2 * RED_CROSS_PADDING),
+                                  cross->anchoredPosition().y});
+      VuzaZidText->SetText(Localization::GetTranslation(std::string("Farm_Day_EGP_") + (coffees < 2 ? "1" : "0")));
+      ActivateLayer(7);
+      return true;
+    }
+  }
+  doneCollectorsPass = true;
+  return false;
+}
+
+void EGP::ExitEGP() {
+  if (exiting_) return;
+  exiting_ = true;
+  if (ElevatixManager* elevatix = ElevatixManager::Instance()) elevatix->TrackLevelFail(ClearedLevels() + 1);
+  bool unlimited = InfiniteLives();
+  LevelFailInf->SetActive(unlimited);
+  LevelFailNorLive->SetActive(!unlimited);
+  Dim->SetActive(true);
+  if (outOfMovies) outOfMovies->SetActive(false);
+  engine::Ref<EGP> self = this;
+  auto arrive = [self] {
+    if (!self) return;
+    self->coinsBar->SetActive(false);
+    self->LevelFailed->SetActive(true);
+    if (self->popUp) engine::Objects::Destroy(self->popUp.Get());
+    self->popUp = nullptr;
+    if (GameStateManager* state = GameStateManager::Instance()) state->StopAskingForMovies();
+    bool preGame = ABTestManager::GlobalConfig2.PreBoostersv2 &&
+                   ClearedLevels() >= ABTestManager::GlobalConfig2.PreGameBoostersStartLevel && !DrawingLevel();
+    // The pre-level booster pop-up of the failure replaces the view (its start retries).
+    if (preGame && PreGamePopup::Instance()) {
+      self->LevelFailed->SetActive(false);
+      self->gameObject()->SetActive(false);
+    }
+  };
+  if (!popUp || !popUp->activeSelf()) {
+    arrive();
+    return;
+  }
+  engine::GameObject* card = LevelPanel::Card(popUp.Get());
+  engine::Ref<engine::RectTransform> moving = engine::RectTransform::Of(card);
+  engine::Tweens::To([moving] { return moving ? moving->anchoredPosition().y : 0.f; },
+                     [moving](float y) {
+                       if (moving) moving->SetAnchoredPosition({moving->anchoredPosition().x, y});
+                     },
+                     kPopUpOut, static_cast<float>(kBannerTime))
+      ->SetEase(engine::Ease::InBack)
+      ->SetTarget(moving.Get())
+      ->SetLink(card)
+      ->OnComplete(arrive);
+}
+
+void EGP::ShowLevelFail() {
+  exiting_ = true;
+  Dim->SetActive(true);
+  if (outOfMovies) outOfMovies->SetActive(false);
+  coinsBar->SetActive(false);
+  LevelFailed->SetActive(true);
+  if (GameStateManager* state = GameStateManager::Instance()) state->StopAskingForMovies();
+  if (popUp) engine::Objects::Destroy(popUp.Get());
+  popUp = nullptr;
+}
+
+void EGP::ShowFailureView() {
+  exiting_ = true;
+  Dim->SetActive(true);
+  if (outOfMovies) outOfMovies->SetActive(false);
+  if (popUp) popUp->SetActive(false);
+  coinsBar->SetActive(false);
+  RefillLivesPopup->SetActive(false);
+  LevelFailed->SetActive(true);
+}
+
+void EGP::OpenQuit() {
+  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->isOpenUI = true;
+  Dim->SetActive(true);
+  if (outOfMovies) outOfMovies->SetActive(false);
+  popUp->SetActive(true);
+  if (engine::Transform* title = LevelPanel::Card(popUp.Get())->transform().Find("Title")) {
+    if (auto* text = title->gameObject()->GetComponent<engine::Text>()) text->SetText("Quit level?");
+  }
+  for (auto* go : {MovesText ? MovesText->gameObject() : nullptr, MovesTextInf ? MovesTextInf->gameObject() : nullptr}) {
+    if (go) go->SetActive(false);
+  }
+  if (declineButton_) declineButton_->SetActive(false);
+  List->transform().SetParent(&ListQuit->transform(), false);
+  engine::RectTransform::Of(List.Get())->SetAnchoredPosition({0, 0});
+  List->transform().SetLocalScale({0.8f, 0.8f, 0.8f});
+  List->SetActive(true);
+  LayersLoss[0]->SetActive(false);
+  if (InfiniteLives()) {
+    LoseLifeInf->SetActive(true);
+    LevelFailInf->SetActive(true);
+    LevelFailNorLive->SetActive(false);
+  } else {
+    LoseLife->SetActive(true);
+  }
+  QuitGame->SetActive(true);
+}
+
+void EGP::DestroyQuit() {
+  GameMenuManager* menu = GameMenuManager::Instance();
+  if (menu) {
+    menu->isOpenUI = false;
+    if (menu->ActiveEGP.Get() == gameObject()) menu->ActiveEGP = nullptr;
+  }
+  engine::Objects::Destroy(gameObject());
+}
+
+void EGP::QuitGameButton() {
+  if (YouWillLose()) return;
+  if (GameStateManager* state = GameStateManager::Instance()) {
+    state->ResetStreaks();
+    state->ResetCollectibles();
+  }
+  ExitGamePlay();
+}
+
+void EGP::ExitGamePlay() {
+  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ReplaceScene(BlackoutFader::kMenuScene);
+}
+
+void EGP::TryAgain() {
+  if (Prefs::GetInt(GameStateManager::kLives, 0) > 0 || InfiniteLives()) {
+    if (GameMenuManager* menu = GameMenuManager::Instance()) menu->GoToGameScene();
+    return;
+  }
+  RefillLivesPopup->SetActive(true);
+  LevelFailed->SetActive(false);
+}
+
+void EGP::ReFillLives() {
+  EconomyManager* economy = EconomyManager::Instance();
+  const int price = ABTestManager::EconomyConfig.Lives;
+  if (!economy || economy->GetCoins() < price) {
+    if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ShowShop(true);
+    return;
+  }
+  economy->SetCoins(-price, 0, CurrencyUsed::Non, "", PlacementType::ExtraLives, "", "", 0);
+  Prefs::SetInt(GameStateManager::kLives, CollectorsPassUtils::GetMaximumLives());
+  TryAgain();
+}
