@@ -23,6 +23,7 @@
 #include "events/pass/CollectorsPassUtils.h"
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
+#include "level/LevelGoal.h"
 #include "level/LevelPanel.h"
 #include "level/PreGamePopup.h"
 #include "menu/AdsGameManager.h"
@@ -48,9 +49,10 @@ bool DrawingLevel() {
   return menu && menu->IsLevelDraw;
 }
 
-std::string Formatted(const std::string& key, const std::string& value) {
+// The translation of key with {0} replaced; the English text when no translation has the slot.
+std::string Formatted(const std::string& key, const std::string& value, const std::string& english) {
   std::string text = Localization::GetTranslation(key, false);
-  if (text.empty()) text = key;
+  if (text.find("{0}") == std::string::npos) text = english;
   const size_t at = text.find("{0}");
   if (at != std::string::npos) text.replace(at, 3, value);
   return text;
@@ -228,7 +230,10 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
 
   // The failure view.
   engine::GameObject* failed = LevelPanel::Make(root, "LevelFailed", "Level failed");
-  LevelPanel::AddLine(failed, "Level", "Level " + std::to_string(ClearedLevels() + 1), 250, 56);
+  const LevelGoal* goal = LevelGoal::Instance();
+  const GameStateManager* session = GameStateManager::Instance();
+  int level = goal && goal->StartLevel != 0 ? goal->StartLevel : session ? session->Level : ClearedLevels() + 1;
+  LevelPanel::AddLine(failed, "Level", "Level " + std::to_string(level), 250, 56);
   egp->LevelFailNorLive = Group(LevelPanel::Card(failed), "LevelFailNorLive");
   LevelPanel::MakeText(egp->LevelFailNorLive.Get(), "Text", "You lost a life", 0, 120, 760, 80, 52);
   egp->LevelFailInf = Group(LevelPanel::Card(failed), "LevelFailInf");
@@ -284,7 +289,7 @@ void EGP::RefreshCoins() {
 void EGP::SetMoves(int moves) {
   shownMoves_ = moves;
   if (MovesText) MovesText->SetText("+" + std::to_string(moves));
-  if (MovesTextInf) MovesTextInf->SetText(Formatted("EGP_Add_Moves", std::to_string(moves)));
+  if (MovesTextInf) MovesTextInf->SetText(Formatted("EGP_Add_Moves", std::to_string(moves), "Get {0} more moves"));
 }
 
 // ---------------------------------------------------------------- the offer

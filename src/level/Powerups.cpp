@@ -99,7 +99,7 @@ void Powerups::BuildBar(engine::GameObject* canvas) {
     engine::GameObject* locked = Widget(button, "Locked", 0, 0, 250, 190, {0.35f, 0.35f, 0.4f, 1});
     LevelPanel::MakeText(locked, "Label", "Level " + std::to_string(Threshold(static_cast<Kind>(i))), 0, 0, 250, 80,
                          44);
-    engine::GameObject* stock = Widget(button, "Stock", 80, -55, 100, 70, {0.20f, 0.70f, 0.30f, 1});
+    engine::GameObject* stock = Widget(button, "Stock", 60, -55, 100, 70, {0.20f, 0.70f, 0.30f, 1});
     engine::Text* stockText = LevelPanel::MakeText(stock, "Count", "0", 0, 0, 100, 70, 48);
     engine::GameObject* price = Widget(button, "Price", 0, -55, 220, 70, {1.0f, 0.85f, 0.25f, 1});
     price->AddComponent<engine::Button>()->onClick.AddListener([self, buy = slot.buy] {
