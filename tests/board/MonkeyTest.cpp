@@ -249,8 +249,9 @@ TEST_F(MonkeyTest, SpongePaintBallAndCloverLevelsNeverCrashNorLeak) {
 // off all of them may outlast the 5 s touch safety, as the rules allow; everything else holds.
 TEST_F(MonkeyTest, MixedElementLevelsNeverCrashNorLeak) {
   engine::Random::InitState(5);
+  // Eight levels: the whole frame budget, so that even the sanitizer build's shorter run reaches four.
   Play({"Levels/41", "Levels/42", "Levels/43", "Levels/44", "Levels/45", "Levels/46", "Levels/47", "Levels/48"},
-       kFrames / 2);
+       kFrames);
   EXPECT_GT(turns_, 30);
   EXPECT_GE(levelsPlayed_, 4);
   std::printf("monkey on mixed levels: %d frames, %d turns, %d safety releases, %d boards\n", frames_, turns_,
