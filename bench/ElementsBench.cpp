@@ -19,6 +19,18 @@
 
 namespace {
 
+// The settings both 9 x 9 boards share: three colours and moves and pieces enough never to end.
+LevelInfo Board9x9() {
+  LevelInfo info;
+  info.Grid_Width = 9;
+  info.Grid_Height = 9;
+  info.AvailableColors = {PlayerType::PlayerBlue, PlayerType::PlayerRed, PlayerType::PlayerGreen};
+  info.moves = 100;
+  info.r_Balls = 1000;
+  info.Dots = true;
+  return info;
+}
+
 // A 9 x 9 board full of the static obstacles and cell layers. Pieces: . colour, W wall, X box,
 // T tube, > one-side block open to the right; layers: I ice, ~ water, C cloud, G grass, H hay,
 // 1-3 switch groups.
@@ -27,13 +39,7 @@ LevelInfo FullBoard() {
                                            "W...X...W", "..>...>..", ".X..T..X.", "..W...W.."};
   const std::vector<std::string> layers = {"I~..1..~I", "~.C...C.~", ".G..2..G.", "..H...H..", "13..I..31",
                                            "..G...G..", ".C..2..C.", "~.I...I.~", "I~..3..~I"};
-  LevelInfo info;
-  info.Grid_Width = 9;
-  info.Grid_Height = 9;
-  info.AvailableColors = {PlayerType::PlayerBlue, PlayerType::PlayerRed, PlayerType::PlayerGreen};
-  info.moves = 100;
-  info.r_Balls = 1000;
-  info.Dots = true;
+  LevelInfo info = Board9x9();
   for (const std::string& row : pieces) {
     for (char c : row) {
       TileData t;
@@ -100,13 +106,7 @@ BENCHMARK(BM_EndOfTurnPassOnCellLayers9x9)->Unit(benchmark::kMicrosecond);
 LevelInfo MixedBoard() {
   const std::vector<std::string> pieces = {".........", ".S..E..S.", "..D...D..", "U...W....", ".X.S.S.X.",
                                            "....W...U", "..D...D..", ".E.....E.", "O..O.O..O"};
-  LevelInfo info;
-  info.Grid_Width = 9;
-  info.Grid_Height = 9;
-  info.AvailableColors = {PlayerType::PlayerBlue, PlayerType::PlayerRed, PlayerType::PlayerGreen};
-  info.moves = 100;
-  info.r_Balls = 1000;
-  info.Dots = true;
+  LevelInfo info = Board9x9();
   for (const std::string& row : pieces) {
     for (char c : row) {
       TileData t;
