@@ -1,6 +1,6 @@
 #include "engine/net/HttpClient.h"
 
-#include <httplib.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -10,6 +10,13 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
+
+#include "engine/net/transport/HttpTransport.h"
+
+#ifndef ORBILUNE_HTTP_MODULE
+#define ORBILUNE_HTTP_MODULE "liborbilune_http.so"
+#endif
 
 namespace engine {
 namespace {
@@ -39,58 +46,68 @@ State& S() {
   return *state;
 }
 
-void ApplyTimeout(httplib::Client& client, double seconds) {
-  auto usec = std::chrono::microseconds(static_cast<int64_t>(seconds * 1e6));
-  time_t sec = static_cast<time_t>(usec.count() / 1'000'000);
-  time_t rest = static_cast<time_t>(usec.count() % 1'000'000);
-  client.set_connection_timeout(sec, rest);
-  client.set_read_timeout(sec, rest);
-  client.set_write_timeout(sec, rest);
+// The web stack is loaded once, by the first request (see HttpTransport.h), from where the build
+// put it. Worker threads call this: nothing here may log (the log is the main thread's).
+HttpTransportPerform Transport(std::string& why) {
+  static std::once_flag once;
+  static HttpTransportPerform perform = nullptr;
+  static std::string problem;
+  std::call_once(once, [] {
+    void* module = ::dlopen(ORBILUNE_HTTP_MODULE, RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+      const char* error = ::dlerror();
+      problem = error ? error : "cannot load " ORBILUNE_HTTP_MODULE;
+      return;
+    }
+    perform = reinterpret_cast<HttpTransportPerform>(::dlsym(module, kHttpTransportEntry));
+    if (!perform) problem = ORBILUNE_HTTP_MODULE " has no " + std::string(kHttpTransportEntry);
+  });
+  why = problem;
+  return perform;
 }
 
 HttpResponse Perform(const HttpRequest& request) {
   HttpResponse response;
-  std::string base = request.scheme + "://" + request.host + ":" + std::to_string(request.port);
-  httplib::Client client(base);
-  if (!client.is_valid()) {
-    response.error = "invalid address " + base;
-    return response;
-  }
-  ApplyTimeout(client, request.timeoutSeconds);
-  httplib::Headers headers;
-  for (const auto& [name, value] : request.headers) headers.emplace(name, value);
-  bool tooLarge = false;
-  std::string limitedBody;
-  httplib::Result result = [&] {
-    if (request.method == "POST") return client.Post(request.path, headers, request.body, request.contentType);
-    if (request.method == "PUT") return client.Put(request.path, headers, request.body, request.contentType);
-    if (request.method == "DELETE") return client.Delete(request.path, headers, request.body, request.contentType);
-    if (request.maxBodyBytes > 0) {
-      return client.Get(request.path, headers, [&](const char* data, size_t length) {
-        if (limitedBody.size() + length > request.maxBodyBytes) {
-          tooLarge = true;
-          return false;  // stop reading
-        }
-        limitedBody.append(data, length);
-        return true;
-      });
-    }
-    return client.Get(request.path, headers);
-  }();
-  if (tooLarge) {
-    response.status = result ? result->status : 0;
-    response.error = "body larger than " + std::to_string(request.maxBodyBytes) + " bytes";
-    response.result = HttpResult::DataProcessingError;
-    return response;
-  }
-  if (!result) {
-    response.error = httplib::to_string(result.error());
+  std::string why;
+  HttpTransportPerform perform = Transport(why);
+  if (!perform) {
+    response.error = "no web stack: " + why;
     response.result = HttpResult::ConnectionError;
     return response;
   }
-  response.status = result->status;
-  response.body = request.maxBodyBytes > 0 && request.method == "GET" ? std::move(limitedBody) : result->body;
-  response.result = response.ok() ? HttpResult::Success : HttpResult::ProtocolError;
+  std::vector<HttpTransportHeader> headers;
+  headers.reserve(request.headers.size());
+  for (const auto& [name, value] : request.headers) headers.push_back({name.c_str(), value.c_str()});
+  HttpTransportRequest wire{};
+  wire.method = request.method.c_str();
+  wire.scheme = request.scheme.c_str();
+  wire.host = request.host.c_str();
+  wire.port = request.port;
+  wire.path = request.path.c_str();
+  wire.headers = headers.data();
+  wire.headerCount = headers.size();
+  wire.body = request.body.data();
+  wire.bodySize = request.body.size();
+  wire.contentType = request.contentType.c_str();
+  wire.timeoutSeconds = request.timeoutSeconds;
+  wire.maxBodyBytes = request.maxBodyBytes;
+  bool failed = false;
+  struct Into {
+    HttpResponse& response;
+    bool& failed;
+  } into{response, failed};
+  HttpTransportAnswer answer{
+      &into,
+      [](void* owner, int status) { static_cast<Into*>(owner)->response.status = status; },
+      [](void* owner, const char* data, size_t size) { static_cast<Into*>(owner)->response.body.append(data, size); },
+      [](void* owner, const char* text, int result) {
+        Into& to = *static_cast<Into*>(owner);
+        to.response.error = text;
+        to.response.result = static_cast<HttpResult>(result);
+        to.failed = true;
+      }};
+  perform(&wire, &answer);
+  if (!failed) response.result = response.ok() ? HttpResult::Success : HttpResult::ProtocolError;
   return response;
 }
 

@@ -74,6 +74,26 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// True when the file already holds exactly `text` and is its owner's alone, as a write leaves it.
+// Such a file reached its place by a rename after its bytes were synced, so writing it again
+// would only cost two more disk syncs.
+bool HoldsAlready(const fs::path& path, std::string_view text) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0777) == 0600 &&
+              static_cast<size_t>(st.st_size) == text.size();
+  std::string held(same ? text.size() : 0, '\0');
+  for (size_t at = 0; same && at < held.size();) {
+    ssize_t n = ::read(fd, held.data() + at, held.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) same = false;
+    at += n > 0 ? static_cast<size_t>(n) : 0;
+  }
+  ::close(fd);
+  return same && held == text;
+}
+
 constexpr std::string_view kTempMarker = ".tmp-";
 
 std::string TempName(const fs::path& target) {
@@ -174,6 +194,7 @@ std::optional<std::string> DataFolder::ReadAllText(std::string_view relative) {
 bool DataFolder::WriteAllText(std::string_view relative, std::string_view text) {
   std::optional<fs::path> path = Resolve(relative);
   if (!path) return false;
+  if (HoldsAlready(*path, text)) return true;
   std::string temp = TempName(*path);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {

@@ -37,7 +37,8 @@ class DataFolder {
   static std::optional<std::string> ReadAllText(std::string_view relative);
   // Replaces the whole file atomically: a temporary file in the same folder is written, synced
   // and renamed over the target, so a crash leaves the old or the new content, never half.
-  // The parent folder must exist.
+  // The parent folder must exist. A file that already holds exactly these bytes is left as it
+  // is (no write, no sync).
   static bool WriteAllText(std::string_view relative, std::string_view text);
   // Appends to a file, creating it (owner-only) when missing.
   static bool AppendText(std::string_view relative, std::string_view text);

@@ -41,10 +41,13 @@ void MarkDirty(std::string_view key) {
   if (dirty.find(key) == dirty.end()) dirty.emplace(key);
 }
 
+// Setting the value a key already holds changes nothing to save: a clean key's entry is what the
+// store holds, so the save (and its disk syncs) can be skipped.
 void Put(std::string_view key, PrefValue value) {
   auto& entries = State().entries;
   auto it = entries.find(key);
   if (it != entries.end()) {
+    if (it->second == value) return;
     it->second = std::move(value);
   } else {
     entries.emplace(std::string(key), std::move(value));

@@ -94,17 +94,12 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::OpenDatabase() {
   ::chmod(path_.c_str(), 0600);
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) rc = CheckIntegrity(problem);
-  if (rc == SQLITE_OK) {
-    rc = sqlite3_exec(db_,
-                      "PRAGMA synchronous=FULL;"
-                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
-                      nullptr, nullptr, nullptr);
-  }
-  if (rc == SQLITE_OK) {
-    rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
-                            &upsert_, nullptr);
-  }
-  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  bool hasTable = false;
+  if (rc == SQLITE_OK) rc = HasTable(hasTable);
+  // A new store gets its table with its first change-set, in the same transaction (one set of
+  // disk syncs instead of two).
+  if (rc == SQLITE_OK && hasTable) rc = PrepareStatements();
   if (rc == SQLITE_OK) return OpenResult::Ok;
   if (problem.empty()) problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
   LogProblem(problem);
@@ -126,11 +121,34 @@ int SqlitePrefsBackend::CheckIntegrity(std::string& problem) {
   return rc;
 }
 
-void SqlitePrefsBackend::CloseDatabase() {
+// Anything named "prefs" counts: a view or index of that name fails as a foreign schema later.
+int SqlitePrefsBackend::HasTable(bool& found) {
+  sqlite3_stmt* query = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'", -1, &query, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(query);
+  found = rc == SQLITE_ROW;
+  if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_OK;
+  sqlite3_finalize(query);
+  return rc;
+}
+
+int SqlitePrefsBackend::PrepareStatements() {
+  int rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
+                              &upsert_, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
+  if (rc != SQLITE_OK) FinalizeStatements();
+  return rc;
+}
+
+void SqlitePrefsBackend::FinalizeStatements() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(erase_);
-  sqlite3_close_v2(db_);
   upsert_ = erase_ = nullptr;
+}
+
+void SqlitePrefsBackend::CloseDatabase() {
+  FinalizeStatements();
+  sqlite3_close_v2(db_);
   db_ = nullptr;
 }
 
@@ -153,7 +171,7 @@ bool SqlitePrefsBackend::Recover() {
 
 std::map<std::string, PrefValue> SqlitePrefsBackend::LoadAll() {
   std::map<std::string, PrefValue> entries;
-  if (!db_) return entries;
+  if (!db_ || !upsert_) return entries;  // no table yet: nothing was ever saved
   sqlite3_stmt* select = nullptr;
   int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
   while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -177,16 +195,30 @@ bool SqlitePrefsBackend::WriteBatch(const std::vector<PrefChange>& changes) {
     return false;
   }
   if (!Exec("BEGIN IMMEDIATE")) return false;
+  const bool creating = !upsert_;
+  // A table made in a transaction that is rolled back is gone again, and so are its statements.
+  auto abandon = [&] {
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    if (creating) FinalizeStatements();
+    return false;
+  };
+  if (creating) {
+    if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")) {
+      return abandon();
+    }
+    if (PrepareStatements() != SQLITE_OK) {
+      LogProblem(sqlite3_errmsg(db_));
+      return abandon();
+    }
+  }
   for (const PrefChange& change : changes) {
     if (!WriteOne(change)) {
       LogProblem(sqlite3_errmsg(db_));
-      Exec("ROLLBACK");
-      return false;
+      return abandon();
     }
   }
   if (Exec("COMMIT")) return true;
-  if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
-  return false;
+  return abandon();
 }
 
 bool SqlitePrefsBackend::WriteOne(const PrefChange& change) {

@@ -12,9 +12,10 @@ struct sqlite3_stmt;
 namespace engine {
 
 // Preference entries in an SQLite file ("prefs.sqlite" in the given folder). Each batch is one
-// transaction with synchronous=FULL, so a saved change survives a crash or power loss. A damaged
-// file (not a database, truncated, malformed) is moved aside as "prefs.sqlite.corrupt-<n>" and
-// the store starts empty: losing settings is better than a game that never starts.
+// transaction with synchronous=FULL, so a saved change survives a crash or power loss; a new file
+// gets its table in its first batch's transaction. A damaged file (not a database, truncated,
+// malformed) is moved aside as "prefs.sqlite.corrupt-<n>" and the store starts empty: losing
+// settings is better than a game that never starts.
 class SqlitePrefsBackend : public PrefsBackend {
  public:
   static constexpr std::string_view kFileName = "prefs.sqlite";
@@ -36,6 +37,9 @@ class SqlitePrefsBackend : public PrefsBackend {
   explicit SqlitePrefsBackend(std::string path) : path_(std::move(path)) {}
   OpenResult OpenDatabase();
   int CheckIntegrity(std::string& problem);
+  int HasTable(bool& found);
+  int PrepareStatements();
+  void FinalizeStatements();
   void CloseDatabase();
   bool Recover();
   bool Exec(const char* sql);
@@ -44,7 +48,7 @@ class SqlitePrefsBackend : public PrefsBackend {
 
   std::string path_;
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;  // both null while the store has no table yet
   sqlite3_stmt* erase_ = nullptr;
 };
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,15 +46,6 @@ class CommandLineTest : public BuiltProgramTest {
 
   // Starts the program with args; its standard output and error go to files.
   pid_t Start(const std::vector<std::string>& args) {
-    std::vector<std::string> all = {program.string()};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     // Without the test switch of the log, so the program prints its ordinary lines; no display.
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -67,11 +56,9 @@ class CommandLineTest : public BuiltProgramTest {
     std::vector<char*> envp;
     for (std::string& v : env) envp.push_back(v.data());
     envp.push_back(nullptr);
-    pid_t pid = -1;
-    int rc = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    EXPECT_EQ(rc, 0);
-    return rc == 0 ? pid : -1;
+    pid_t pid = BuiltProgram::Spawn(program.string(), args, out.string(), err.string(), envp.data());
+    EXPECT_GT(pid, 0);
+    return pid;
   }
   // The exit status (128 + n when killed by signal n); -1 when it runs on past the limit.
   static int Wait(pid_t pid, double seconds) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,19 +33,9 @@ namespace {
 
 // The program started on a data folder, offline (its backend is a closed port).
 pid_t Spawn(const fs::path& program, const fs::path& data, double seconds) {
-  std::vector<std::string> args = {program.string(), "--headless", "--data", data.string(), "--seconds",
-                                   std::to_string(seconds)};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
+  return BuiltProgram::Spawn(program.string(),
+                             {"--headless", "--data", data.string(), "--seconds", std::to_string(seconds)},
+                             "/dev/null", "/dev/null", environ);
 }
 
 // A player's game killed (kill -9) at random moments of its start, again and again, then

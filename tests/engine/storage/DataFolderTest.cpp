@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -31,6 +32,29 @@ TEST_F(DataFolderTest, WriteReplacesTheWholeContentAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(DataFolder::WriteAllText("GameData.data", "short"));
   EXPECT_EQ(DataFolder::ReadAllText("GameData.data"), "short");
   EXPECT_EQ(DataFolder::List(""), std::vector<std::string>{"GameData.data"});
+}
+
+// Writing the bytes a file already holds leaves it in place (the inode shows a rename); other
+// bytes of the same length, or the same bytes in a file open to others, are written anew.
+TEST_F(DataFolderTest, WritingTheBytesAFileHoldsLeavesItInPlace) {
+  auto inode = [&] {
+    struct stat st {};
+    ::stat((root / "GameData.data").c_str(), &st);
+    return st.st_ino;
+  };
+  ASSERT_TRUE(DataFolder::WriteAllText("GameData.data", "coins=5"));
+  ino_t first = inode();
+  ASSERT_TRUE(DataFolder::WriteAllText("GameData.data", "coins=5"));
+  EXPECT_EQ(inode(), first);
+  ASSERT_TRUE(DataFolder::WriteAllText("GameData.data", "coins=6"));
+  ino_t second = inode();
+  EXPECT_NE(second, first);
+  fs::permissions(root / "GameData.data", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  ASSERT_TRUE(DataFolder::WriteAllText("GameData.data", "coins=6"));
+  EXPECT_NE(inode(), second);
+  EXPECT_EQ(fs::status(root / "GameData.data").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(DataFolder::ReadAllText("GameData.data"), "coins=6");
 }
 
 TEST_F(DataFolderTest, TextRoundTripsByteForByte) {

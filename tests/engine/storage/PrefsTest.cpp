@@ -87,6 +87,26 @@ TEST_F(PrefsTest, SaveWritesOnlyTheChangedKeysInOneBatch) {
   EXPECT_EQ(store->stored(), expected);
 }
 
+// Setting the value a key holds is no change: no batch, no disk sync. Another type is a change.
+TEST_F(PrefsTest, SettingTheValueAKeyHoldsLeavesNothingToSave) {
+  Prefs::SetInt("a", 1);
+  Prefs::SetString("s", "x");
+  ASSERT_TRUE(Prefs::Save());
+  ASSERT_EQ(store->batchesWritten(), 1);
+  Prefs::SetInt("a", 1);
+  Prefs::SetString("s", "x");
+  EXPECT_FALSE(Prefs::HasUnsavedChanges());
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(store->batchesWritten(), 1);
+
+  Prefs::SetFloat("a", 1.f);
+  EXPECT_TRUE(Prefs::HasUnsavedChanges());
+  Prefs::SetInt("a", 1);  // back to what is stored, but still pending: written again, harmlessly
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(store->batchesWritten(), 2);
+  EXPECT_EQ(store->stored().at("a"), PrefValue(1));
+}
+
 TEST_F(PrefsTest, ChangesStayPendingUntilSaved) {
   Prefs::SetInt("a", 1);
   EXPECT_TRUE(store->stored().empty());

@@ -98,6 +98,41 @@ TEST_F(SqlitePrefsTest, UnsavedChangesAreNotOnDisk) {
   EXPECT_TRUE(OnDisk(dir.path()).empty());
 }
 
+// A new store writes nothing at start; its table comes with its first save, in one transaction.
+TEST_F(SqlitePrefsTest, ANewStoreIsWrittenOnlyByItsFirstSave) {
+  ASSERT_TRUE(Prefs::OpenFile(dir.str()));
+  EXPECT_EQ(fs::file_size(file()), 0u);
+  Prefs::Close();  // nothing to save
+  EXPECT_EQ(fs::file_size(file()), 0u);
+  EXPECT_TRUE(OnDisk(dir.path()).empty());
+
+  ASSERT_TRUE(Prefs::OpenFile(dir.str()));
+  Prefs::SetInt("Lives", 5);
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::SetInt("Coins", 250);  // the next batch goes into the table the first one made
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(OnDisk(dir.path()), (std::map<std::string, PrefValue>{{"Coins", 250}, {"Lives", 5}}));
+  EXPECT_FALSE(Log::Contains("error"));
+}
+
+// The first save failing at its commit (another reader holds the file) leaves neither the table nor
+// statements made for it; the next save makes both again.
+TEST_F(SqlitePrefsTest, AFailedFirstSaveIsRetriedWhole) {
+  ASSERT_TRUE(Prefs::OpenFile(dir.str()));
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), SQLITE_OK);
+  Prefs::SetInt("Lives", 5);
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_TRUE(Log::Contains("Prefs: save failed"));
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+  EXPECT_TRUE(OnDisk(dir.path()).empty());
+
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(OnDisk(dir.path()), (std::map<std::string, PrefValue>{{"Lives", 5}}));
+}
+
 TEST_F(SqlitePrefsTest, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
   struct Damage {
     const char* name;
