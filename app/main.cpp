@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "engine/util/Random.h"
 #include "level/LevelLoader.h"
 #ifdef ORBILUNE_HAVE_WINDOW
-#include "engine/window/WindowBackend.h"
+#include "engine/window/WindowModule.h"
 #endif
 
 namespace {
@@ -59,10 +60,10 @@ int RunHeadless(const AppArgs& args, const std::string& data) {
 int RunWindow(const AppArgs& args, const std::string& data) {
   {
     engine::App app(Options(data, true));
-    engine::WindowBackend window;
-    if (window.Open("Orbilune", kWindowWidth, kWindowHeight)) {
+    if (std::unique_ptr<engine::WindowSession> window =
+            engine::WindowModule::Open("Orbilune", kWindowWidth, kWindowHeight, false)) {
       Start(args);
-      window.Run(app, args.seconds.value_or(-1));
+      window->Run(app, args.seconds.value_or(-1));
       engine::Log::Info("Orbilune window closed");
       return ExitStatus(0);
     }
@@ -74,15 +75,15 @@ int RunWindow(const AppArgs& args, const std::string& data) {
 // N frames on the virtual clock, drawn off screen, then the last one written as a PNG.
 int RunScreenshot(const AppArgs& args, const std::string& data) {
   engine::App app(Options(data, false));
-  engine::WindowBackend window;
-  if (!window.Open("Orbilune", kShotWidth, kShotHeight, engine::WindowBackend::Mode::Offscreen)) return 1;
+  std::unique_ptr<engine::WindowSession> window = engine::WindowModule::Open("Orbilune", kShotWidth, kShotHeight, true);
+  if (!window) return 1;
   Start(args);
   for (int i = 0; i < args.frames && !engine::Application::quitRequested(); ++i) app.Step();
   if (engine::QuitSignals::received()) {
     app.Quit();
     return ExitStatus(0);  // interrupted: no picture of an unfinished run
   }
-  bool written = window.Screenshot(args.screenshot);
+  bool written = window->Screenshot(args.screenshot);
   app.Quit();
   return written ? 0 : 1;
 }

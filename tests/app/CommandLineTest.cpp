@@ -198,4 +198,25 @@ TEST_F(CommandLineTest, QuitSignalsEndARunTheWayAPlayersQuitDoes) {
   }
 }
 
+// A headless run loads no window libraries: the window backend is a module opened only for a
+// window or a screenshot, and the screenshot drawn through it comes out whole.
+TEST_F(CommandLineTest, OnlyAWindowOrAScreenshotLoadsTheWindowBackend) {
+  pid_t pid = Start({"--data", Data(), "--headless", "--seconds", "100000"});
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(WaitForLine("[Fader] scene 'Menu' is open", 30)) << Err();
+  std::string maps = ReadFile("/proc/" + std::to_string(pid) + "/maps");
+  kill(pid, SIGTERM);
+  EXPECT_EQ(Wait(pid, 10), 128 + SIGTERM);
+  EXPECT_EQ(maps.find("libSDL2"), std::string::npos);
+  EXPECT_EQ(maps.find("liborbilune_window"), std::string::npos);
+#ifdef ORBILUNE_HAVE_WINDOW
+  const fs::path shot = dir.path() / "shot.png";
+  ASSERT_EQ(Run({"--data", Data(), "--screenshot", shot.string(), "--frames", "30"}), 0) << Err();
+  const std::string png = ReadFile(shot);
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x1c\0\0\x03\xc0", 8));  // 540 x 960
+#endif
+}
+
 }  // namespace
