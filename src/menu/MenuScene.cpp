@@ -40,6 +40,7 @@
 #include "meta/SkipItButton.h"
 #include "events/competitive/LeaguesManager.h"
 #include "shop/PiggyBankManager.h"
+#include "shop/SaleChainPanel.h"
 #include "shop/ShopScreen.h"
 
 using engine::GameObject;
@@ -611,6 +612,7 @@ void MenuScene::Build() {
   BuildTopBar(parts);
   BuildBottomBar(parts);
   PiggyBankManager::Build(parts.canvas);
+  SaleChainPanel::Build(parts.canvas);
   BuildEffectLayer(parts);
   RegisterPopups(parts);
   BuildChestLayer(parts);
