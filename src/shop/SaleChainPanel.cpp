@@ -39,7 +39,7 @@ const std::vector<std::string> kGiftSprites = {"SaleGiftPinkBox"};
 
 // The cards' looks: locked by skin, then the highlighted one.
 const std::vector<std::string> kCardSprites = {"SaleCardGreyPanel", "SaleCardCyanPanel", "SaleCardWhitePanel"};
-const std::vector<std::string> kButtonSprites = {"SaleButtonGreyButton", "SaleButtonTealButton", "SaleButtonGreenButton"};
+const std::vector<std::string> kButtonSprites = {"SaleButtonBlueButton", "SaleButtonTealButton", "SaleButtonGreenButton"};
 
 // What differs between the two sales' screens.
 struct SaleLook {
@@ -86,6 +86,8 @@ CollectionRewardVisualizer* RewardCell(const std::string& name, GameObject* pare
   reward->RewardSprites = kRewardSprites;
   reward->GiftSprites = kGiftSprites;
   reward->ChestSprites = kGiftSprites;
+  reward->InfiniteIconOffset = 0;  // the amount stays centred: the unlimited items show "m" or "h"
+  reward->PiggyBankCoinsIconOffset = 0;
   GameObject* single = W::Box("Item", root, {cell, cell});
   reward->RewardItemParent = single;
   reward->RewardIcon = W::Picture("Icon", single, {cell * 0.55f, cell * 0.55f}, {0, cell * 0.14f}, "");
@@ -160,7 +162,7 @@ GameObject* BuildItem(const SaleLook& look, GameObject* parent) {
   lock->SetActive(false);
   item->LockIcon = lock;
   GameObject* effect = W::Panel("UnlockEffect", root, look.item + Vector2{30, 30}, kColour.marker);
-  effect->GetComponent<engine::Image>()->SetSprite("UnlockYellowRing");
+  effect->GetComponent<engine::Image>()->SetSprite("UnlockRing");
   NoClicks(effect);
   effect->SetActive(false);
   item->UnlockParticleEffect = effect;
@@ -208,7 +210,7 @@ Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*tog
   engine::Text* indicatorTimer = W::Label("Timer", frame, "", {0, 0}, {160, 46}, kSize.smallFont * 0.7f, kColour.text);
   NoClicks(indicatorTimer->gameObject());
   GameObject* dot = W::Panel("NotificationBud", indicator, {44, 44}, kColour.red, {60, 80});
-  dot->GetComponent<engine::Image>()->SetSprite("BudRedCircle");
+  dot->GetComponent<engine::Image>()->SetSprite("BudCircle");
   NoClicks(dot);
   indicator->SetActive(false);
   manager->Indicator = indicator;
@@ -244,9 +246,9 @@ Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*tog
   cover->SetAnchors({0, 0}, {1, 1});
   cover->SetSizeDelta({0, 0});
   cover->SetAnchoredPosition({0, 0});
-  GameObject* bubble = W::Panel("Bubble", bubbleParent->gameObject(), {168, 168}, kColour.bar);
+  GameObject* bubble = W::Panel("Bubble", bubbleParent->gameObject(), {168, 168}, kColour.block);
   for (int tip = 0; tip < 2; ++tip) {
-    GameObject* t = W::Panel("Tip" + std::to_string(tip), bubble, {40, 40}, kColour.bar);
+    GameObject* t = W::Panel("Tip" + std::to_string(tip), bubble, {40, 40}, kColour.block);
     t->GetComponent<engine::Image>()->SetSprite("TipDiamond");
     RectTransform* r = RectTransform::Of(t);
     const float edge = tip == 0 ? 1.0f : 0.0f;  // above the button: the bubble hangs below, tip on top
