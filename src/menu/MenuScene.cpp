@@ -39,6 +39,7 @@
 #include "menu/Gift_Button.h"
 #include "meta/SkipItButton.h"
 #include "events/competitive/LeaguesManager.h"
+#include "shop/AdventureDealsManager.h"
 #include "shop/PiggyBankManager.h"
 #include "shop/SaleChainPanel.h"
 #include "shop/ShopScreen.h"
@@ -612,6 +613,7 @@ void MenuScene::Build() {
   BuildTopBar(parts);
   BuildBottomBar(parts);
   PiggyBankManager::Build(parts.canvas);
+  AdventureDealsManager::Build(parts.canvas, parts.menu->RightHud->gameObject());
   SaleChainPanel::Build(parts.canvas);
   BuildEffectLayer(parts);
   RegisterPopups(parts);
