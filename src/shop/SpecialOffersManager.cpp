@@ -95,6 +95,7 @@ void SpecialOffersManager::ShowOfferSeq() {
     if (MenuSequence* queue = MenuSequence::Instance()) queue->RemoveSequence();
     return;
   }
+  engine::Log::Info("[Offers] showing " + Bundle);
   ShowLook();
   ShowOffer(c.boosters, c.boosters, c.boosters, c.coins, c.pregameMinutes, c.paint);
   for (engine::Ref<engine::GameObject>& button : BuyButtons) {
