@@ -39,6 +39,7 @@
 #include "menu/Gift_Button.h"
 #include "meta/SkipItButton.h"
 #include "events/competitive/LeaguesManager.h"
+#include "shop/AdventureDealsManager.h"
 #include "shop/PiggyBankManager.h"
 #include "shop/BuyFunction.h"
 #include "shop/ShopScreen.h"
@@ -625,6 +626,7 @@ void MenuScene::Build() {
   BuildTopBar(parts);
   BuildBottomBar(parts);
   PiggyBankManager::Build(parts.canvas);
+  AdventureDealsManager::Build(parts.canvas, parts.menu->RightHud->gameObject());
   BuildEffectLayer(parts);
   RegisterPopups(parts);
   BuildChestLayer(parts);

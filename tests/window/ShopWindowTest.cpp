@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "MenuWindowTest.h"
-#include "WindowTest.h"
 #include <memory>
 
+#include "MenuWindowTest.h"
+#include "WindowTest.h"
 #include "core/AnalyticsUserIdHelper.h"
 #include "engine/input/Input.h"
 #include "engine/present/device/Browser.h"
 #include "engine/present/ui/Text.h"
-#include "engine/time/FixedOffsetTimeZone.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
 #include "menu/MenuFixture.h"
 #include "menu/MenuSequence.h"
 #include "menu/MenuStyle.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/FixedOffsetTimeZone.h"
+#include "shop/AdventureDealsManager.h"
+#include "shop/AdventureDealsUtils.h"
+#include "shop/AdventureDealsWidgets.h"
 #include "shop/PiggyBankIndicatorManager.h"
 #include "shop/PiggyBankManager.h"
 #include "shop/ShopManager.h"
@@ -198,6 +202,64 @@ TEST_F(ShopWindowTest, TheInLevelShopSellsWithAClickAndCloses) {
 }  // namespace
 
 namespace {
+
+// A Saturday on the device clock: the menu shows the weekend deal's button; a click opens the
+// panel in the drawn theme, a click on its price buys it through the store and gives the goods.
+TEST_F(ShopWindowTest, TheWeekendDealOpensFromTheMenuAndSellsWithAClick) {
+  ABTestManager::AdventureDealsConfig.AdventureDeals = true;
+  game().Level = 50;
+  // The piggy bank runs already and queues no pop-up over the menu.
+  engine::Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
+  ABTestManager::PiggyBankConfig.PiggyBankTweakOptimization = false;
+  engine::Prefs::SetInt(AdventureDealsManager::kFirstAdventureDealsPurchased, 1);
+  engine::Prefs::SetInt(AdventureDealsManager::kCurrentTheme, 2);  // the Grand Canyon, orange
+  sdk->prices[AdventureDealsUtils::BundleIDs[0]] = "$1.99";
+  DeviceClock::SetTimeZone(std::make_shared<FixedOffsetTimeZone>(0));
+  DeviceClock::SetLocalNow(DateTime(2026, 1, 10, 15, 0, 0, 0, DateTimeKind::Local));
+  OpenMenu();
+  StepSeconds(1);
+  const Color orange{0.98f, 0.55f, 0.12f, 1};
+  const std::string button = std::string(AdventureDealsWidgets::kButton);
+  Vector2 face = CentreOf(button + "/Face");
+  ASSERT_TRUE(OnScreen(face)) << "the deal's button sits on the home page";
+  PixelImage home = window.ReadPixels();
+  ASSERT_TRUE(window.Screenshot(MenuShotPath("adventure_deal_button")));
+  EXPECT_GT(CountNear(home, face, 30, 30, orange, 0.06f), 300) << "the theme's face";
+  auto* timer = Objects::Find(button)->transform().Find("TimerFrame/Timer")->gameObject()->GetComponent<Text>();
+  EXPECT_EQ(timer->text(), "1d 20h") << "to Monday 12:00, less the second the menu has run";
+  EXPECT_GT(CountNear(home, CentreOf(button + "/TimerFrame"), 35, 8, MenuStyle::palette.text, 0.2f), 15);
+
+  ClickAt(face);
+  Step(2);
+  GameObject* panel = Objects::Find(AdventureDealsManager::kPopupDeal);
+  ASSERT_TRUE(panel && panel->activeInHierarchy());
+  PixelImage shown = window.ReadPixels();
+  ASSERT_TRUE(window.Screenshot(MenuShotPath("adventure_deal_panel")));
+  const std::string body = std::string(AdventureDealsManager::kPopupDeal) + "/Body";
+  EXPECT_GT(CountNear(shown, CentreOf(body + "/MainImage/OffBadge"), 60, 30, MenuStyle::palette.red, 0.05f), 1000);
+  EXPECT_GT(CountNear(shown, CentreOf(body + "/MainImage"), 40, 20, orange, 0.06f), 1000) << "the theme's picture";
+  EXPECT_GT(CountNear(shown, CentreOf(body + "/MainImage/Header"), 150, 20, MenuStyle::palette.text, 0.2f), 100)
+      << "the title is written";
+  EXPECT_GT(CountNear(shown, CentreOf(body + "/Coins/Value"), 60, 15, MenuStyle::palette.darkText, 0.2f), 60)
+      << "the coins are written";
+  Vector2 buy = CentreOf(body + "/BuyButton");
+  ASSERT_TRUE(OnScreen(buy));
+  EXPECT_GT(CountNear(shown, buy, 100, 25, MenuStyle::palette.play, 0.05f), 2000);
+  EXPECT_GT(CountNear(shown, buy, 60, 18, MenuStyle::palette.text, 0.2f), 60) << "the price is written";
+  EXPECT_EQ(panel->transform().Find("Body/BuyButton/Label")->gameObject()->GetComponent<Text>()->text(), "$1.99");
+
+  const int coins = economy->GetCoins();
+  ClickAt(buy);
+  StepSeconds(1.5);
+  ASSERT_EQ(sdk->CallsTo("Purchase").size(), 1u);
+  EXPECT_EQ(sdk->CallsTo("Purchase")[0].args.value("productId", ""), AdventureDealsUtils::BundleIDs[0]);
+  EXPECT_EQ(economy->GetCoins(), coins + 500);
+  EXPECT_EQ(economy->GetPreGameRocket(), 1);
+  EXPECT_TRUE(economy->GetInfinitLives());
+  EXPECT_FALSE(Objects::Find(AdventureDealsManager::kPopupDeal)) << "the panel closes";
+  EXPECT_FALSE(Objects::Find(button)) << "and the button goes";
+  window.Screenshot(MenuShotPath("adventure_deal_bought"));
+}
 
 // The special offer and the survey invitation, on a fixed device clock.
 class OffersWindowTest : public ShopWindowTest {
