@@ -187,6 +187,40 @@ TEST_F(OffersTest, PopUpShowsTheBundleAndLetsTheQueueGoOn) {
   EXPECT_TRUE(queue->ActionsPop.empty());
 }
 
+// What the pop-up lists is what buying it gives: the start boosters from the level their grant
+// starts at, the paint only while the rooms run.
+TEST_F(OffersTest, PopUpListsOnlyWhatThePurchaseGives) {
+  engine::Objects::DestroyImmediate(offers->gameObject());
+  offers = SpecialOffersManager::Build(GameObject::Create("Canvas"));
+  Step();
+  ABTestManager::GlobalConfig2.PreBoostersv2 = true;
+  ABTestManager::GlobalConfig2.PreGameBoostersStartLevel = 105;
+  const struct {
+    int cleared;
+    bool rooms;
+    bool preGame;
+  } cases[] = {{103, true, false}, {104, true, false}, {105, false, true}, {140, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cleared);
+    game().Level = c.cleared;
+    ABTestManager::RRenConfigs.RRen = c.rooms;
+    Prefs::DeleteKey(EconomyManager::kPreGameBoomInf);
+    offers->ShowOffer(ShopProductTable::Id("mega"));
+    StepSeconds(1);
+    ASSERT_TRUE(offers->Showing());
+    EXPECT_EQ(offers->PregameBoosters[0]->activeSelf(), c.preGame);
+    EXPECT_EQ(offers->Paint_Text->transform().parent()->gameObject()->activeSelf(), c.rooms);
+    if (c.preGame) {
+      EXPECT_EQ(offers->PreGB_2Text->text(), "1h");
+    }
+    offers->OnBuyButtonClick();
+    Step(2);
+    EXPECT_EQ(economy->GetPreGameBoom_inf_sec() > 0, c.preGame);
+    offers->HideOffer();
+    offers->PregameBoosters[0]->SetActive(false);
+  }
+}
+
 TEST_F(OffersTest, UnreadableWindowEndMovesTheCycleOn) {
   Prefs::SetInt(BuyFunction::kOfferNumber, 2);
   Prefs::SetString(BuyFunction::kTimerOfferString, "garbage");
