@@ -61,19 +61,13 @@ engine::Text* Chip(GameObject* parent, const std::string& name, const char* icon
 }  // namespace
 
 bool SpecialOffersManager::ContentsOf(const std::string& productId, Contents* out) {
-  const EconomyConfig& c = ABTestManager::EconomyConfig;
   const std::string_view name = ShopProductTable::ShortName(productId);
-  if (name == "mega") {
-    *out = {c.Shop_mega, 2, 15, 60};
-  } else if (name == "legendary") {
-    *out = {c.Shop_legendary, 6, 50, 180};
-  } else if (name == "giant") {
-    *out = {c.Shop_giant, 12, 100, 360};
-  } else if (name == "champion") {
-    *out = {c.Shop_champion, 28, 200, 720};
-  } else {
-    return false;
-  }
+  bool offered = false;
+  for (const Look& look : kLooks) offered = offered || look.name == name;
+  if (!offered) return false;
+  // What the purchase grants, read from the one table of product grants.
+  const ShopProductTable::Product p = ShopProductTable::Find(productId);
+  *out = {ShopProductTable::ConfiguredCoins(productId).value_or(0), p.boosters, p.paint, p.preGameMinutes};
   return true;
 }
 
