@@ -75,8 +75,8 @@ void SyncFolder(const fs::path& folder) {
 }
 
 // True when the file already holds exactly `text` and is its owner's alone, as a write leaves it.
-// Such a file reached its place by a rename after its bytes were synced, so writing it again
-// would only cost two more disk syncs.
+// Such a file reached its place by a rename after its bytes were synced: writing it again would
+// cost a write and a file sync for nothing.
 bool HoldsAlready(const fs::path& path, std::string_view text) {
   int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
@@ -194,7 +194,12 @@ std::optional<std::string> DataFolder::ReadAllText(std::string_view relative) {
 bool DataFolder::WriteAllText(std::string_view relative, std::string_view text) {
   std::optional<fs::path> path = Resolve(relative);
   if (!path) return false;
-  if (HoldsAlready(*path, text)) return true;
+  if (HoldsAlready(*path, text)) {
+    // A writer killed between its rename and its folder sync left the rename unsynced; this
+    // (cheap, usually clean) folder sync makes it last as a new write would have.
+    SyncFolder(path->parent_path());
+    return true;
+  }
   std::string temp = TempName(*path);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {

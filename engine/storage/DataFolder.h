@@ -38,7 +38,7 @@ class DataFolder {
   // Replaces the whole file atomically: a temporary file in the same folder is written, synced
   // and renamed over the target, so a crash leaves the old or the new content, never half.
   // The parent folder must exist. A file that already holds exactly these bytes is left as it
-  // is (no write, no sync).
+  // is (no write, no file sync; only its folder is synced).
   static bool WriteAllText(std::string_view relative, std::string_view text);
   // Appends to a file, creating it (owner-only) when missing.
   static bool AppendText(std::string_view relative, std::string_view text);
