@@ -18,9 +18,11 @@ class Object {
   void SetName(std::string name) {
     name_ = std::move(name);
     ++graphVersion_;
+    Renamed();
   }
   // Changes whenever an object or component is made, renamed, moved in the scene graph or
   // destroyed: an answer found by name, place or type can be kept while it stays the same.
+  // Transform::treeVersion() is the same for one object and what lies under it.
   static uint64_t graphVersion() { return graphVersion_; }
 
   uint32_t refIndex() const { return refIndex_; }
@@ -32,6 +34,7 @@ class Object {
   explicit Object(std::string name);
   // Copies the name only; the copy gets its own slot (used when cloning components).
   Object(const Object& other, int /*cloneTag*/);
+  virtual void Renamed() {}
 
  private:
   friend class World;
