@@ -25,6 +25,9 @@ class Object {
   // Transform::treeVersion() is the same for one object and what lies under it.
   static uint64_t graphVersion() { return graphVersion_; }
 
+  // Counts objects and components destroyed so far: while it stays, every live handle stays live.
+  static uint64_t destroyedCount() { return destroyedCount_; }
+
   uint32_t refIndex() const { return refIndex_; }
   uint32_t refGeneration() const { return refGeneration_; }
   // True once the object has been destroyed (its handles already read null).
@@ -42,6 +45,7 @@ class Object {
   void Unregister();
 
   static inline uint64_t graphVersion_ = 0;
+  static inline uint64_t destroyedCount_ = 0;
 
   std::string name_;
   uint32_t refIndex_ = 0;
