@@ -25,6 +25,8 @@
 #include "menu/MenuSequence.h"
 #include "menu/RewardPopup.h"
 #include "shop/PiggyBankManager.h"
+#include "shop/SpecialOffersManager.h"
+#include "shop/Survey.h"
 
 namespace {
 
@@ -64,6 +66,16 @@ bool ClearRewardPopup() {
       return true;
     }
     if (piggy->BreakPanel && piggy->BreakPanel->activeInHierarchy()) return true;  // the bank is breaking
+  }
+  // The bot buys nothing and answers no survey: it closes the special offer and declines.
+  if (SpecialOffersManager* offers = SpecialOffersManager::Instance; offers && offers->Showing() && offers->Offer_1) {
+    if (engine::Transform* close = offers->Offer_1->transform().Find("Banner/CloseButton")) Press(close->gameObject());
+    return true;
+  }
+  if (Survey* survey = engine::Objects::FindObjectOfType<Survey>(); survey && survey->popUp &&
+                                                                    survey->popUp->activeInHierarchy()) {
+    if (engine::Transform* decline = survey->popUp->transform().Find("DeclineButton")) Press(decline->gameObject());
+    return true;
   }
   if (RewardPopup* popup = engine::Objects::FindObjectOfType<RewardPopup>()) {
     for (engine::GameObject* button : {popup->openNow.Get(), popup->collectNow.Get()}) {

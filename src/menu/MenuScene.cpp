@@ -39,8 +39,13 @@
 #include "menu/Gift_Button.h"
 #include "meta/SkipItButton.h"
 #include "events/competitive/LeaguesManager.h"
+#include "shop/AdventureDealsManager.h"
 #include "shop/PiggyBankManager.h"
+#include "shop/BuyFunction.h"
+#include "shop/SaleChainPanel.h"
 #include "shop/ShopScreen.h"
+#include "shop/SpecialOffersManager.h"
+#include "shop/Survey.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -66,6 +71,7 @@ struct MenuParts {
   engine::Button* play = nullptr;
   BotBanner* banner = nullptr;
   LivesButton* lives = nullptr;
+  GameObject* shopPage = nullptr;
 };
 
 int NextLevel() {
@@ -86,6 +92,7 @@ GameObject* Stretched(const std::string& name, GameObject* parent, float top, fl
 
 void BuildShopPage(GameObject* page, MenuParts& parts) {
   ShopScreen::Build(page, false);
+  parts.shopPage = page;
   GameObject* badge = W::Panel("NewBadge", page, {160, 70}, kColour.red, {330, 700});
   W::Label("Label", badge, "New", {0, 0}, {150, 60}, kSize.smallFont, kColour.text);
   parts.banner->shopF = badge;
@@ -330,6 +337,15 @@ void BuildBottomBar(MenuParts& parts) {
                                    kColour.text);
     title->gameObject()->SetActive(false);
     banner->titles.push_back(title->gameObject());
+    if (page == BotBanner::Shop && parts.shopPage) {
+      // The special offer's marker on the shop tab, raised by the shop's offer windows.
+      GameObject* shopInd = W::Panel("ShopInd", tab->gameObject(), {44, 44}, kColour.red, {55, 45});
+      shopInd->GetComponent<engine::Image>()->SetSprite("MarkerCircle");
+      shopInd->GetComponent<engine::Image>()->SetRaycastTarget(false);
+      W::Label("Label", shopInd, "!", {0, 0}, {44, 44}, kSize.smallFont * 0.8f, kColour.text)->SetRaycastTarget(false);
+      shopInd->SetActive(false);
+      if (auto* buy = parts.shopPage->GetComponent<BuyFunction>()) buy->shopInd = shopInd;
+    }
   }
 }
 
@@ -611,9 +627,13 @@ void MenuScene::Build() {
   BuildTopBar(parts);
   BuildBottomBar(parts);
   PiggyBankManager::Build(parts.canvas);
+  AdventureDealsManager::Build(parts.canvas, parts.menu->RightHud->gameObject());
+  SaleChainPanel::Build(parts.canvas);
   BuildEffectLayer(parts);
   RegisterPopups(parts);
   BuildChestLayer(parts);
+  SpecialOffersManager::Build(parts.canvas);
+  Survey::Build(parts.canvas);  // over the offer: it shows at once, the offer waits in the queue
   BuildDeveloperPanel(parts);
   GameObject* links = GameObject::Create("DeeplinkProcessor", parts.canvas);
   links->SetActive(false);  // wired before it starts listening

@@ -12,9 +12,14 @@
 #include "data/TimerUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 #include "engine/storage/Prefs.h"
 #include "menu/LivesButton.h"
+#include "menu/MenuManager.h"
+#include "shop/AdventureDealsItem.h"
 #include "shop/AdventureDealsUtils.h"
+#include "shop/AdventureDealsWidgets.h"
 #include "shop/ShopManager.h"
 
 using engine::Prefs;
@@ -89,6 +94,28 @@ void AdventureDealsManager::UpdateDeals() {
   if (MenuScene && Widgets) Widgets->SetActive(DealOn);
 }
 
+AdventureDealsManager* AdventureDealsManager::Build(engine::GameObject* canvas, engine::GameObject* hud) {
+  engine::GameObject* holder = engine::GameObject::Create("AdventureDeals", canvas);
+  holder->SetActive(false);
+  auto* deals = holder->AddComponent<AdventureDealsManager>();
+  deals->Widgets = AdventureDealsWidgets::Build(hud)->gameObject();
+  engine::Objects::RegisterTemplate(kPopupDeal, AdventureDealsItem::Build);
+  deals->popupDeal = kPopupDeal;
+  holder->SetActive(true);
+  return deals;
+}
+
+engine::GameObject* AdventureDealsManager::OpenPopupDeal() {
+  MenuManager* menu = MenuManager::Instance();
+  if (!menu || !engine::Objects::HasTemplate(popupDeal)) {
+    engine::Log::Warning("[Deals] no menu or no deal panel \"" + popupDeal + "\" to open");
+    return nullptr;
+  }
+  engine::GameObject* panel = engine::Objects::Instantiate(popupDeal, menu->gameObject());
+  if (panel) panel->SetActive(true);
+  return panel;
+}
+
 void AdventureDealsManager::GiveGoods(int tier) {
   EconomyManager* economy = EconomyManager::Instance();
   if (!economy) return;
@@ -96,6 +123,12 @@ void AdventureDealsManager::GiveGoods(int tier) {
   const std::string& id = AdventureDealsUtils::BundleIDs[t];
   economy->SetCoins(AdventureDealsUtils::BundleCoins[t], 0, CurrencyUsed::iap, Nimbrel::GetLocalizedProductPrice(id),
                     PlacementType::Shop, "", "", 0);
+  if (MenuManager* menu = MenuScene ? MenuManager::Instance() : nullptr) {
+    engine::Ref<MenuManager> m = menu;
+    engine::Scheduler::After(kCoinFlightDelay, [m] {
+      if (m) m->DoCoinAnimation(kFlyingCoins, {0, 0, 0}, {0, 0, 0}, 0);
+    }, menu);
+  }
   economy->SetInfinitLives(AdventureDealsUtils::BundleLives[t]);
   economy->SetInfinitBoom(AdventureDealsUtils::BundleBoosters[t]);
   economy->SetInfinitRocket(AdventureDealsUtils::BundleBoosters[t]);

@@ -20,14 +20,20 @@ class AdventureDealsManager : public SingletonMB<AdventureDealsManager> {
   static constexpr const char* kPurchased = "AdventureDealsPurchased";
   static constexpr const char* kStopUnActive = "StopAdventureDealsUnActive";
   static constexpr float kPaddingDays = 0.5f;
+  static constexpr const char* kPopupDeal = "AdventureDeal";
+  static constexpr int kFlyingCoins = 10;
+  static constexpr double kCoinFlightDelay = 0.5;
 
   bool DealOn = false;
   bool MenuScene = true;
   int currentTheme = 0;
   int currentTiered = 0;
+  std::string popupDeal;                    // template of the deal panel
   engine::Ref<engine::GameObject> Widgets;  // the menu's deal button
 
   void UpdateDeals();
+  // A shown copy of the deal panel under the menu; nullptr (logged) without a menu or template.
+  engine::GameObject* OpenPopupDeal();
   bool GetIsActive() const;
   std::string GetTimerString() const;
   // The goods of a deal purchase, by the product bought (not the tier shown now); nothing for
@@ -36,6 +42,10 @@ class AdventureDealsManager : public SingletonMB<AdventureDealsManager> {
   // Gives the deal purchases the shop kept because no panel was there to take them.
   int ClaimKeptDeals();
   static bool PreGameFeatureOn();
+
+  // The manager of the menu on `canvas`, its button on the side panel `hud` and the panel's
+  // template, wired before the manager decides.
+  static AdventureDealsManager* Build(engine::GameObject* canvas, engine::GameObject* hud);
 
  protected:
   void Awake() override;

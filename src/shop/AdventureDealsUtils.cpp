@@ -16,3 +16,13 @@ std::optional<int> AdventureDealsUtils::TierOf(std::string_view productId) {
   }
   return std::nullopt;
 }
+
+const AdventureDealsUtils::ThemeArt& AdventureDealsUtils::ThemeArtOf(int theme) {
+  static constexpr ThemeArt kArt[kThemeCount] = {
+      {"MayanRuins", "MayanRuinsJungleGreenPanel", "MayanTempleYellowDiamond"},
+      {"Egypt", "EgyptDesertYellowPanel", "EgyptPyramidOrangeDiamond"},
+      {"GrandCanyon", "GrandCanyonRockOrangePanel", "GrandCanyonSunRedCircle"},
+      {"EasterIsland", "EasterIslandSeaCyanPanel", "EasterIslandStoneGreyBox"},
+  };
+  return kArt[theme >= 0 && theme < kThemeCount ? theme : 0];
+}

@@ -32,4 +32,12 @@ class AdventureDealsUtils {
   static PreGameKind PreGameKindOf(int tier);
   // The tier whose product this is; nullopt for any other product.
   static std::optional<int> TierOf(std::string_view productId);
+
+  // A theme's look: its name and the pictures of its backdrop and emblem.
+  struct ThemeArt {
+    const char* name;
+    const char* backdrop;
+    const char* emblem;
+  };
+  static const ThemeArt& ThemeArtOf(int theme);
 };

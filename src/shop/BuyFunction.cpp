@@ -96,17 +96,24 @@ void BuyFunction::SaveCurrentTime() {
   Prefs::SetString(kTimerOfferString, std::to_string(end.Ticks()));
 }
 
-void BuyFunction::GetTimeDef() {
-  currentDate = engine::DeviceClock::Now();
+bool BuyFunction::WindowEnd(engine::DateTime* end) {
   const std::string text = Prefs::GetString(kTimerOfferString);
   int64_t ticks = 0;
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-  if (ec != std::errc() || ptr != text.data() + text.size()) {
+  if (ec != std::errc() || ptr != text.data() + text.size()) return false;
+  *end = engine::DateTime(ticks, engine::DeviceClock::Now().Kind());
+  return true;
+}
+
+void BuyFunction::GetTimeDef() {
+  currentDate = engine::DeviceClock::Now();
+  engine::DateTime end = currentDate;
+  if (!WindowEnd(&end)) {
     // Unreadable: the window is taken as just over, so the cycle goes on from here.
-    engine::Log::Warning("[Shop] \"" + std::string(kTimerOfferString) + "\" holds no date (\"" + text + "\")");
-    ticks = currentDate.Ticks();
+    engine::Log::Warning("[Shop] \"" + std::string(kTimerOfferString) + "\" holds no date (\"" +
+                         Prefs::GetString(kTimerOfferString) + "\")");
   }
-  const engine::TimeSpan remaining = engine::DateTime(ticks, currentDate.Kind()) - currentDate;
+  const engine::TimeSpan remaining = end - currentDate;
   if (remaining.TotalSeconds() > 0) return;
   currentOffer = NextOffer(currentOffer, remaining);
   SaveCurrentTime();

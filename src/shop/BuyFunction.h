@@ -43,6 +43,8 @@ class BuyFunction : public engine::Component {
   void InitValues();
   void GetTimeDef();
   static void SaveCurrentTime();
+  // The end of the current window as stored; false when it holds no date.
+  static bool WindowEnd(engine::DateTime* end);
   void UpdateTimer() { GetTimeDef(); }
 
   void BuyItem(const std::string& productId);

@@ -58,7 +58,7 @@ GameObject* Row(GameObject* rows, std::string_view name, BuyFunction* buy) {
   const ShopProductTable::Product p = ShopProductTable::Find(name);
   const bool pack = ShopProductTable::ShortName(name).substr(0, 4) == "coin";
   GameObject* row = W::Panel(ShopScreen::RowName(name), rows, {kRowWidth, kRowHeight}, pack ? kPackRow : kBundleRow);
-  engine::Text* title = W::Label("Title", row, kTitles.at(name), {-170, 45}, {580, 60}, kSize.smallFont, kColour.text);
+  engine::Text* title = W::Label("Title", row, ShopScreen::Title(name), {-170, 45}, {580, 60}, kSize.smallFont, kColour.text);
   title->SetAlignment(engine::TextAnchor::MiddleLeft);
   engine::Text* coins = Chip(row, "Coins", kColour.block, -380, 180);
   coins->SetColor(kColour.coin);
@@ -120,6 +120,11 @@ GameObject* ChinaPack(GameObject* parent, const char* name, const BuyFunction::P
 }
 
 }  // namespace
+
+std::string ShopScreen::Title(std::string_view shortName) {
+  const auto it = kTitles.find(shortName);
+  return it == kTitles.end() ? std::string() : std::string(it->second);
+}
 
 const std::vector<std::string_view>& ShopScreen::AllRows() {
   static const std::vector<std::string_view> rows = {
@@ -215,10 +220,12 @@ ShopManagement* ShopScreen::Build(GameObject* area, bool isGameScene) {
   shop->itemsHidden_4 = Rows(byName, four.hidden);
   for (int tier = 1; tier <= 8; ++tier) shop->itemsShowT[static_cast<size_t>(tier - 1)] = Rows(byName, TierLayout(tier));
   shop->newOffers = Rows(byName, NewOffers());
-  shop->bundlePopups = {ShopProductTable::Id("sweet"),     ShopProductTable::Id("tasty"),
-                        ShopProductTable::Id("super"),     ShopProductTable::Id("legendary"),
-                        ShopProductTable::Id("divine"),    ShopProductTable::Id("giant"),
-                        ShopProductTable::Id("champion"),  ShopProductTable::Id("champion")};
+  // The special offer sells only the four large bundles: each tier is offered the one at its
+  // own tier or one above (mega 2, legendary 4, giant 6, champion 8).
+  shop->bundlePopups.clear();
+  for (const char* name : {"mega", "mega", "legendary", "legendary", "giant", "giant", "champion", "champion"}) {
+    shop->bundlePopups.push_back(ShopProductTable::Id(name));
+  }
 
   GameObject* best = W::Panel("BestOffer", area, {220, 54}, kColour.red);
   W::Label("Label", best, "Best offer", {0, 0}, {210, 50}, kSize.smallFont * 0.8f, kColour.text);

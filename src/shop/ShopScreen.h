@@ -30,6 +30,8 @@ class ShopScreen {
   static Layout FirstPurchaseLayout(int level);  // 1, 3 or 4
   static std::vector<std::string_view> TierLayout(int tier);  // 1..8
   static const std::vector<std::string_view>& NewOffers();
+  // The player-facing name of a coin pack or bundle ("Mega pack"); empty for other products.
+  static std::string Title(std::string_view shortName);
   // The row object's name of a product.
   static std::string RowName(std::string_view shortName) { return "Row_" + std::string(shortName); }
 

@@ -5,9 +5,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/time/DateTime.h"
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -31,6 +33,15 @@ class SpecialOffersManager : public engine::Component {
       Paint_Text;
   std::vector<engine::Ref<engine::GameObject>> PregameBoosters;
   engine::Ref<engine::Text> PreGB_1Text, PreGB_2Text, PreGB_3Text;
+  // The bundle's look: its name, its banner in the bundle's colour, its picture, and the time
+  // left until the offer window ends.
+  engine::Ref<engine::Text> TitleText, TimerText;
+  engine::Ref<engine::Image> Banner, Art;
+  std::vector<engine::Ref<engine::GameObject>> ArtGems;  // one more shown for each larger bundle
+
+  static constexpr const char* kPopup = "SpecialOffer";  // the holder built by Build
+  // The pop-up as the menu shows it, hidden, under the canvas; publishes itself when it wakes.
+  static SpecialOffersManager* Build(engine::GameObject* canvas);
 
   // The contents of mega, legendary, giant or champion; false for any other product.
   static bool ContentsOf(const std::string& productId, Contents* out);
@@ -41,6 +52,8 @@ class SpecialOffersManager : public engine::Component {
   void HideOffer();
   void OnBuyButtonClick();
   bool Showing() const { return showing_; }
+  // The countdown to the end of the window the offer was shown in.
+  void UpdateTimer();
 
  protected:
   void Awake() override { Instance = this; }
@@ -49,5 +62,9 @@ class SpecialOffersManager : public engine::Component {
   }
 
  private:
+  void ShowLook();
+
   bool showing_ = false;
+  bool timed_ = false;
+  engine::DateTime offerEnd_;
 };

@@ -10,12 +10,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/present/ui/Image.h"
+#include "engine/present/ui/Text.h"
 #include "engine/present/device/Browser.h"
 #include "engine/storage/Prefs.h"
 #include "menu/GrantJournal.h"
 #include "menu/MenuManager.h"
+#include "menu/MenuStyle.h"
+#include "menu/MenuWidgets.h"
 
+using engine::GameObject;
 using engine::Prefs;
+using W = MenuWidgets;
 
 namespace {
 
@@ -91,11 +97,41 @@ void Survey::OpenLink() {
 
 void Survey::AddCoins() {
   // The coins were credited when the link opened; this shows them arriving.
-  if (MenuManager* menu = MenuManager::Instance()) menu->UpdateCoinText();
+  if (MenuManager* menu = MenuManager::Instance()) {
+    menu->DoCoinAnimation(10, {}, {}, 0.5f);
+    menu->UpdateCoinText();
+  }
 }
 
 void Survey::CloseSurvey() {
   Prefs::SetInt(kCloseSurvey, Level() + kPostponeLevels);
   if (dim) dim->SetActive(false);
   if (popUp) popUp->SetActive(false);
+}
+
+Survey* Survey::Build(GameObject* canvas) {
+  const MenuStyle::Palette& colours = MenuStyle::palette;
+  const MenuStyle::Spacing& sizes = MenuStyle::spacing;
+  GameObject* holder = W::Fill(kPopup, canvas, engine::Color::Clear());
+  holder->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  auto* survey = holder->AddComponent<Survey>();
+  engine::Ref<Survey> self = survey;
+  survey->dim = W::Fill("Dim", holder, colours.blocker);
+  GameObject* card = W::Panel("PopUp", holder, {880, 900}, colours.popup);
+  survey->popUp = card;
+  W::Label("Title", card, "Your opinion counts", {0, 340}, {820, 110}, sizes.titleFont, colours.darkText);
+  W::Label("Text", card, "Answer a short survey on the web and tell us what you think of the game.", {0, 160},
+           {780, 220}, sizes.labelFont, colours.darkText);
+  GameObject* reward = W::Panel("Reward", card, {420, 120}, colours.page, {0, -20});
+  W::Picture("Coin", reward, {80, 80}, {-140, 0}, "CoinYellowCircle");
+  W::Label("Value", reward, "+" + std::to_string(kCoins), {40, 0}, {300, 110}, sizes.titleFont, colours.coin);
+  W::Button("AcceptButton", card, "Take the survey", {0, -200}, {620, 150}, colours.play, [self] {
+    if (self) self->OpenLink();
+  });
+  W::Button("DeclineButton", card, "Not now", {0, -360}, {380, 110}, colours.button, [self] {
+    if (self) self->CloseSurvey();
+  }, sizes.smallFont);
+  survey->dim->SetActive(false);
+  card->SetActive(false);
+  return survey;
 }

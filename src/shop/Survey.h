@@ -24,6 +24,10 @@ class Survey : public engine::Component {
 
   engine::Ref<engine::GameObject> dim, popUp;
 
+  static constexpr const char* kPopup = "Survey";  // the holder built by Build
+  // The invitation as the menu shows it, hidden, under the canvas.
+  static Survey* Build(engine::GameObject* canvas);
+
   static bool IsEligibleCountry(const std::string& country);
   // The address opened for this player; empty when the setting is not an HTTPS address.
   static std::string Link();

@@ -20,6 +20,7 @@
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
 #include "menu/LivesButton.h"
+#include "menu/MenuManager.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
 #include "support/EngineTest.h"
@@ -149,6 +150,18 @@ TEST_F(SagaTest, ALostLevelIsGivenUpAndPlayedAgainFromTheMenu) {
   EXPECT_TRUE(result.outOfLives);
   EXPECT_EQ(result.plays, 1);
   EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 0);
+}
+
+// Back in the menu at level 12 after a level started from its play button, the special offer
+// stands between the player and the next level; the bot closes it and plays on.
+TEST_F(SagaTest, TheSpecialOfferIsClosedAndTheSagaGoesOn) {
+  Prefs::SetInt(MenuManager::kLevelSafe, 10);  // the menu restores the progress to level 11
+  std::vector<AutoplayReport> reports = Play(2);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].level, 11);
+  ASSERT_EQ(reports[0].result, "won");
+  EXPECT_TRUE(engine::Log::Contains("[Offers] showing com.pemberlin.orbilune.mega"));
+  EXPECT_EQ(reports[1].level, 12);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ShopFixture.h"
 #include "engine/present/ui/Button.h"
+#include "engine/present/ui/Image.h"
 #include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Text.h"
 #include "engine/time/DeviceClock.h"
@@ -14,6 +15,7 @@
 #include "shop/AdventureDealsItem.h"
 #include "shop/AdventureDealsManager.h"
 #include "shop/AdventureDealsUtils.h"
+#include "shop/AdventureDealsWidgets.h"
 #include "shop/BuyFunction.h"
 #include "shop/ShopManagement.h"
 #include "shop/SpecialOffersManager.h"
@@ -48,6 +50,29 @@ TEST(OfferWindowsTest, NextWindowByOverdueTime) {
     SCOPED_TRACE(std::to_string(c.from) + " overdue " + std::to_string(c.overdueHours));
     EXPECT_EQ(BuyFunction::NextOffer(c.from, TimeSpan::FromHours(-c.overdueHours)), c.to);
   }
+}
+
+TEST(OfferWindowsTest, ContentsOfTheFourBundles) {
+  ABTestManager::ResetConfigs();
+  const EconomyConfig& coins = ABTestManager::EconomyConfig;
+  const struct {
+    const char* bundle;
+    int coins, boosters, paint, minutes;
+  } cases[] = {{"mega", coins.Shop_mega, 2, 15, 60},
+               {"legendary", coins.Shop_legendary, 6, 50, 180},
+               {"giant", coins.Shop_giant, 12, 100, 360},
+               {"champion", coins.Shop_champion, 28, 200, 720}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bundle);
+    SpecialOffersManager::Contents got;
+    ASSERT_TRUE(SpecialOffersManager::ContentsOf(ShopProductTable::Id(c.bundle), &got));
+    EXPECT_EQ(got.coins, c.coins);
+    EXPECT_EQ(got.boosters, c.boosters);
+    EXPECT_EQ(got.paint, c.paint);
+    EXPECT_EQ(got.pregameMinutes, c.minutes);
+  }
+  SpecialOffersManager::Contents none;
+  EXPECT_FALSE(SpecialOffersManager::ContentsOf(ShopProductTable::Id("divine"), &none));
 }
 
 class OffersTest : public ShopFixture {
@@ -183,6 +208,40 @@ TEST_F(OffersTest, PopUpShowsTheBundleAndLetsTheQueueGoOn) {
   StepSeconds(1);
   EXPECT_FALSE(offers->Offer_1->activeSelf());
   EXPECT_TRUE(queue->ActionsPop.empty());
+}
+
+// What the pop-up lists is what buying it gives: the start boosters from the level their grant
+// starts at, the paint only while the rooms run.
+TEST_F(OffersTest, PopUpListsOnlyWhatThePurchaseGives) {
+  engine::Objects::DestroyImmediate(offers->gameObject());
+  offers = SpecialOffersManager::Build(GameObject::Create("Canvas"));
+  Step();
+  ABTestManager::GlobalConfig2.PreBoostersv2 = true;
+  ABTestManager::GlobalConfig2.PreGameBoostersStartLevel = 105;
+  const struct {
+    int cleared;
+    bool rooms;
+    bool preGame;
+  } cases[] = {{103, true, false}, {104, true, false}, {105, false, true}, {140, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cleared);
+    game().Level = c.cleared;
+    ABTestManager::RRenConfigs.RRen = c.rooms;
+    Prefs::DeleteKey(EconomyManager::kPreGameBoomInf);
+    offers->ShowOffer(ShopProductTable::Id("mega"));
+    StepSeconds(1);
+    ASSERT_TRUE(offers->Showing());
+    EXPECT_EQ(offers->PregameBoosters[0]->activeSelf(), c.preGame);
+    EXPECT_EQ(offers->Paint_Text->transform().parent()->gameObject()->activeSelf(), c.rooms);
+    if (c.preGame) {
+      EXPECT_EQ(offers->PreGB_2Text->text(), "1h");
+    }
+    offers->OnBuyButtonClick();
+    Step(2);
+    EXPECT_EQ(economy->GetPreGameBoom_inf_sec() > 0, c.preGame);
+    offers->HideOffer();
+    offers->PregameBoosters[0]->SetActive(false);
+  }
 }
 
 TEST_F(OffersTest, UnreadableWindowEndMovesTheCycleOn) {
@@ -330,4 +389,142 @@ TEST_F(AdventureDealTest, RestoredDealThroughTheStoreGivesNothingTwice) {
   item->OnPurchaseComplete(product, restored);
   EXPECT_EQ(economy->GetCoins(), coins);
   EXPECT_EQ(Tier(), tier);
+}
+
+// --- the deal in the menu: its button, its panel and a purchase through it ---
+
+class AdventureDealMenuTest : public AdventureDealTest {
+ protected:
+  // The real menu scene loaded at `local`.
+  void OpenMenuAt(DateTime local) {
+    DeviceClock::SetLocalNow(local);
+    deals = nullptr;
+    OpenScene(GameScenes::kMenuScene);
+    deals = AdventureDealsManager::Instance();
+  }
+  static GameObject* Button() { return engine::Objects::Find(AdventureDealsWidgets::kButton); }
+  static bool ButtonShown() { return Button() && Button()->activeInHierarchy(); }
+  // The button's press; the shown panel.
+  AdventureDealsItem* OpenPanel() {
+    Button()->transform().Find("Face")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    Step(2);
+    GameObject* panel = engine::Objects::Find(AdventureDealsManager::kPopupDeal);
+    return panel && panel->activeInHierarchy() ? panel->GetComponent<AdventureDealsItem>() : nullptr;
+  }
+  static void PressBuy(AdventureDealsItem* item) { item->BuyButton->onClick.Invoke(); }
+};
+
+TEST_F(AdventureDealMenuTest, ButtonShowsOnlyInTheWeekendWindowAtTheStartLevel) {
+  const struct {
+    DateTime now;
+    int level;  // the level to play next
+    bool config;
+    bool shown;
+  } rows[] = {
+      {Local(2026, 1, 10, 15), 39, true, false},     // below the start level
+      {Local(2026, 1, 10, 15), 40, true, true},
+      {Local(2026, 1, 9, 11, 59), 51, true, false},  // Friday before noon
+      {Local(2026, 1, 9, 12, 1), 51, true, true},
+      {Local(2026, 1, 10, 15), 51, true, true},      // Saturday
+      {Local(2026, 1, 11, 23), 51, true, true},      // Sunday night
+      {Local(2026, 1, 12, 11, 59), 51, true, true},  // Monday before noon
+      {Local(2026, 1, 12, 12, 1), 51, true, false},
+      {Local(2026, 1, 14, 15), 51, true, false},     // Wednesday
+      {Local(2026, 1, 17, 15), 51, false, false},    // switched off
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.now.ToString() + " level " + std::to_string(r.level));
+    ABTestManager::AdventureDealsConfig.AdventureDeals = r.config;
+    game().Level = r.level - 1;
+    OpenMenuAt(r.now);
+    ASSERT_TRUE(deals);
+    EXPECT_EQ(ButtonShown(), r.shown);
+    EXPECT_EQ(deals->DealOn, r.shown);
+  }
+}
+
+// What the panel shows and what its purchase gives, by tier and with or without the pre-game
+// booster feature (on from level 105 when switched on).
+TEST_F(AdventureDealMenuTest, PanelShowsTheTierAndItsPurchaseGivesItOnce) {
+  const struct {
+    int tier;
+    bool preGame;
+    const char* coins;
+    const char* lives;
+    int kind;  // the pre-game entry shown, -1 the plain rockets
+  } cases[] = {
+      {2, false, "2,750", "3h", -1}, {2, true, "2,750", "3h", 1}, {1, true, "1,500", "1h", 0},
+      {4, true, "13,000", "12h", 2}, {0, false, "500", "1h", -1},
+  };
+  int day = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tier) + (c.preGame ? " with pre-game boosters" : ""));
+    ABTestManager::GlobalConfig2.PreBoostersv2 = c.preGame;
+    game().Level = 110;
+    Prefs::SetInt(AdventureDealsManager::kPurchased, 0);
+    Prefs::SetInt(AdventureDealsManager::kPurchasedType, c.tier);
+    Prefs::SetInt(AdventureDealsManager::kFirstAdventureDealsPurchased, 1);
+    Prefs::SetInt(AdventureDealsManager::kCurrentTheme, c.tier % AdventureDealsUtils::kThemeCount);
+    OpenMenuAt(Local(2026, 1, 10, 15).AddDays(7 * day++));
+    AdventureDealsItem* item = OpenPanel();
+    ASSERT_TRUE(item);
+    const size_t t = static_cast<size_t>(c.tier);
+    EXPECT_EQ(item->mainImage->sprite(), AdventureDealsUtils::ThemeArtOf(c.tier % 4).backdrop);
+    EXPECT_EQ(item->HeaderText->text(), "Adventure Deal");
+    EXPECT_EQ(item->OffText->text(), AdventureDealsUtils::BundleOff[t]);
+    EXPECT_EQ(item->CoinsText->text(), c.coins);
+    EXPECT_EQ(item->LiveText->text(), c.lives);
+    EXPECT_EQ(item->BuyText->text(), "$2.99");
+    EXPECT_EQ(item->TimerText->text(), deals->GetTimerString());
+    EXPECT_FALSE(item->TimerText->text().empty());
+    EXPECT_EQ(item->Rocket->activeSelf(), c.kind < 0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(item->preGame_active[static_cast<size_t>(k)]->activeSelf(), k == c.kind);
+    const int count = AdventureDealsUtils::BundlePreBoosters[t];
+    if (c.kind >= 0) {
+      EXPECT_EQ(item->pregameText[static_cast<size_t>(c.kind)]->text(), "x" + std::to_string(count));
+    }
+
+    const int coins = economy->GetCoins();
+    const int pre[3] = {economy->GetPreGameRocket(), economy->GetPreGameBoom(), economy->GetPreGameClearColor()};
+    PressBuy(item);
+    StepSeconds(1);
+    EXPECT_EQ(economy->GetCoins(), coins + AdventureDealsUtils::BundleCoins[t]);
+    const int after[3] = {economy->GetPreGameRocket(), economy->GetPreGameBoom(), economy->GetPreGameClearColor()};
+    const int given = c.kind < 0 ? 0 : c.kind;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(after[k] - pre[k], k == given ? count : 0) << "pre-game kind " << k;
+    }
+    EXPECT_GT(economy->GetInfinitLivesSec(), AdventureDealsUtils::BundleLives[t] * 60 - 5);
+    EXPECT_FALSE(engine::Objects::Find(AdventureDealsManager::kPopupDeal)) << "the panel closes";
+    EXPECT_FALSE(ButtonShown()) << "bought: no more deal this weekend";
+    EXPECT_EQ(Prefs::GetInt(AdventureDealsManager::kPurchasedType, 0), std::min(c.tier + 1, 4));
+    EXPECT_TRUE(ShopManager::KeptPurchases().empty());
+  }
+}
+
+// The player closes the panel (or leaves the menu) while the store still works on the purchase:
+// the completion does not reach the gone panel, and the goods wait for the next menu.
+TEST_F(AdventureDealMenuTest, PanelClosedBeforeTheStoreAnswersGivesTheGoodsOnTheNextMenu) {
+  OpenMenuAt(Local(2026, 1, 10, 15));
+  AdventureDealsItem* item = OpenPanel();
+  ASSERT_TRUE(item);
+  const std::string& id = AdventureDealsUtils::BundleIDs[0];
+  sdk->ScriptPurchase(id, engine::FakePublisherSdk::PurchaseOutcome::Hold);
+  const int coins = economy->GetCoins();
+  PressBuy(item);
+  Step();
+  item->gameObject()->transform().Find("Body/CloseButton")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+  Step(2);
+  ASSERT_FALSE(engine::Objects::Find(AdventureDealsManager::kPopupDeal));
+  ASSERT_TRUE(sdk->AnswerHeld(id, engine::FakePublisherSdk::PurchaseOutcome::Complete));
+  Step();
+  EXPECT_EQ(economy->GetCoins(), coins);
+  ASSERT_EQ(ShopManager::KeptPurchases().size(), 1u);
+  OpenMenuAt(Local(2026, 1, 10, 16));
+  EXPECT_EQ(economy->GetCoins(), coins + 500);
+  EXPECT_FALSE(ButtonShown());
+  EXPECT_TRUE(ShopManager::KeptPurchases().empty());
+  OpenMenuAt(Local(2026, 1, 10, 17));
+  EXPECT_EQ(economy->GetCoins(), coins + 500) << "given once";
+  EXPECT_EQ(Prefs::GetInt(AdventureDealsManager::kPurchasedType, 0), 1);
 }

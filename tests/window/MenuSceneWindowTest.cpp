@@ -13,6 +13,7 @@
 #include "menu/LivesButton.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuFixture.h"
+#include "shop/Survey.h"
 
 using namespace engine;
 
@@ -115,6 +116,7 @@ TEST_F(MenuSceneWindowTest, TheLivesShowTheirCountdownAndAClickRefillsThemForCoi
 TEST_F(MenuSceneWindowTest, ThePreGamePopUpIsDrawnAndWorksWithTheMouse) {
   ABTestManager::GlobalConfig2.PreBoostersv2 = true;
   ABTestManager::PiggyBankConfig.PiggyBank = false;  // its unlock pop-up would cover the map
+  Prefs::SetInt(Survey::kSurveyDone, 1);              // and so would the survey's invitation
   GameObject* texts = GameObject::Create("Localization");
   texts->AddComponent<Localization>();
   Objects::DontDestroyOnLoad(texts);
