@@ -1,11 +1,33 @@
 #include "board/BallLook.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "board/BallManager.h"
 #include "board/BoardArt.h"
 
 namespace {
+
+// Equal texts, compared inline: every piece compares its two sprite names each frame, and these
+// are short, so a call into the library's memcmp costs more than the comparison.
+bool SameText(const std::string& a, const std::string& b) {
+  size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  size_t i = 0;
+  for (; i + sizeof(uint64_t) <= n; i += sizeof(uint64_t)) {
+    uint64_t x, y;
+    std::memcpy(&x, p + i, sizeof x);
+    std::memcpy(&y, q + i, sizeof y);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i) {
+    if (p[i] != q[i]) return false;
+  }
+  return true;
+}
 
 engine::Color Shaded(engine::Color c, float alpha) {
   return {c.r * BallLook::kLayerShade, c.g * BallLook::kLayerShade, c.b * BallLook::kLayerShade, alpha};
@@ -33,7 +55,7 @@ void BallLook::Sync() {
   if (!ball || !body) return;
   // Only changes of the piece's state are applied: a picture set directly (a colour change
   // takes another piece's sprite) stays until the state changes again.
-  if (!tinted_ || ball->sprite != sprite_) {
+  if (!tinted_ || !SameText(ball->sprite, sprite_)) {
     body->SetSprite(ball->sprite);
     sprite_ = ball->sprite;
   }
@@ -47,5 +69,5 @@ void BallLook::Sync() {
   }
   engine::SpriteRenderer* glyph =
       glyph_.Get(ball->ColorblindGlyph, ball->ColorblindGlyph.Get(), [ball] { return BoardArt::Of(ball->ColorblindGlyph.Get()); });
-  if (glyph && glyph->sprite() != ball->glyphSprite) glyph->SetSprite(ball->glyphSprite);
+  if (glyph && !SameText(glyph->sprite(), ball->glyphSprite)) glyph->SetSprite(ball->glyphSprite);
 }
