@@ -50,8 +50,9 @@ BallLook* BallLook::Dress(BallManager* ball) {
 void BallLook::Sync() {
   // Until something changes under the piece (or under its glyph) the piece, its picture and its
   // glyph's picture stay what they were: an idle or moving piece costs a few comparisons.
-  const BallManager* ball = ball_.Get(this, gameObject(), [this] { return GetComponent<BallManager>(); });
-  engine::SpriteRenderer* body = body_.Get(gameObject(), gameObject(), [this] { return BoardArt::Of(gameObject()); });
+  uint64_t version = transform().treeVersion();
+  const BallManager* ball = ball_.Get(this, version, [this] { return GetComponent<BallManager>(); });
+  engine::SpriteRenderer* body = body_.Get(gameObject(), version, [this] { return BoardArt::Of(gameObject()); });
   if (!ball || !body) return;
   // Only changes of the piece's state are applied: a picture set directly (a colour change
   // takes another piece's sprite) stays until the state changes again.
@@ -67,7 +68,15 @@ void BallLook::Sync() {
       if (engine::SpriteRenderer* image = BoardArt::Of(layer.Get())) image->SetColor(Shaded(tint_, image->alpha()));
     }
   }
-  engine::SpriteRenderer* glyph =
-      glyph_.Get(ball->ColorblindGlyph, ball->ColorblindGlyph.Get(), [ball] { return BoardArt::Of(ball->ColorblindGlyph.Get()); });
+  uint64_t glyphVersion = version;
+  if (!glyphUnderPiece_) {
+    const engine::GameObject* g = ball->ColorblindGlyph.Get();
+    glyphVersion = g ? g->transform().treeVersion() : 0;
+  }
+  engine::SpriteRenderer* glyph = glyph_.Get(ball->ColorblindGlyph, glyphVersion, [this, ball] {
+    const engine::GameObject* g = ball->ColorblindGlyph.Get();
+    glyphUnderPiece_ = g && g->transform().IsChildOf(&transform());
+    return BoardArt::Of(g);
+  });
   if (glyph && !SameText(glyph->sprite(), ball->glyphSprite)) glyph->SetSprite(ball->glyphSprite);
 }
