@@ -31,20 +31,21 @@ class BallLook : public engine::Component {
   void LateUpdate() override { Sync(); }
 
  private:
-  // An answer found in the scene graph, kept while the graph has not changed (a copy, on a
-  // cloned piece, starts empty and finds its own).
+  // An answer found in one object's part of the scene graph, kept while that part has not
+  // changed (a copy, on a cloned piece, starts empty and finds its own).
   template <class T, class Key>
   class Kept {
    public:
     Kept() = default;
     Kept(const Kept&) {}
     Kept& operator=(const Kept&) { return *this; }
+    // version: the tree version of the part of the graph find() searches.
     template <class Find>
-    T* Get(const Key& key, Find&& find) {
-      if (!known_ || version_ != engine::Object::graphVersion() || !Same(key)) {
+    T* Get(const Key& key, uint64_t version, Find&& find) {
+      if (!known_ || version_ != version || !Same(key)) {
         key_ = key;
         value_ = find();
-        version_ = engine::Object::graphVersion();
+        version_ = version;
         known_ = true;
       }
       return value_;
@@ -67,6 +68,9 @@ class BallLook : public engine::Component {
   Kept<BallManager, const BallLook*> ball_;
   Kept<engine::SpriteRenderer, const engine::GameObject*> body_;
   Kept<engine::SpriteRenderer, engine::Ref<engine::GameObject>> glyph_;
+  // The glyph was found among the piece's own children: a change under it changes the piece's
+  // tree version, so that one is watched (no look-up of the glyph each frame).
+  bool glyphUnderPiece_ = false;
   bool tinted_ = false;
   engine::Color tint_;
   std::string sprite_;

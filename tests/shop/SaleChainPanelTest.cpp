@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -279,6 +280,42 @@ TEST_F(SaleChainPanelTest, PurchasesCreditOnceAndRestoresNothing) {
   const int after = economy->GetCoins();
   OpenMenu(7, 0);
   EXPECT_EQ(economy->GetCoins(), after) << "nothing twice after a restart";
+}
+
+// The game is killed while a bought item is being credited (its journal entry is on disk, the
+// store not yet told): the next run finishes the item once and only acknowledges the store's
+// second delivery.
+TEST_F(SaleChainPanelTest, AKillWhileABoughtItemIsCreditedGivesItOnce) {
+  OpenMenu(3, 0);
+  OpenPanel(Sale(true));
+  Prefs::Save();  // the week of play as an earlier run left it
+  std::filesystem::path disk;
+  std::vector<FakePublisherSdk::Transaction> held;
+  GrantJournal::onStepSaved = [&] {
+    if (!disk.empty()) return;
+    disk = Snapshot("sale");
+    held = sdk->unfinished;
+  };
+  Tap(Item(Sale(true), 3));
+  GrantJournal::onStepSaved = nullptr;
+  ASSERT_FALSE(disk.empty());
+  ASSERT_EQ(held.size(), 1u) << "the store still holds the purchase";
+  ASSERT_EQ(economy->GetCoins(), 200);
+  CloseMenu();
+
+  KillAndRestart(disk, held);
+  GrantJournal::Recover();  // as the next menu does
+  game().Level = 60;
+  EXPECT_EQ(economy->GetCoins(), 200);
+  EXPECT_TRUE(sdk->unfinished.empty()) << "acknowledged";
+  EXPECT_TRUE(ShopManager::KeptPurchases().empty()) << "nothing kept to give again";
+  EXPECT_EQ(Prefs::GetInt(SuperSaleManager::kCurrentItem), 4) << "the chain moved with the entry";
+  DeviceClock::SetLocalNow(Monday(1));
+  canvas = GameObject::Create("Canvas");
+  built = SaleChainPanel::Build(canvas);
+  StepSeconds(0.3);
+  EXPECT_EQ(Sale(true)->Position(), 4);
+  EXPECT_EQ(economy->GetCoins(), 200);
 }
 
 }  // namespace
