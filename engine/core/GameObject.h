@@ -52,6 +52,10 @@ class GameObject final : public Object {
  private:
   friend class World;
   explicit GameObject(std::string name);
+  // A name is searched for from above: the parent's part of the graph changes, not this one's.
+  void Renamed() override {
+    if (transform_.parent_) transform_.parent_->TreeChanged();
+  }
   void AttachComponent(std::unique_ptr<Component> component, Component::CloneFn cloneFn);
 
   Transform transform_{this};

@@ -19,6 +19,7 @@ void Object::Unregister() {
   if (destroyed_) return;
   destroyed_ = true;
   ++graphVersion_;
+  ++destroyedCount_;
   ObjectTable::Remove(refIndex_, refGeneration_);
 }
 

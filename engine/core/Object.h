@@ -18,10 +18,15 @@ class Object {
   void SetName(std::string name) {
     name_ = std::move(name);
     ++graphVersion_;
+    Renamed();
   }
   // Changes whenever an object or component is made, renamed, moved in the scene graph or
   // destroyed: an answer found by name, place or type can be kept while it stays the same.
+  // Transform::treeVersion() is the same for one object and what lies under it.
   static uint64_t graphVersion() { return graphVersion_; }
+
+  // Counts objects and components destroyed so far: while it stays, every live handle stays live.
+  static uint64_t destroyedCount() { return destroyedCount_; }
 
   uint32_t refIndex() const { return refIndex_; }
   uint32_t refGeneration() const { return refGeneration_; }
@@ -32,6 +37,7 @@ class Object {
   explicit Object(std::string name);
   // Copies the name only; the copy gets its own slot (used when cloning components).
   Object(const Object& other, int /*cloneTag*/);
+  virtual void Renamed() {}
 
  private:
   friend class World;
@@ -39,6 +45,7 @@ class Object {
   void Unregister();
 
   static inline uint64_t graphVersion_ = 0;
+  static inline uint64_t destroyedCount_ = 0;
 
   std::string name_;
   uint32_t refIndex_ = 0;

@@ -45,9 +45,27 @@ struct Call {
   std::function<void()> fn;
 };
 
+// Entries with an owner that is gone are dropped by every StopAll / CancelAll. Owners only go
+// when something is destroyed, so an entry found alive by the last sweep stays alive until the
+// destroyed count moves; only entries made since then need a look-up.
+struct OrphanSweep {
+  uint64_t destroyed = ~uint64_t{0};  // Object::destroyedCount() at the last sweep
+  uint64_t checkedBelow = 0;          // ids below this were looked at by it
+
+  // From which id on entries must be looked up, and notes the sweep as done up to nextId.
+  uint64_t Begin(uint64_t nextId) {
+    uint64_t from = destroyed == Object::destroyedCount() ? checkedBelow : 0;
+    destroyed = Object::destroyedCount();
+    checkedBelow = nextId;
+    return from;
+  }
+};
+
 struct State {
   std::vector<std::unique_ptr<Step>> steps;
   std::vector<std::unique_ptr<Call>> calls;
+  OrphanSweep stepSweep;
+  OrphanSweep callSweep;
   uint64_t nextId = 1;
   uint64_t eofSerial = 0;  // counts end-of-frame phases, so a wait asked during one waits for the next
   Step* current = nullptr;
@@ -64,6 +82,18 @@ int64_t ToNs(double seconds) {
 }
 
 bool OwnerGone(bool hasOwner, const Ref<Object>& owner) { return hasOwner && !owner; }
+
+// The handle of owner while it lives (a destroyed owner's entries are gone-owner entries).
+Ref<Object> HandleOf(const Object* owner) { return Ref<Object>(const_cast<Object*>(owner)); }
+
+// Owned by owner (by handle, no look-up) or by something gone; entries older than from were
+// found alive by a sweep since which nothing was destroyed.
+template <class Entry>
+bool OwnedOrOrphan(const Entry& e, const Ref<Object>& owner, bool ownerLive, uint64_t from) {
+  if (!e.hasOwner) return false;
+  if (ownerLive && e.owner.IsSameHandle(owner)) return true;
+  return e.id >= from && !e.owner;
+}
 
 Step* FindStep(uint64_t id) {
   for (auto& s : S().steps) {
@@ -226,8 +256,17 @@ void Scheduler::StopNamed(const Object* owner, std::string_view name) {
 }
 
 void Scheduler::StopAll(const Object* owner) {
-  for (auto& s : S().steps) {
-    if (!s->finished && s->hasOwner && (s->owner.Get() == owner || !s->owner)) Stop(Coroutine(s->id));
+  State& state = S();
+  Ref<Object> handle = HandleOf(owner);
+  bool live = static_cast<bool>(handle);
+  uint64_t from = state.stepSweep.Begin(state.nextId);
+  for (auto& s : state.steps) {
+    if (s->finished || !OwnedOrOrphan(*s, handle, live, from)) continue;
+    if (s->running) {
+      s->stopRequested = true;
+    } else {
+      Finish(*s);
+    }
   }
 }
 
@@ -273,8 +312,12 @@ void Scheduler::CancelNamed(const Object* owner, std::string_view name) {
 }
 
 void Scheduler::CancelAll(const Object* owner) {
-  for (auto& c : S().calls) {
-    if (c->hasOwner && (c->owner.Get() == owner || !c->owner)) c->cancelled = true;
+  State& state = S();
+  Ref<Object> handle = HandleOf(owner);
+  bool live = static_cast<bool>(handle);
+  uint64_t from = state.callSweep.Begin(state.nextId);
+  for (auto& c : state.calls) {
+    if (!c->cancelled && OwnedOrOrphan(*c, handle, live, from)) c->cancelled = true;
   }
 }
 
@@ -337,6 +380,8 @@ void Scheduler::Reset() {
   }
   s.steps.clear();
   s.calls.clear();
+  s.stepSweep = {};
+  s.callSweep = {};
   s.current = nullptr;
   s.eofSerial = 0;
 }

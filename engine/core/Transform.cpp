@@ -14,35 +14,67 @@ Transform* Transform::root() {
 }
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->localToWorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
+  return parent_ ? parent_->WorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseWorldMatrix().MultiplyPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (!(kept_ & kRotation)) {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    kept_ |= kRotation;
+  }
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
-  localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
+  SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  if (!(kept_ & kScale)) {
+    worldScale_ = parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    kept_ |= kScale;
+  }
+  return worldScale_;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+const Matrix4x4& Transform::WorldMatrix() const {
+  if (!(kept_ & kMatrix)) {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    world_ = parent_ ? parent_->WorldMatrix() * local : local;
+    kept_ |= kMatrix;
+  }
+  return world_;
+}
+
+const Matrix4x4& Transform::InverseWorldMatrix() const {
+  if (!(kept_ & kInverse)) {
+    inverseWorld_ = WorldMatrix().Inverse();
+    kept_ |= kInverse;
+  }
+  return inverseWorld_;
+}
+
+void Transform::Forget() {
+  kept_ = 0;
+  for (Transform* child : children_) child->Moved();
+}
+
+void Transform::TreeChanged() {
+  uint64_t stamp = ++Object::graphVersion_;
+  for (Transform* t = this; t; t = t->parent_) t->treeVersion_ = stamp;
 }
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_->TreeChanged();
   parent_ = nullptr;
+  Moved();
   ++Object::graphVersion_;
 }
 
@@ -55,14 +87,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   bool wasActive = owner_->activeInHierarchy();
   DetachFromParent();
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->TreeChanged();
+  }
+  Moved();
   ++Object::graphVersion_;
   if (worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::One();
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
-    localScale_ = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
+    SetLocalScale({safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)});
   }
   World::Get().OnReparented(owner_, wasActive);
 }
@@ -110,7 +146,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
-  ++Object::graphVersion_;
+  parent_->TreeChanged();
 }
 
 void Transform::SetAsLastSibling() {

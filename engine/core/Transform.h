@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,13 +25,22 @@ class Transform {
   Transform* root();
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Moved();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    Moved();
+  }
   Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 deg) { localRotation_ = Quaternion::Euler(deg); }
+  void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Moved();
+  }
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
@@ -40,17 +50,17 @@ class Transform {
   void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
   Vector3 lossyScale() const;
 
-  Matrix4x4 localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
-  Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
-  Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
+  Matrix4x4 localToWorldMatrix() const { return WorldMatrix(); }
+  Matrix4x4 worldToLocalMatrix() const { return InverseWorldMatrix(); }
+  Vector3 TransformPoint(Vector3 local) const { return WorldMatrix().MultiplyPoint(local); }
+  Vector3 InverseTransformPoint(Vector3 world) const { return InverseWorldMatrix().MultiplyPoint(world); }
   Vector3 TransformDirection(Vector3 dir) const { return rotation() * dir; }
 
   Vector3 right() const { return rotation() * Vector3::Right(); }
   Vector3 up() const { return rotation() * Vector3::Up(); }
   Vector3 forward() const { return rotation() * Vector3::Forward(); }
   void Translate(Vector3 delta) { SetPosition(position() + delta); }
-  void Rotate(Vector3 eulerDeg) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDeg); }
+  void Rotate(Vector3 eulerDeg) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg)); }
   void LookAt(Vector3 worldTarget) { SetRotation(Quaternion::LookRotation(worldTarget - position())); }
 
   // Re-parents; with worldPositionStays the world pose is kept, else the local one.
@@ -61,6 +71,11 @@ class Transform {
   // Direct child by name, or a path "a/b/c" of nested children.
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform* other) const;
+  // Changes when this object or anything under it gains or loses a child or a component or has
+  // its children reordered, or when something under it is renamed; not when the object itself
+  // moves, is renamed or is re-parented. An answer found by searching this part of the graph
+  // (children by name, components) holds while it stays the same.
+  uint64_t treeVersion() const { return treeVersion_; }
 
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -69,7 +84,20 @@ class Transform {
 
  private:
   friend class World;
+  friend class GameObject;
   void DetachFromParent();
+  // Something in this object's part of the graph changed: this and every object above it.
+  void TreeChanged();
+
+  // World answers are kept until this pose or one above it changes. A kept answer here means
+  // the same answer is kept by every parent, so a change stops where nothing is kept.
+  enum Kept : uint8_t { kMatrix = 1, kInverse = 2, kRotation = 4, kScale = 8 };
+  void Moved() {
+    if (kept_) Forget();
+  }
+  void Forget();
+  const Matrix4x4& WorldMatrix() const;
+  const Matrix4x4& InverseWorldMatrix() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -77,6 +105,12 @@ class Transform {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  uint64_t treeVersion_ = 0;
+  mutable uint8_t kept_ = 0;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
+  mutable Matrix4x4 world_;
+  mutable Matrix4x4 inverseWorld_;
 };
 
 }  // namespace engine

@@ -71,6 +71,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
   if (parent) {
     raw->transform_.parent_ = &parent->transform_;
     parent->transform_.children_.push_back(&raw->transform_);
+    parent->transform_.TreeChanged();
     raw->scene_ = parent->scene_;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
   }
@@ -83,6 +84,7 @@ void World::Attach(GameObject* owner, std::unique_ptr<Component> component, Comp
   c->cloneFn_ = cloneFn;
   c->SetName(owner->name());
   owner->components_.push_back(std::move(component));
+  owner->transform_.TreeChanged();
   behaviours_.emplace_back(c);
   if (c->hooks_ & Component::kUpdateHook) updaters_.push_back(c);
   if (c->hooks_ & Component::kLateUpdateHook) lateUpdaters_.push_back(c);
@@ -304,6 +306,7 @@ void World::DestroyObjectNow(GameObject* root) {
 void World::Retire(Component* c) {
   if (c->destroyed()) return;
   c->Unregister();
+  if (c->owner_) c->owner_->transform_.TreeChanged();
   sweepNeeded_ = true;
   if (c->typeSlot_ < 0) return;
   uint32_t type = c->type_ ? c->type_->id() : 0;
@@ -534,6 +537,7 @@ GameObject* World::Clone(GameObject* original, GameObject* parent) {
   t.localPosition_ = original->transform_.localPosition_;
   t.localRotation_ = original->transform_.localRotation_;
   t.localScale_ = original->transform_.localScale_;
+  t.Moved();
   for (auto& c : original->components_) {
     if (c->destroyed()) continue;
     if (!c->cloneFn_) {

@@ -26,10 +26,10 @@ BallLook* BallLook::Dress(BallManager* ball) {
 }
 
 void BallLook::Sync() {
-  // Between changes of the scene graph the piece, its picture and its glyph's picture stay
-  // what they were: an idle piece costs a few comparisons.
-  const BallManager* ball = ball_.Get(this, [this] { return GetComponent<BallManager>(); });
-  engine::SpriteRenderer* body = body_.Get(gameObject(), [this] { return BoardArt::Of(gameObject()); });
+  // Until something changes under the piece (or under its glyph) the piece, its picture and its
+  // glyph's picture stay what they were: an idle or moving piece costs a few comparisons.
+  const BallManager* ball = ball_.Get(this, gameObject(), [this] { return GetComponent<BallManager>(); });
+  engine::SpriteRenderer* body = body_.Get(gameObject(), gameObject(), [this] { return BoardArt::Of(gameObject()); });
   if (!ball || !body) return;
   // Only changes of the piece's state are applied: a picture set directly (a colour change
   // takes another piece's sprite) stays until the state changes again.
@@ -46,6 +46,6 @@ void BallLook::Sync() {
     }
   }
   engine::SpriteRenderer* glyph =
-      glyph_.Get(ball->ColorblindGlyph, [ball] { return BoardArt::Of(ball->ColorblindGlyph.Get()); });
+      glyph_.Get(ball->ColorblindGlyph, ball->ColorblindGlyph.Get(), [ball] { return BoardArt::Of(ball->ColorblindGlyph.Get()); });
   if (glyph && glyph->sprite() != ball->glyphSprite) glyph->SetSprite(ball->glyphSprite);
 }

@@ -31,8 +31,8 @@ class BallLook : public engine::Component {
   void LateUpdate() override { Sync(); }
 
  private:
-  // An answer found in the scene graph, kept while the graph has not changed (a copy, on a
-  // cloned piece, starts empty and finds its own).
+  // An answer found in one object's part of the scene graph, kept while that part has not
+  // changed (a copy, on a cloned piece, starts empty and finds its own).
   template <class T, class Key>
   class Kept {
    public:
@@ -40,11 +40,12 @@ class BallLook : public engine::Component {
     Kept(const Kept&) {}
     Kept& operator=(const Kept&) { return *this; }
     template <class Find>
-    T* Get(const Key& key, Find&& find) {
-      if (!known_ || version_ != engine::Object::graphVersion() || !Same(key)) {
+    T* Get(const Key& key, const engine::GameObject* searched, Find&& find) {
+      uint64_t version = searched ? searched->transform().treeVersion() : 0;
+      if (!known_ || version_ != version || !Same(key)) {
         key_ = key;
         value_ = find();
-        version_ = engine::Object::graphVersion();
+        version_ = version;
         known_ = true;
       }
       return value_;

@@ -179,12 +179,15 @@ bool GameBoardGravity::IsBoardArranged() const {
 void GameBoardGravity::CheckForColumnsToArrange() {
   if (!GB || GB->Turn()->state.stopArrangV2) return;
   GameBoardManager& b = *GB;
+  const Grid2D<engine::Ref<BallManager>>& cells = b.BallMgrsArr;
+  ScanInputs inputs{cells.writes(), engine::Object::graphVersion(), b.GridXSize, b.GridZSize};
+  if (inputs == scanned_ && b.columnEmptyCells == scannedEmptyCells_) return;
   int columns = std::min<int>(b.GridXSize, static_cast<int>(b.columnEmptyCells.size()));
   for (int x = 0; x < columns; ++x) {
     int count = 0;
     bool canFall = false;
     for (int z = 0; z < b.GridZSize; ++z) {
-      const BallManager* piece = b.BallMgrsArr.at(x, z).Get();
+      const BallManager* piece = cells.at(x, z).Get();
       if (!piece) {
         ++count;
       } else if (piece->DotFall) {
@@ -205,6 +208,10 @@ void GameBoardGravity::CheckForColumnsToArrange() {
       b.columnEmptyCells[i] = count;
     }
   }
+  // A step started above may already have changed the board: then the next frame looks again.
+  scanned_ = {cells.writes(), engine::Object::graphVersion(), b.GridXSize, b.GridZSize};
+  if (scanned_ != inputs) scanned_ = {};
+  scannedEmptyCells_ = b.columnEmptyCells;
 }
 
 engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -48,4 +51,17 @@ class GameBoardGravity : public engine::Component {
   // The column rule; true when anything moved or spawned. Tubes squash in version 1 only.
   bool RunColumn(int x, bool squashTubes);
   void Landed(BallManager* piece, int z);
+
+  // What the last column scan saw. Its answer depends only on the board's cells (written,
+  // their pieces made or destroyed; a piece's fall flags are set when it is made) and the
+  // columns' counts, so a frame where none of them changed would find nothing new.
+  struct ScanInputs {
+    uint64_t cellWrites = 0;
+    uint64_t graph = 0;
+    int width = -1;
+    int height = -1;
+    bool operator==(const ScanInputs&) const = default;
+  };
+  ScanInputs scanned_;
+  std::vector<int> scannedEmptyCells_;
 };

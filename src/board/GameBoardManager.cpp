@@ -1,8 +1,10 @@
 #include "board/GameBoardManager.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "board/CameraSetup.h"
 #include "board/GameBoardBlast.h"
@@ -275,9 +277,21 @@ PlayerType GameBoardManager::GetTypeBall(int x, int z, bool isStart) {
 
 void GameBoardManager::RecountOnBoard() {
   LevelGoal* goal = LevelGoal::Instance();
-  for (const SpecialSpawn& s : kSpecials) goal->*s.onBoard = GetTypeCounterOnBoard(s.kind);
-  goal->jokersOnBoard = GetTypeCounterOnBoard(PlayerType::Joker);
-  goal->*kBull.onBoard = GetTypeCounterOnBoard(PlayerType::Bull);
+  // Every kind counted in one pass over the board (this runs for each refilled cell).
+  constexpr size_t kSpecialCount = std::size(kSpecials);
+  std::array<PlayerType, kSpecialCount + 2> kinds{};
+  for (size_t i = 0; i < kSpecialCount; ++i) kinds[i] = kSpecials[i].kind;
+  kinds[kSpecialCount] = PlayerType::Joker;
+  kinds[kSpecialCount + 1] = kBull.kind;
+  std::array<int, kSpecialCount + 2> counts{};
+  BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
+    const BallManager* p = ref.Get();
+    if (!p) return;
+    for (size_t i = 0; i < kinds.size(); ++i) counts[i] += p->CurBallType == kinds[i] ? 1 : 0;
+  });
+  for (size_t i = 0; i < kSpecialCount; ++i) goal->*kSpecials[i].onBoard = counts[i];
+  goal->jokersOnBoard = counts[kSpecialCount];
+  goal->*kBull.onBoard = counts[kSpecialCount + 1];
 }
 
 PlayerType GameBoardManager::RefillChoice(int x, int z, PlayerType choice) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 // A W x H array indexed [x, z], stored with z varying fastest.
@@ -7,6 +8,7 @@ template <class T>
 class Grid2D {
  public:
   void Allocate(int width, int height) {
+    ++writes_;
     width_ = width > 0 ? width : 0;
     height_ = height > 0 ? height : 0;
     cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), T{});
@@ -17,10 +19,17 @@ class Grid2D {
   int height() const { return height_; }
   bool Contains(int x, int z) const { return x >= 0 && z >= 0 && x < width_ && z < height_; }
 
-  T& at(int x, int z) { return cells_[Index(x, z)]; }
+  T& at(int x, int z) {
+    ++writes_;
+    return cells_[Index(x, z)];
+  }
   const T& at(int x, int z) const { return cells_[Index(x, z)]; }
   // The slot, or a default value for a point off the grid.
   T Get(int x, int z) const { return Contains(x, z) ? at(x, z) : T{}; }
+
+  // Counts the times a cell could have been written (every non-const access): while it stays
+  // the same, no cell has changed.
+  uint64_t writes() const { return writes_; }
 
   // Column by column, x outer, z inner: the board's scan order.
   template <class Fn>
@@ -31,6 +40,7 @@ class Grid2D {
  private:
   size_t Index(int x, int z) const { return static_cast<size_t>(x) * static_cast<size_t>(height_) + static_cast<size_t>(z); }
 
+  uint64_t writes_ = 0;
   int width_ = 0;
   int height_ = 0;
   std::vector<T> cells_;

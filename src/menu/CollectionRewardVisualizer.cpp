@@ -149,7 +149,11 @@ engine::GameObject* CollectionRewardVisualizer::CreateFloatingReward(engine::Vec
   return copy;
 }
 
-void CollectionRewardVisualizer::GrantFloatingReward(PlacementType placement, float delay) {
+void CollectionRewardVisualizer::GrantFloatingReward(PlacementType placement, float delay) { Float(delay, placement); }
+
+void CollectionRewardVisualizer::FloatReward(float delay) { Float(delay, std::nullopt); }
+
+void CollectionRewardVisualizer::Float(float delay, std::optional<PlacementType> placement) {
   engine::Scheduler::After(delay, [this, placement] {
     if (!CollectionReward) return;
     const float spacing = static_cast<float>(FloatingRewardSpacing);
@@ -163,7 +167,7 @@ void CollectionRewardVisualizer::GrantFloatingReward(PlacementType placement, fl
       const int n = static_cast<int>(items.size());
       for (int i = 0; i < n; ++i) CreateFloatingReward(FloatingPosition(i, n, spacing), items[i], 0.25f * i, kBundleRise);
     }
-    CollectionReward->Grant(placement, true);
+    if (placement) CollectionReward->Grant(*placement, true);
     UtilsVibrate::Vibrate(HapticTypes::LightImpact);
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayFloatingRewardSound();
   }, this, {.name = "GrantFloatingReward"});

@@ -57,6 +57,8 @@ class CollectionRewardVisualizer : public engine::Component {
   void ApplyMultiplier(int multiplier);
   void OnRewardBundlePressed();
   void GrantFloatingReward(PlacementType placement, float delay);
+  // Only the floating labels, for a reward its feature has already credited.
+  void FloatReward(float delay);
   engine::GameObject* CreateFloatingReward(engine::Vector2 position, const CollectionRewardItem& item, float delay,
                                            float distance);
   // The bubble's size for n items.
@@ -67,5 +69,7 @@ class CollectionRewardVisualizer : public engine::Component {
 
  private:
   std::string AmountText(const CollectionRewardItem& item, int multiplier = 1) const;
+  // The "+N" labels after `delay`, and with `placement` the grant.
+  void Float(float delay, std::optional<PlacementType> placement);
   std::vector<engine::Ref<engine::GameObject>> floating_;
 };

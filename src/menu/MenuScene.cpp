@@ -42,6 +42,7 @@
 #include "shop/AdventureDealsManager.h"
 #include "shop/PiggyBankManager.h"
 #include "shop/BuyFunction.h"
+#include "shop/SaleChainPanel.h"
 #include "shop/ShopScreen.h"
 #include "shop/SpecialOffersManager.h"
 #include "shop/Survey.h"
@@ -627,6 +628,7 @@ void MenuScene::Build() {
   BuildBottomBar(parts);
   PiggyBankManager::Build(parts.canvas);
   AdventureDealsManager::Build(parts.canvas, parts.menu->RightHud->gameObject());
+  SaleChainPanel::Build(parts.canvas);
   BuildEffectLayer(parts);
   RegisterPopups(parts);
   BuildChestLayer(parts);

@@ -8,7 +8,7 @@
 MarketSaleManager::MarketSaleManager()
     : SaleChainManager({kCurrentItem, kHideNotificationBud, kWeekIndex, MarketSaleUtils::BUNDLES_COUNT,
                         VISIBLE_ITEMS_COUNT, false, PlacementType::MarketSale,
-                        MarketSaleUtils::FEATURE_PADDING_DAYS_AFTER}) {}
+                        MarketSaleUtils::FEATURE_PADDING_DAYS_AFTER, false}) {}
 
 SaleChainTable& MarketSaleManager::Table() const { return MarketSaleUtils::Table(); }
 

@@ -16,6 +16,8 @@ class MarketSaleManager : public SaleChainManager {
   MarketSaleManager();
   SaleChainTable& Table() const override;
   bool IsCurrentMarketSaleItem(int ItemIndex) const { return IsCurrentItem(ItemIndex); }
+  // The indicator's tap (true) and the close button (false).
+  void ToggleMarketSalePanel(bool IsActive) { TogglePanel(IsActive); }
 
  protected:
   bool Gate() const override;

@@ -161,3 +161,11 @@ std::optional<SaleChainTable::Bundle> SaleChainTable::GetBundle(int index) {
   const bool variant = item.preGameBoosters && ABTestManager::GlobalConfig2.PreBoostersv2;
   return Bundle{item.productId, item.skin, variant ? &*item.preGameBoosters : &item.rewards};
 }
+
+int SaleChainTable::IndexOf(std::string_view productId) const {
+  if (productId.empty()) return -1;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].productId == productId) return static_cast<int>(i);
+  }
+  return -1;
+}

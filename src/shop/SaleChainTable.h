@@ -36,6 +36,8 @@ class SaleChainTable {
   // call); an index outside the table, or an empty table, gives nullopt with a log line.
   std::optional<Bundle> GetBundle(int index);
   const Item* At(int index) const;
+  // The item sold as `productId`; -1 for a product this chain does not sell.
+  int IndexOf(std::string_view productId) const;
 
   // A reward kind by its name ("UnlimitedBombs"); nullopt for an unknown one.
   static std::optional<CollectionRewardItem::CollectionRewardType> KindByName(std::string_view name);

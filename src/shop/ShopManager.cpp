@@ -83,12 +83,18 @@ void ShopManager::Update() {
 // --- purchases ---
 
 void ShopManager::Purchase(const std::string& productId, PurchaseCallback onComplete) {
+  // The registered sale step goes with this purchase only (and only when it sells a sale item).
+  engine::Callback<> saleStep = std::exchange(SalePurchaseOnComplete, {});
+  // Steps whose owners are gone can never run: they are not kept.
+  std::erase_if(callbacks_, [](const auto& entry) { return !entry.second.IsAlive(); });
+  std::erase_if(saleSteps_, [](const auto& entry) { return !entry.second.IsAlive(); });
   if (Nimbrel::GetLocalizedProductPrice(productId).empty()) {
     // No price: the store is not reachable.
     if (MenuManager* menu = MenuManager::Instance()) menu->ShowNoInternet();
   } else {
     ShowLoading(true);
     callbacks_[productId] = std::move(onComplete);
+    if (ShopProductTable::Find(productId).grant == Grant::Sale) saleSteps_[productId] = std::move(saleStep);
     Nimbrel::Purchase(productId);
   }
   if (Prefs::GetInt(kPlayerBuyingLevel, 0) == 0) Prefs::SetInt(kPlayerBuyingLevel, 1);
@@ -104,6 +110,9 @@ void ShopManager::ShowLoading(bool shown) {
 
 void ShopManager::OnPurchaseFailure(QuorlanPurchaseFailureReason reason, const ProductReceivedInfo& product) {
   StopLoading();
+  // A failed or cancelled purchase runs nothing, now or on a later completion of the product.
+  callbacks_.erase(product.ProductId);
+  saleSteps_.erase(product.ProductId);
   engine::Log::Info("[Shop] purchase of " + product.ProductId + " failed (reason " +
                     std::to_string(static_cast<int>(reason)) + ")");
   if (reason == QuorlanPurchaseFailureReason::Unknown) {
@@ -160,8 +169,10 @@ void ShopManager::Complete(const ProductReceivedInfo& product, const PurchaseVal
   bool piggyBroken = false;
   {
     EconomyManager::SaveBatch batch;
-    GrantGoods(p, product, restore, callbackAlive, &piggyBroken);
+    // Marked first: a grant that saves its own journal on the way (a sale item) saves the mark
+    // with it, so a store that delivers the purchase again after a crash is only acknowledged.
     ledger->MarkCredited(key);
+    GrantGoods(p, product, restore, callbackAlive, &piggyBroken);
   }
   if (piggyBroken) {
     if (PiggyBankManager* piggy = PiggyBankManager::Instance()) {
@@ -261,9 +272,16 @@ void ShopManager::GrantGoods(const ShopProductTable::Product& p, const ProductRe
       PassPurchaseOnComplete.Invoke();
       TrackDeradovuviZirePurchasedEvent();
       return;
-    case Grant::Sale:
-      if (!SalePurchaseOnComplete.Invoke()) KeepPending(product);
+    case Grant::Sale: {
+      // A restore hands back a purchase already given: its chain item is not credited again.
+      if (restore) return;
+      auto step = saleSteps_.find(product.ProductId);
+      engine::Callback<> take = step != saleSteps_.end() ? step->second : engine::Callback<>{};
+      if (step != saleSteps_.end()) saleSteps_.erase(step);
+      // Without a living sale item the chain gives it at the next menu.
+      if (!take.Invoke()) KeepPending(product);
       return;
+    }
     case Grant::Caller:
       // Kept until the buyer has given it (below), or for the buyer's next visit.
       if (!callbackAlive && restore) return;

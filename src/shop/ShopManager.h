@@ -46,7 +46,9 @@ class ShopManager : public SingletonMB<ShopManager>, public IPurchaseDelegateWit
   engine::Ref<engine::Text> goldText;           // the menu's coin label
   std::string iapLocalCurrency;
   float CostPerCoin = 0, BombPrice = 0, RocketPrice = 0, ShufflePrice = 0;
-  // Registered by a sale item / the collectors-luck offer before they buy.
+  // Registered by a sale item / the collectors-luck offer before they buy. The sale step is
+  // taken by the next Purchase call: it then belongs to that product's purchase alone and is
+  // dropped once it has run, or when the purchase fails or is cancelled.
   engine::Callback<> SalePurchaseOnComplete;
   engine::Callback<> PassPurchaseOnComplete;
   // The continue offer that opened the in-level shop for coins sets this; the next completion
@@ -58,7 +60,7 @@ class ShopManager : public SingletonMB<ShopManager>, public IPurchaseDelegateWit
 
   // --- purchases ---
   // Starts a purchase; onComplete (may be empty; an owner-bound one dies with its owner) runs
-  // after the grant of this product's completion.
+  // after the grant of this product's completion, once; a failure or a cancel drops it.
   void Purchase(const std::string& productId, PurchaseCallback onComplete = {});
   void RestorePurchases();
   void OnPurchaseComplete(const ProductReceivedInfo& product, const PurchaseValidation& validation) override;
@@ -120,6 +122,7 @@ class ShopManager : public SingletonMB<ShopManager>, public IPurchaseDelegateWit
   void KeepPending(const ProductReceivedInfo& product);
 
   std::map<std::string, PurchaseCallback> callbacks_;  // by product id, the latest purchase's
+  std::map<std::string, engine::Callback<>> saleSteps_;  // by sale product id, the latest purchase's
   // Completions that came before the records were loaded; the store keeps them unfinished.
   std::vector<std::pair<ProductReceivedInfo, PurchaseValidation>> waiting_;
   bool registered_ = false;

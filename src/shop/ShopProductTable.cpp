@@ -85,9 +85,7 @@ ShopProductTable::Product ShopProductTable::Find(std::string_view productId) {
         name.substr(name.size() - kOffer.size()) == kOffer) {
       std::string_view size = name.substr(sale.size(), name.size() - sale.size() - kOffer.size());
       if (int tier = SaleTier(size)) {
-        Product p{name, Grant::Sale, tier};
-        p.grantedOnRestore = true;
-        return p;
+        return Product{name, Grant::Sale, tier};
       }
     }
   }

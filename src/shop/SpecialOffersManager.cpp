@@ -1,5 +1,7 @@
 #include "shop/SpecialOffersManager.h"
 
+#include <iterator>
+
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -11,6 +13,7 @@
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/ContentSizeFitter.h"
 #include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "engine/present/ui/VerticalLayoutGroup.h"
 #include "engine/time/DeviceClock.h"
@@ -32,6 +35,7 @@ const MenuStyle::Palette& kColour = MenuStyle::palette;
 const MenuStyle::Spacing& kSize = MenuStyle::spacing;
 constexpr const char* kTimerStep = "OfferTimer";
 constexpr float kCardWidth = 920;
+constexpr float kGemSpacing = 64;
 
 // Each bundle's banner colour and picture, rising in richness with the tier.
 struct Look {
@@ -61,19 +65,13 @@ engine::Text* Chip(GameObject* parent, const std::string& name, const char* icon
 }  // namespace
 
 bool SpecialOffersManager::ContentsOf(const std::string& productId, Contents* out) {
-  const EconomyConfig& c = ABTestManager::EconomyConfig;
   const std::string_view name = ShopProductTable::ShortName(productId);
-  if (name == "mega") {
-    *out = {c.Shop_mega, 2, 15, 60};
-  } else if (name == "legendary") {
-    *out = {c.Shop_legendary, 6, 50, 180};
-  } else if (name == "giant") {
-    *out = {c.Shop_giant, 12, 100, 360};
-  } else if (name == "champion") {
-    *out = {c.Shop_champion, 28, 200, 720};
-  } else {
-    return false;
-  }
+  bool offered = false;
+  for (const Look& look : kLooks) offered = offered || look.name == name;
+  if (!offered) return false;
+  // What the purchase grants, read from the one table of product grants.
+  const ShopProductTable::Product p = ShopProductTable::Find(productId);
+  *out = {ShopProductTable::ConfiguredCoins(productId).value_or(0), p.boosters, p.paint, p.preGameMinutes};
   return true;
 }
 
@@ -140,11 +138,19 @@ void SpecialOffersManager::ShowOffer(int Bombs, int Rockets, int Shuffles, int C
 
 void SpecialOffersManager::ShowLook() {
   const std::string_view name = ShopProductTable::ShortName(Bundle);
-  for (const Look& look : kLooks) {
+  for (size_t rank = 0; rank < std::size(kLooks); ++rank) {
+    const Look& look = kLooks[rank];
     if (look.name != name) continue;
     if (TitleText) TitleText->SetText(ShopScreen::Title(name));
     if (Banner) Banner->SetColor(look.banner);
     if (Art) Art->SetSprite(look.art);
+    // One gem per step up, in a row centred on the chest.
+    for (size_t i = 0; i < ArtGems.size(); ++i) {
+      if (!ArtGems[i]) continue;
+      ArtGems[i]->SetActive(i <= rank);
+      const float x = (static_cast<float>(i) - static_cast<float>(rank) / 2) * kGemSpacing;
+      engine::RectTransform::Of(ArtGems[i].Get())->SetAnchoredPosition({x, -20});
+    }
   }
   // The countdown runs to the end of the window the offer came with.
   timed_ = BuyFunction::WindowEnd(&offerEnd_);
@@ -209,6 +215,14 @@ SpecialOffersManager* SpecialOffersManager::Build(GameObject* canvas) {
   }, kSize.labelFont);
   W::Label("Offer", card, "Special offer", {}, {800, 70}, kSize.labelFont, kColour.darkText);
   offers->Art = W::Picture("Art", card, {320, 200}, {}, kLooks[0].art);
+  W::Picture("Lid", offers->Art->gameObject(), {350, 56}, {0, 86}, "ChestLidBrownBar");
+  for (int i = 0; i < static_cast<int>(std::size(kLooks)); ++i) {
+    GameObject* gem = W::Picture("Gem" + std::to_string(i), offers->Art->gameObject(), {50, 50},
+                                 {0, -20}, "GemWhiteDiamond")
+                          ->gameObject();
+    gem->SetActive(false);
+    offers->ArtGems.push_back(gem);
+  }
   offers->TimerText = W::Label("Timer", card, "", {}, {800, 56}, kSize.smallFont, kColour.red);
 
   // The contents: coins, the three boosters and paint.

@@ -37,6 +37,7 @@ class SpecialOffersManager : public engine::Component {
   // left until the offer window ends.
   engine::Ref<engine::Text> TitleText, TimerText;
   engine::Ref<engine::Image> Banner, Art;
+  std::vector<engine::Ref<engine::GameObject>> ArtGems;  // one more shown for each larger bundle
 
   static constexpr const char* kPopup = "SpecialOffer";  // the holder built by Build
   // The pop-up as the menu shows it, hidden, under the canvas; publishes itself when it wakes.

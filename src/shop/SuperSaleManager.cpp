@@ -8,7 +8,7 @@
 SuperSaleManager::SuperSaleManager()
     : SaleChainManager({kCurrentItem, kHideNotificationBud, kWeekIndex, SuperSaleUtils::BUNDLES_COUNT,
                         VISIBLE_ITEMS_COUNT, true, PlacementType::SuperSale,
-                        SuperSaleUtils::FEATURE_PADDING_DAYS_AFTER}) {}
+                        SuperSaleUtils::FEATURE_PADDING_DAYS_AFTER, true}) {}
 
 SaleChainTable& SuperSaleManager::Table() const { return SuperSaleUtils::Table(); }
 

@@ -15,6 +15,8 @@ class SuperSaleManager : public SaleChainManager {
   SuperSaleManager();
   SaleChainTable& Table() const override;
   bool IsCurrentSuperSaleItem(int ItemIndex) const { return IsCurrentItem(ItemIndex); }
+  // The indicator's tap (true) and the close button (false).
+  void ToggleSuperSalePanel(bool IsActive) { TogglePanel(IsActive); }
 
  protected:
   bool Gate() const override;

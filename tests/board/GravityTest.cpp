@@ -8,6 +8,7 @@
 #include "board/GameBoardTurn.h"
 #include "data/ABTestManager.h"
 #include "elements/GB_Water.h"
+#include "engine/core/Objects.h"
 #include "tests/board/RecordingElements.h"
 #include "tests/board/TurnFixture.h"
 
@@ -106,6 +107,16 @@ TEST_P(GravityTest, TouchHoldIsGivenBackAfterFiveSeconds) {
   EXPECT_EQ(board().Gravity()->safetyReleases, 1);
 }
 
+// The board looks for holes only when something changed; a piece destroyed directly (its slot
+// never written) is such a change.
+TEST_P(GravityTest, APieceDestroyedOutsideTheBoardStillLeavesAHoleThatIsFilled) {
+  BuildRecorded({"G", "R", "Y"});
+  StepSeconds(0.5);
+  engine::Objects::DestroyImmediate(Piece(0, 0)->gameObject());
+  StepSeconds(1);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"B", "G", "R"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, GravityTest, ::testing::Bool(),
                          [](const auto& p) { return p.param ? std::string("PerColumn") : std::string("WholeBoard"); });
 
@@ -137,6 +148,16 @@ TEST_F(ColumnWaitTest, ColumnWaitsLongerWhileALinkIsCleared) {
   board().Blast()->DestroyBallNow(Piece(0, 0));
   double removed = Now();
   EXPECT_NEAR(Landed() - removed, kFrame + 0.65, 1e-9);
+}
+
+TEST_F(ColumnWaitTest, AHoleMadeWhileColumnsAreHeldIsFilledOnceTheyAreNot) {
+  board().Turn()->state.stopArrangV2 = true;
+  board().Blast()->DestroyBallNow(Piece(0, 0));
+  StepSeconds(1);
+  EXPECT_EQ(KindAt(0, 0), PlayerType::Count);
+  board().Turn()->state.stopArrangV2 = false;
+  double released = Now();
+  EXPECT_NEAR(Landed() - released, kFrame + 0.3, 1e-9);
 }
 
 TEST_F(ColumnWaitTest, NewHoleDuringTheWaitStartsItOver) {

@@ -52,6 +52,29 @@ TEST(OfferWindowsTest, NextWindowByOverdueTime) {
   }
 }
 
+TEST(OfferWindowsTest, ContentsOfTheFourBundles) {
+  ABTestManager::ResetConfigs();
+  const EconomyConfig& coins = ABTestManager::EconomyConfig;
+  const struct {
+    const char* bundle;
+    int coins, boosters, paint, minutes;
+  } cases[] = {{"mega", coins.Shop_mega, 2, 15, 60},
+               {"legendary", coins.Shop_legendary, 6, 50, 180},
+               {"giant", coins.Shop_giant, 12, 100, 360},
+               {"champion", coins.Shop_champion, 28, 200, 720}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bundle);
+    SpecialOffersManager::Contents got;
+    ASSERT_TRUE(SpecialOffersManager::ContentsOf(ShopProductTable::Id(c.bundle), &got));
+    EXPECT_EQ(got.coins, c.coins);
+    EXPECT_EQ(got.boosters, c.boosters);
+    EXPECT_EQ(got.paint, c.paint);
+    EXPECT_EQ(got.pregameMinutes, c.minutes);
+  }
+  SpecialOffersManager::Contents none;
+  EXPECT_FALSE(SpecialOffersManager::ContentsOf(ShopProductTable::Id("divine"), &none));
+}
+
 class OffersTest : public ShopFixture {
  protected:
   void SetUp() override {

@@ -172,14 +172,34 @@ TEST_F(ShopManagerTest, RestoresGrantTheirShareOnce) {
   EXPECT_EQ(economy->GetCoins(), 0);
   EXPECT_EQ(game().BroughtPiggyBanks, 0) << "a restore breaks no piggy bank";
   EXPECT_EQ(Prefs::GetInt(ShopManager::kDeradovuviZirePurchased), 1);
-  EXPECT_EQ(sales, 1);
+  EXPECT_EQ(sales, 0) << "a restored sale item is not taken again";
   EXPECT_EQ(Count(), 6);
   EXPECT_EQ(Tier(), 3);
   shop->RestorePurchases();
   Step();
-  EXPECT_EQ(sales, 1) << "restored again: nothing twice";
+  EXPECT_EQ(sales, 0) << "restored again: nothing twice";
   EXPECT_EQ(Count(), 6);
   EXPECT_TRUE(sdk->unfinished.empty());
+}
+
+// A step registered for a purchase that failed is dropped with it: a later completion of the
+// product (here the store's restore) runs neither the caller's callback nor the sale step.
+TEST_F(ShopManagerTest, AFailedPurchaseLeavesNoStepBehind) {
+  engine::GameObject* owner = engine::GameObject::Create("Buyer");
+  int called = 0, sales = 0;
+  for (const char* product : {"coin500", "supersalebigoffer"}) {
+    SCOPED_TRACE(product);
+    sdk->ScriptPurchase(ShopProductTable::Id(product), FakePublisherSdk::PurchaseOutcome::Fail,
+                        engine::PurchaseFailure::UserCancelled);
+    shop->SalePurchaseOnComplete = engine::Callback<>::Closure([&] { ++sales; }, owner);
+    Buy(product, ShopManager::PurchaseCallback::Closure([&](const auto&, const auto&) { ++called; }, owner));
+    EXPECT_FALSE(shop->SalePurchaseOnComplete) << "taken by the purchase, whatever its product";
+    sdk->restorableProducts = {ShopProductTable::Id(product)};
+    shop->RestorePurchases();
+    Step();
+  }
+  EXPECT_EQ(called, 0);
+  EXPECT_EQ(sales, 0);
 }
 
 // The store answers after the caller is gone: the money is not lost, the grant is kept.

@@ -172,6 +172,45 @@ TEST_F(StepTest, RepeatingCallAndOwnerBoundCalls) {
   EXPECT_EQ(orphaned, 0) << "a call bound to a destroyed object never runs";
 }
 
+Routine Forever() {
+  while (true) co_await NextFrame{};
+}
+
+// Stopping or cancelling everything of one owner also drops what belongs to an owner already
+// gone, whether that entry is older or newer than the last such sweep, and leaves the rest.
+TEST_F(StepTest, StopAllAndCancelAllDropTheOwnersEntriesAndThoseOfGoneOwners) {
+  GameObject* keep = GameObject::Create("Keep");
+  GameObject* a = GameObject::Create("A");
+  Scheduler::After(1, [] {}, keep);
+  Scheduler::Start(Forever(), keep);
+  Scheduler::After(1, [] {}, a);
+  Scheduler::Start(Forever(), a);
+  Scheduler::After(1, [] {});  // no owner
+  int calls = Scheduler::PendingCount(), steps = Scheduler::RunningCount();
+  Scheduler::CancelAll(a);
+  Scheduler::StopAll(a);
+  EXPECT_EQ(Scheduler::PendingCount(), calls - 1);
+  EXPECT_EQ(Scheduler::RunningCount(), steps - 1);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "nothing destroyed since the last sweep" : "after a destruction");
+    GameObject* gone = GameObject::Create("Gone");
+    Objects::DestroyImmediate(gone);  // its memory stays until the end of the frame
+    Scheduler::CancelAll(a);
+    if (round == 1) Objects::DestroyImmediate(GameObject::Create("Other"));
+    Scheduler::After(1, [] {}, gone);
+    Scheduler::Start(Forever(), gone);
+    // Start resumes at once, sees its owner gone and finishes: only the call stays behind.
+    EXPECT_EQ(Scheduler::PendingCount(), calls);
+    Scheduler::CancelAll(a);
+    Scheduler::StopAll(a);
+    EXPECT_EQ(Scheduler::PendingCount(), calls - 1) << "the gone owner's call is dropped";
+    EXPECT_EQ(Scheduler::RunningCount(), steps - 1);
+  }
+  Objects::DestroyImmediate(keep);
+  EXPECT_EQ(Scheduler::PendingCount(), calls - 2);
+  EXPECT_EQ(Scheduler::RunningCount(), steps - 2);
+}
+
 TEST_F(StepTest, CallsScheduledWhileFiringWaitForTheNextFrame) {
   std::vector<int> frames;
   Scheduler::After(0, [&] {
