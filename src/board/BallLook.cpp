@@ -1,11 +1,33 @@
 #include "board/BallLook.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "board/BallManager.h"
 #include "board/BoardArt.h"
 
 namespace {
+
+// Equal texts, compared inline: every piece compares its two sprite names each frame, and these
+// are short, so a call into the library's memcmp costs more than the comparison.
+bool SameText(const std::string& a, const std::string& b) {
+  size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  size_t i = 0;
+  for (; i + sizeof(uint64_t) <= n; i += sizeof(uint64_t)) {
+    uint64_t x, y;
+    std::memcpy(&x, p + i, sizeof x);
+    std::memcpy(&y, q + i, sizeof y);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i) {
+    if (p[i] != q[i]) return false;
+  }
+  return true;
+}
 
 engine::Color Shaded(engine::Color c, float alpha) {
   return {c.r * BallLook::kLayerShade, c.g * BallLook::kLayerShade, c.b * BallLook::kLayerShade, alpha};
@@ -28,12 +50,13 @@ BallLook* BallLook::Dress(BallManager* ball) {
 void BallLook::Sync() {
   // Until something changes under the piece (or under its glyph) the piece, its picture and its
   // glyph's picture stay what they were: an idle or moving piece costs a few comparisons.
-  const BallManager* ball = ball_.Get(this, gameObject(), [this] { return GetComponent<BallManager>(); });
-  engine::SpriteRenderer* body = body_.Get(gameObject(), gameObject(), [this] { return BoardArt::Of(gameObject()); });
+  uint64_t version = transform().treeVersion();
+  const BallManager* ball = ball_.Get(this, version, [this] { return GetComponent<BallManager>(); });
+  engine::SpriteRenderer* body = body_.Get(gameObject(), version, [this] { return BoardArt::Of(gameObject()); });
   if (!ball || !body) return;
   // Only changes of the piece's state are applied: a picture set directly (a colour change
   // takes another piece's sprite) stays until the state changes again.
-  if (!tinted_ || ball->sprite != sprite_) {
+  if (!tinted_ || !SameText(ball->sprite, sprite_)) {
     body->SetSprite(ball->sprite);
     sprite_ = ball->sprite;
   }
@@ -45,7 +68,15 @@ void BallLook::Sync() {
       if (engine::SpriteRenderer* image = BoardArt::Of(layer.Get())) image->SetColor(Shaded(tint_, image->alpha()));
     }
   }
-  engine::SpriteRenderer* glyph =
-      glyph_.Get(ball->ColorblindGlyph, ball->ColorblindGlyph.Get(), [ball] { return BoardArt::Of(ball->ColorblindGlyph.Get()); });
-  if (glyph && glyph->sprite() != ball->glyphSprite) glyph->SetSprite(ball->glyphSprite);
+  uint64_t glyphVersion = version;
+  if (!glyphUnderPiece_) {
+    const engine::GameObject* g = ball->ColorblindGlyph.Get();
+    glyphVersion = g ? g->transform().treeVersion() : 0;
+  }
+  engine::SpriteRenderer* glyph = glyph_.Get(ball->ColorblindGlyph, glyphVersion, [this, ball] {
+    const engine::GameObject* g = ball->ColorblindGlyph.Get();
+    glyphUnderPiece_ = g && g->transform().IsChildOf(&transform());
+    return BoardArt::Of(g);
+  });
+  if (glyph && !SameText(glyph->sprite(), ball->glyphSprite)) glyph->SetSprite(ball->glyphSprite);
 }

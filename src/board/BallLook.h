@@ -39,9 +39,9 @@ class BallLook : public engine::Component {
     Kept() = default;
     Kept(const Kept&) {}
     Kept& operator=(const Kept&) { return *this; }
+    // version: the tree version of the part of the graph find() searches.
     template <class Find>
-    T* Get(const Key& key, const engine::GameObject* searched, Find&& find) {
-      uint64_t version = searched ? searched->transform().treeVersion() : 0;
+    T* Get(const Key& key, uint64_t version, Find&& find) {
       if (!known_ || version_ != version || !Same(key)) {
         key_ = key;
         value_ = find();
@@ -68,6 +68,9 @@ class BallLook : public engine::Component {
   Kept<BallManager, const BallLook*> ball_;
   Kept<engine::SpriteRenderer, const engine::GameObject*> body_;
   Kept<engine::SpriteRenderer, engine::Ref<engine::GameObject>> glyph_;
+  // The glyph was found among the piece's own children: a change under it changes the piece's
+  // tree version, so that one is watched (no look-up of the glyph each frame).
+  bool glyphUnderPiece_ = false;
   bool tinted_ = false;
   engine::Color tint_;
   std::string sprite_;

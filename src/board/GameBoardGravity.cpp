@@ -82,6 +82,8 @@ void GameBoardGravity::UpdateLinkPulse() {
                            ->SetEase(engine::Ease::InOutSine)
                            ->SetLoops(-1, engine::LoopType::Yoyo);
   }
+  // A piece's pulse is a tween of its own: with no tween alive none is playing.
+  if (!engine::Tweens::AnyAlive()) return;
   b.BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
     BallManager* piece = ref.Get();
     if (!piece || !piece->animTween || !piece->animTween->IsPlaying()) return;

@@ -108,6 +108,8 @@ TweenHandle Tweens::Register(TweenHandle tween) {
   return tween;
 }
 
+bool Tweens::AnyAlive() { return !S().tweens.empty(); }
+
 void Tweens::EnsureRun() {
   static AppSession session;
   // A new run of the engine began: the old run's tweens go.

@@ -111,6 +111,8 @@ class Tweens {
   static bool IsTweening(const void* target);
   // Tweens alive and not inside a sequence.
   static int ActiveCount();
+  // False when no tween outside a sequence is alive (costs nothing; true may still mean none is).
+  static bool AnyAlive();
   // Drops every tween without callbacks (a new run of the engine does it by itself). Called
   // from inside a tween callback it waits for the next step.
   static void Reset();

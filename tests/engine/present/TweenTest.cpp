@@ -29,10 +29,12 @@ TEST_F(TweenTest, MoveRunsThroughItsEaseAndLandsExactlyOnTheEnd) {
   EXPECT_NEAR(t.position().z, 3 - 4 * 0.75f, 1e-4f);
   EXPECT_NEAR(move->ElapsedPercentage(), 0.5f, 1e-4f);
   EXPECT_TRUE(move->IsPlaying());
+  EXPECT_TRUE(Tweens::AnyAlive());
   Step(15);
   EXPECT_EQ(t.position(), Vector3(5, 2, -1));
   EXPECT_FALSE(move->IsActive()) << "auto-killed on completion, the handle still reads";
   EXPECT_EQ(Tweens::ActiveCount(), 0);
+  EXPECT_FALSE(Tweens::AnyAlive()) << "the dead tween left the list at the end of its step";
 }
 
 TEST_F(TweenTest, CallbacksRunOnceEachInOrder) {
