@@ -18,8 +18,10 @@ CollectionReward::CollectionReward(std::vector<CollectionRewardItem> items, Bund
 CollectionReward::CollectionReward(CollectionRewardItem item) : RewardItem(item) {}
 
 void CollectionReward::LoadRecords() {
-  if (!GameData_) GameData_ = DataManager::Get<GameData>();
-  if (!RRenData_) RRenData_ = DataManager::Get<RRenData>();
+  // Looked up on every use: a reward kept for long (a sale chain's table lives for the whole run)
+  // must not hold records that were loaded again since.
+  GameData_ = DataManager::Get<GameData>();
+  RRenData_ = DataManager::Get<RRenData>();
 }
 
 int CollectionReward::Level() const { return GameData_ ? GameData_->Level : 0; }
