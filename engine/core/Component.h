@@ -78,6 +78,12 @@ class Component : public Object {
   CloneFn cloneFn_ = nullptr;
   const ComponentType* type_ = nullptr;
   int32_t typeSlot_ = -1;  // place in the world's list of live components of its type
+  // Places in the world's hook lists (-1: not in that list), cleared when it is retired.
+  int32_t updateSlot_ = -1;
+  int32_t lateUpdateSlot_ = -1;
+  int32_t fixedUpdateSlot_ = -1;
+  uint64_t attachOrder_ = 0;     // Start comes in this order among the components ready for it
+  bool startCandidate_ = false;  // waits in the world's list of components to look at for Start
   bool enabled_ = true;
   uint8_t hooks_ = kEveryHook;
   bool awoken_ = false;

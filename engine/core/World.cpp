@@ -86,12 +86,12 @@ void World::Attach(GameObject* owner, std::unique_ptr<Component> component, Comp
   owner->components_.push_back(std::move(component));
   owner->transform_.TreeChanged();
   behaviours_.emplace_back(c);
-  if (c->hooks_ & Component::kUpdateHook) updaters_.push_back(c);
-  if (c->hooks_ & Component::kLateUpdateHook) lateUpdaters_.push_back(c);
-  if (c->hooks_ & Component::kFixedUpdateHook) fixedUpdaters_.push_back(c);
+  if (c->hooks_ & Component::kUpdateHook) updaters_.Add(c);
+  if (c->hooks_ & Component::kLateUpdateHook) lateUpdaters_.Add(c);
+  if (c->hooks_ & Component::kFixedUpdateHook) fixedUpdaters_.Add(c);
   Index(c);
-  startQueue_.emplace_back(c);
-  startsPending_ = true;
+  c->attachOrder_ = nextAttachOrder_++;
+  NoteStartCandidate(c);
   if (batchDepth_ > 0) {
     pendingAwake_.emplace_back(c);
   } else if (owner->activeInHierarchy()) {
@@ -114,7 +114,7 @@ void World::EndBatch() {
 
 void World::Awaken(Component* c) {
   c->awoken_ = true;
-  startsPending_ = true;
+  NoteStartCandidate(c);
   c->Awake();
 }
 
@@ -137,10 +137,23 @@ void World::CollectTree(GameObject* root, std::vector<GameObject*>& out) {
   for (Transform* child : root->transform_.children_) CollectTree(child->gameObject(), out);
 }
 
+World::ScratchLease::ScratchLease(World& world) : world_(world) {
+  if (world.scratchInUse_ == world.scratch_.size()) world.scratch_.push_back(std::make_unique<Scratch>());
+  scratch_ = world.scratch_[world.scratchInUse_++].get();
+}
+
+World::ScratchLease::~ScratchLease() {
+  scratch_->tree.clear();
+  scratch_->comps.clear();
+  scratch_->objs.clear();
+  --world_.scratchInUse_;
+}
+
 void World::ActivateTree(GameObject* root) {
-  std::vector<GameObject*> tree;
+  ScratchLease scratch(*this);
+  std::vector<GameObject*>& tree = scratch->tree;
   CollectTree(root, tree);
-  std::vector<Ref<Component>> comps;
+  std::vector<Ref<Component>>& comps = scratch->comps;
   for (GameObject* o : tree) {
     if (!o->activeInHierarchy()) continue;
     for (auto& c : o->components_) comps.emplace_back(c.get());
@@ -158,9 +171,10 @@ void World::ActivateTree(GameObject* root) {
 }
 
 void World::DeactivateTree(GameObject* root) {
-  std::vector<GameObject*> tree;
+  ScratchLease scratch(*this);
+  std::vector<GameObject*>& tree = scratch->tree;
   CollectTree(root, tree);
-  std::vector<Ref<Component>> comps;
+  std::vector<Ref<Component>>& comps = scratch->comps;
   for (GameObject* o : tree) {
     for (auto& c : o->components_) comps.emplace_back(c.get());
   }
@@ -193,7 +207,7 @@ void World::OnReparented(GameObject* object, bool wasActiveInHierarchy) {
 void World::SetEnabled(Component* c, bool enabled) {
   if (!c || c->destroyed() || c->enabled_ == enabled) return;
   c->enabled_ = enabled;
-  if (enabled) startsPending_ = true;
+  if (enabled) NoteStartCandidate(c);
   if (!c->owner_->activeInHierarchy() || !c->awoken_) return;
   if (enabled) {
     Enable(c);
@@ -207,7 +221,9 @@ void World::RefreshActive(GameObject* o) {
   bool active = o->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
   if (active == o->activeInHierarchy_) return;  // everything below depends only on this flag
   o->activeInHierarchy_ = active;
-  if (active) startsPending_ = true;
+  if (active) {
+    for (auto& c : o->components_) NoteStartCandidate(c.get());
+  }
   for (Transform* child : o->transform_.children_) RefreshActive(child->gameObject());
 }
 
@@ -258,10 +274,11 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DestroyObjectNow(GameObject* root) {
-  std::vector<GameObject*> tree;
+  ScratchLease scratch(*this);
+  std::vector<GameObject*>& tree = scratch->tree;
   CollectTree(root, tree);
-  std::vector<Ref<Component>> comps;
-  std::vector<Ref<GameObject>> objs;
+  std::vector<Ref<Component>>& comps = scratch->comps;
+  std::vector<Ref<GameObject>>& objs = scratch->objs;
   for (GameObject* o : tree) {
     o->dying_ = true;
     objs.emplace_back(o);
@@ -299,15 +316,18 @@ void World::DestroyObjectNow(GameObject* root) {
     o->Unregister();
     // Free later: the caller may still be running inside one of these components.
     deadObjects_.push_back(std::move(objects_[o->slot_]));
+    ++objectHoles_;
   }
-  sweepNeeded_ = true;
 }
 
 void World::Retire(Component* c) {
   if (c->destroyed()) return;
   c->Unregister();
   if (c->owner_) c->owner_->transform_.TreeChanged();
-  sweepNeeded_ = true;
+  ++retiredComponents_;
+  updaters_.Remove(c);
+  lateUpdaters_.Remove(c);
+  fixedUpdaters_.Remove(c);
   if (c->typeSlot_ < 0) return;
   uint32_t type = c->type_ ? c->type_->id() : 0;
   std::vector<Component*>& list = live_[type];
@@ -318,18 +338,40 @@ void World::Retire(Component* c) {
   c->typeSlot_ = -1;
 }
 
-// Destroyed entries leave the frame lists, and their objects' places the object list, before
-// the memory goes.
+void World::HookList::Add(Component* c) {
+  c->*slot = static_cast<int32_t>(items.size());
+  items.push_back(c);
+}
+
+void World::HookList::Remove(Component* c) {
+  int32_t& at = c->*slot;
+  if (at < 0) return;
+  items[static_cast<size_t>(at)] = nullptr;
+  at = -1;
+  ++holes;
+}
+
+void World::HookList::Close() {
+  if (holes == 0 || holes * 8 < items.size()) return;
+  holes = 0;
+  std::erase(items, nullptr);
+  for (size_t i = 0; i < items.size(); ++i) items[i]->*slot = static_cast<int32_t>(i);
+}
+
+// Closes the holes of a list once they make up a good part of it; the order of what stays is kept.
 void World::Sweep() {
-  if (!sweepNeeded_) return;
-  sweepNeeded_ = false;
-  std::erase_if(behaviours_, [](const Ref<Component>& r) { return !r; });
-  auto gone = [](const Component* c) { return c->destroyed(); };
-  std::erase_if(updaters_, gone);
-  std::erase_if(lateUpdaters_, gone);
-  std::erase_if(fixedUpdaters_, gone);
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
-  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+  updaters_.Close();
+  lateUpdaters_.Close();
+  fixedUpdaters_.Close();
+  if (retiredComponents_ > 0 && retiredComponents_ * 2 >= behaviours_.size()) {
+    retiredComponents_ = 0;
+    std::erase_if(behaviours_, [](const Ref<Component>& r) { return !r; });
+  }
+  if (objectHoles_ > 0 && objectHoles_ * 2 >= objects_.size()) {
+    objectHoles_ = 0;
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+  }
 }
 
 // --- live components by type ---
@@ -412,34 +454,59 @@ std::vector<Component*> World::ActiveOfKind(uint32_t target, bool (*isA)(Compone
 
 // --- frame phases ---
 
+// Only attaching, waking, enabling or switching on makes a component ready to start: each of
+// those lists it here, so a component that is not ready is looked at again only after one.
+void World::NoteStartCandidate(Component* c) {
+  if (c->started_ || c->startCandidate_) return;
+  c->startCandidate_ = true;
+  if (startPassOpen_ && c->attachOrder_ > startCursor_) {
+    startPass_.push_back({c->attachOrder_, Ref<Component>(c)});
+    std::push_heap(startPass_.begin(), startPass_.end(), std::greater<>());
+  } else {
+    startCandidates_.emplace_back(c);
+  }
+}
+
+// Starts the ready candidates in attach order. One that becomes ready during the pass is
+// started in it when it comes later in attach order than the one starting, else next frame.
 void World::RunStarts() {
-  // Only attaching, waking, enabling or activating makes a component ready to start.
-  if (!startsPending_) return;
-  startsPending_ = false;
-  for (size_t i = 0; i < startQueue_.size(); ++i) {
-    Component* c = startQueue_[i].Get();
-    if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+  if (startCandidates_.empty() || startPassOpen_) return;
+  for (auto& r : startCandidates_) {
+    if (Component* c = r.Get()) startPass_.push_back({c->attachOrder_, r});
+  }
+  startCandidates_.clear();
+  std::make_heap(startPass_.begin(), startPass_.end(), std::greater<>());
+  startPassOpen_ = true;
+  while (!startPass_.empty()) {
+    std::pop_heap(startPass_.begin(), startPass_.end(), std::greater<>());
+    StartEntry entry = startPass_.back();
+    startPass_.pop_back();
+    startCursor_ = entry.order;
+    Component* c = entry.component.Get();
+    if (!c) continue;
+    c->startCandidate_ = false;
+    if (c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
     c->Start();
   }
-  std::erase_if(startQueue_, [](const Ref<Component>& r) {
-    Component* c = r.Get();
-    return !c || c->started_;
-  });
+  startPassOpen_ = false;
+  startCursor_ = 0;
 }
 
 // Components added during the pass wait for the next one (they have not started yet anyway).
-void World::RunHook(std::vector<Component*>& list, void (Component::*hook)()) {
+template <void (Component::*Hook)()>
+void World::RunHook(HookList& hookList) {
+  std::vector<Component*>& list = hookList.items;
   size_t count = list.size();
   for (size_t i = 0; i < count && i < list.size(); ++i) {
     Component* c = list[i];
-    if (!c->destroyed() && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*hook)();
+    if (c && !c->destroyed() && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*Hook)();
   }
 }
 
-void World::RunUpdate() { RunHook(updaters_, &Component::Update); }
-void World::RunLateUpdate() { RunHook(lateUpdaters_, &Component::LateUpdate); }
-void World::RunFixedUpdate() { RunHook(fixedUpdaters_, &Component::FixedUpdate); }
+void World::RunUpdate() { RunHook<&Component::Update>(updaters_); }
+void World::RunLateUpdate() { RunHook<&Component::LateUpdate>(lateUpdaters_); }
+void World::RunFixedUpdate() { RunHook<&Component::FixedUpdate>(fixedUpdaters_); }
 
 void World::EndFrame() {
   // Destroying may queue more destruction (OnDestroy calling Destroy); run until settled.
@@ -508,14 +575,18 @@ void World::Clear() {
   }
   for (auto& r : roots) DestroyImmediate(r.Get());
   objects_.clear();
+  objectHoles_ = 0;
   behaviours_.clear();
-  updaters_.clear();
-  lateUpdaters_.clear();
-  fixedUpdaters_.clear();
-  sweepNeeded_ = false;
-  startsPending_ = false;
+  retiredComponents_ = 0;
+  for (HookList* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_}) {
+    list->items.clear();
+    list->holes = 0;
+  }
   pendingAwake_.clear();
-  startQueue_.clear();
+  startCandidates_.clear();
+  startPass_.clear();
+  startPassOpen_ = false;
+  startCursor_ = 0;
   destroyAtEnd_.clear();
   deadComponents_.clear();
   deadObjects_.clear();

@@ -82,16 +82,55 @@ class World {
   template <class F>
   void ForEachActiveOfKind(uint32_t target, bool (*isA)(Component*), F&& fn);
   static bool Earlier(const Component* a, const Component* b);
-  void RunHook(std::vector<Component*>& list, void (Component::*hook)());
+  struct HookList;
+  template <void (Component::*Hook)()>
+  void RunHook(HookList& list);
+  void NoteStartCandidate(Component* c);
   void Sweep();
 
+  // Reused lists for walking a tree; a hook may destroy or switch another tree meanwhile, so
+  // each walk in progress holds its own.
+  struct Scratch {
+    std::vector<GameObject*> tree;
+    std::vector<Ref<Component>> comps;
+    std::vector<Ref<GameObject>> objs;
+  };
+  class ScratchLease {
+   public:
+    explicit ScratchLease(World& world);
+    ~ScratchLease();
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    Scratch& operator*() const { return *scratch_; }
+    Scratch* operator->() const { return scratch_; }
+
+   private:
+    World& world_;
+    Scratch* scratch_;
+  };
+
+  // The lists below keep the places of what was destroyed as holes (null) and close them in one
+  // pass once holes make up half of a list, so that a destruction costs the same whatever the
+  // size of the world.
   std::vector<std::unique_ptr<GameObject>> objects_;  // null where an object was destroyed
+  size_t objectHoles_ = 0;
   std::vector<Ref<Component>> behaviours_;
-  // Components by the per-frame hook they override, in attach order. Raw pointers: entries of
-  // destroyed components are swept out before those are freed.
-  std::vector<Component*> updaters_;
-  std::vector<Component*> lateUpdaters_;
-  std::vector<Component*> fixedUpdaters_;
+  size_t retiredComponents_ = 0;  // holes in behaviours_ (and the hook lists)
+  // Components by the per-frame hook they override, in attach order. Raw pointers: a component
+  // is nulled out here (through its slot) when it is retired, before it is freed. Every frame
+  // walks these, so they are closed already at an eighth of holes.
+  struct HookList {
+    explicit HookList(int32_t Component::*slotMember) : slot(slotMember) {}
+    void Add(Component* c);
+    void Remove(Component* c);
+    void Close();
+    std::vector<Component*> items;
+    size_t holes = 0;
+    int32_t Component::*slot;
+  };
+  HookList updaters_{&Component::updateSlot_};
+  HookList lateUpdaters_{&Component::lateUpdateSlot_};
+  HookList fixedUpdaters_{&Component::fixedUpdateSlot_};
   // Live components by concrete type number (0: without a type), in no order.
   std::vector<std::vector<Component*>> live_;
   std::vector<const ComponentType*> types_;  // by type number
@@ -103,16 +142,29 @@ class World {
   };
   std::vector<Kind> kinds_;
   uint64_t nextSerial_ = 1;
+  uint64_t nextAttachOrder_ = 1;
   std::vector<Ref<Component>> pendingAwake_;
-  std::vector<Ref<Component>> startQueue_;
+  // Components that may have become ready to start: attached, woken, enabled or switched on
+  // since they were last looked at. Only those are looked at; each is flagged while listed.
+  std::vector<Ref<Component>> startCandidates_;
+  // The pass of RunStarts in progress: candidates by attach order (a min-heap). One that joins
+  // later in attach order than the one starting now is still looked at in this pass.
+  struct StartEntry {
+    uint64_t order;
+    Ref<Component> component;
+    bool operator>(const StartEntry& other) const { return order > other.order; }
+  };
+  std::vector<StartEntry> startPass_;
+  bool startPassOpen_ = false;
+  uint64_t startCursor_ = 0;
+  std::vector<std::unique_ptr<Scratch>> scratch_;
+  size_t scratchInUse_ = 0;
   std::vector<Ref<Object>> destroyAtEnd_;
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   int batchDepth_ = 0;
   int buildingScene_ = 0;
   bool clearing_ = false;
-  bool sweepNeeded_ = false;   // something was destroyed since the last sweep
-  bool startsPending_ = false;  // something may have become ready to start
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -195,6 +197,97 @@ TEST_F(DispatchTest, StartComesOnceAnObjectIsSwitchedOnLater) {
   go->SetActive(true);
   Step(2);
   EXPECT_EQ(s->starts, 1);
+}
+
+// Records Start; its Start may switch on another object or add a component.
+class Starting : public Tagged {
+ public:
+  using Tagged::Tagged;
+  std::function<void()> onStart;
+
+ protected:
+  void Start() override {
+    Record("Start");
+    if (onStart) onStart();
+  }
+};
+
+TEST_F(DispatchTest, StartsFollowAttachOrderWhateverMadeThemReady) {
+  GameObject* parked = GameObject::Create("Parked");
+  parked->SetActive(false);
+  parked->AddComponent<Starting>("early");  // waits while its object is off
+  GameObject* go = GameObject::Create("Go");
+  auto* off = go->AddComponent<Starting>("off");
+  off->SetEnabled(false);
+  auto* opener = go->AddComponent<Starting>("opener");
+  GameObject* later = GameObject::Create("Later");
+  later->SetActive(false);
+  later->AddComponent<Starting>("late");
+  opener->onStart = [&] {
+    parked->SetActive(true);  // earlier in attach order than the one starting: next frame
+    later->SetActive(true);   // later: still in this pass
+    go->AddComponent<Starting>("added");
+  };
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"opener.Start", "late.Start", "added.Start"}));
+  off->SetEnabled(true);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"early.Start", "off.Start"}));
+  EXPECT_TRUE(Frame().empty()) << "each starts once";
+  parked->SetActive(false);
+  parked->SetActive(true);
+  EXPECT_TRUE(Frame().empty());
+}
+
+TEST_F(DispatchTest, AComponentAddedAndDestroyedInOneFrameNeverStarts) {
+  struct Spawner : Component {
+    Ref<GameObject> host;
+    void Update() override {
+      if (!host) return;
+      auto* brief = host->AddComponent<Starting>("brief");
+      GameObject* gone = GameObject::Create("Gone");
+      gone->AddComponent<Starting>("gone");
+      host->AddComponent<Starting>("stays");
+      Objects::DestroyImmediate(brief);
+      Objects::Destroy(gone);  // at the end of this frame
+      host = nullptr;
+    }
+  };
+  GameObject* go = GameObject::Create("Go");
+  go->AddComponent<Spawner>()->host = go;
+  EXPECT_TRUE(Frame().empty()) << "added during an update: none starts before the next frame";
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"stays.Start"}));
+  EXPECT_TRUE(Frame().empty());
+}
+
+TEST_F(DispatchTest, HooksKeepAttachOrderAcrossManyDestructions) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 40; ++i) {
+    GameObject* go = GameObject::Create("O" + std::to_string(i));
+    go->AddComponent<Updating>(std::to_string(i));
+    if (i % 4 == 0) go->AddComponent<LateOnly>("late" + std::to_string(i));
+    objects.push_back(go);
+  }
+  Step();
+  // Destroy all but every fifth, a few per frame, with new ones added in between.
+  std::vector<std::string> expected;
+  int added = 0;
+  for (int i = 0; i < 40; ++i) {
+    if (i % 5 != 0) {
+      Objects::DestroyImmediate(objects[static_cast<size_t>(i)]);
+    }
+    if (i % 7 == 6) {
+      GameObject::Create("N")->AddComponent<Updating>("n" + std::to_string(added++));
+      Step();
+    }
+  }
+  for (int i = 0; i < 40; i += 5) expected.push_back(std::to_string(i) + ".Update");
+  for (int i = 0; i < added; ++i) expected.push_back("n" + std::to_string(i) + ".Update");
+  for (int i = 0; i < 40; i += 20) expected.push_back("late" + std::to_string(i) + ".LateUpdate");
+  EXPECT_EQ(Frame(), expected);
+  size_t live = 0;
+  World::Get().ForEachObject([&](GameObject*) { ++live; });
+  EXPECT_EQ(live, 8u + static_cast<size_t>(added));
+  EXPECT_EQ(World::Get().ObjectCount(), live);
+  EXPECT_EQ(World::Get().RootSiblingIndex(objects[10]), 2);
 }
 
 TEST_F(DispatchTest, TypeLookupsGoByCreationOrderOfObjectsAndSeeBasesAndInterfaces) {
