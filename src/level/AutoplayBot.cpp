@@ -268,9 +268,10 @@ AutoplayBot::Plan AutoplayBot::TutorialLink(const GameBoardManager& board) {
 
 bool AutoplayBot::BoardIdle(const GameBoardManager& board) {
   const GameBoardTurn* turn = board.Turn();
-  return turn && turn->sequencesStarted > 0 && turn->sequencesFinished >= turn->sequencesStarted &&
-         !board.Turn()->state.stopTouches && !board.Turn()->state.turnEnded && !board.Blast()->link.FinalizeBlast && board.Turn()->state.IsInputEnabled &&
-         board.Blast()->link.TouchedBallMgrsList.empty() && board.Gravity()->IsBoardArranged() &&
+  if (!turn || turn->sequencesStarted <= 0 || turn->sequencesFinished < turn->sequencesStarted) return false;
+  const GameBoardBlast* blast = board.Blast();
+  return !turn->state.stopTouches && !turn->state.turnEnded && !blast->link.FinalizeBlast && turn->state.IsInputEnabled &&
+         blast->link.TouchedBallMgrsList.empty() && board.Gravity()->IsBoardArranged() &&
          !engine::Scheduler::IsPending(turn, GameBoardTurn::kDecideName) &&
          !engine::Scheduler::IsPending(turn, GameBoardTurn::kRetestName);
 }
