@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/PieceKindTable.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+// One valid kind, with room for more members.
+std::string Table(const std::string& kindMembers, const std::string& topMembers = "") {
+  return R"({)" + topMembers + R"("kinds": [{"Type": 0, "template": "Ball_Blue")" + kindMembers + "}]}";
+}
+
+TEST(PieceKindTableTest, TheShippedTableReadsEveryKindWithItsLooks) {
+  const PieceKindTable& table = PieceKindTable::Default();
+  ASSERT_GE(table.kinds().size(), 20u);
+  const PieceKind* blue = table.Find(PlayerType::PlayerBlue);
+  ASSERT_NE(blue, nullptr);
+  EXPECT_EQ(blue->templateName, "Ball_PlayerBlue");
+  EXPECT_EQ(blue->fragmentName, "Fragment_PlayerBlue");
+  EXPECT_EQ(blue->Col, (engine::Color{0.22f, 0.52f, 0.96f, 1}));
+  EXPECT_EQ(blue->CurBallColor, static_cast<PlayerColor>(1));
+  EXPECT_TRUE(blue->glyph);
+  EXPECT_EQ(table.cellTemplate(), "BallContainer");
+  EXPECT_EQ(table.LayerTemplate("waterPrefab"), "Layer_Water");
+  std::optional<BoardArt::Look> ice = table.ArtOf("Layer_Ice");
+  ASSERT_TRUE(ice);
+  EXPECT_EQ(ice->sprite, "ice_tile");
+  EXPECT_EQ(ice->color, (engine::Color{0.82f, 0.93f, 1, 0.85f}));
+  EXPECT_EQ(ice->order, 2);
+  EXPECT_FLOAT_EQ(ice->scale, 0.94f);
+  EXPECT_EQ(table.glyphSprites().size(), 5u);
+}
+
+TEST(PieceKindTableTest, AMalformedTableIsRefusedWithItsReason) {
+  struct Case {
+    const char* text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"", "not a JSON object with a list of kinds"},
+      {R"({"kinds": [)", "not a JSON object with a list of kinds"},
+      {R"({"kinds": []} trailing)", "not a JSON object with a list of kinds"},
+      {R"([{"kinds": []}])", "not a JSON object with a list of kinds"},
+      {R"({"kinds": {"Type": 0}})", "not a JSON object with a list of kinds"},
+      {R"({"cell": "C"})", "not a JSON object with a list of kinds"},
+      {R"({"kinds": [{"Type": 1e999, "template": "T"}]})", "not a JSON object with a list of kinds"},
+      {R"({"kinds": [{"template": "T"}]})", "an entry without a valid Type"},
+      {R"({"kinds": [{"Type": 1.0, "template": "T"}]})", "an entry without a valid Type"},
+      {R"({"kinds": [{"Type": "0", "template": "T"}]})", "an entry without a valid Type"},
+      {R"({"kinds": [{"Type": 100000, "template": "T"}]})", "an entry without a valid Type"},
+      {R"({"kinds": [7]})", "an entry without a valid Type"},
+      {R"({"kinds": [{"Type": 0}]})", "has no template name"},
+      {R"({"kinds": [{"Type": 0, "template": 5}]})", "has no template name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine::Log::Clear();
+    PieceKindTable table;
+    EXPECT_FALSE(table.LoadText(c.text, "bad"));
+    EXPECT_TRUE(engine::Log::Contains(std::string("Kind table 'bad': ")));
+    EXPECT_TRUE(engine::Log::Contains(c.reason));
+  }
+}
+
+TEST(PieceKindTableTest, MembersOfTheWrongTypeFallBackAndTheLastOfATwiceGivenKeyHolds) {
+  PieceKindTable table;
+  ASSERT_TRUE(table.LoadText(Table(R"(, "Col": [1, 0, 0.5, 1], "playerLayers": 3, "playerLayers": 2,
+      "glyph": 1, "valueText": true, "ballValueAmount": 2.5, "sprite": "a", "sprite": "b",
+      "CurBallColor": 99, "layerImages": 40, "CanBeLinked": true, "ShowSplash": false,
+      "keepsLayers": ["Ice", 3], "goal": "Boxes", "extra": {"nested": [1, {"Type": 5}]})",
+                                 R"("cell": "C", "glyphs": ["g0", 4, "g2"],)"),
+                           "good"));
+  ASSERT_EQ(table.kinds().size(), 1u);
+  const PieceKind& k = table.kinds()[0];
+  EXPECT_EQ(k.Col, (engine::Color{1, 0, 0.5f, 1})) << "whole numbers are numbers";
+  EXPECT_EQ(k.playerLayers, 2);
+  EXPECT_FALSE(k.glyph) << "a number is not a flag";
+  EXPECT_TRUE(k.valueText);
+  EXPECT_EQ(k.ballValueAmount, 0) << "a fraction is not a count";
+  EXPECT_EQ(k.sprite, "b");
+  EXPECT_EQ(k.CurBallColor, PlayerColor::Original);
+  EXPECT_EQ(k.layerImages, 8);
+  const auto& flags = PieceKindTable::BallManagerFlags();
+  ASSERT_EQ(k.flags.size(), flags.size());
+  for (size_t i = 0; i < flags.size(); ++i) {
+    SCOPED_TRACE(flags[i].name);
+    bool expected = std::string(flags[i].name) == "CanBeLinked" ? true
+                    : std::string(flags[i].name) == "ShowSplash" ? false
+                                                                  : flags[i].defaultValue;
+    EXPECT_EQ(k.flags[i], expected);
+  }
+  EXPECT_NE(k.goal, nullptr);
+  EXPECT_EQ(k.keepsLayers.size(), 1u);
+  EXPECT_TRUE(engine::Log::Contains("keeps an unknown layer kind"));
+  EXPECT_EQ(table.cellTemplate(), "C");
+  EXPECT_EQ(table.glyphSprites(), (std::vector<std::string>{"g0", "", "g2"}));
+
+  for (const char* col : {R"("Col": [1, 0, 0])", R"("Col": [1, 0, "0", 1])", R"("Col": {"r": 1})"}) {
+    SCOPED_TRACE(col);
+    ASSERT_TRUE(table.LoadText(Table(std::string(", ") + col), "colour"));
+    EXPECT_EQ(table.kinds()[0].Col, engine::Color::White());
+  }
+}
+
+TEST(PieceKindTableTest, LayersAndArtAreReadByNameWithTheLastEntryOfANameHolding) {
+  PieceKindTable table;
+  ASSERT_TRUE(table.LoadText(Table("", R"("layers": {"waterPrefab": "W1", "icePrefab": 3, "waterPrefab": "W2",
+      "cloudPrefab": "Cl"},
+      "art": {"Cell": {"sprite": "s1", "order": 4}, "Skip": 5,
+              "Cell": {"sprite": "s2", "Col": [0, 0, 0, 1], "scale": 2, "order": "x"}},)"),
+                             "layers"));
+  EXPECT_EQ(table.LayerTemplate("waterPrefab"), "W2");
+  EXPECT_EQ(table.LayerTemplate("icePrefab"), "");
+  EXPECT_EQ(table.LayerTemplate("cloudPrefab"), "Cl");
+  std::optional<BoardArt::Look> cell = table.ArtOf("Cell");
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->sprite, "s2");
+  EXPECT_EQ(cell->color, (engine::Color{0, 0, 0, 1}));
+  EXPECT_EQ(cell->order, BoardArt::kCellOrder);
+  EXPECT_FLOAT_EQ(cell->scale, 2);
+  EXPECT_FALSE(table.ArtOf("Skip"));
+}
+
+}  // namespace
