@@ -471,16 +471,26 @@ void World::NoteStartCandidate(Component* c) {
 // started in it when it comes later in attach order than the one starting, else next frame.
 void World::RunStarts() {
   if (startCandidates_.empty() || startPassOpen_) return;
+  // Candidates mostly come in attach order already; those that join during the pass go
+  // through the heap.
+  std::vector<StartEntry>& batch = startBatch_;
   for (auto& r : startCandidates_) {
-    if (Component* c = r.Get()) startPass_.push_back({c->attachOrder_, r});
+    if (Component* c = r.Get()) batch.push_back({c->attachOrder_, r});
   }
   startCandidates_.clear();
-  std::make_heap(startPass_.begin(), startPass_.end(), std::greater<>());
+  auto earlier = [](const StartEntry& a, const StartEntry& b) { return a.order < b.order; };
+  if (!std::is_sorted(batch.begin(), batch.end(), earlier)) std::sort(batch.begin(), batch.end(), earlier);
   startPassOpen_ = true;
-  while (!startPass_.empty()) {
-    std::pop_heap(startPass_.begin(), startPass_.end(), std::greater<>());
-    StartEntry entry = startPass_.back();
-    startPass_.pop_back();
+  size_t next = 0;
+  while (next < batch.size() || !startPass_.empty()) {
+    StartEntry entry;
+    if (!startPass_.empty() && (next == batch.size() || startPass_.front().order < batch[next].order)) {
+      std::pop_heap(startPass_.begin(), startPass_.end(), std::greater<>());
+      entry = startPass_.back();
+      startPass_.pop_back();
+    } else {
+      entry = batch[next++];
+    }
     startCursor_ = entry.order;
     Component* c = entry.component.Get();
     if (!c) continue;
@@ -489,6 +499,7 @@ void World::RunStarts() {
     c->started_ = true;
     c->Start();
   }
+  batch.clear();
   startPassOpen_ = false;
   startCursor_ = 0;
 }
@@ -585,6 +596,7 @@ void World::Clear() {
   pendingAwake_.clear();
   startCandidates_.clear();
   startPass_.clear();
+  startBatch_.clear();
   startPassOpen_ = false;
   startCursor_ = 0;
   destroyAtEnd_.clear();

@@ -147,14 +147,16 @@ class World {
   // Components that may have become ready to start: attached, woken, enabled or switched on
   // since they were last looked at. Only those are looked at; each is flagged while listed.
   std::vector<Ref<Component>> startCandidates_;
-  // The pass of RunStarts in progress: candidates by attach order (a min-heap). One that joins
-  // later in attach order than the one starting now is still looked at in this pass.
+  // The pass of RunStarts in progress: the candidates that join during it, by attach order (a
+  // min-heap). One that comes later in attach order than the one starting now is still looked
+  // at in this pass.
   struct StartEntry {
-    uint64_t order;
+    uint64_t order = 0;
     Ref<Component> component;
     bool operator>(const StartEntry& other) const { return order > other.order; }
   };
   std::vector<StartEntry> startPass_;
+  std::vector<StartEntry> startBatch_;  // the candidates a pass began with, in attach order
   bool startPassOpen_ = false;
   uint64_t startCursor_ = 0;
   std::vector<std::unique_ptr<Scratch>> scratch_;

@@ -1,7 +1,10 @@
 #include "board/PieceKindTable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -16,30 +19,158 @@
 
 namespace {
 
-using nlohmann::json;
+// The table read into flat nodes through the parser's event interface: every start reads it, and
+// the general document (a map and an allocation per value) cost several times the reading itself.
+// An object's key given twice holds its last value, as in a parsed document.
+class Doc {
+  enum class Type : uint8_t { Null, Bool, Int, Unsigned, Float, String, Array, Object, Binary };
+  struct Raw {
+    Type type = Type::Null;
+    uint32_t first = 0, last = 0, next = 0, count = 0;  // children (0: none), then siblings
+    int64_t integer = 0;
+    double real = 0;
+    std::string key;
+    std::string text;
+  };
 
-std::string Text(const json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+ public:
+  class Node {
+   public:
+    Node(const Doc* doc, uint32_t index) : doc_(doc), index_(index) {}
+    bool is_string() const { return raw().type == Type::String; }
+    bool is_boolean() const { return raw().type == Type::Bool; }
+    bool is_number_integer() const { return raw().type == Type::Int || raw().type == Type::Unsigned; }
+    bool is_number() const { return is_number_integer() || raw().type == Type::Float; }
+    bool is_array() const { return raw().type == Type::Array; }
+    bool is_object() const { return raw().type == Type::Object; }
+    const std::string& text() const { return raw().text; }
+    bool boolean() const { return raw().integer != 0; }
+    template <class T>
+    T number() const {
+      const Raw& r = raw();
+      if (r.type == Type::Int) return static_cast<T>(r.integer);
+      if (r.type == Type::Unsigned) return static_cast<T>(static_cast<uint64_t>(r.integer));
+      return static_cast<T>(r.real);
+    }
+    size_t size() const { return raw().count; }
+    // The member named key (its last value), else none.
+    std::optional<Node> Find(std::string_view key) const {
+      std::optional<Node> found;
+      if (!is_object()) return found;
+      for (uint32_t c = raw().first; c != 0; c = doc_->nodes_[c].next) {
+        if (doc_->nodes_[c].key == key) found = Node(doc_, c);
+      }
+      return found;
+    }
+    std::vector<Node> Elements() const {
+      std::vector<Node> out;
+      for (uint32_t c = raw().first; c != 0; c = doc_->nodes_[c].next) out.emplace_back(doc_, c);
+      return out;
+    }
+    // An object's members in key order, each key once (its last value).
+    std::vector<std::pair<std::string, Node>> Items() const {
+      std::vector<std::pair<std::string, Node>> all;
+      if (!is_object()) return all;
+      for (uint32_t c = raw().first; c != 0; c = doc_->nodes_[c].next) all.emplace_back(doc_->nodes_[c].key, Node(doc_, c));
+      std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      std::vector<std::pair<std::string, Node>> unique;
+      for (size_t i = 0; i < all.size(); ++i) {
+        if (i + 1 < all.size() && all[i + 1].first == all[i].first) continue;
+        unique.push_back(std::move(all[i]));
+      }
+      return unique;
+    }
+
+   private:
+    const Raw& raw() const { return doc_->nodes_[index_]; }
+    const Doc* doc_;
+    uint32_t index_;
+  };
+
+  // False when the text is not JSON.
+  bool Parse(std::string_view text) {
+    nodes_.clear();
+    nodes_.reserve(text.size() / 16 + 2);
+    nodes_.emplace_back();  // index 0 stands for none
+    open_.clear();
+    Handler handler{this};
+    return nlohmann::json::sax_parse(text, &handler) && nodes_.size() > 1;
+  }
+  Node Root() const { return Node(this, 1); }
+
+ private:
+  Raw& Add(Type type) {
+    uint32_t index = static_cast<uint32_t>(nodes_.size());
+    nodes_.emplace_back();
+    nodes_.back().type = type;
+    if (!open_.empty()) {
+      Raw& parent = nodes_[open_.back()];
+      if (parent.type == Type::Object) nodes_.back().key = std::move(pendingKey_);
+      if (parent.last != 0) {
+        nodes_[parent.last].next = index;
+      } else {
+        parent.first = index;
+      }
+      parent.last = index;
+      ++parent.count;
+    }
+    if (type == Type::Array || type == Type::Object) open_.push_back(index);
+    return nodes_[index];
+  }
+
+  // The parser's events; any error ends the reading.
+  struct Handler {
+    using json = nlohmann::json;
+    Doc* doc;
+    bool null() { return doc->Add(Type::Null), true; }
+    bool boolean(bool value) { return doc->Add(Type::Bool).integer = value ? 1 : 0, true; }
+    bool number_integer(json::number_integer_t value) { return doc->Add(Type::Int).integer = value, true; }
+    bool number_unsigned(json::number_unsigned_t value) {
+      return doc->Add(Type::Unsigned).integer = static_cast<int64_t>(value), true;
+    }
+    bool number_float(json::number_float_t value, const json::string_t&) {
+      return doc->Add(Type::Float).real = value, true;
+    }
+    bool string(json::string_t& value) { return doc->Add(Type::String).text = std::move(value), true; }
+    bool binary(json::binary_t&) { return doc->Add(Type::Binary), true; }
+    bool start_object(std::size_t) { return doc->Add(Type::Object), true; }
+    bool key(json::string_t& value) { return doc->pendingKey_ = std::move(value), true; }
+    bool end_object() { return doc->open_.pop_back(), true; }
+    bool start_array(std::size_t) { return doc->Add(Type::Array), true; }
+    bool end_array() { return doc->open_.pop_back(), true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+  };
+
+  std::vector<Raw> nodes_;
+  std::vector<uint32_t> open_;  // containers being read
+  std::string pendingKey_;
+};
+
+using Node = Doc::Node;
+
+std::string Text(const Node& j, const char* key) {
+  std::optional<Node> it = j.Find(key);
+  return it && it->is_string() ? it->text() : std::string();
 }
 
-engine::Color ReadColor(const json& j, const char* key, engine::Color fallback) {
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_array() || it->size() != 4) return fallback;
-  for (const json& c : *it) {
-    if (!c.is_number()) return fallback;
+engine::Color ReadColor(const Node& j, const char* key, engine::Color fallback) {
+  std::optional<Node> it = j.Find(key);
+  if (!it || !it->is_array() || it->size() != 4) return fallback;
+  std::vector<Node> c = it->Elements();
+  for (const Node& n : c) {
+    if (!n.is_number()) return fallback;
   }
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+  return {c[0].number<float>(), c[1].number<float>(), c[2].number<float>(), c[3].number<float>()};
 }
 
 template <class T>
-T Value(const json& j, const char* key, T fallback) {
-  auto it = j.find(key);
-  if (it == j.end()) return fallback;
+T Value(const Node& j, const char* key, T fallback) {
+  std::optional<Node> it = j.Find(key);
+  if (!it) return fallback;
   if constexpr (std::is_same_v<T, bool>) {
-    return it->is_boolean() ? it->get<bool>() : fallback;
+    return it->is_boolean() ? it->boolean() : fallback;
   } else {
-    return it->is_number_integer() ? it->get<T>() : fallback;
+    return it->is_number_integer() ? it->template number<T>() : fallback;
   }
 }
 
@@ -118,16 +249,16 @@ void RegisterPlain(const std::string& name, std::optional<BoardArt::Look> look =
 }
 
 // "art": {"BallContainer": {"sprite": "cell_bg", "Col": [r, g, b, a], "order": 0, "scale": 0.94}, ...}
-std::vector<std::pair<std::string, BoardArt::Look>> ReadArt(const json& doc) {
+std::vector<std::pair<std::string, BoardArt::Look>> ReadArt(const Node& doc) {
   std::vector<std::pair<std::string, BoardArt::Look>> art;
-  auto it = doc.find("art");
-  if (it == doc.end() || !it->is_object()) return art;
-  for (auto& [templ, entry] : it->items()) {
+  std::optional<Node> it = doc.Find("art");
+  if (!it || !it->is_object()) return art;
+  for (auto& [templ, entry] : it->Items()) {
     if (!entry.is_object()) continue;
     BoardArt::Look look{Text(entry, "sprite"), ReadColor(entry, "Col", engine::Color::White()),
                         Value<int>(entry, "order", BoardArt::kCellOrder), 1};
-    auto scale = entry.find("scale");
-    if (scale != entry.end() && scale->is_number()) look.scale = scale->get<float>();
+    std::optional<Node> scale = entry.Find("scale");
+    if (scale && scale->is_number()) look.scale = scale->number<float>();
     art.emplace_back(templ, std::move(look));
   }
   return art;
@@ -164,25 +295,28 @@ bool PieceKindTable::Load(std::string_view asset) {
 
 bool PieceKindTable::LoadText(std::string_view text, std::string_view label) {
   std::string where = "Kind table '" + std::string(label) + "': ";
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("kinds") || !doc["kinds"].is_array()) {
+  Doc parsed;
+  bool isJson = parsed.Parse(text);
+  std::optional<Node> kinds = isJson ? parsed.Root().Find("kinds") : std::nullopt;
+  if (!kinds || !kinds->is_array()) {
     engine::Log::Error(where + "not a JSON object with a list of kinds");
     return false;
   }
+  const Node doc = parsed.Root();
   kinds_.clear();
   cellTemplate_ = Text(doc, "cell");
   layers_.clear();
-  if (doc.contains("layers") && doc["layers"].is_object()) {
-    for (auto& [field, value] : doc["layers"].items()) {
-      if (value.is_string()) layers_.emplace_back(field, value.get<std::string>());
+  if (std::optional<Node> layers = doc.Find("layers"); layers && layers->is_object()) {
+    for (auto& [field, value] : layers->Items()) {
+      if (value.is_string()) layers_.emplace_back(field, value.text());
     }
   }
   art_ = ReadArt(doc);
   glyphs_.clear();
-  if (doc.contains("glyphs") && doc["glyphs"].is_array()) {
-    for (const json& g : doc["glyphs"]) glyphs_.push_back(g.is_string() ? g.get<std::string>() : std::string());
+  if (std::optional<Node> glyphs = doc.Find("glyphs"); glyphs && glyphs->is_array()) {
+    for (const Node& g : glyphs->Elements()) glyphs_.push_back(g.is_string() ? g.text() : std::string());
   }
-  for (const json& k : doc["kinds"]) {
+  for (const Node& k : kinds->Elements()) {
     int type = k.is_object() ? Value<int>(k, "Type", -100) : -100;
     if (!IsPlayerTypeValue(type)) {
       engine::Log::Error(where + "an entry without a valid Type");
@@ -213,9 +347,9 @@ bool PieceKindTable::LoadText(std::string_view text, std::string_view label) {
       kind.goal = GoalNamed(goal);
       if (!kind.goal) engine::Log::Error(where + PlayerTypeName(kind.Type) + " names no goal counter '" + goal + "'");
     }
-    if (auto it = k.find("keepsLayers"); it != k.end() && it->is_array()) {
-      for (const json& layer : *it) {
-        std::optional<PlayerType> t = layer.is_string() ? KindNamed(layer.get<std::string>()) : std::nullopt;
+    if (std::optional<Node> it = k.Find("keepsLayers"); it && it->is_array()) {
+      for (const Node& layer : it->Elements()) {
+        std::optional<PlayerType> t = layer.is_string() ? KindNamed(layer.text()) : std::nullopt;
         if (t) {
           kind.keepsLayers.push_back(*t);
         } else {
