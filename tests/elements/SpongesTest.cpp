@@ -58,7 +58,7 @@ TEST_F(SpongesTest, TheLayoutTileGivesColourAndPattern) {
     ASSERT_EQ(sponge->CurBallType, PT::Sponge);
     EXPECT_EQ(sponge->CurBallColor, c.color);
     EXPECT_EQ(sponge->GetComponent<Gems>()->type, c.type);
-    EXPECT_EQ(sponge->sprite, c.sprite);
+    EXPECT_EQ(sponge->GetSprite(), c.sprite);
     EXPECT_FALSE(Lit(sponge));
   }
 }
