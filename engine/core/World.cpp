@@ -31,6 +31,8 @@ Transform& Component::transform() const { return owner_->transform(); }
 
 void Component::SetEnabled(bool enabled) { World::Get().SetEnabled(this, enabled); }
 
+void Component::SetFrameHooks(uint8_t hooks, bool on) { World::Get().SetFrameHooks(this, hooks, on); }
+
 bool Component::isActiveAndEnabled() const {
   return enabled_ && owner_ && !destroyed() && owner_->activeInHierarchy();
 }
@@ -86,11 +88,12 @@ void World::Attach(GameObject* owner, std::unique_ptr<Component> component, Comp
   owner->components_.push_back(std::move(component));
   owner->transform_.TreeChanged();
   behaviours_.emplace_back(c);
-  if (c->hooks_ & Component::kUpdateHook) updaters_.Add(c);
-  if (c->hooks_ & Component::kLateUpdateHook) lateUpdaters_.Add(c);
-  if (c->hooks_ & Component::kFixedUpdateHook) fixedUpdaters_.Add(c);
+  c->attachOrder_ = nextAttach_++;
+  uint8_t listed = c->hooks_ & ~c->hooksOff_;
+  if (listed & Component::kUpdateHook) updaters_.push_back(c);
+  if (listed & Component::kLateUpdateHook) lateUpdaters_.push_back(c);
+  if (listed & Component::kFixedUpdateHook) fixedUpdaters_.push_back(c);
   Index(c);
-  c->attachOrder_ = nextAttachOrder_++;
   NoteStartCandidate(c);
   if (batchDepth_ > 0) {
     pendingAwake_.emplace_back(c);
@@ -325,9 +328,7 @@ void World::Retire(Component* c) {
   c->Unregister();
   if (c->owner_) c->owner_->transform_.TreeChanged();
   ++retiredComponents_;
-  updaters_.Remove(c);
-  lateUpdaters_.Remove(c);
-  fixedUpdaters_.Remove(c);
+  frameListsSwept_ = false;
   if (c->typeSlot_ < 0) return;
   uint32_t type = c->type_ ? c->type_->id() : 0;
   std::vector<Component*>& list = live_[type];
@@ -338,31 +339,16 @@ void World::Retire(Component* c) {
   c->typeSlot_ = -1;
 }
 
-void World::HookList::Add(Component* c) {
-  c->*slot = static_cast<int32_t>(items.size());
-  items.push_back(c);
-}
-
-void World::HookList::Remove(Component* c) {
-  int32_t& at = c->*slot;
-  if (at < 0) return;
-  items[static_cast<size_t>(at)] = nullptr;
-  at = -1;
-  ++holes;
-}
-
-void World::HookList::Close() {
-  if (holes == 0 || holes * 8 < items.size()) return;
-  holes = 0;
-  std::erase(items, nullptr);
-  for (size_t i = 0; i < items.size(); ++i) items[i]->*slot = static_cast<int32_t>(i);
-}
-
-// Closes the holes of a list once they make up a good part of it; the order of what stays is kept.
+// Destroyed components leave the frame lists before their memory goes. The other lists close
+// their holes once they make up half of them; the order of what stays is kept.
 void World::Sweep() {
-  updaters_.Close();
-  lateUpdaters_.Close();
-  fixedUpdaters_.Close();
+  if (!frameListsSwept_) {
+    frameListsSwept_ = true;
+    auto gone = [](const Component* c) { return c->destroyed(); };
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
+    std::erase_if(fixedUpdaters_, gone);
+  }
   if (retiredComponents_ > 0 && retiredComponents_ * 2 >= behaviours_.size()) {
     retiredComponents_ = 0;
     std::erase_if(behaviours_, [](const Ref<Component>& r) { return !r; });
@@ -505,19 +491,52 @@ void World::RunStarts() {
 }
 
 // Components added during the pass wait for the next one (they have not started yet anyway).
-template <void (Component::*Hook)()>
-void World::RunHook(HookList& hookList) {
-  std::vector<Component*>& list = hookList.items;
-  size_t count = list.size();
-  for (size_t i = 0; i < count && i < list.size(); ++i) {
-    Component* c = list[i];
-    if (c && !c->destroyed() && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*Hook)();
+void World::RunHook(std::vector<Component*>& list, void (Component::*hook)()) {
+  Pass pass{&list, 0, nextAttach_, pass_};
+  pass_ = &pass;
+  struct Restore {
+    Pass*& current;
+    Pass* outer;
+    ~Restore() { current = outer; }
+  } restore{pass_, pass.outer};
+  while (pass.next < list.size() && list[pass.next]->attachOrder_ < pass.limit) {
+    Component* c = list[pass.next++];
+    if (!c->destroyed() && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*hook)();
   }
 }
 
-void World::RunUpdate() { RunHook<&Component::Update>(updaters_); }
-void World::RunLateUpdate() { RunHook<&Component::LateUpdate>(lateUpdaters_); }
-void World::RunFixedUpdate() { RunHook<&Component::FixedUpdate>(fixedUpdaters_); }
+std::vector<Component*>& World::FrameList(uint8_t hook) {
+  if (hook == Component::kUpdateHook) return updaters_;
+  if (hook == Component::kLateUpdateHook) return lateUpdaters_;
+  return fixedUpdaters_;
+}
+
+// A switched-off component leaves its list and comes back to its attach-order place, so that
+// lists hold only what is visited; passes running over the list move with the change.
+void World::SetFrameHooks(Component* c, uint8_t hooks, bool on) {
+  for (uint8_t hook : {Component::kUpdateHook, Component::kLateUpdateHook, Component::kFixedUpdateHook}) {
+    if (!(hooks & hook & c->hooks_) || ((c->hooksOff_ & hook) == 0) == on) continue;
+    c->hooksOff_ = static_cast<uint8_t>(on ? c->hooksOff_ & ~hook : c->hooksOff_ | hook);
+    if (!c->owner_ || c->destroyed()) continue;  // not listed yet, or no more
+    std::vector<Component*>& list = FrameList(hook);
+    auto at = std::lower_bound(list.begin(), list.end(), c->attachOrder_,
+                               [](const Component* e, uint64_t order) { return e->attachOrder_ < order; });
+    size_t index = static_cast<size_t>(at - list.begin());
+    if (on) {
+      list.insert(at, c);
+    } else {
+      if (at == list.end() || *at != c) continue;
+      list.erase(at);
+    }
+    for (Pass* p = pass_; p; p = p->outer) {
+      if (p->list == &list && index < p->next) p->next = on ? p->next + 1 : p->next - 1;
+    }
+  }
+}
+
+void World::RunUpdate() { RunHook(updaters_, &Component::Update); }
+void World::RunLateUpdate() { RunHook(lateUpdaters_, &Component::LateUpdate); }
+void World::RunFixedUpdate() { RunHook(fixedUpdaters_, &Component::FixedUpdate); }
 
 void World::EndFrame() {
   // Destroying may queue more destruction (OnDestroy calling Destroy); run until settled.
@@ -589,10 +608,10 @@ void World::Clear() {
   objectHoles_ = 0;
   behaviours_.clear();
   retiredComponents_ = 0;
-  for (HookList* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_}) {
-    list->items.clear();
-    list->holes = 0;
-  }
+  updaters_.clear();
+  lateUpdaters_.clear();
+  fixedUpdaters_.clear();
+  frameListsSwept_ = true;
   pendingAwake_.clear();
   startCandidates_.clear();
   startPass_.clear();

@@ -25,6 +25,7 @@ class World {
   void DestroyAtEndOfFrame(Object* target);
   void SetActive(GameObject* object, bool active);
   void SetEnabled(Component* component, bool enabled);
+  void SetFrameHooks(Component* component, uint8_t hooks, bool on);
   void OnReparented(GameObject* object, bool wasActiveInHierarchy);
   int RootSiblingIndex(const GameObject* object) const;
   GameObject* Clone(GameObject* original, GameObject* parent);
@@ -82,9 +83,16 @@ class World {
   template <class F>
   void ForEachActiveOfKind(uint32_t target, bool (*isA)(Component*), F&& fn);
   static bool Earlier(const Component* a, const Component* b);
-  struct HookList;
-  template <void (Component::*Hook)()>
-  void RunHook(HookList& list);
+  void RunHook(std::vector<Component*>& list, void (Component::*hook)());
+  std::vector<Component*>& FrameList(uint8_t hook);
+  // Where a frame list is being run, so that a component switched off or on during the pass
+  // keeps the ones after it visited exactly once.
+  struct Pass {
+    const std::vector<Component*>* list;
+    size_t next;     // index of the next entry to visit
+    uint64_t limit;  // entries attached from this order on came during the pass
+    Pass* outer;
+  };
   void NoteStartCandidate(Component* c);
   void Sweep();
 
@@ -109,28 +117,18 @@ class World {
     Scratch* scratch_;
   };
 
-  // The lists below keep the places of what was destroyed as holes (null) and close them in one
-  // pass once holes make up half of a list, so that a destruction costs the same whatever the
-  // size of the world.
+  // These two keep the places of what was destroyed as holes (null) and close them in one pass
+  // once holes make up half of the list, so that a destruction costs the same whatever the size
+  // of the world.
   std::vector<std::unique_ptr<GameObject>> objects_;  // null where an object was destroyed
   size_t objectHoles_ = 0;
   std::vector<Ref<Component>> behaviours_;
-  size_t retiredComponents_ = 0;  // holes in behaviours_ (and the hook lists)
-  // Components by the per-frame hook they override, in attach order. Raw pointers: a component
-  // is nulled out here (through its slot) when it is retired, before it is freed. Every frame
-  // walks these, so they are closed already at an eighth of holes.
-  struct HookList {
-    explicit HookList(int32_t Component::*slotMember) : slot(slotMember) {}
-    void Add(Component* c);
-    void Remove(Component* c);
-    void Close();
-    std::vector<Component*> items;
-    size_t holes = 0;
-    int32_t Component::*slot;
-  };
-  HookList updaters_{&Component::updateSlot_};
-  HookList lateUpdaters_{&Component::lateUpdateSlot_};
-  HookList fixedUpdaters_{&Component::fixedUpdateSlot_};
+  size_t retiredComponents_ = 0;  // holes in behaviours_
+  // Components by the per-frame hook they override, in attach order. Raw pointers: entries of
+  // destroyed components are swept out before those are freed.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  std::vector<Component*> fixedUpdaters_;
   // Live components by concrete type number (0: without a type), in no order.
   std::vector<std::vector<Component*>> live_;
   std::vector<const ComponentType*> types_;  // by type number
@@ -142,7 +140,8 @@ class World {
   };
   std::vector<Kind> kinds_;
   uint64_t nextSerial_ = 1;
-  uint64_t nextAttachOrder_ = 1;
+  uint64_t nextAttach_ = 1;
+  Pass* pass_ = nullptr;
   std::vector<Ref<Component>> pendingAwake_;
   // Components that may have become ready to start: attached, woken, enabled or switched on
   // since they were last looked at. Only those are looked at; each is flagged while listed.
@@ -167,6 +166,7 @@ class World {
   int batchDepth_ = 0;
   int buildingScene_ = 0;
   bool clearing_ = false;
+  bool frameListsSwept_ = true;  // no destroyed component is left in the frame lists
 };
 
 }  // namespace engine
