@@ -11,9 +11,9 @@ using engine::FrameHooks;
 
 namespace {
 
-class FrameHooksTest : public EngineTest {};
+class FrameHookPassTest : public EngineTest {};
 
-TEST_F(FrameHooksTest, APassRunsTheHooksThereWereWhenItBegan) {
+TEST_F(FrameHookPassTest, APassRunsTheHooksThereWereWhenItBegan) {
   std::vector<std::string> calls;
   int second = 0;
   int added = 0;
@@ -38,7 +38,7 @@ TEST_F(FrameHooksTest, APassRunsTheHooksThereWereWhenItBegan) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "render"}));
 }
 
-TEST_F(FrameHooksTest, AHookRemovedOrResetDuringAPassLivesUntilThePassEnds) {
+TEST_F(FrameHookPassTest, AHookRemovedOrResetDuringAPassLivesUntilThePassEnds) {
   auto token = std::make_shared<int>(7);
   std::weak_ptr<int> watch = token;
   int runs = 0;
