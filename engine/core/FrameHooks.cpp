@@ -1,5 +1,7 @@
 #include "engine/core/FrameHooks.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -8,34 +10,73 @@ struct Hook {
   int id;
   FrameHooks::Phase phase;
   std::function<void()> fn;
+  std::shared_ptr<const void> keep;
+  uint64_t removedAt = 0;  // removal stamp while a run is going on; 0 while the hook is in
 };
 struct State {
-  std::vector<Hook> hooks;
+  // Boxed so that a hook being called never moves when another one is added.
+  std::vector<std::unique_ptr<Hook>> hooks;
   int nextId = 1;
+  int running = 0;        // nested runs going on
+  uint64_t removals = 0;  // stamps removals made during a run
+  bool removedDuringRun = false;
 };
 State& S() {
   static State s;
   return s;
 }
+
+// During a run a removed hook stays in the list (a run that began before still calls it) until
+// the outermost run ends.
+void Drop(Hook& h) {
+  State& s = S();
+  if (h.removedAt != 0) return;
+  h.removedAt = ++s.removals;
+  s.removedDuringRun = true;
+}
 }  // namespace
 
-int FrameHooks::Add(Phase phase, std::function<void()> hook) {
-  int id = S().nextId++;
-  S().hooks.push_back({id, phase, std::move(hook)});
+int FrameHooks::Add(Phase phase, std::function<void()> hook, std::shared_ptr<const void> keep) {
+  State& s = S();
+  int id = s.nextId++;
+  s.hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook), std::move(keep)}));
   return id;
 }
 
 void FrameHooks::Remove(int id) {
-  std::erase_if(S().hooks, [id](const Hook& h) { return h.id == id; });
-}
-
-void FrameHooks::Run(Phase phase) {
-  std::vector<Hook> hooks = S().hooks;  // a hook may add or remove hooks
-  for (Hook& h : hooks) {
-    if (h.phase == phase) h.fn();
+  State& s = S();
+  if (s.running == 0) {
+    std::erase_if(s.hooks, [id](const std::unique_ptr<Hook>& h) { return h->id == id; });
+    return;
+  }
+  for (auto& h : s.hooks) {
+    if (h->id == id) Drop(*h);
   }
 }
 
-void FrameHooks::Reset() { S().hooks.clear(); }
+void FrameHooks::Run(Phase phase) {
+  State& s = S();
+  const size_t count = s.hooks.size();
+  const uint64_t begun = s.removals;  // hooks removed after this stamp still run now
+  ++s.running;
+  for (size_t i = 0; i < count; ++i) {
+    Hook& h = *s.hooks[i];
+    if (h.phase != phase || !h.fn || (h.removedAt != 0 && h.removedAt <= begun)) continue;
+    h.fn();
+  }
+  if (--s.running == 0 && s.removedDuringRun) {
+    s.removedDuringRun = false;
+    std::erase_if(s.hooks, [](const std::unique_ptr<Hook>& h) { return h->removedAt != 0; });
+  }
+}
+
+void FrameHooks::Reset() {
+  State& s = S();
+  if (s.running == 0) {
+    s.hooks.clear();
+    return;
+  }
+  for (auto& h : s.hooks) Drop(*h);
+}
 
 }  // namespace engine
