@@ -354,6 +354,7 @@ void Scheduler::StopNamed(const Object* owner, std::string_view name) {
 }
 
 void Scheduler::StopAll(const Object* owner) {
+  if (SchedulerTally::OrphanSteps() == 0 && (!owner || owner->destroyed() || SchedulerTally::Steps(owner) == 0)) return;
   State& state = S();
   Ref<Object> handle = HandleOf(owner);
   bool live = static_cast<bool>(handle);
@@ -417,6 +418,7 @@ void Scheduler::CancelNamed(const Object* owner, std::string_view name) {
 }
 
 void Scheduler::CancelAll(const Object* owner) {
+  if (SchedulerTally::OrphanCalls() == 0 && (!owner || owner->destroyed() || SchedulerTally::Calls(owner) == 0)) return;
   State& state = S();
   Ref<Object> handle = HandleOf(owner);
   bool live = static_cast<bool>(handle);
