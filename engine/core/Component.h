@@ -35,6 +35,10 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // Switches per-frame hooks this type overrides off (the engine stops visiting them) or back on
+  // (visited again in attach order, from the pass running now if its place is still ahead):
+  // for a component that has work only on some frames. Every hook starts on.
+  void SetFrameHooks(uint8_t hooks, bool on);
   // The concrete type (null only for a component the engine was handed without one).
   const ComponentType* componentType() const { return type_; }
 
@@ -80,6 +84,8 @@ class Component : public Object {
   int32_t typeSlot_ = -1;  // place in the world's list of live components of its type
   bool enabled_ = true;
   uint8_t hooks_ = kEveryHook;
+  uint8_t hooksOff_ = 0;       // hooks switched off by SetFrameHooks
+  uint64_t attachOrder_ = 0;  // place in the frame lists, which are in attach order
   bool awoken_ = false;
   bool started_ = false;
   bool enableApplied_ = false;  // OnEnable ran and OnDisable has not yet

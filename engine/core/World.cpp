@@ -31,6 +31,8 @@ Transform& Component::transform() const { return owner_->transform(); }
 
 void Component::SetEnabled(bool enabled) { World::Get().SetEnabled(this, enabled); }
 
+void Component::SetFrameHooks(uint8_t hooks, bool on) { World::Get().SetFrameHooks(this, hooks, on); }
+
 bool Component::isActiveAndEnabled() const {
   return enabled_ && owner_ && !destroyed() && owner_->activeInHierarchy();
 }
@@ -86,9 +88,11 @@ void World::Attach(GameObject* owner, std::unique_ptr<Component> component, Comp
   owner->components_.push_back(std::move(component));
   owner->transform_.TreeChanged();
   behaviours_.emplace_back(c);
-  if (c->hooks_ & Component::kUpdateHook) updaters_.push_back(c);
-  if (c->hooks_ & Component::kLateUpdateHook) lateUpdaters_.push_back(c);
-  if (c->hooks_ & Component::kFixedUpdateHook) fixedUpdaters_.push_back(c);
+  c->attachOrder_ = nextAttach_++;
+  uint8_t listed = c->hooks_ & ~c->hooksOff_;
+  if (listed & Component::kUpdateHook) updaters_.push_back(c);
+  if (listed & Component::kLateUpdateHook) lateUpdaters_.push_back(c);
+  if (listed & Component::kFixedUpdateHook) fixedUpdaters_.push_back(c);
   Index(c);
   startQueue_.emplace_back(c);
   startsPending_ = true;
@@ -430,10 +434,45 @@ void World::RunStarts() {
 
 // Components added during the pass wait for the next one (they have not started yet anyway).
 void World::RunHook(std::vector<Component*>& list, void (Component::*hook)()) {
-  size_t count = list.size();
-  for (size_t i = 0; i < count && i < list.size(); ++i) {
-    Component* c = list[i];
+  Pass pass{&list, 0, nextAttach_, pass_};
+  pass_ = &pass;
+  struct Restore {
+    Pass*& current;
+    Pass* outer;
+    ~Restore() { current = outer; }
+  } restore{pass_, pass.outer};
+  while (pass.next < list.size() && list[pass.next]->attachOrder_ < pass.limit) {
+    Component* c = list[pass.next++];
     if (!c->destroyed() && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*hook)();
+  }
+}
+
+std::vector<Component*>& World::FrameList(uint8_t hook) {
+  if (hook == Component::kUpdateHook) return updaters_;
+  if (hook == Component::kLateUpdateHook) return lateUpdaters_;
+  return fixedUpdaters_;
+}
+
+// A switched-off component leaves its list and comes back to its attach-order place, so that
+// lists hold only what is visited; passes running over the list move with the change.
+void World::SetFrameHooks(Component* c, uint8_t hooks, bool on) {
+  for (uint8_t hook : {Component::kUpdateHook, Component::kLateUpdateHook, Component::kFixedUpdateHook}) {
+    if (!(hooks & hook & c->hooks_) || ((c->hooksOff_ & hook) == 0) == on) continue;
+    c->hooksOff_ = static_cast<uint8_t>(on ? c->hooksOff_ & ~hook : c->hooksOff_ | hook);
+    if (!c->owner_ || c->destroyed()) continue;  // not listed yet, or no more
+    std::vector<Component*>& list = FrameList(hook);
+    auto at = std::lower_bound(list.begin(), list.end(), c->attachOrder_,
+                               [](const Component* e, uint64_t order) { return e->attachOrder_ < order; });
+    size_t index = static_cast<size_t>(at - list.begin());
+    if (on) {
+      list.insert(at, c);
+    } else {
+      if (at == list.end() || *at != c) continue;
+      list.erase(at);
+    }
+    for (Pass* p = pass_; p; p = p->outer) {
+      if (p->list == &list && index < p->next) p->next = on ? p->next + 1 : p->next - 1;
+    }
   }
 }
 

@@ -25,6 +25,7 @@ class World {
   void DestroyAtEndOfFrame(Object* target);
   void SetActive(GameObject* object, bool active);
   void SetEnabled(Component* component, bool enabled);
+  void SetFrameHooks(Component* component, uint8_t hooks, bool on);
   void OnReparented(GameObject* object, bool wasActiveInHierarchy);
   int RootSiblingIndex(const GameObject* object) const;
   GameObject* Clone(GameObject* original, GameObject* parent);
@@ -83,6 +84,15 @@ class World {
   void ForEachActiveOfKind(uint32_t target, bool (*isA)(Component*), F&& fn);
   static bool Earlier(const Component* a, const Component* b);
   void RunHook(std::vector<Component*>& list, void (Component::*hook)());
+  std::vector<Component*>& FrameList(uint8_t hook);
+  // Where a frame list is being run, so that a component switched off or on during the pass
+  // keeps the ones after it visited exactly once.
+  struct Pass {
+    const std::vector<Component*>* list;
+    size_t next;     // index of the next entry to visit
+    uint64_t limit;  // entries attached from this order on came during the pass
+    Pass* outer;
+  };
   void Sweep();
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // null where an object was destroyed
@@ -103,6 +113,8 @@ class World {
   };
   std::vector<Kind> kinds_;
   uint64_t nextSerial_ = 1;
+  uint64_t nextAttach_ = 1;
+  Pass* pass_ = nullptr;
   std::vector<Ref<Component>> pendingAwake_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyAtEnd_;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/present/anim/SpriteRenderer.h"
 
@@ -24,53 +22,18 @@ class BallLook : public engine::Component {
 
   // Gives the piece its pictures from its state and a look to keep them; for piece templates.
   static BallLook* Dress(BallManager* ball);
+  // The piece's state changed (its setters call this): the pictures follow in this frame's
+  // LateUpdate, or the next one's if that has passed.
+  void Invalidate();
   void Sync();
 
  protected:
   void Start() override { Sync(); }
+  // Visited only while something is to be redrawn: Sync switches it off once the pictures
+  // follow the state, and Invalidate on again.
   void LateUpdate() override { Sync(); }
 
  private:
-  // An answer found in one object's part of the scene graph, kept while that part has not
-  // changed (a copy, on a cloned piece, starts empty and finds its own).
-  template <class T, class Key>
-  class Kept {
-   public:
-    Kept() = default;
-    Kept(const Kept&) {}
-    Kept& operator=(const Kept&) { return *this; }
-    // version: the tree version of the part of the graph find() searches.
-    template <class Find>
-    T* Get(const Key& key, uint64_t version, Find&& find) {
-      if (!known_ || version_ != version || !Same(key)) {
-        key_ = key;
-        value_ = find();
-        version_ = version;
-        known_ = true;
-      }
-      return value_;
-    }
-
-   private:
-    bool Same(const Key& key) const {
-      if constexpr (requires { key.IsSameHandle(key); }) {
-        return key.IsSameHandle(key_);
-      } else {
-        return key == key_;
-      }
-    }
-    bool known_ = false;
-    uint64_t version_ = 0;
-    Key key_{};
-    T* value_ = nullptr;
-  };
-
-  Kept<BallManager, const BallLook*> ball_;
-  Kept<engine::SpriteRenderer, const engine::GameObject*> body_;
-  Kept<engine::SpriteRenderer, engine::Ref<engine::GameObject>> glyph_;
-  // The glyph was found among the piece's own children: a change under it changes the piece's
-  // tree version, so that one is watched (no look-up of the glyph each frame).
-  bool glyphUnderPiece_ = false;
   bool tinted_ = false;
   engine::Color tint_;
   std::string sprite_;

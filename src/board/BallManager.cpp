@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "board/BallLook.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/RefGOManager.h"
@@ -27,8 +28,34 @@ void BallManager::UpdateBallToColorBlindMode() {
   if (!glyph) return;
   int index = static_cast<int>(CurBallColor) - 1;
   bool hasSprite = index >= 0 && index < static_cast<int>(ColorblindGlyphs.size());
-  glyphSprite = hasSprite ? ColorblindGlyphs[static_cast<size_t>(index)] : std::string();
+  static const std::string kNone;
+  const std::string& shown = hasSprite ? ColorblindGlyphs[static_cast<size_t>(index)] : kNone;
+  if (shown != glyphSprite) {
+    glyphSprite = shown;
+    LookChanged();
+  }
   glyph->SetActive(hasSprite && engine::Prefs::GetInt("COLORBLIND_ON", 0) == 1);
+}
+
+void BallManager::LookChanged() {
+  if (BallLook* look = GetComponent<BallLook>()) look->Invalidate();
+}
+
+void BallManager::SetBallColor(const engine::Color& color) {
+  if (color == ballColor) return;
+  ballColor = color;
+  LookChanged();
+}
+
+void BallManager::SetSprite(const std::string& name) {
+  if (name == sprite) return;
+  sprite = name;
+  LookChanged();
+}
+
+void BallManager::SetColorblindGlyph(engine::GameObject* glyph) {
+  ColorblindGlyph = glyph;
+  LookChanged();
 }
 
 void BallManager::SwitchVisualLayer(int index) {
@@ -64,7 +91,7 @@ void BallManager::ResetPose() {
 }
 
 void BallManager::TakeColorOf(const BallManager& from) {
-  ballColor = from.ballColor;
+  SetBallColor(from.ballColor);
   link_Color = from.link_Color;
   CurBallColor = from.CurBallColor;
 }

@@ -32,7 +32,6 @@ class BallManager : public engine::Component {
   int GridX = 0;
   int GridZ = 0;
 
-  engine::Color ballColor;
   std::string ballIcon;
   bool ignoreBallColorForIcon = false;
   bool hexaLinked = false;
@@ -45,7 +44,6 @@ class BallManager : public engine::Component {
 
   int playerLayers = 1;
   std::vector<engine::Ref<engine::GameObject>> layersImages;
-  std::string sprite;
 
   int ballValueAmount = 0;
   // The number label, for kinds that show one.
@@ -66,12 +64,19 @@ class BallManager : public engine::Component {
   bool isColorBall = false;
 
   bool isLinked = false;
-  engine::Ref<engine::GameObject> ColorblindGlyph;
   // One sprite per colour, indexed by colour - 1.
   std::vector<std::string> ColorblindGlyphs;
-  std::string glyphSprite;
 
   PlayerType GetBallType() const { return CurBallType; }
+  // What the piece's look draws. Set through these, so that the look redraws on a change only.
+  const engine::Color& GetBallColor() const { return ballColor; }
+  void SetBallColor(const engine::Color& color);
+  const std::string& GetSprite() const { return sprite; }
+  void SetSprite(const std::string& name);
+  engine::GameObject* GetColorblindGlyph() const { return ColorblindGlyph.Get(); }
+  void SetColorblindGlyph(engine::GameObject* glyph);
+  // The glyph's sprite for the piece's colour (UpdateBallToColorBlindMode picks it).
+  const std::string& GetGlyphSprite() const { return glyphSprite; }
   void SetGridPos(int x, int z) {
     GridX = x;
     GridZ = z;
@@ -100,4 +105,12 @@ class BallManager : public engine::Component {
 
  protected:
   void Start() override;
+
+ private:
+  void LookChanged();
+
+  engine::Color ballColor;
+  std::string sprite;
+  engine::Ref<engine::GameObject> ColorblindGlyph;
+  std::string glyphSprite;
 };

@@ -531,7 +531,7 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
     if (kind == PlayerType::Joker && !inLink) {
       fx->ExplosionRandom(at);
     } else {
-      fx->Explosion(at, piece->ballColor);
+      fx->Explosion(at, piece->GetBallColor());
     }
   }
   if (piece->ShowFrag) BlastEffect(x, z, kind);

@@ -456,13 +456,13 @@ engine::Routine GameBoardBoosters::ChangeColorRoutine(engine::Ref<BallManager> o
   BallManager& piece = *oldBall;
   const BallManager& look = *newBall;
   piece.CurBallType = type;
-  piece.ballColor = look.ballColor;
+  piece.SetBallColor(look.GetBallColor());
   // A template's zero link colour means its display colour.
-  piece.link_Color = look.link_Color == engine::Color::Clear() ? look.ballColor : look.link_Color;
+  piece.link_Color = look.link_Color == engine::Color::Clear() ? look.GetBallColor() : look.link_Color;
   piece.CurBallColor = look.CurBallColor;
-  if (!piece.sprite.empty() && !look.sprite.empty()) piece.sprite = look.sprite;
+  if (!piece.GetSprite().empty() && !look.GetSprite().empty()) piece.SetSprite(look.GetSprite());
   piece.UpdateBallToColorBlindMode();
-  if (FXManager* fx = FXManager::Instance()) fx->Splash(piece.transform().position(), piece.ballColor);
+  if (FXManager* fx = FXManager::Instance()) fx->Splash(piece.transform().position(), piece.GetBallColor());
 }
 
 // ---------------------------------------------------------------- done flags and ready sweeps

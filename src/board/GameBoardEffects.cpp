@@ -110,7 +110,7 @@ void GameBoardEffects::ChangeColorForMakrers(BallManager* piece, bool start) {
     }
   }
   if (!ABTestManager::DotsConfig.Enable) return;
-  if (FXManager* fx = FXManager::Instance()) fx->SplashSmaller(piece->transform().position(), piece->ballColor);
+  if (FXManager* fx = FXManager::Instance()) fx->SplashSmaller(piece->transform().position(), piece->GetBallColor());
 }
 
 void GameBoardEffects::PlayBallTouchedEffects(int selectedBalls) {

@@ -81,18 +81,35 @@ void GameBoardGravity::UpdateLinkPulse() {
     piece->animTween = engine::Tweens::Scale(piece->transform(), 1.2f, 0.15f)
                            ->SetEase(engine::Ease::InOutSine)
                            ->SetLoops(-1, engine::LoopType::Yoyo);
+    WatchPulse(piece);
   }
   // A piece's pulse is a tween of its own: with no tween alive none is playing.
   if (!engine::Tweens::AnyAlive()) return;
+  auto linked = [&link](const BallManager* piece) {
+    return std::any_of(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
+  };
+  bool stray = false;
+  std::erase_if(pulsing_, [&](const engine::Ref<BallManager>& ref) {
+    const BallManager* piece = ref.Get();
+    if (!piece || !piece->animTween || !piece->animTween->IsActive()) return true;
+    stray = stray || (piece->animTween->IsPlaying() && !linked(piece));
+    return false;
+  });
+  if (!stray) return;
   b.BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
     BallManager* piece = ref.Get();
     if (!piece || !piece->animTween || !piece->animTween->IsPlaying()) return;
-    bool linked = std::any_of(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
-    if (linked) return;
+    if (linked(piece)) return;
     piece->animTween->Kill();
     piece->animTween.reset();
     engine::Tweens::Scale(piece->transform(), 1.f, 0.15f);
   });
+}
+
+void GameBoardGravity::WatchPulse(BallManager* piece) {
+  if (!piece) return;
+  bool known = std::any_of(pulsing_.begin(), pulsing_.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
+  if (!known) pulsing_.emplace_back(piece);
 }
 
 // ---------------------------------------------------------------- the column rule
@@ -182,7 +199,7 @@ void GameBoardGravity::CheckForColumnsToArrange() {
   if (!GB || GB->Turn()->state.stopArrangV2) return;
   GameBoardManager& b = *GB;
   const Grid2D<engine::Ref<BallManager>>& cells = b.BallMgrsArr;
-  ScanInputs inputs{cells.writes(), engine::Object::graphVersion(), b.GridXSize, b.GridZSize};
+  ScanInputs inputs{cells.writes(), engine::Object::destroyedCount(), b.GridXSize, b.GridZSize};
   if (inputs == scanned_ && b.columnEmptyCells == scannedEmptyCells_) return;
   int columns = std::min<int>(b.GridXSize, static_cast<int>(b.columnEmptyCells.size()));
   for (int x = 0; x < columns; ++x) {
@@ -211,7 +228,7 @@ void GameBoardGravity::CheckForColumnsToArrange() {
     }
   }
   // A step started above may already have changed the board: then the next frame looks again.
-  scanned_ = {cells.writes(), engine::Object::graphVersion(), b.GridXSize, b.GridZSize};
+  scanned_ = {cells.writes(), engine::Object::destroyedCount(), b.GridXSize, b.GridZSize};
   if (scanned_ != inputs) scanned_ = {};
   scannedEmptyCells_ = b.columnEmptyCells;
 }

@@ -40,6 +40,9 @@ class GameBoardGravity : public engine::Component {
   void ArrangCoulmn(int x);
   // The link pulse of this frame: linked pieces pulse, the others stop.
   void UpdateLinkPulse();
+  // A piece given a looping pulse (animTween) by other rules, a lit gem: it stops with the
+  // others once it is not linked.
+  void WatchPulse(BallManager* piece);
 
   // Times the 5 s safety gave touches back (a turn that forgot to).
   int safetyReleases = 0;
@@ -52,16 +55,21 @@ class GameBoardGravity : public engine::Component {
   bool RunColumn(int x, bool squashTubes);
   void Landed(BallManager* piece, int z);
 
-  // What the last column scan saw. Its answer depends only on the board's cells (written,
-  // their pieces made or destroyed; a piece's fall flags are set when it is made) and the
-  // columns' counts, so a frame where none of them changed would find nothing new.
+  // What the last column scan saw. Its answer depends only on the board's cells (written, or
+  // their pieces destroyed; a piece's fall flags are set when it is made, before it is written
+  // into a cell) and the columns' counts, so a frame where none of them changed would find
+  // nothing new.
   struct ScanInputs {
     uint64_t cellWrites = 0;
-    uint64_t graph = 0;
+    uint64_t destroyed = 0;
     int width = -1;
     int height = -1;
     bool operator==(const ScanInputs&) const = default;
   };
   ScanInputs scanned_;
   std::vector<int> scannedEmptyCells_;
+  // Every piece that may have a pulse playing: only the link pulse and WatchPulse's callers give
+  // pieces one, so the board needs going through only when one of these plays outside the link.
+  // An entry leaves once its pulse is gone for good (killed, or the handle dropped).
+  std::vector<engine::Ref<BallManager>> pulsing_;
 };

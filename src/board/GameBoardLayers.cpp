@@ -360,7 +360,7 @@ void GameBoardLayers::BallSelected(BallManager* piece) {
   BallManager* first = GB->Blast()->link.firstBall.Get();
   PlayerType kind = piece->CurBallType;
   if (kind == PlayerType::Joker && first) {
-    piece->ballColor = first->ballColor;
+    piece->SetBallColor(first->GetBallColor());
     piece->link_Color = first->link_Color;
     if (JokerBall* joker = piece->GetComponent<JokerBall>()) joker->BallSelected(first->CurBallColor);
   } else if ((kind == PlayerType::FlyingBoom || kind == PlayerType::RocketItem) && first) {

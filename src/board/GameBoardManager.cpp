@@ -72,10 +72,23 @@ PlayerColor JokerColor(const BallManager* piece) {
   return joker ? joker->curColor : PlayerColor::Original;
 }
 
-std::string TwoDigits(int v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", v);
-  return buf;
+// prefix, then x and z with at least two digits each, joined by '_'. Every piece made or moved
+// is renamed, so board coordinates skip the formatting library.
+std::string CellName(const char* prefix, int x, int z) {
+  std::string name(prefix);
+  for (int v : {x, z}) {
+    if (v >= 0 && v < 100) {
+      name += static_cast<char>('0' + v / 10);
+      name += static_cast<char>('0' + v % 10);
+    } else {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%02d", v);
+      name += buf;
+    }
+    name += '_';
+  }
+  name.pop_back();
+  return name;
 }
 
 }  // namespace
@@ -134,11 +147,9 @@ engine::Vector3 GameBoardManager::CellCenter(int x, int z) const {
   return {0.5f - GridXSize / 2.f + x, 0, 0.5f - GridZSize / 2.f + z};
 }
 
-std::string GameBoardManager::GetBallName(int x, int z) { return "Ball_" + TwoDigits(x) + "_" + TwoDigits(z); }
+std::string GameBoardManager::GetBallName(int x, int z) { return CellName("Ball_", x, z); }
 
-std::string GameBoardManager::GetContainerName(int x, int z) {
-  return "BallContainer_" + TwoDigits(x) + "_" + TwoDigits(z);
-}
+std::string GameBoardManager::GetContainerName(int x, int z) { return CellName("BallContainer_", x, z); }
 
 void GameBoardManager::StartNewGame() {
   const LevelInfo* info = Level();

@@ -177,7 +177,7 @@ void GameBoardTouch::StartLink(BallManager* piece) {
   b.Blast()->link.TouchedBallMgrsList.push_back(piece);
   if (GameBoardEffects* fx = b.GBLayer ? b.GBLayer->Effects.Get() : nullptr) {
     fx->ChangeColorForMakrers(piece, true);
-    fx->SetChainColor(piece->ballColor);
+    fx->SetChainColor(piece->GetBallColor());
     fx->PlayBallTouchedEffects(b.Blast()->link.selectedBalls);
   }
   LinkSound(piece);

@@ -81,8 +81,8 @@ engine::GameObject* BuildPiece(const PieceKind& kind, const std::vector<std::str
   const auto& fields = PieceKindTable::BallManagerFlags();
   for (size_t i = 0; i < fields.size() && i < kind.flags.size(); ++i) ball->*fields[i].member = kind.flags[i];
   ball->CurBallColor = kind.CurBallColor;
-  ball->ballColor = kind.Col;
-  ball->sprite = kind.sprite;
+  ball->SetBallColor(kind.Col);
+  ball->SetSprite(kind.sprite);
   ball->ballIcon = kind.ballIcon;
   ball->ignoreBallColorForIcon = kind.ignoreBallColorForIcon;
   ball->playerLayers = kind.playerLayers;
@@ -92,7 +92,7 @@ engine::GameObject* BuildPiece(const PieceKind& kind, const std::vector<std::str
     ball->layersImages.push_back(HiddenChild(go, "Layer_" + std::to_string(i)));
   }
   if (kind.glyph) {
-    ball->ColorblindGlyph = HiddenChild(go, "Glyph");
+    ball->SetColorblindGlyph(HiddenChild(go, "Glyph"));
     ball->ColorblindGlyphs = glyphs;
   }
   if (kind.Type == PlayerType::Joker) {

@@ -84,7 +84,7 @@ void GB_Beetles::TakeShellColor(BallManager* piece, PlayerColor c) {
   if (c == PlayerColor::Original) return;
   const PieceKind* look = PieceKindTable::Default().Find(static_cast<PlayerType>(static_cast<int>(c) - 1));
   if (!look) return;
-  piece->ballColor = look->Col;
+  piece->SetBallColor(look->Col);
   piece->link_Color = look->Col;
 }
 

@@ -61,9 +61,10 @@ void GB_Element::FlyIconToGoal(PlayerType kind, BallManager* piece) {
 void GB_Element::ShowColour(BallManager* piece, PlayerColor color, const std::array<const std::string*, 5>& looks) {
   int index = static_cast<int>(color) - 1;
   if (!piece || index < 0 || index >= static_cast<int>(looks.size())) return;
-  if (const std::string* look = looks[static_cast<size_t>(index)]) piece->sprite = *look;
+  if (const std::string* look = looks[static_cast<size_t>(index)]) piece->SetSprite(*look);
   if (PlayerCustomizationManager* custom = PlayerCustomizationManager::Instance.Get()) {
-    piece->ballColor = piece->link_Color = custom->GetColorForType(KindOfColor(color));
+    piece->link_Color = custom->GetColorForType(KindOfColor(color));
+    piece->SetBallColor(piece->link_Color);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "board/BoardTime.h"
 #include "board/GameBoardBlast.h"
 #include "board/GameBoardBoosters.h"
+#include "board/GameBoardGravity.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/GameBoardTurn.h"
@@ -102,6 +103,7 @@ void GB_Gems::IgniteGem(BallManager* piece) {
   piece->animTween = engine::Tweens::Scale(t, kPulseScale, kPulseTime)
                          ->SetEase(engine::Ease::InOutQuad)
                          ->SetLoops(-1, engine::LoopType::Yoyo);
+  if (GameBoardGravity* gravity = GB ? GB->Gravity() : nullptr) gravity->WatchPulse(piece);
   currentIgnitedGems += 1;
 }
 

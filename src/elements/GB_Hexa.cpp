@@ -161,7 +161,7 @@ void GB_Hexa::DrawLine(BallManager* src, BallManager* target, float delay) {
   t.SetLocalRotation(engine::Quaternion::Euler(90, 0, 0));
   t.SetLocalScale({kLineScale, kLineScale, kLineScale});
   t.SetPosition(src->transform().position());
-  BoardArt::Add(line, {spreadEffect, src->ballColor, BoardArt::kPieceOrder + 5, 1});
+  BoardArt::Add(line, {spreadEffect, src->GetBallColor(), BoardArt::kPieceOrder + 5, 1});
   engine::Vector3 a = src->transform().position(), b = target->transform().position();
   bool sameRow = src->GridZ == target->GridZ;
   engine::Ref<engine::GameObject> ref = line;

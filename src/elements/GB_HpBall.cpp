@@ -114,7 +114,7 @@ void GB_HpBall::HpBallDamaged(BallManager* piece) {
   t.SetLocalScale(engine::Vector3::One());
   engine::Tweens::PunchRotation(t, {0, 15, 0}, 1.f, 10, 1.f);
   StartCoroutine(ResetRotation(piece));
-  PlayEffect(t.position(), piece->ballColor, kHitEffectLife);
+  PlayEffect(t.position(), piece->GetBallColor(), kHitEffectLife);
 }
 
 engine::Routine GB_HpBall::ResetRotation(engine::Ref<BallManager> piece) {
@@ -209,7 +209,7 @@ bool GB_HpBall::AttackNaighbourBall(BallManager* piece) {
   if (!fresh) GB->BallMgrsArr.at(piece->GridX, piece->GridZ) = nullptr;
   GB->Blast()->TakeOffBoard(target);
 
-  engine::Color freshTint = fresh ? fresh->ballColor : piece->ballColor;
+  engine::Color freshTint = fresh ? fresh->GetBallColor() : piece->GetBallColor();
   engine::Scheduler::After(kEffectDelay, [this, targetPos, freshTint] { PlayEffect(targetPos, freshTint, kEffectLife); },
                            this);
 
@@ -266,8 +266,8 @@ void GB_HpBall::FlyParticles(engine::Vector3 from, engine::Vector3 middle, engin
                              const BallManager* look) {
   engine::SpriteRenderer* dot = BoardArt::Of(attackParticle.Get());
   if (!dot || !look) return;
-  dot->SetSprite(look->sprite);
-  dot->SetColor(look->ballColor);
+  dot->SetSprite(look->GetSprite());
+  dot->SetColor(look->GetBallColor());
   for (int i = 0; i < kParticles; ++i) {
     engine::GameObject* particle = Copy(attackParticle.Get(), from);
     if (!particle) return;

@@ -20,11 +20,11 @@ void GB_OneSideBlock::InitializeOneSideBlock(BallManager* piece) {
   if (!tile) return;
   piece->CurBallDirection = tile->DirectionVariation;
   switch (piece->CurBallDirection) {
-    case PlayerDirection::Up: piece->sprite = topBoxSprite; break;
-    case PlayerDirection::Down: piece->sprite = bottomBoxSprite; break;
-    case PlayerDirection::Right: piece->sprite = sideBoxSprite; break;
+    case PlayerDirection::Up: piece->SetSprite(topBoxSprite); break;
+    case PlayerDirection::Down: piece->SetSprite(bottomBoxSprite); break;
+    case PlayerDirection::Right: piece->SetSprite(sideBoxSprite); break;
     case PlayerDirection::Left: {
-      piece->sprite = sideBoxSprite;
+      piece->SetSprite(sideBoxSprite);
       // Mirrored: open to the left.
       engine::Vector3 s = piece->transform().localScale();
       piece->transform().SetLocalScale({-s.x, s.y, s.z});

@@ -20,7 +20,7 @@ Pairs* GB_Pairs::SheepOf(BallManager* piece) {
   Pairs* sheep = piece->GetComponent<Pairs>();
   if (!sheep) {
     sheep = piece->gameObject()->AddComponent<Pairs>();
-    sheep->originalColor = piece->ballColor;
+    sheep->originalColor = piece->GetBallColor();
     sheep->anim = piece->GetComponent<engine::Animator>();
     if (!sheep->anim) sheep->anim = piece->gameObject()->AddComponent<engine::Animator>();
   }

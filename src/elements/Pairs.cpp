@@ -8,7 +8,7 @@ void Pairs::ResetColor() {
   BallManager* piece = GetComponent<BallManager>();
   if (!piece) return;
   piece->CurBallColor = PlayerColor::Original;
-  piece->ballColor = originalColor;
+  piece->SetBallColor(originalColor);
   piece->link_Color = originalColor;
   if (piece->shakeTween && piece->shakeTween->IsPlaying()) piece->shakeTween->Kill();
 }

@@ -2,15 +2,18 @@
 #include "board/GameBoardBlast.h"
 #include "board/GameBoardGravity.h"
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
-#include <unordered_map>
 
 #include "board/ContainerGrid.h"
 #include "board/GameBoardManager.h"
 #include "board/GameBoardTurn.h"
+#include "board/JokerBall.h"
 #include "board/RefGOManager.h"
 #include "board/UtilsMath.h"
 #include "engine/core/App.h"
@@ -35,132 +38,211 @@ namespace {
 
 constexpr int kAround[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
 
-// The link search over one board: depth first from every plain colour piece. The board does
-// not change while it runs, so its pieces, clouds and link rule answers are read once each.
+// The link search over one board: depth first from every plain colour piece, in the order of
+// kAround, until the budget of expansions is spent. The board does not change while it runs, so
+// what the search reads of it is copied once into flat arrays by cell (x * height + z): each
+// piece's grid place, its kind, whether a cloud covers it and the cells it can step to; the link
+// rule is asked once per pair of cells.
 class LinkSearch {
  public:
-  LinkSearch(const GameBoardManager& board, int budget)
-      : board_(board), budget_(budget), height_(board.BallMgrsArr.height()) {
-    const auto& pieces = board.BallMgrsArr;
-    pieces_.resize(static_cast<size_t>(pieces.width() * height_));
-    for (int x = 0; x < pieces.width(); ++x) {
-      for (int z = 0; z < height_; ++z) pieces_[Cell(x, z)] = pieces.at(x, z).Get();
+  LinkSearch(const GameBoardManager& board, const AutoplayBot::BoardState& state, int budget)
+      : board_(board), budget_(budget), state_(state), height_(state.height) {
+    const size_t count = state.cells.size();
+    cells_.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+      const AutoplayBot::CellState& in = state.cells[i];
+      Spot& spot = cells_[i];
+      spot.piece = in.piece;
+      if (!in.piece) continue;
+      spot.x = in.x;
+      spot.z = in.z;
+      spot.carriesFirst = in.kind == PlayerType::Joker || in.kind == PlayerType::Sheep;
+      spot.covered = in.covered;
+      spot.root = IsColorKind(in.kind) && in.linkable && !in.stopStart && !in.covered;
     }
-    const auto& cells = board.ContainerGrids;
-    cloudHeight_ = cells.height();
-    clouds_.resize(static_cast<size_t>(cells.width() * cloudHeight_));
-    for (int x = 0; x < cells.width(); ++x) {
-      for (int z = 0; z < cloudHeight_; ++z) {
-        const ContainerGrid* cell = cells.at(x, z).Get();
-        clouds_[static_cast<size_t>(x * cloudHeight_ + z)] = cell && cell->cloud;
+    // The cells each piece may step to; whether the step is taken is decided during the search.
+    for (Spot& spot : cells_) {
+      if (!spot.piece) continue;
+      for (const auto& d : kAround) {
+        int x = spot.x + d[0], z = spot.z + d[1];
+        if (x < 0 || z < 0 || x >= state.width || z >= state.height) continue;
+        uint32_t cell = static_cast<uint32_t>(Cell(x, z));
+        if (cells_[cell].piece && !cells_[cell].covered) spot.around[spot.degree++] = cell;
       }
     }
-    links_.assign(pieces_.size() * pieces_.size(), kUnknown);
-    same_.resize(pieces_.size());
-    std::unordered_map<const BallManager*, size_t> first;
-    for (size_t i = 0; i < pieces_.size(); ++i) same_[i] = first.emplace(pieces_[i], i).first->second;
-    onPath_.assign(pieces_.size(), false);
+    // A piece found at two cells is one piece of the path: it is marked at the first of them.
+    std::vector<uint32_t> order(count);
+    for (uint32_t i = 0; i < count; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) {
+      return cells_[a].piece != cells_[b].piece ? std::less<>()(cells_[a].piece, cells_[b].piece) : a < b;
+    });
+    for (size_t i = 0; i < count; ++i) {
+      uint32_t cell = order[i];
+      cells_[cell].mark = i > 0 && cells_[order[i - 1]].piece == cells_[cell].piece ? cells_[order[i - 1]].mark : cell;
+    }
+    for (Spot& spot : cells_) {
+      for (uint8_t k = 0; k < spot.degree; ++k) spot.aroundMark[k] = cells_[spot.around[k]].mark;
+    }
+    onPath_.assign(count, 0);
+    links_.assign(count * count, kUnknown);
+    path_.reserve(count);
   }
 
   AutoplayBot::Plan Run() {
-    for (int x = 0; x < board_.GridXSize && budget_ > 0; ++x) {
-      for (int z = 0; z < board_.GridZSize && budget_ > 0; ++z) {
-        BallManager* p = board_.BallMgrsArr.at(x, z).Get();
-        if (!p || !IsColorKind(p->CurBallType) || !p->CanBeLinked || p->StopStartTouch || Covered(p)) continue;
-        path_ = {p};
-        cells_ = {Cell(x, z)};
-        Mark(cells_.front(), true);
+    for (int x = 0; x < state_.gridX && budget_ > 0; ++x) {
+      for (int z = 0; z < state_.gridZ && budget_ > 0; ++z) {
+        if (x >= state_.width || z >= state_.height) continue;
+        const uint32_t cell = static_cast<uint32_t>(Cell(x, z));
+        if (!cells_[cell].root) continue;
+        path_.assign(1, cell);
+        onPath_[cells_[cell].mark] = 1;
         Extend();
-        Mark(cells_.front(), false);
+        onPath_[cells_[cell].mark] = 0;
       }
     }
-    return best_;
+    AutoplayBot::Plan plan;
+    plan.loop = bestLoop_;
+    for (uint32_t cell : best_) plan.cells.push_back({cells_[cell].x, cells_[cell].z});
+    return plan;
   }
 
  private:
   static constexpr int8_t kUnknown = -1;
+  struct Spot {
+    const BallManager* piece = nullptr;
+    int x = 0, z = 0;            // the piece's own grid place
+    bool carriesFirst = false;   // a joker or a sheep carries the first piece's colour
+    bool covered = false;        // under a cloud
+    bool root = false;           // a link may start here
+    uint8_t degree = 0;          // entries of around
+    bool stepsKnown = false;     // steps holds the links to the around cells, asked on the first visit
+    uint8_t steps = 0;           // bit k: the piece at around[k] may follow this one
+    uint32_t mark = 0;           // the cell whose mark says the piece is on the path
+    uint32_t around[8] = {};     // cells with an uncovered piece next to this one, in kAround order
+    uint32_t aroundMark[8] = {};  // their marks
+  };
 
   size_t Cell(int x, int z) const { return static_cast<size_t>(x * height_ + z); }
-  bool Covered(const BallManager* p) const {
-    if (p->GridX < 0 || p->GridZ < 0 || p->GridZ >= cloudHeight_) return false;
-    size_t at = static_cast<size_t>(p->GridX * cloudHeight_ + p->GridZ);
-    return at < clouds_.size() && clouds_[at];
-  }
-  // One mark per piece (a piece found at two cells has one mark).
-  bool InPath(size_t cell) const { return onPath_[same_[cell]]; }
-  void Mark(size_t cell, bool on) { onPath_[same_[cell]] = on; }
   // Whether the piece at cell `to` may follow the one at `from` (the board's rule, asked once).
-  bool Linked(size_t from, size_t to) {
-    int8_t& known = links_[from * pieces_.size() + to];
-    if (known == kUnknown) known = board_.CanBeLinked(pieces_[from], pieces_[to]) ? 1 : 0;
+  bool Linked(uint32_t from, uint32_t to) {
+    int8_t& known = links_[from * cells_.size() + to];
+    if (known == kUnknown) known = board_.CanBeLinked(cells_[from].piece, cells_[to].piece) ? 1 : 0;
     return known == 1;
   }
-  // A joker or a sheep in the link carries the first piece's colour.
-  bool Follows(size_t last, size_t next) {
-    PlayerType kind = pieces_[last]->CurBallType;
-    return Linked(kind == PlayerType::Joker || kind == PlayerType::Sheep ? cells_.front() : last, next);
+  // The piece the next one must link with: a joker or a sheep carries the first piece's colour.
+  uint32_t LinksFrom(uint32_t last) const { return cells_[last].carriesFirst ? path_.front() : last; }
+  // Ties keep the plan found first.
+  bool Better(bool loop, size_t entries) const {
+    return loop ? (!bestLoop_ || entries > best_.size()) : (!bestLoop_ && entries >= 3 && entries > best_.size());
   }
-  void Offer(bool loop, size_t closeAt) {
-    size_t entries = path_.size() + (loop ? 1 : 0);
-    bool better = loop ? (!best_.loop || entries > best_.cells.size())
-                       : (!best_.loop && entries >= 3 && entries > best_.cells.size());
-    if (!better) return;
-    best_.loop = loop;
-    best_.cells.clear();
-    for (const BallManager* p : path_) best_.cells.push_back(p->GetGridPos());
-    if (loop) best_.cells.push_back(path_[closeAt]->GetGridPos());
-  }
+  // A loop takes in the whole path and closes on an earlier piece next to the last one, so
+  // every loop closing at this length has as many entries: the first one found stays.
   void TryLoops() {
-    const BallManager* last = path_.back();
-    size_t n = path_.size();
-    for (size_t j = 0; j + 4 <= n; ++j) {
-      if ((n - j) % 2 != 0 || !last->IsNeighbor(path_[j]) || !Follows(cells_.back(), cells_[j])) continue;
+    const size_t n = path_.size();
+    if (n < 4 || !Better(true, n + 1)) return;
+    const uint32_t last = path_.back();
+    const int x = cells_[last].x, z = cells_[last].z;
+    for (size_t j = n % 2; j + 4 <= n; j += 2) {
+      const Spot& close = cells_[path_[j]];
+      if (std::abs(close.x - x) > 1 || std::abs(close.z - z) > 1 || !Linked(LinksFrom(last), path_[j])) continue;
       points_.clear();  // one buffer for every test of the search
-      for (size_t i = j; i < n; ++i) points_.push_back({static_cast<float>(path_[i]->GridX), static_cast<float>(path_[i]->GridZ)});
-      if (UtilsMath::IsRectanglePoints(points_)) Offer(true, j);
+      for (size_t i = j; i < n; ++i) {
+        points_.push_back({static_cast<float>(cells_[path_[i]].x), static_cast<float>(cells_[path_[i]].z)});
+      }
+      if (!UtilsMath::IsRectanglePoints(points_)) continue;
+      best_.assign(path_.begin(), path_.end());
+      best_.push_back(path_[j]);
+      bestLoop_ = true;
+      return;
     }
+  }
+  // The slots of `spot.around` the path may step to from the piece at cell `from`, one bit each.
+  uint8_t Steps(uint32_t from, Spot& spot) {
+    Spot& source = cells_[from];
+    if (&source == &spot && source.stepsKnown) return source.steps;
+    uint8_t steps = 0;
+    for (uint8_t k = 0; k < spot.degree; ++k) steps |= static_cast<uint8_t>(Linked(from, spot.around[k]) ? 1u << k : 0u);
+    if (&source == &spot) {
+      source.steps = steps;
+      source.stepsKnown = true;
+    }
+    return steps;
   }
   void Extend() {
     TryLoops();
-    Offer(false, 0);
-    const BallManager* last = path_.back();
-    const size_t lastCell = cells_.back();
-    for (const auto& d : kAround) {
-      int x = last->GridX + d[0], z = last->GridZ + d[1];
-      if (!board_.BallMgrsArr.Contains(x, z)) continue;
-      size_t cell = Cell(x, z);
-      BallManager* next = pieces_[cell];
-      if (!next || InPath(cell) || Covered(next) || !Follows(lastCell, cell)) continue;
+    if (Better(false, path_.size())) {
+      best_.assign(path_.begin(), path_.end());
+      bestLoop_ = false;
+    }
+    const uint32_t last = path_.back();
+    Spot& spot = cells_[last];
+    for (unsigned steps = Steps(LinksFrom(last), spot); steps != 0; steps &= steps - 1) {
+      const int k = std::countr_zero(steps);
+      const uint32_t mark = spot.aroundMark[k];
+      if (onPath_[mark]) continue;
       if (--budget_ <= 0) return;
-      path_.push_back(next);
-      cells_.push_back(cell);
-      Mark(cell, true);
+      path_.push_back(spot.around[k]);
+      onPath_[mark] = 1;
       Extend();
-      Mark(cell, false);
+      onPath_[mark] = 0;
       path_.pop_back();
-      cells_.pop_back();
     }
   }
 
   const GameBoardManager& board_;
   int budget_;
-  int height_;
-  int cloudHeight_ = 0;
-  std::vector<BallManager*> pieces_;  // by cell, x * height + z
-  std::vector<bool> clouds_;
-  std::vector<int8_t> links_;         // from cell * cells + to cell
-  std::vector<BallManager*> path_;
-  std::vector<size_t> cells_;         // where each piece of the path was found
-  std::vector<size_t> same_;          // by cell: the first cell holding the same piece
-  std::vector<bool> onPath_;          // by first cell
+  const AutoplayBot::BoardState& state_;
+  int height_ = 0;
+  std::vector<Spot> cells_;
+  std::vector<int8_t> links_;      // from cell * cells + to cell
+  std::vector<uint8_t> onPath_;    // by mark cell
+  std::vector<uint32_t> path_;     // cells in link order
+  std::vector<uint32_t> best_;     // cells of the best plan so far
+  bool bestLoop_ = false;
   std::vector<engine::Vector2> points_;
-  AutoplayBot::Plan best_;
 };
 
 }  // namespace
 
+void AutoplayBot::ReadBoard(const GameBoardManager& board, BoardState& out) {
+  const auto& pieces = board.BallMgrsArr;
+  const auto& grids = board.ContainerGrids;
+  out.width = pieces.width();
+  out.height = pieces.height();
+  out.gridX = board.GridXSize;
+  out.gridZ = board.GridZSize;
+  out.cells.assign(static_cast<size_t>(out.width * out.height), CellState{});
+  auto cell = out.cells.begin();
+  for (int x = 0; x < out.width; ++x) {
+    for (int z = 0; z < out.height; ++z, ++cell) {
+      const BallManager* p = pieces.at(x, z).Get();
+      if (!p) continue;
+      cell->piece = p;
+      cell->x = p->GridX;
+      cell->z = p->GridZ;
+      cell->kind = p->CurBallType;
+      cell->color = p->CurBallColor;
+      if (p->CurBallType == PlayerType::Joker) {
+        if (const JokerBall* joker = p->GetComponent<JokerBall>()) cell->jokerColor = joker->curColor;
+      }
+      cell->linkable = p->CanBeLinked;
+      cell->stopStart = p->StopStartTouch;
+      if (grids.Contains(p->GridX, p->GridZ)) {
+        const ContainerGrid* under = grids.at(p->GridX, p->GridZ).Get();
+        cell->covered = under && under->cloud;
+      }
+    }
+  }
+}
+
 AutoplayBot::Plan AutoplayBot::FindBestLink(const GameBoardManager& board, int budget) {
-  return LinkSearch(board, budget).Run();
+  BoardState state;
+  ReadBoard(board, state);
+  return FindBestLink(board, state, budget);
+}
+
+AutoplayBot::Plan AutoplayBot::FindBestLink(const GameBoardManager& board, const BoardState& state, int budget) {
+  return LinkSearch(board, state, budget).Run();
 }
 
 // While a tutorial traces its move, only that move can be played (the rest is dimmed).
@@ -186,9 +268,10 @@ AutoplayBot::Plan AutoplayBot::TutorialLink(const GameBoardManager& board) {
 
 bool AutoplayBot::BoardIdle(const GameBoardManager& board) {
   const GameBoardTurn* turn = board.Turn();
-  return turn && turn->sequencesStarted > 0 && turn->sequencesFinished >= turn->sequencesStarted &&
-         !board.Turn()->state.stopTouches && !board.Turn()->state.turnEnded && !board.Blast()->link.FinalizeBlast && board.Turn()->state.IsInputEnabled &&
-         board.Blast()->link.TouchedBallMgrsList.empty() && board.Gravity()->IsBoardArranged() &&
+  if (!turn || turn->sequencesStarted <= 0 || turn->sequencesFinished < turn->sequencesStarted) return false;
+  const GameBoardBlast* blast = board.Blast();
+  return !turn->state.stopTouches && !turn->state.turnEnded && !blast->link.FinalizeBlast && turn->state.IsInputEnabled &&
+         blast->link.TouchedBallMgrsList.empty() && board.Gravity()->IsBoardArranged() &&
          !engine::Scheduler::IsPending(turn, GameBoardTurn::kDecideName) &&
          !engine::Scheduler::IsPending(turn, GameBoardTurn::kRetestName);
 }
@@ -243,7 +326,12 @@ void AutoplayBot::Update() {
   }
   if (state != GameState::InGame || !BoardIdle(*board)) return;
   Plan plan = TutorialLink(*board);
-  if (plan.cells.empty()) plan = FindBestLink(*board);
+  if (plan.cells.empty()) {
+    ReadBoard(*board, seen_);
+    const bool unchanged = noLinkBoard_ && seen_ == *noLinkBoard_;
+    if (!unchanged) plan = FindBestLink(*board, seen_);
+    if (plan.cells.empty() && !unchanged) noLinkBoard_ = seen_;
+  }
   if (plan.cells.empty()) {
     // The level's idle hint reshuffles a board without a link; wait for it.
     double now = engine::Time::timeAsDouble();
@@ -254,6 +342,7 @@ void AutoplayBot::Update() {
     return;
   }
   noLinkSince_ = -1;
+  noLinkBoard_.reset();
   ++links_;
   Queue(plan);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,32 @@ class AutoplayBot : public engine::Component {
     std::vector<GridPos> cells;
     bool loop = false;
   };
+  // What the link search reads of one cell, the inputs of the board's link rule
+  // (GameBoardManager::CanBeLinked) included: boards with equal states have equal plans. A rule
+  // that comes to read more of a piece needs it here too.
+  struct CellState {
+    const BallManager* piece = nullptr;
+    int x = 0, z = 0;  // the piece's own grid place
+    PlayerType kind = PlayerType::Unknown;
+    PlayerColor color = PlayerColor::Original;
+    PlayerColor jokerColor = PlayerColor::Original;
+    bool linkable = false;
+    bool stopStart = false;
+    bool covered = false;  // under a cloud
+    bool operator==(const CellState&) const = default;
+  };
+  // The board as one decision sees it, by cell (x * height + z).
+  struct BoardState {
+    int width = 0, height = 0;  // of the piece grid
+    int gridX = 0, gridZ = 0;   // the board's size
+    std::vector<CellState> cells;
+    bool operator==(const BoardState&) const = default;
+  };
+  static void ReadBoard(const GameBoardManager& board, BoardState& out);
   // The loop with most entries if any, else the longest link of three or more; empty cells
   // when the board has no link to play.
   static Plan FindBestLink(const GameBoardManager& board, int budget = kSearchBudget);
+  static Plan FindBestLink(const GameBoardManager& board, const BoardState& state, int budget = kSearchBudget);
   // The move a showing tutorial traces, when its pieces can be linked; empty otherwise.
   static Plan TutorialLink(const GameBoardManager& board);
   // The board is waiting for the player: no turn in progress and nothing held.
@@ -84,4 +108,9 @@ class AutoplayBot : public engine::Component {
   // Out of moves: a coin continue when it has the coins; false when the level is lost.
   bool TakeContinue();
   double noLinkSince_ = -1;
+  // The board of the last search that found no link. While it reads the same, there is still
+  // none and the search is not run again (the wait for the idle hint's reshuffle); any change of a
+  // piece, its kind, colour, flags or cloud ends it.
+  std::optional<BoardState> noLinkBoard_;
+  BoardState seen_;
 };

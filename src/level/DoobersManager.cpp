@@ -62,7 +62,7 @@ void DoobersManager::DooberToObjectives(BallManager* ballMngr, PlayerType object
   rect->SetAnchoredPosition(start);
   auto* image = doober->AddComponent<engine::Image>();
   image->SetSprite(ballMngr->ballIcon.empty() ? defaultBall : ballMngr->ballIcon);
-  engine::Color colour = ballMngr->ballColor;
+  engine::Color colour = ballMngr->GetBallColor();
   colour.a = 1;
   image->SetColor(colour);
   image->SetRaycastTarget(false);

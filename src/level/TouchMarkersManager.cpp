@@ -49,8 +49,9 @@ void TouchMarkersManager::UpdateTouchMarker(bool isTouchDown, const std::vector<
 }
 
 void TouchMarkersManager::UpdateBallMarker(const std::vector<engine::Ref<BallManager>>& ballMgrs) {
-  std::string name = RGOM ? RGOM->TouchBallMarkerPrefab : std::string();
-  while (BallMarkers.size() < ballMgrs.size()) BallMarkers.push_back(MakeMarker(name, false));
+  while (BallMarkers.size() < ballMgrs.size()) {
+    BallMarkers.push_back(MakeMarker(RGOM ? RGOM->TouchBallMarkerPrefab : std::string(), false));
+  }
   for (size_t i = 0; i < BallMarkers.size(); ++i) {
     engine::GameObject* marker = BallMarkers[i].Get();
     if (!marker) continue;
@@ -62,9 +63,8 @@ void TouchMarkersManager::UpdateBallMarker(const std::vector<engine::Ref<BallMan
 
 void TouchMarkersManager::UpdateLinkMarker(const std::vector<engine::Ref<BallManager>>& ballMgrs,
                                            engine::Vector3 dragPos) {
-  std::string name = RGOM ? RGOM->TouchLinkMarkerPrefab : std::string();
   size_t n = ballMgrs.size();
-  while (LinkMarkers.size() < n) LinkMarkers.push_back(MakeMarker(name, true));
+  while (LinkMarkers.size() < n) LinkMarkers.push_back(MakeMarker(RGOM ? RGOM->TouchLinkMarkerPrefab : std::string(), true));
   for (size_t i = 0; i < LinkMarkers.size(); ++i) {
     engine::GameObject* marker = LinkMarkers[i].Get();
     if (!marker) continue;

@@ -54,8 +54,8 @@ TEST_F(BallLookTest, APieceThatTakesAColourIsRedrawnInItAndKeepsItsFade) {
   engine::Tweens::Fade(*body, 0.5f, 0.2f);
   StepSeconds(0.3);
   ASSERT_FLOAT_EQ(body->alpha(), 0.5f);
-  sheep->ballColor = Kind(PlayerType::PlayerRed).Col;
-  sheep->sprite = "piece_sheep_red";
+  sheep->SetBallColor(Kind(PlayerType::PlayerRed).Col);
+  sheep->SetSprite("piece_sheep_red");
   Step(1);
   EXPECT_EQ(body->color(), Kind(PlayerType::PlayerRed).Col.WithAlpha(0.5f));
   EXPECT_EQ(body->sprite(), "piece_sheep_red");
@@ -81,10 +81,10 @@ TEST_F(BallLookTest, OnlyTheShownLayerImageIsDrawnAndTheGlyphFollowsTheColourBli
   engine::Prefs::SetInt("COLORBLIND_ON", 1);
   BallManager* red = Place(PlayerType::PlayerRed, 2, 2);
   Step(1);
-  SpriteRenderer* glyph = BoardArt::Of(red->ColorblindGlyph.Get());
+  SpriteRenderer* glyph = BoardArt::Of(red->GetColorblindGlyph());
   ASSERT_NE(glyph, nullptr);
   EXPECT_TRUE(glyph->gameObject()->activeInHierarchy());
-  EXPECT_EQ(glyph->sprite(), red->glyphSprite);
+  EXPECT_EQ(glyph->sprite(), red->GetGlyphSprite());
   EXPECT_FALSE(glyph->sprite().empty());
   engine::Prefs::SetInt("COLORBLIND_ON", 0);
   red->UpdateBallToColorBlindMode();
@@ -117,18 +117,62 @@ TEST_F(BallLookTest, APictureReplacedOrAGlyphMovedIsFollowedOnTheNextFrame) {
   // The picture goes and another takes its place: a colour change reaches the new one.
   engine::Objects::DestroyImmediate(Body(red)->gameObject());
   SpriteRenderer* fresh = BoardArt::Add(red->gameObject(), {"ball_plain", engine::Color::White(), BoardArt::kPieceOrder, 1});
-  red->ballColor = Kind(PlayerType::PlayerGreen).Col;
+  red->SetBallColor(Kind(PlayerType::PlayerGreen).Col);
   Step(1);
   EXPECT_EQ(fresh->color(), Kind(PlayerType::PlayerGreen).Col.WithAlpha(1));
   // A glyph handle pointed at another object: that object's picture takes the glyph sprite.
   engine::GameObject* other = engine::GameObject::Create("OtherGlyph", red->gameObject());
   SpriteRenderer* otherArt = BoardArt::Add(other, {"none", engine::Color::White(), BoardArt::kPieceOrder, 1});
-  red->ColorblindGlyph = other;
+  red->SetColorblindGlyph(other);
   Step(1);
-  EXPECT_EQ(otherArt->sprite(), red->glyphSprite);
+  EXPECT_EQ(otherArt->sprite(), red->GetGlyphSprite());
   // Renamed away, the picture is no longer the glyph's: a sprite set on it stays.
   otherArt->gameObject()->SetName("Elsewhere");
   otherArt->SetSprite("kept");
   Step(1);
   EXPECT_EQ(otherArt->sprite(), "kept");
+}
+
+// After idle frames a piece's look is no longer visited; each kind of change brings it back.
+TEST_F(BallLookTest, AChangeAfterIdleFramesIsDrawnOnTheNextFrame) {
+  struct Case {
+    const char* name;
+    void (*change)(BallManager* piece, engine::GameObject* elsewhere);
+    bool (*shown)(BallManager* piece);
+  };
+  static const engine::Color kGreen = Kind(PlayerType::PlayerGreen).Col;
+  const Case cases[] = {
+      {"colour", [](BallManager* p, engine::GameObject*) { p->SetBallColor(kGreen); },
+       [](BallManager* p) { return Body(p)->color() == kGreen; }},
+      {"sprite", [](BallManager* p, engine::GameObject*) { p->SetSprite("ball_plain"); },
+       [](BallManager* p) { return Body(p)->sprite() == "ball_plain"; }},
+      {"glyph of a new colour",
+       [](BallManager* p, engine::GameObject*) {
+         p->CurBallColor = PlayerColor::Green;
+         p->UpdateBallToColorBlindMode();
+       },
+       [](BallManager* p) { return BoardArt::Of(p->GetColorblindGlyph())->sprite() == "glyph_green"; }},
+      {"glyph re-parented, then a new colour",
+       [](BallManager* p, engine::GameObject* elsewhere) {
+         p->GetColorblindGlyph()->transform().SetParent(&elsewhere->transform());
+         p->CurBallColor = PlayerColor::Green;
+         p->UpdateBallToColorBlindMode();
+       },
+       [](BallManager* p) { return BoardArt::Of(p->GetColorblindGlyph())->sprite() == "glyph_green"; }},
+  };
+  engine::Prefs::SetInt("COLORBLIND_ON", 1);
+  Build(Uniform(4, 1, PlayerType::PlayerBlue));
+  int x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BallManager* piece = Place(PlayerType::PlayerRed, x++, 0);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NE(BoardArt::Of(piece->GetColorblindGlyph()), nullptr);
+    engine::GameObject* elsewhere = engine::GameObject::Create("Elsewhere");
+    Step(5);
+    ASSERT_FALSE(c.shown(piece));
+    c.change(piece, elsewhere);
+    Step(1);
+    EXPECT_TRUE(c.shown(piece));
+  }
 }

@@ -61,6 +61,9 @@ TEST_F(BoardBuildTest, SevenByNineLayoutHasTheNamesAndPositionsOfItsTiles) {
     EXPECT_EQ(piece->transform().parent(), &cell->transform());
     EXPECT_EQ(piece->GetGridPos(), (GridPos{c.x, c.z}));
   }
+  // Past two digits (or below zero) the number is written as it is.
+  EXPECT_EQ(GameBoardManager::GetBallName(123, -4), "Ball_123_-4");
+  EXPECT_EQ(GameBoardManager::GetContainerName(10, 99), "BallContainer_10_99");
   EXPECT_EQ(board().ContainerGO->name(), "Container");
   EXPECT_EQ(board().ContainerGO->transform().parent(), &board().transform());
   EXPECT_EQ(board().ContainerGO->transform().childCount(), 63);

@@ -199,18 +199,18 @@ TEST_F(BoardQueryTest, ValueAmountNeverGoesBelowZero) {
 TEST_F(BoardQueryTest, ColourBlindGlyphFollowsThePreferenceAndTheColour) {
   Build(Uniform(2, 1, PlayerType::PlayerPurple));
   BallManager* ball = Piece(0, 0);
-  ASSERT_TRUE(ball->ColorblindGlyph);
-  EXPECT_FALSE(ball->ColorblindGlyph->activeSelf());
+  ASSERT_TRUE(ball->GetColorblindGlyph());
+  EXPECT_FALSE(ball->GetColorblindGlyph()->activeSelf());
   engine::Prefs::SetInt("COLORBLIND_ON", 1);
   board().RefreshBoard();
-  EXPECT_TRUE(ball->ColorblindGlyph->activeSelf());
-  EXPECT_EQ(ball->glyphSprite, "glyph_purple");
+  EXPECT_TRUE(ball->GetColorblindGlyph()->activeSelf());
+  EXPECT_EQ(ball->GetGlyphSprite(), "glyph_purple");
   ball->CurBallColor = PlayerColor::Original;
   ball->UpdateBallToColorBlindMode();
-  EXPECT_FALSE(ball->ColorblindGlyph->activeSelf());
+  EXPECT_FALSE(ball->GetColorblindGlyph()->activeSelf());
   engine::Prefs::SetInt("COLORBLIND_ON", 0);
   board().RefreshBoard();
-  EXPECT_FALSE(Piece(1, 0)->ColorblindGlyph->activeSelf());
+  EXPECT_FALSE(Piece(1, 0)->GetColorblindGlyph()->activeSelf());
 }
 
 TEST_F(BoardQueryTest, VisualLayerShowsOneImage) {
@@ -228,7 +228,7 @@ TEST_F(BoardQueryTest, LinkColourDefaultsToTheDisplayColourWhenThePieceStarts) {
   Build(Uniform(1, 1, PlayerType::PlayerRed));
   Step(1);
   BallManager* ball = Piece(0, 0);
-  EXPECT_EQ(ball->link_Color, ball->ballColor);
+  EXPECT_EQ(ball->link_Color, ball->GetBallColor());
 }
 
 TEST_F(BoardQueryTest, WiggleTurnsThePieceAndSetsItStraightAfterASecond) {

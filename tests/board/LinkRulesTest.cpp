@@ -232,3 +232,18 @@ TEST_F(TurnFixture, RingOfSixIsASquareAndARotatedSquareOnlyADiamond) {
     if (!on) Release({3, 1});
   }
 }
+
+TEST_F(LinkRulesTest, LinkedPiecesPulseAndOneCutFromTheLinkStopsAtOnce) {
+  auto pulsing = [&](int x, int z) {
+    const BallManager* p = Piece(x, z);
+    return p && p->animTween && p->animTween->IsPlaying();
+  };
+  Drag({{0, 0}, {1, 0}, {2, 0}}, false);
+  EXPECT_TRUE(pulsing(0, 0));
+  EXPECT_TRUE(pulsing(2, 0));
+  EXPECT_FALSE(pulsing(3, 0));
+  Move(1, 0);
+  EXPECT_TRUE(pulsing(1, 0));
+  EXPECT_FALSE(pulsing(2, 0));
+  EXPECT_FALSE(Piece(2, 0)->animTween) << "the pulse is dropped, not only paused";
+}

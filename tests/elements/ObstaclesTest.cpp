@@ -169,7 +169,7 @@ TEST_F(ObstaclesTest, AOneSideBlockBreaksOnlyFromItsOpenSide) {
   BuildSettled(info);
   engine::Ref<BallManager> left = Piece(1, 1), closed = Piece(2, 1);
   ASSERT_EQ(left->CurBallDirection, PlayerDirection::Left);
-  EXPECT_EQ(left->sprite, layers().OneSideBlock->sideBoxSprite);
+  EXPECT_EQ(left->GetSprite(), layers().OneSideBlock->sideBoxSprite);
   left->playerLayers = 2;
   closed->playerLayers = 2;
   // Cleared beside the closed block, or above the open one: a shake only.

@@ -111,11 +111,11 @@ TEST_F(SheepTest, ASheepTakesTheLinkColourAndGetsItsOwnLookBack) {
   info.r_Balls = 10;  // a goal left, so the level is still played
   BuildSettled(info);
   engine::Ref<BallManager> s = Piece(1, 0);
-  const engine::Color own = s->ballColor;
+  const engine::Color own = s->GetBallColor();
   ASSERT_EQ(s->GetComponent<Pairs>()->originalColor, own);
   Drag({{0, 0}, {1, 0}, {2, 0}}, false);
   EXPECT_EQ(s->CurBallColor, PlayerColor::Red);
-  EXPECT_EQ(s->ballColor, Piece(0, 0)->ballColor);
+  EXPECT_EQ(s->GetBallColor(), Piece(0, 0)->GetBallColor());
   // A marker shows where the sheep will settle: the link's last cell.
   ASSERT_FALSE(sheep().pairsPreviewList.empty());
   engine::GameObject* marker = sheep().pairsPreviewList[0].Get();
@@ -126,7 +126,7 @@ TEST_F(SheepTest, ASheepTakesTheLinkColourAndGetsItsOwnLookBack) {
   EXPECT_FALSE(marker->activeSelf()) << "hidden once the link is resolved";
   ASSERT_TRUE(s) << "a linked sheep is not cleared";
   EXPECT_EQ(s->CurBallColor, PlayerColor::Original);
-  EXPECT_EQ(s->ballColor, own);
+  EXPECT_EQ(s->GetBallColor(), own);
   EXPECT_FALSE(s->GetComponent<Pairs>()->moving);
   EXPECT_EQ(s->GetComponent<Pairs>()->currentLinkIndex, 1);
 }

@@ -58,7 +58,7 @@ TEST_F(SpongesTest, TheLayoutTileGivesColourAndPattern) {
     ASSERT_EQ(sponge->CurBallType, PT::Sponge);
     EXPECT_EQ(sponge->CurBallColor, c.color);
     EXPECT_EQ(sponge->GetComponent<Gems>()->type, c.type);
-    EXPECT_EQ(sponge->sprite, c.sprite);
+    EXPECT_EQ(sponge->GetSprite(), c.sprite);
     EXPECT_FALSE(Lit(sponge));
   }
 }
@@ -139,6 +139,18 @@ TEST_F(SpongesTest, ASecondHitOnALitSpongeIsNotCountedAgain) {
   EXPECT_FALSE(sponge);
   EXPECT_EQ(gems().currentIgnitedGems, 0);
   EXPECT_FALSE(engine::Log::Contains("gems failsafe activated"));
+}
+
+// The link pulse stops every pulse outside the link, a lit sponge's too, on the board's next frame.
+TEST_F(SpongesTest, ALitSpongesPulseStopsOnTheNextFrameWhileItIsNotLinked) {
+  LevelInfo info = Level({"GGG", "GGG"});
+  Put(info, PT::Sponge, PC::Green, 1, 1, 3);
+  BuildSettled(info);
+  BallManager* sponge = Piece(1, 1);
+  gems().IgniteGem(sponge);
+  ASSERT_TRUE(sponge->animTween && sponge->animTween->IsPlaying());
+  Step(1);
+  EXPECT_FALSE(sponge->animTween);
 }
 
 TEST_F(SpongesTest, TheRefillSpawnsNoSpongeWhileOneIsLit) {

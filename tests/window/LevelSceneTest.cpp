@@ -392,7 +392,7 @@ TEST_F(LevelSceneTest, SheepDollsBullsAndOwlsAreDrawnInTheirOwnLooks) {
   EXPECT_TRUE(ColorNear(at(4, 3), PieceLook(PlayerType::Bull), 0.08f)) << "the bull";
   EXPECT_TRUE(ColorNear(at(4, 1), PieceLook(PlayerType::Owl), 0.08f)) << "the owl";
   // The doll is a ring in its shell's colour with a dark mark on the side it faces (down).
-  Color shell = Drawn("doll_ring", doll->ballColor);
+  Color shell = Drawn("doll_ring", doll->GetBallColor());
   bool ringSeen = false;
   for (float dx : {0.2f, 0.24f, 0.28f, 0.32f}) ringSeen = ringSeen || Near(at(1, 1, dx), shell, 0.08f);
   EXPECT_TRUE(ringSeen) << "the doll's ring";

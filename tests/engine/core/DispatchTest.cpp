@@ -252,3 +252,58 @@ TEST_F(DispatchTest, AKindAskedForBeforeItExistsIsFoundOnceCreated) {
 }
 
 }  // namespace
+
+namespace {
+
+// Switches its own LateUpdate off after a visit, and others' on from inside the pass.
+class Sometimes : public Tagged {
+ public:
+  using Tagged::Tagged;
+  std::vector<Sometimes*> wake;
+
+ protected:
+  void LateUpdate() override {
+    Record("LateUpdate");
+    SetFrameHooks(kLateUpdateHook, false);
+    for (Sometimes* s : wake) s->SetFrameHooks(kLateUpdateHook, true);
+    wake.clear();
+  }
+};
+
+class FrameHooksTest : public DispatchTest {};
+
+TEST_F(FrameHooksTest, AHookSwitchedOffIsNotVisitedUntilSwitchedOnAndKeepsItsAttachOrder) {
+  GameObject* go = GameObject::Create("Go");
+  auto* a = go->AddComponent<Sometimes>("a");
+  go->AddComponent<LateOnly>("always");
+  auto* b = go->AddComponent<Sometimes>("b");
+  auto* c = go->AddComponent<Sometimes>("c");
+  Step();  // starts; every hook starts on
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"always.LateUpdate"}));
+
+  // Switched on from outside a pass, in any order: visited in attach order.
+  c->SetFrameHooks(Component::kLateUpdateHook, true);
+  a->SetFrameHooks(Component::kLateUpdateHook, true);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a.LateUpdate", "always.LateUpdate", "c.LateUpdate"}));
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"always.LateUpdate"}));
+
+  // From inside the pass: one ahead is visited in this pass, one behind in the next; switching
+  // itself off skips nobody after it.
+  a->SetFrameHooks(Component::kLateUpdateHook, true);
+  a->wake = {c};
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a.LateUpdate", "always.LateUpdate", "c.LateUpdate"}));
+  b->SetFrameHooks(Component::kLateUpdateHook, true);
+  b->wake = {a};
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"always.LateUpdate", "b.LateUpdate"}));
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a.LateUpdate", "always.LateUpdate"}));
+
+  // A hook the type does not have stays away; a clone starts with its hooks on.
+  a->SetFrameHooks(Component::kUpdateHook, true);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"always.LateUpdate"}));
+  Objects::Clone(go);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"always.LateUpdate", "a.LateUpdate", "always.LateUpdate", "b.LateUpdate",
+                                               "c.LateUpdate"}));
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"always.LateUpdate", "always.LateUpdate"}));
+}
+
+}  // namespace
