@@ -12,11 +12,11 @@ using namespace engine;
 
 namespace {
 
-class FrameHooksTest : public EngineTest {};
+class FrameHookListTest : public EngineTest {};
 
 // A run calls the hooks that were there when it began: one added meanwhile waits for the next
 // frame, one removed meanwhile is still called this time and never again.
-TEST_F(FrameHooksTest, HooksAddedOrRemovedDuringARunTakeEffectFromTheNextOne) {
+TEST_F(FrameHookListTest, HooksAddedOrRemovedDuringARunTakeEffectFromTheNextOne) {
   std::vector<std::string> log;
   int late = 0, removed = 0;
   bool changed = false;
@@ -41,7 +41,7 @@ TEST_F(FrameHooksTest, HooksAddedOrRemovedDuringARunTakeEffectFromTheNextOne) {
 }
 
 // What a hook keeps lives as long as the hook, also when the hooks are dropped during a run.
-TEST_F(FrameHooksTest, WhatAHookKeepsGoesWithIt) {
+TEST_F(FrameHookListTest, WhatAHookKeepsGoesWithIt) {
   auto kept = std::make_shared<int>(0);
   std::weak_ptr<int> watch = kept;
   int calls = 0;
