@@ -18,6 +18,21 @@ void Canvas::Awake() { RectTransform::Of(gameObject()); }
 
 RectTransform* Canvas::rectTransform() { return RectTransform::Of(gameObject()); }
 
+void Canvas::ScaleChanged() {
+  factorWidth_ = 0;
+  RectTransform::SettingsChanged();
+}
+
+void Canvas::SetScaleMode(ScaleMode mode) {
+  scaleMode_ = mode;
+  ScaleChanged();
+}
+
+void Canvas::SetScreenMatchMode(ScreenMatchMode mode) {
+  screenMatchMode_ = mode;
+  ScaleChanged();
+}
+
 void Canvas::SetReferenceResolution(Vector2 resolution) {
   if (!(resolution.x > 0 && resolution.y > 0)) {
     Log::Warning("Canvas " + gameObject()->name() + ": reference resolution must be positive; ignored");
@@ -25,9 +40,13 @@ void Canvas::SetReferenceResolution(Vector2 resolution) {
   }
   referenceResolution_ = resolution;
   scaleMode_ = ScaleMode::ScaleWithScreenSize;
+  ScaleChanged();
 }
 
-void Canvas::SetMatchWidthOrHeight(float match) { match_ = std::clamp(match, 0.f, 1.f); }
+void Canvas::SetMatchWidthOrHeight(float match) {
+  match_ = std::clamp(match, 0.f, 1.f);
+  ScaleChanged();
+}
 
 void Canvas::SetReferencePixelsPerUnit(float pixels) {
   if (!(pixels > 0)) {
@@ -53,28 +72,44 @@ void Canvas::SetConstantScaleFactor(float factor) {
     return;
   }
   constantFactor_ = factor;
+  ScaleChanged();
 }
 
 // Blending in log space keeps the factor symmetric: half way between 2x and 0.5x is 1x.
 float Canvas::scaleFactor() const {
   if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantFactor_;
+  if (factorWidth_ == Screen::width() && factorHeight_ == Screen::height()) return factor_;
   Vector2 screen = ScreenSize();
   float byWidth = screen.x / referenceResolution_.x;
   float byHeight = screen.y / referenceResolution_.y;
-  if (screenMatchMode_ == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);
-  if (screenMatchMode_ == ScreenMatchMode::Shrink) return std::max(byWidth, byHeight);
-  float logW = std::log2(byWidth);
-  float logH = std::log2(byHeight);
-  return std::exp2(logW + (logH - logW) * match_);
+  if (screenMatchMode_ == ScreenMatchMode::Expand) {
+    factor_ = std::min(byWidth, byHeight);
+  } else if (screenMatchMode_ == ScreenMatchMode::Shrink) {
+    factor_ = std::max(byWidth, byHeight);
+  } else {
+    float logW = std::log2(byWidth);
+    float logH = std::log2(byHeight);
+    factor_ = std::exp2(logW + (logH - logW) * match_);
+  }
+  factorWidth_ = Screen::width();
+  factorHeight_ = Screen::height();
+  return factor_;
 }
 
 Vector2 Canvas::size() const { return ScreenSize() / scaleFactor(); }
 
 bool Canvas::isRootCanvas() const {
-  for (const Transform* t = transform().parent(); t; t = t->parent()) {
-    if (t->gameObject()->GetComponent<Canvas>()) return false;
+  if (rootGraph_ != Object::graphVersion()) {
+    root_ = true;
+    for (const Transform* t = transform().parent(); t; t = t->parent()) {
+      if (t->gameObject()->GetComponent<Canvas>()) {
+        root_ = false;
+        break;
+      }
+    }
+    rootGraph_ = Object::graphVersion();
   }
-  return true;
+  return root_;
 }
 
 Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) const { return (screen - ScreenSize() / 2) / scaleFactor(); }

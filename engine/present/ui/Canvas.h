@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -33,14 +34,14 @@ class Canvas : public Component {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
   ScaleMode scaleMode() const { return scaleMode_; }
-  void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+  void SetScaleMode(ScaleMode mode);
   Vector2 referenceResolution() const { return referenceResolution_; }
   // Also switches to ScaleWithScreenSize.
   void SetReferenceResolution(Vector2 resolution);
   float matchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float match);
   ScreenMatchMode screenMatchMode() const { return screenMatchMode_; }
-  void SetScreenMatchMode(ScreenMatchMode mode) { screenMatchMode_ = mode; }
+  void SetScreenMatchMode(ScreenMatchMode mode);
   // Sprite pixels that make one canvas unit at the reference resolution.
   float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
   void SetReferencePixelsPerUnit(float pixels);
@@ -68,6 +69,9 @@ class Canvas : public Component {
   void Awake() override;
 
  private:
+  // A setting the factor depends on changed: work it out again, and tell the boxes.
+  void ScaleChanged();
+
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera_;
   int sortingOrder_ = 0;
@@ -79,6 +83,15 @@ class Canvas : public Component {
   std::string sortingLayerName_ = "Default";
   int sortingLayerID_ = 0;
   float constantFactor_ = 1;
+
+  // scaleFactor() for the screen size it was worked out at (width 0: not worked out); the
+  // setters above clear it.
+  mutable float factor_ = 0;
+  mutable int factorWidth_ = 0;
+  mutable int factorHeight_ = 0;
+  // isRootCanvas() while the scene graph stays as it was.
+  mutable uint64_t rootGraph_ = UINT64_MAX;
+  mutable bool root_ = false;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject* object, F&& visit) {
   for (const Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
+    if (!t->gameObject()->GetComponent<CanvasGroup>()) continue;  // most objects have none: no list
     for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
       if (!g->enabled()) continue;
       if (!visit(*g) || g->ignoreParentGroups()) return;

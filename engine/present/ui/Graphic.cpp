@@ -10,7 +10,13 @@ void Graphic::Awake() { RectTransform::Of(gameObject()); }
 
 float Graphic::EffectiveAlpha() const { return color_.a * CanvasGroup::AlphaAt(gameObject()); }
 
-RectTransform* Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
+RectTransform* Graphic::rectTransform() const {
+  if (transform().treeVersion() != rectVersion_) {
+    rect_ = RectTransform::Of(gameObject());
+    rectVersion_ = transform().treeVersion();
+  }
+  return rect_;
+}
 
 Canvas* Graphic::canvas() const { return rectTransform()->canvas(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -33,6 +35,10 @@ class Graphic : public Component {
  private:
   Color color_ = Color::White();
   bool raycastTarget_ = true;
+  // The object's box, found again when the object's part of the graph changes (a fresh number
+  // then, also for a clone).
+  mutable RectTransform* rect_ = nullptr;
+  mutable uint64_t rectVersion_ = UINT64_MAX;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/present/ui/LayoutGroup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/ContentSizeFitter.h"
 #include "engine/present/ui/RectTransform.h"
@@ -25,22 +28,59 @@ Vector2 LayoutGroup::InnerSize() const {
 void LayoutGroup::LayoutRebuild() {
   if (auto* fitter = GetComponent<ContentSizeFitter>()) fitter->Fit();
   PlaceChildren();
-  lastSignature_ = Signature();
+  TakeSignature(lastSignature_);
+  exact_ = std::none_of(lastSignature_.begin(), lastSignature_.end(), [](float f) { return std::isnan(f); });
 }
 
-// What the placement depends on: the own size, and each child with its size.
-std::vector<float> LayoutGroup::Signature() const {
+void LayoutGroup::TakeSignature(std::vector<float>& out) {
+  out.clear();
   Vector2 own = rectTransform()->size();
-  std::vector<float> s = {own.x, own.y};
-  for (RectTransform* child : RectChildren()) {
-    Vector2 size = child->size();
-    s.insert(s.end(), {static_cast<float>(child->refIndex()), size.x, size.y});
+  out.insert(out.end(), {own.x, own.y});
+  bool sameTree = transform().treeVersion() == placedVersion_;
+  size_t n = 0;
+  for (Transform* child : transform().children()) {
+    GameObject* go = child->gameObject();
+    if (!go->activeSelf()) continue;
+    bool known = sameTree && n < placed_.size() && placed_[n] == go;
+    RectTransform* rt = known ? placedRects_[n] : RectTransform::Of(go);
+    Vector2 size = rt->size();
+    out.insert(out.end(), {static_cast<float>(rt->refIndex()), size.x, size.y});
+    if (n < placed_.size()) {
+      placed_[n] = go;
+      placedRects_[n] = rt;
+    } else {
+      placed_.push_back(go);
+      placedRects_.push_back(rt);
+    }
+    ++n;
   }
-  return s;
+  placed_.resize(n);
+  placedRects_.resize(n);
+  placedVersion_ = transform().treeVersion();  // after Of, which may have added a box
+  basis_ = RectTransform::CurrentBasis();
+}
+
+// Sizes and the children's boxes follow from the basis, so only activity is left to compare.
+bool LayoutGroup::SignatureHolds() const {
+  if (!exact_ || !(basis_ == RectTransform::CurrentBasis())) return false;
+  size_t i = 0;
+  for (const Transform* child : transform().children()) {
+    const GameObject* go = child->gameObject();
+    if (!go->activeSelf()) continue;
+    if (i == placed_.size() || placed_[i] != go) return false;
+    ++i;
+  }
+  return i == placed_.size();
 }
 
 void LayoutGroup::LateUpdate() {
-  if (Signature() != lastSignature_) LayoutRebuild();
+  if (SignatureHolds()) return;
+  TakeSignature(signature_);
+  if (signature_ != lastSignature_) {
+    LayoutRebuild();
+  } else {
+    exact_ = true;  // equal to itself, so no NaN
+  }
 }
 
 }  // namespace engine

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/TextAnchor.h"
 
 namespace engine {
 
-class RectTransform;
+class GameObject;
 
 struct RectOffset {
   float left = 0, right = 0, top = 0, bottom = 0;
@@ -37,11 +39,24 @@ class LayoutGroup : public Component {
   Vector2 InnerSize() const;
 
  private:
-  std::vector<float> Signature() const;
+  // What the placement depends on: the own size, and each active child with its size. Notes the
+  // children and the box basis it was taken from.
+  void TakeSignature(std::vector<float>& out);
+  // True when the last signature is sure to be taken again: the same basis and the same active
+  // children (a signature with a NaN never compares equal, so it is never sure).
+  bool SignatureHolds() const;
 
   RectOffset padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
   std::vector<float> lastSignature_;
+  std::vector<float> signature_;  // this frame's, kept to reuse its storage
+  // The active children of the last signature and their boxes; the boxes hold while this
+  // object's part of the graph keeps placedVersion_.
+  std::vector<const GameObject*> placed_;
+  std::vector<RectTransform*> placedRects_;
+  uint64_t placedVersion_ = UINT64_MAX;
+  RectTransform::Basis basis_;
+  bool exact_ = false;  // the last signature has no NaN
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/present/ui/RectTransform.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "engine/present/ui/Canvas.h"
 
 namespace engine {
@@ -16,7 +19,46 @@ Rect Normalised(float x, float y, float w, float h) {
   if (h < 0) y += h, h = -h;
   return {x, y, w, h};
 }
+
+// Equal to the bit (so -0 and 0 differ and a NaN equals itself): a kept answer stays exact.
+bool SameBits(Vector2 a, Vector2 b) {
+  return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+         std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+}
+
+// Sets a field that sizes or places boxes, telling every kept answer when it really changes.
+void Assign(Vector2& field, Vector2 value) {
+  if (SameBits(field, value)) return;
+  field = value;
+  RectTransform::SettingsChanged();
+}
 }  // namespace
+
+RectTransform::Basis RectTransform::CurrentBasis() {
+  return {Object::graphVersion(), settingsVersion_, Screen::width(), Screen::height()};
+}
+
+void RectTransform::Refresh() const {
+  Basis now = CurrentBasis();
+  if (now == basis_) return;
+  if (now.graph != basis_.graph) {
+    const Transform* parent = transform().parent();
+    uint64_t parentVersion = parent ? parent->treeVersion() : 0;
+    if (parent != keptParent_ || parentVersion != keptParentVersion_) {
+      parentRect_ = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+      keptParent_ = parent;
+      keptParentVersion_ = parentVersion;
+    }
+    if (transform().treeVersion() != keptOwnVersion_) {
+      ownCanvas_ = gameObject()->GetComponent<Canvas>();
+      keptOwnVersion_ = transform().treeVersion();
+    }
+    rootCanvas_ = ownCanvas_ && ownCanvas_->isRootCanvas() ? ownCanvas_ : nullptr;
+    canvasKept_ = false;
+  }
+  basis_ = now;
+  sizeKept_ = anchorKept_ = applied_ = false;
+}
 
 RectTransform* RectTransform::Of(GameObject* object) {
   if (!object) return nullptr;
@@ -25,23 +67,35 @@ RectTransform* RectTransform::Of(GameObject* object) {
 }
 
 RectTransform* RectTransform::parentRect() const {
-  Transform* parent = transform().parent();
-  return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+  Refresh();
+  return parentRect_;
 }
 
 Canvas* RectTransform::canvas() const {
-  Canvas* found = nullptr;
-  for (const Transform* t = &transform(); t; t = t->parent()) {
-    if (auto* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+  Refresh();
+  if (!canvasKept_) {
+    canvas_ = nullptr;
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+      if (auto* c = t->gameObject()->GetComponent<Canvas>()) canvas_ = c;
+    }
+    canvasKept_ = true;
   }
-  return found;
+  return canvas_;
 }
 
 Vector2 RectTransform::size() const {
-  if (auto* c = gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) return c->size();
-  RectTransform* parent = parentRect();
-  if (!parent) return sizeDelta_;
-  return Mul(parent->size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  Refresh();
+  if (!sizeKept_) {
+    if (rootCanvas_) {
+      size_ = rootCanvas_->size();
+    } else if (parentRect_) {
+      size_ = Mul(parentRect_->size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    } else {
+      size_ = sizeDelta_;
+    }
+    sizeKept_ = true;
+  }
+  return size_;
 }
 
 Rect RectTransform::rect() const {
@@ -51,21 +105,30 @@ Rect RectTransform::rect() const {
 
 // Where the anchors put the pivot when anchoredPosition is zero, relative to the parent's pivot.
 Vector2 RectTransform::AnchorReference() const {
-  RectTransform* parent = parentRect();
-  if (!parent) return {};
-  Rect p = parent->rect();
-  Vector2 anchor = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
-  return p.min() + Mul(p.max() - p.min(), anchor);
+  Refresh();
+  if (!anchorKept_) {
+    anchorReference_ = {};
+    if (parentRect_) {
+      Rect p = parentRect_->rect();
+      Vector2 anchor = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
+      anchorReference_ = p.min() + Mul(p.max() - p.min(), anchor);
+    }
+    anchorKept_ = true;
+  }
+  return anchorReference_;
 }
 
 void RectTransform::Sync() const {
-  if (RectTransform* parent = parentRect()) parent->Sync();
-  if (auto* c = gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) {
-    c->ApplyScreenPose();
+  Refresh();
+  if (parentRect_) parentRect_->Sync();
+  if (rootCanvas_) {
+    rootCanvas_->ApplyScreenPose();
     return;
   }
   Vector2 local = XY(transform().localPosition());
-  if (!synced_ || !(local == written_)) anchoredPosition_ = local - AnchorReference();
+  bool moved = !synced_ || !(local == written_);
+  if (!moved && applied_) return;  // Apply would write what is there
+  if (moved) anchoredPosition_ = local - AnchorReference();
   synced_ = true;
   const_cast<RectTransform*>(this)->Apply();
 }
@@ -76,6 +139,7 @@ void RectTransform::Apply() {
   if (!(XY(local) == want)) transform().SetLocalPosition({want.x, want.y, local.z});
   written_ = want;
   synced_ = true;
+  applied_ = true;
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -94,20 +158,20 @@ void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Sync();
-  anchorMin_ = min;
-  anchorMax_ = max;
+  Assign(anchorMin_, min);
+  Assign(anchorMax_, max);
   Apply();
 }
 
 void RectTransform::SetPivot(Vector2 v) {
   Sync();
-  pivot_ = v;
+  Assign(pivot_, v);
   Apply();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
   Sync();
-  sizeDelta_ = v;
+  Assign(sizeDelta_, v);
   Apply();
 }
 
@@ -116,13 +180,13 @@ Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeD
 
 void RectTransform::SetOffsetMin(Vector2 v) {
   Vector2 d = v - offsetMin();
-  sizeDelta_ -= d;
+  Assign(sizeDelta_, sizeDelta_ - d);
   SetAnchoredPosition(anchoredPosition_ + Mul(d, Vector2::One() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
   Vector2 d = v - offsetMax();
-  sizeDelta_ += d;
+  Assign(sizeDelta_, sizeDelta_ + d);
   SetAnchoredPosition(anchoredPosition_ + Mul(d, pivot_));
 }
 
@@ -137,8 +201,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
 
 void RectTransform::SetRectFromParentTopLeft(Vector2 offset, Vector2 boxSize) {
   Sync();
-  anchorMin_ = anchorMax_ = {0, 1};
-  sizeDelta_ = boxSize;
+  Assign(anchorMin_, {0, 1});
+  Assign(anchorMax_, {0, 1});
+  Assign(sizeDelta_, boxSize);
   anchoredPosition_ = {offset.x + boxSize.x * pivot_.x, -(offset.y + boxSize.y * (1 - pivot_.y))};
   Apply();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -55,8 +57,24 @@ class RectTransform : public Component {
   // parent's top-left corner (what layout groups do).
   void SetRectFromParentTopLeft(Vector2 offset, Vector2 size);
 
+  // What boxes are worked out from besides their own position: the scene graph (parents, which
+  // objects have boxes and canvases), the settings of every box and canvas, and the screen size.
+  // An answer worked out under one basis holds while the basis stays the same.
+  struct Basis {
+    uint64_t graph = UINT64_MAX;
+    uint64_t settings = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Basis&) const = default;
+  };
+  static Basis CurrentBasis();
+  // A box's or canvas's setting that sizes or places boxes took a new value.
+  static void SettingsChanged() { ++settingsVersion_; }
+
  private:
   Vector2 AnchorReference() const;
+  // Brings the kept answers below up to date with the basis.
+  void Refresh() const;
   // Brings the Transform and anchoredPosition back in step, ancestors first.
   void Sync() const;
   void Apply();
@@ -68,6 +86,27 @@ class RectTransform : public Component {
   mutable Vector2 anchoredPosition_;
   mutable Vector2 written_;  // the local position we last gave the Transform
   mutable bool synced_ = false;
+
+  // Kept answers and the basis they were worked out under. A clone's creation changes the graph,
+  // so what it copies here is worked out again.
+  mutable Basis basis_;
+  // Found on the parent and on this object; looked for again when that object's part of the
+  // graph changes (its version is a fresh number then, also for a clone or a new parent).
+  mutable const Transform* keptParent_ = nullptr;
+  mutable uint64_t keptParentVersion_ = 0;
+  mutable RectTransform* parentRect_ = nullptr;
+  mutable uint64_t keptOwnVersion_ = UINT64_MAX;
+  mutable Canvas* ownCanvas_ = nullptr;
+  mutable Canvas* rootCanvas_ = nullptr;  // ownCanvas_ when it is a root canvas
+  mutable bool sizeKept_ = false;
+  mutable bool anchorKept_ = false;
+  mutable bool applied_ = false;  // Apply ran under basis_: written_ is what it would write again
+  mutable bool canvasKept_ = false;
+  mutable Canvas* canvas_ = nullptr;
+  mutable Vector2 size_;
+  mutable Vector2 anchorReference_;
+
+  static inline uint64_t settingsVersion_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -76,7 +77,9 @@ std::vector<int> HierarchyKey(const GameObject* object) {
 
 void CollectGraphics(GameObject* object, std::vector<Graphic*>& out) {
   if (!object->activeSelf()) return;
-  for (Graphic* g : object->GetComponents<Graphic>()) out.push_back(g);
+  if (object->GetComponent<Graphic>()) {  // most objects have at most one: no list for the rest
+    for (Graphic* g : object->GetComponents<Graphic>()) out.push_back(g);
+  }
   for (Transform* child : object->transform().children()) CollectGraphics(child->gameObject(), out);
 }
 
@@ -88,13 +91,16 @@ std::vector<Graphic*> DrawOrder() {
       canvases.push_back(c);
     }
   }
-  auto key = [](Canvas* c) {
+  using Key = std::tuple<int, int, std::vector<int>>;
+  std::vector<std::pair<Key, Canvas*>> keyed;
+  keyed.reserve(canvases.size());
+  for (Canvas* c : canvases) {
     int overlay = c->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0;
-    return std::make_tuple(overlay, c->sortingOrder(), HierarchyKey(c->gameObject()));
-  };
-  std::stable_sort(canvases.begin(), canvases.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
+    keyed.emplace_back(Key{overlay, c->sortingOrder(), HierarchyKey(c->gameObject())}, c);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Graphic*> out;
-  for (Canvas* c : canvases) CollectGraphics(c->gameObject(), out);
+  for (const auto& [key, c] : keyed) CollectGraphics(c->gameObject(), out);
   return out;
 }
 

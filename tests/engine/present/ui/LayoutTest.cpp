@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "UiTest.h"
@@ -113,6 +114,49 @@ TEST_F(LayoutTest, LayoutRunsAgainOnlyWhenChildrenChange) {
   Step();
   EXPECT_NEAR(items[1]->GetWorldRect().x, -200, 1e-3);
   EXPECT_EQ(layout->PreferredSize().y, 150);
+}
+
+TEST_F(LayoutTest, LaterChangesToChildrenOrOwnSizeLayOutAgain) {
+  RectTransform* panel = Panel();
+  auto* layout = panel->gameObject()->AddComponent<VerticalLayoutGroup>();
+  std::vector<RectTransform*> items = Children(panel, 3, {100, 50});
+  RectTransform* late = Box("Late", panel->gameObject(), {}, {100, 40});
+  late->gameObject()->SetActive(false);
+  Step();
+  ExpectTopLeft(items[2], {-200, 200}, {100, 50});
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    Vector2 topLeft;  // of items[2] after the next frame
+  };
+  const Case cases[] = {
+      {"a child resized", [&] { items[0]->SetSizeDelta({100, 80}); }, {-200, 170}},
+      {"a child switched off", [&] { items[1]->gameObject()->SetActive(false); }, {-200, 220}},
+      {"a child switched on", [&] { items[1]->gameObject()->SetActive(true); }, {-200, 170}},
+      {"a child made first", [&] { items[2]->transform().SetAsFirstSibling(); }, {-200, 300}},
+      {"a late child switched on first", [&] {
+         late->transform().SetAsFirstSibling();
+         late->gameObject()->SetActive(true);
+       }, {-200, 260}},
+      {"the own box resized", [&] {
+         layout->SetChildAlignment(TextAnchor::LowerLeft);  // taken at the next reason to lay out
+         panel->SetSizeDelta({400, 800});
+       }, {-200, -220}},  // the 220 high block sits on the bottom edge at -400
+      {"the own box stretched", [&] {
+         panel->SetAnchors({0.5f, 0}, {0.5f, 1});
+         panel->SetSizeDelta({400, 0});
+       }, {-200, -780}},
+      {"the canvas rescaled", [&] { canvas->SetReferenceResolution({2160, 3840}); }, {-200, -1740}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    Step();
+    Rect r = items[2]->GetWorldRect();
+    EXPECT_NEAR(r.x, c.topLeft.x, 1e-3);
+    EXPECT_NEAR(r.y + r.height, c.topLeft.y, 1e-3);
+  }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "UiTest.h"
+#include "engine/core/Objects.h"
 
 using namespace engine;
 
@@ -108,6 +111,90 @@ TEST_F(RectTransformTest, ParentResizeKeepsAnchoredPositionOfEdgeAnchoredChildre
   parent->SetSizeDelta({600, 300});
   EXPECT_EQ(badge->anchoredPosition(), Vector2(-10, -10));
   ExpectRect(badge->ScreenRect(), {540 + 300 - 60, 960 + 150 - 60, 50, 50});
+}
+
+// A box stretched over its parent's whole box.
+RectTransform* Fill(const std::string& name, GameObject* parent) {
+  RectTransform* rt = RectTransform::Of(GameObject::Create(name, parent));
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetSizeDelta({0, 0});
+  return rt;
+}
+
+TEST_F(RectTransformTest, BoxesFollowWhereTheGraphPutsThem) {
+  GameObject* otherObject = GameObject::Create("Other");
+  auto* other = otherObject->AddComponent<Canvas>();
+  other->SetConstantScaleFactor(2);  // a 540x960 box
+  RectTransform* panel = Fill("Panel", canvasObject);
+  RectTransform* fill = Fill("Fill", panel->gameObject());
+  EXPECT_EQ(fill->canvas(), canvas);
+  EXPECT_EQ(fill->size(), Vector2(1080, 1920));
+
+  // Only an ancestor moves: the untouched child finds the new canvas and its size.
+  panel->transform().SetParent(&otherObject->transform(), false);
+  EXPECT_EQ(fill->canvas(), other);
+  EXPECT_EQ(fill->size(), Vector2(540, 960));
+  ExpectRect(fill->ScreenRect(), {0, 0, 1080, 1920});
+
+  // A canvas added above a root canvas makes it a nested one.
+  GameObject* holder = GameObject::Create("Holder");
+  RectTransform* inner = Fill("Inner", holder);
+  auto* innerCanvas = inner->gameObject()->AddComponent<Canvas>();
+  EXPECT_TRUE(innerCanvas->isRootCanvas());
+  EXPECT_EQ(inner->size(), Vector2(1080, 1920));  // a root canvas covers the screen
+  holder->AddComponent<Canvas>();
+  EXPECT_FALSE(innerCanvas->isRootCanvas());
+  EXPECT_EQ(inner->canvas(), holder->GetComponent<Canvas>());
+
+  // A parent that gains a box later is the child's parent box from then on.
+  GameObject* plain = GameObject::Create("Plain", canvasObject);
+  RectTransform* loose = Fill("Loose", plain);
+  EXPECT_EQ(loose->parentRect(), nullptr);
+  EXPECT_EQ(loose->size(), Vector2(0, 0));
+  RectTransform* plainRect = RectTransform::Of(plain);
+  plainRect->SetSizeDelta({300, 200});
+  EXPECT_EQ(loose->parentRect(), plainRect);
+  EXPECT_EQ(loose->size(), Vector2(300, 200));
+
+  // A copy placed elsewhere works its own answers out.
+  GameObject* copy = Objects::Clone(fill->gameObject(), canvasObject);
+  RectTransform* copyRect = copy->GetComponent<RectTransform>();
+  EXPECT_EQ(copyRect->canvas(), canvas);
+  EXPECT_EQ(copyRect->parentRect(), canvas->rectTransform());
+  EXPECT_EQ(copyRect->size(), Vector2(1080, 1920));
+  EXPECT_EQ(fill->size(), Vector2(540, 960));
+}
+
+TEST_F(RectTransformTest, CanvasAndScreenChangesReachKeptSizes) {
+  RectTransform* panel = Fill("Panel", canvasObject);
+  RectTransform* badge = RectTransform::Of(GameObject::Create("Badge", panel->gameObject()));
+  badge->SetAnchors({1, 1}, {1, 1});
+  badge->SetPivot({1, 1});
+  badge->SetSizeDelta({50, 50});
+  ExpectRect(badge->ScreenRect(), {1030, 1870, 50, 50});
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    Vector2 size;  // of the panel, in canvas units
+    Rect badge;    // on the screen
+  };
+  const Case cases[] = {
+      {"reference resolution", [&] { canvas->SetReferenceResolution({540, 960}); }, {540, 960}, {980, 1820, 100, 100}},
+      {"screen size", [] { Screen::SetResolution(2160, 1920); }, {540, 480}, {1960, 1720, 200, 200}},
+      {"match", [&] { canvas->SetMatchWidthOrHeight(1); }, {1080, 960}, {2060, 1820, 100, 100}},
+      {"match mode", [&] { canvas->SetScreenMatchMode(Canvas::ScreenMatchMode::Shrink); }, {540, 480}, {1960, 1720, 200, 200}},
+      {"constant factor", [&] {
+         canvas->SetScaleMode(Canvas::ScaleMode::ConstantPixelSize);
+         canvas->SetConstantScaleFactor(0.5f);
+       }, {4320, 3840}, {2135, 1895, 25, 25}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    EXPECT_EQ(panel->size(), c.size);
+    ExpectRect(badge->ScreenRect(), c.badge);
+  }
 }
 
 }  // namespace
