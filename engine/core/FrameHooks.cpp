@@ -1,6 +1,7 @@
 #include "engine/core/FrameHooks.h"
 
-#include <memory>
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -9,73 +10,73 @@ struct Hook {
   int id;
   FrameHooks::Phase phase;
   std::function<void()> fn;
+  std::shared_ptr<const void> keep;
+  uint64_t removedAt = 0;  // removal stamp while a run is going on; 0 while the hook is in
 };
 struct State {
+  // Boxed so that a hook being called never moves when another one is added.
   std::vector<std::unique_ptr<Hook>> hooks;
   int nextId = 1;
-  int running = 0;  // Run calls in progress
-  // Hooks removed while a Run is in progress: that pass still holds them.
-  std::vector<std::unique_ptr<Hook>> removed;
+  int running = 0;        // nested runs going on
+  uint64_t removals = 0;  // stamps removals made during a run
+  bool removedDuringRun = false;
 };
 State& S() {
   static State s;
   return s;
 }
 
-void Drop(State& s, std::vector<std::unique_ptr<Hook>>::iterator it) {
-  if (s.running > 0) s.removed.push_back(std::move(*it));
-  s.hooks.erase(it);
+// During a run a removed hook stays in the list (a run that began before still calls it) until
+// the outermost run ends.
+void Drop(Hook& h) {
+  State& s = S();
+  if (h.removedAt != 0) return;
+  h.removedAt = ++s.removals;
+  s.removedDuringRun = true;
 }
 }  // namespace
 
-int FrameHooks::Add(Phase phase, std::function<void()> hook) {
-  int id = S().nextId++;
-  S().hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook)}));
+int FrameHooks::Add(Phase phase, std::function<void()> hook, std::shared_ptr<const void> keep) {
+  State& s = S();
+  int id = s.nextId++;
+  s.hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook), std::move(keep)}));
   return id;
 }
 
 void FrameHooks::Remove(int id) {
   State& s = S();
-  for (auto it = s.hooks.begin(); it != s.hooks.end(); ++it) {
-    if ((*it)->id == id) {
-      Drop(s, it);
-      return;
-    }
+  if (s.running == 0) {
+    std::erase_if(s.hooks, [id](const std::unique_ptr<Hook>& h) { return h->id == id; });
+    return;
+  }
+  for (auto& h : s.hooks) {
+    if (h->id == id) Drop(*h);
   }
 }
 
-// A pass runs the hooks there were when it began: one added meanwhile waits for the next pass,
-// one removed meanwhile still runs in this one.
 void FrameHooks::Run(Phase phase) {
   State& s = S();
-  constexpr size_t kInline = 16;
-  Hook* inlineList[kInline];
-  std::vector<Hook*> longList;
-  Hook** list = inlineList;
-  size_t count = 0;
-  if (s.hooks.size() > kInline) {
-    longList.resize(s.hooks.size());
-    list = longList.data();
+  const size_t count = s.hooks.size();
+  const uint64_t begun = s.removals;  // hooks removed after this stamp still run now
+  ++s.running;
+  for (size_t i = 0; i < count; ++i) {
+    Hook& h = *s.hooks[i];
+    if (h.phase != phase || !h.fn || (h.removedAt != 0 && h.removedAt <= begun)) continue;
+    h.fn();
   }
-  for (const auto& h : s.hooks) {
-    if (h->phase == phase) list[count++] = h.get();
+  if (--s.running == 0 && s.removedDuringRun) {
+    s.removedDuringRun = false;
+    std::erase_if(s.hooks, [](const std::unique_ptr<Hook>& h) { return h->removedAt != 0; });
   }
-  struct Pass {
-    State& s;
-    explicit Pass(State& state) : s(state) { ++s.running; }
-    ~Pass() {
-      if (--s.running == 0) s.removed.clear();
-    }
-  } pass(s);
-  for (size_t i = 0; i < count; ++i) list[i]->fn();
 }
 
 void FrameHooks::Reset() {
   State& s = S();
-  if (s.running > 0) {
-    for (auto& h : s.hooks) s.removed.push_back(std::move(h));
+  if (s.running == 0) {
+    s.hooks.clear();
+    return;
   }
-  s.hooks.clear();
+  for (auto& h : s.hooks) Drop(*h);
 }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ void Object::Unregister() {
   destroyed_ = true;
   ++graphVersion_;
   ++destroyedCount_;
+  orphanSteps_ += steps_;
+  orphanCalls_ += calls_;
+  steps_ = calls_ = 0;
   ObjectTable::Remove(refIndex_, refGeneration_);
 }
 

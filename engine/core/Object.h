@@ -42,10 +42,17 @@ class Object {
  private:
   friend class World;
   friend class Transform;
+  friend struct SchedulerTally;
   void Unregister();
 
   static inline uint64_t graphVersion_ = 0;
   static inline uint64_t destroyedCount_ = 0;
+  // Steps and delayed calls still to run that belong to a destroyed object, and how many
+  // belong to this one; kept by the Scheduler, moved over here when this one is destroyed.
+  static inline uint64_t orphanSteps_ = 0;
+  static inline uint64_t orphanCalls_ = 0;
+  uint32_t steps_ = 0;
+  uint32_t calls_ = 0;
 
   std::string name_;
   uint32_t refIndex_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -45,30 +46,22 @@ struct Call {
   std::function<void()> fn;
 };
 
-// Entries with an owner that is gone are dropped by every StopAll / CancelAll. Owners only go
-// when something is destroyed, so an entry found alive by the last sweep stays alive until the
-// destroyed count moves; only entries made since then need a look-up.
-struct OrphanSweep {
-  uint64_t destroyed = ~uint64_t{0};  // Object::destroyedCount() at the last sweep
-  uint64_t checkedBelow = 0;          // ids below this were looked at by it
-
-  // From which id on entries must be looked up, and notes the sweep as done up to nextId.
-  uint64_t Begin(uint64_t nextId) {
-    uint64_t from = destroyed == Object::destroyedCount() ? checkedBelow : 0;
-    destroyed = Object::destroyedCount();
-    checkedBelow = nextId;
-    return from;
-  }
-};
-
 struct State {
   std::vector<std::unique_ptr<Step>> steps;
   std::vector<std::unique_ptr<Call>> calls;
-  OrphanSweep stepSweep;
-  OrphanSweep callSweep;
   uint64_t nextId = 1;
   uint64_t eofSerial = 0;  // counts end-of-frame phases, so a wait asked during one waits for the next
   Step* current = nullptr;
+  size_t finishedSteps = 0;   // finished, still in the list
+  size_t cancelledCalls = 0;  // cancelled, still in the list
+  // Unfinished steps waiting for a fixed step / for the end of the frame: a phase nobody waits
+  // for skips its walk.
+  size_t fixedWaits = 0;
+  size_t endOfFrameWaits = 0;
+  // No live call is due before these (a bound: a cancelled call may have set it, then one
+  // frame walks the list for nothing and sets it right).
+  int64_t earliestDueNs = INT64_MAX;
+  int64_t earliestUnscaledDueNs = INT64_MAX;
 };
 
 State& S() {
@@ -76,23 +69,86 @@ State& S() {
   return s;
 }
 
+}  // namespace
+
+// How many live steps and calls each owner has, and how many belong to owners already gone
+// (an object moves its own counts to the gone ones when it is destroyed). Every entry counts
+// from when it is made until it is finished or cancelled, so an owner with nothing pending is
+// passed over without a walk, and while nothing is orphaned no entry needs a look-up.
+struct SchedulerTally {
+  static uint32_t Steps(const Object* live) { return live->steps_; }
+  static uint32_t Calls(const Object* live) { return live->calls_; }
+  static uint64_t OrphanSteps() { return Object::orphanSteps_; }
+  static uint64_t OrphanCalls() { return Object::orphanCalls_; }
+
+  // owner: the object given when the entry was made (maybe destroyed already).
+  static void Made(Object* owner, bool step) {
+    if (!owner) return;
+    if (owner->destroyed()) {
+      ++(step ? Object::orphanSteps_ : Object::orphanCalls_);
+    } else {
+      ++(step ? owner->steps_ : owner->calls_);
+    }
+  }
+  static void Done(bool hasOwner, const Ref<Object>& owner, bool step) {
+    if (!hasOwner) return;
+    if (Object* o = owner.Get()) {
+      --(step ? o->steps_ : o->calls_);
+    } else {
+      --(step ? Object::orphanSteps_ : Object::orphanCalls_);
+    }
+  }
+  // Everything pending was dropped at once.
+  static void Cleared(const std::vector<std::unique_ptr<Step>>& steps, const std::vector<std::unique_ptr<Call>>& calls) {
+    for (const auto& st : steps) {
+      if (!st->finished && st->hasOwner) {
+        if (Object* o = st->owner.Get()) o->steps_ = 0;
+      }
+    }
+    for (const auto& c : calls) {
+      if (!c->cancelled && c->hasOwner) {
+        if (Object* o = c->owner.Get()) o->calls_ = 0;
+      }
+    }
+    Object::orphanSteps_ = Object::orphanCalls_ = 0;
+  }
+};
+
+namespace {
+
 int64_t ToNs(double seconds) {
   if (!(seconds > 0)) return 0;
   return static_cast<int64_t>(std::llround(seconds * 1e9));
 }
 
-bool OwnerGone(bool hasOwner, const Ref<Object>& owner) { return hasOwner && !owner; }
+// Only an orphaned entry can have a gone owner: while there is none, nothing is looked up.
+bool OwnerGone(bool hasOwner, const Ref<Object>& owner, bool step) {
+  if (!hasOwner) return false;
+  if ((step ? SchedulerTally::OrphanSteps() : SchedulerTally::OrphanCalls()) == 0) return false;
+  return !owner;
+}
 
 // The handle of owner while it lives (a destroyed owner's entries are gone-owner entries).
 Ref<Object> HandleOf(const Object* owner) { return Ref<Object>(const_cast<Object*>(owner)); }
 
-// Owned by owner (by handle, no look-up) or by something gone; entries older than from were
-// found alive by a sweep since which nothing was destroyed.
-template <class Entry>
-bool OwnedOrOrphan(const Entry& e, const Ref<Object>& owner, bool ownerLive, uint64_t from) {
-  if (!e.hasOwner) return false;
-  if (ownerLive && e.owner.IsSameHandle(owner)) return true;
-  return e.id >= from && !e.owner;
+size_t* WaitCount(WaitKind kind) {
+  State& s = S();
+  if (kind == WaitKind::Fixed) return &s.fixedWaits;
+  if (kind == WaitKind::EndOfFrame) return &s.endOfFrameWaits;
+  return nullptr;
+}
+
+void SetWaitKind(Step& step, WaitKind kind) {
+  if (size_t* n = WaitCount(step.wait.kind)) --*n;
+  step.wait.kind = kind;
+  if (size_t* n = WaitCount(kind)) ++*n;
+}
+
+void CancelCall(Call& c) {
+  if (c.cancelled) return;
+  c.cancelled = true;
+  ++S().cancelledCalls;
+  SchedulerTally::Done(c.hasOwner, c.owner, false);
 }
 
 Step* FindStep(uint64_t id) {
@@ -103,7 +159,11 @@ Step* FindStep(uint64_t id) {
 }
 
 void Finish(Step& step) {
+  if (step.finished) return;
   step.finished = true;
+  ++S().finishedSteps;
+  SetWaitKind(step, WaitKind::None);
+  SchedulerTally::Done(step.hasOwner, step.owner, true);
   if (step.root) {
     step.root.destroy();
     step.root = {};
@@ -115,6 +175,7 @@ void Resume(Step& step) {
   Step* previous = s.current;
   s.current = &step;
   step.running = true;
+  SetWaitKind(step, WaitKind::None);
   step.wait = {};
   step.top.resume();
   step.running = false;
@@ -130,51 +191,81 @@ void Resume(Step& step) {
       }
     }
     Finish(step);
-  } else if (step.stopRequested || OwnerGone(step.hasOwner, step.owner)) {
+  } else if (step.stopRequested || OwnerGone(step.hasOwner, step.owner, true)) {
     Finish(step);
   }
 }
 
-bool Ready(const Step& step, WaitKind phase) {
+// The clock as steps see it; read again after each resume, which may run anything.
+struct Now {
+  int frame;
+  int64_t timeNs;
+  int64_t unscaledNs;
+  uint64_t eofSerial;
+  static Now Read() { return {Time::frameCount(), Time::TimeNs(), Time::UnscaledTimeNs(), S().eofSerial}; }
+};
+
+bool Ready(const Step& step, WaitKind phase, const Now& now) {
   const Scheduler::Wait& w = step.wait;
-  bool laterFrame = Time::frameCount() > w.startFrame;
   switch (w.kind) {
-    case WaitKind::Seconds: return phase == WaitKind::NextFrame && laterFrame && Time::TimeNs() >= w.deadlineNs;
-    case WaitKind::Realtime:
-      return phase == WaitKind::NextFrame && laterFrame && Time::UnscaledTimeNs() >= w.deadlineNs;
-    case WaitKind::NextFrame: return phase == WaitKind::NextFrame && laterFrame;
-    case WaitKind::Until: return phase == WaitKind::NextFrame && laterFrame && w.condition();
-    case WaitKind::While: return phase == WaitKind::NextFrame && laterFrame && !w.condition();
-    case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame && w.eofSerial < S().eofSerial;
+    case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame && w.eofSerial < now.eofSerial;
     case WaitKind::Fixed: return phase == WaitKind::Fixed;
     case WaitKind::None: return false;
+    default: break;
   }
-  return false;
+  if (phase != WaitKind::NextFrame || now.frame <= w.startFrame) return false;
+  switch (w.kind) {
+    case WaitKind::Seconds: return now.timeNs >= w.deadlineNs;
+    case WaitKind::Realtime: return now.unscaledNs >= w.deadlineNs;
+    case WaitKind::NextFrame: return true;
+    case WaitKind::Until: return w.condition();
+    case WaitKind::While: return !w.condition();
+    default: return false;
+  }
+}
+
+void DropFinished() {
+  State& s = S();
+  if (s.finishedSteps == 0) return;
+  s.finishedSteps = 0;
+  std::erase_if(s.steps, [](const std::unique_ptr<Step>& st) { return st->finished && !st->running; });
+  for (const auto& st : s.steps) s.finishedSteps += st->finished ? 1 : 0;
 }
 
 void RunSteps(WaitKind phase) {
   State& s = S();
+  // A phase nobody waits for has nothing to resume; a gone owner's step still ends in any phase.
+  size_t* waiting = WaitCount(phase);
+  if (waiting && *waiting == 0 && SchedulerTally::OrphanSteps() == 0) {
+    DropFinished();
+    return;
+  }
+  Now now = Now::Read();
   size_t count = s.steps.size();  // steps started during this pass already ran to their first wait
   for (size_t i = 0; i < count; ++i) {
     Step& step = *s.steps[i];
     if (step.finished || step.running) continue;
-    if (OwnerGone(step.hasOwner, step.owner)) {
+    if (OwnerGone(step.hasOwner, step.owner, true)) {
       Finish(step);
       continue;
     }
-    if (Ready(step, phase)) Resume(step);
+    if (Ready(step, phase, now)) {
+      Resume(step);
+      now = Now::Read();
+    }
   }
-  std::erase_if(s.steps, [](const std::unique_ptr<Step>& st) { return st->finished && !st->running; });
+  DropFinished();
 }
 
 Scheduler::Wait& BeginWait(WaitKind kind) {
-  Scheduler::Wait* w = Scheduler::CurrentWait();
+  Step* step = S().current;
   static Scheduler::Wait orphan;  // awaited outside a started step: nothing will resume it
-  if (!w) {
+  if (!step) {
     Log::Error("A step waited without being started by the scheduler; it will never resume");
     return orphan;
   }
-  w->kind = kind;
+  Scheduler::Wait* w = &step->wait;
+  SetWaitKind(*step, kind);
   w->startFrame = Time::frameCount();
   w->eofSerial = S().eofSerial;
   return *w;
@@ -232,6 +323,7 @@ Coroutine Scheduler::Start(Routine routine, Object* owner, std::string name) {
   step->name = std::move(name);
   step->root = routine.Release();
   step->top = step->root;
+  SchedulerTally::Made(owner, true);
   Step* raw = step.get();
   S().steps.push_back(std::move(step));
   uint64_t id = raw->id;
@@ -239,34 +331,44 @@ Coroutine Scheduler::Start(Routine routine, Object* owner, std::string name) {
   return Coroutine(id);
 }
 
-void Scheduler::Stop(Coroutine coroutine) {
-  Step* step = FindStep(coroutine.id());
-  if (!step) return;
-  if (step->running) {
-    step->stopRequested = true;
+namespace {
+void StopStep(Step& step) {
+  if (step.running) {
+    step.stopRequested = true;
   } else {
-    Finish(*step);
+    Finish(step);
   }
+}
+}  // namespace
+
+void Scheduler::Stop(Coroutine coroutine) {
+  if (Step* step = FindStep(coroutine.id())) StopStep(*step);
 }
 
 void Scheduler::StopNamed(const Object* owner, std::string_view name) {
-  for (auto& s : S().steps) {
-    if (!s->finished && s->owner.Get() == owner && s->name == name) Stop(Coroutine(s->id));
+  State& state = S();
+  for (size_t i = 0, n = state.steps.size(); i < n; ++i) {
+    Step& st = *state.steps[i];
+    if (!st.finished && st.owner.Get() == owner && st.name == name) StopStep(st);
   }
 }
 
 void Scheduler::StopAll(const Object* owner) {
+  if (SchedulerTally::OrphanSteps() == 0 && (!owner || owner->destroyed() || SchedulerTally::Steps(owner) == 0)) return;
   State& state = S();
   Ref<Object> handle = HandleOf(owner);
   bool live = static_cast<bool>(handle);
-  uint64_t from = state.stepSweep.Begin(state.nextId);
-  for (auto& s : state.steps) {
-    if (s->finished || !OwnedOrOrphan(*s, handle, live, from)) continue;
-    if (s->running) {
-      s->stopRequested = true;
-    } else {
-      Finish(*s);
-    }
+  uint64_t left = (live ? SchedulerTally::Steps(owner) : 0) + SchedulerTally::OrphanSteps();
+  if (left == 0) return;
+  // Finishing a step may run destructors that destroy more owners; then every entry is looked at.
+  const uint64_t destroyed = Object::destroyedCount();
+  for (size_t i = 0, n = state.steps.size(); i < n && (left > 0 || destroyed != Object::destroyedCount()); ++i) {
+    Step& st = *state.steps[i];
+    if (st.finished || !st.hasOwner) continue;
+    bool match = (live && st.owner.IsSameHandle(handle)) || OwnerGone(true, st.owner, true);
+    if (!match) continue;
+    --left;
+    StopStep(st);
   }
 }
 
@@ -285,8 +387,9 @@ void Coroutine::Stop() const { Scheduler::Stop(*this); }
 
 uint64_t Scheduler::After(double seconds, std::function<void()> fn, Object* owner, CallOptions options) {
   if (!fn) return 0;
+  State& s = S();
   auto call = std::make_unique<Call>();
-  call->id = S().nextId++;
+  call->id = s.nextId++;
   call->owner = Ref<Object>(owner);
   call->hasOwner = owner != nullptr;
   call->name = std::move(options.name);
@@ -294,30 +397,39 @@ uint64_t Scheduler::After(double seconds, std::function<void()> fn, Object* owne
   call->dueNs = (options.unscaled ? Time::UnscaledTimeNs() : Time::TimeNs()) + ToNs(seconds);
   call->repeatNs = options.repeatEvery > 0 ? std::max<int64_t>(1, ToNs(options.repeatEvery)) : 0;
   call->fn = std::move(fn);
+  int64_t& earliest = call->unscaled ? s.earliestUnscaledDueNs : s.earliestDueNs;
+  earliest = std::min(earliest, call->dueNs);
+  SchedulerTally::Made(owner, false);
   uint64_t id = call->id;
-  S().calls.push_back(std::move(call));
+  s.calls.push_back(std::move(call));
   return id;
 }
 
 void Scheduler::Cancel(uint64_t callId) {
   for (auto& c : S().calls) {
-    if (c->id == callId) c->cancelled = true;
+    if (c->id == callId) CancelCall(*c);
   }
 }
 
 void Scheduler::CancelNamed(const Object* owner, std::string_view name) {
   for (auto& c : S().calls) {
-    if (c->owner.Get() == owner && c->name == name) c->cancelled = true;
+    if (c->owner.Get() == owner && c->name == name) CancelCall(*c);
   }
 }
 
 void Scheduler::CancelAll(const Object* owner) {
+  if (SchedulerTally::OrphanCalls() == 0 && (!owner || owner->destroyed() || SchedulerTally::Calls(owner) == 0)) return;
   State& state = S();
   Ref<Object> handle = HandleOf(owner);
   bool live = static_cast<bool>(handle);
-  uint64_t from = state.callSweep.Begin(state.nextId);
-  for (auto& c : state.calls) {
-    if (!c->cancelled && OwnedOrOrphan(*c, handle, live, from)) c->cancelled = true;
+  uint64_t left = (live ? SchedulerTally::Calls(owner) : 0) + SchedulerTally::OrphanCalls();
+  for (size_t i = 0, n = state.calls.size(); i < n && left > 0; ++i) {
+    Call& c = *state.calls[i];
+    if (c.cancelled || !c.hasOwner) continue;
+    if ((live && c.owner.IsSameHandle(handle)) || OwnerGone(true, c.owner, false)) {
+      --left;
+      CancelCall(c);
+    }
   }
 }
 
@@ -336,32 +448,54 @@ int Scheduler::PendingCount() {
 
 // --- phases ---
 
-void Scheduler::RunFrame() {
+namespace {
+void FireDueCalls(int64_t nowNs, int64_t nowUnscaledNs) {
   State& s = S();
   // Due calls fire in order of due time, then of scheduling; calls made while firing wait a frame.
   std::vector<Call*> due;
+  int64_t earliest = INT64_MAX, earliestUnscaled = INT64_MAX;
   for (auto& c : s.calls) {
     if (c->cancelled) continue;
-    int64_t now = c->unscaled ? Time::UnscaledTimeNs() : Time::TimeNs();
-    if (c->dueNs <= now) due.push_back(c.get());
+    if (c->dueNs <= (c->unscaled ? nowUnscaledNs : nowNs)) {
+      due.push_back(c.get());
+    } else {
+      int64_t& e = c->unscaled ? earliestUnscaled : earliest;
+      e = std::min(e, c->dueNs);
+    }
   }
-  std::stable_sort(due.begin(), due.end(), [](const Call* a, const Call* b) { return a->dueNs < b->dueNs; });
+  s.earliestDueNs = earliest;
+  s.earliestUnscaledDueNs = earliestUnscaled;
+  if (due.size() > 1) {
+    std::stable_sort(due.begin(), due.end(), [](const Call* a, const Call* b) { return a->dueNs < b->dueNs; });
+  }
   for (Call* c : due) {
     if (c->cancelled) continue;
-    if (OwnerGone(c->hasOwner, c->owner)) {
-      c->cancelled = true;
+    if (OwnerGone(c->hasOwner, c->owner, false)) {
+      CancelCall(*c);
       continue;
     }
     if (c->repeatNs > 0) {
       c->dueNs += c->repeatNs;
+      int64_t& e = c->unscaled ? s.earliestUnscaledDueNs : s.earliestDueNs;
+      e = std::min(e, c->dueNs);
       c->fn();
     } else {
-      c->cancelled = true;
+      CancelCall(*c);
       std::function<void()> fn = std::move(c->fn);
       fn();
     }
   }
-  std::erase_if(s.calls, [](const std::unique_ptr<Call>& c) { return c->cancelled; });
+}
+}  // namespace
+
+void Scheduler::RunFrame() {
+  State& s = S();
+  const int64_t nowNs = Time::TimeNs(), nowUnscaledNs = Time::UnscaledTimeNs();
+  if (s.earliestDueNs <= nowNs || s.earliestUnscaledDueNs <= nowUnscaledNs) FireDueCalls(nowNs, nowUnscaledNs);
+  if (s.cancelledCalls > 0) {
+    s.cancelledCalls = 0;
+    std::erase_if(s.calls, [](const std::unique_ptr<Call>& c) { return c->cancelled; });
+  }
   RunSteps(WaitKind::NextFrame);
 }
 
@@ -374,16 +508,18 @@ void Scheduler::RunEndOfFrame() {
 
 void Scheduler::Reset() {
   State& s = S();
+  SchedulerTally::Cleared(s.steps, s.calls);
   for (auto& step : s.steps) {
     if (step->root && !step->running) step->root.destroy();
     step->root = {};
   }
   s.steps.clear();
   s.calls.clear();
-  s.stepSweep = {};
-  s.callSweep = {};
   s.current = nullptr;
   s.eofSerial = 0;
+  s.finishedSteps = s.cancelledCalls = 0;
+  s.fixedWaits = s.endOfFrameWaits = 0;
+  s.earliestDueNs = s.earliestUnscaledDueNs = INT64_MAX;
 }
 
 }  // namespace engine

@@ -18,9 +18,7 @@ class AppSession {
     if (!alive_.expired()) return false;
     auto token = std::make_shared<char>(0);
     alive_ = token;
-    FrameHooks::Add(phase, [token, tick = std::move(tick)] {
-      if (tick) tick();
-    });
+    FrameHooks::Add(phase, std::move(tick), std::move(token));
     return true;
   }
 

@@ -38,6 +38,7 @@ Sequence::Item Sequence::Adopt(float atTime, TweenHandle tween) {
   }
   if (tween->speedBased_) Log::Warning("Inside a sequence a speed-based tween takes its speed as its duration");
   tween->parent_ = this;
+  ++ended_;  // it leaves the manager's own list
   tween->playing_ = true;
   float end = atTime + static_cast<float>(tween->Span());
   duration_ = std::max(duration_, end);
@@ -186,6 +187,7 @@ void Sequence::Release() {
   for (Item& item : items_) {
     if (!item.tween) continue;
     item.tween->active_ = item.tween->playing_ = false;
+    ++ended_;
     item.tween->Release();
   }
   items_.clear();

@@ -171,6 +171,7 @@ void Tween::Kill(bool complete) {
 
 void Tween::Die() {
   active_ = false;
+  ++ended_;
   playing_ = false;
   OnKilled();
   Fire(onKill_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -175,6 +176,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Sequence* parent_ = nullptr;
 
   static inline int firing_ = 0;  // callbacks running right now, across all tweens
+  // Moves whenever a tween dies or joins a sequence: the manager's list changes only then.
+  static inline uint64_t ended_ = 0;
 };
 
 }  // namespace engine

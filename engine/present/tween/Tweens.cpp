@@ -24,6 +24,7 @@ struct State {
   std::vector<TweenHandle> tweens;
   int walking = 0;          // nested walks over the list
   bool resetPending = false;
+  uint64_t compactedAt = 0;  // Tween::ended_ at the last compaction
 };
 
 State& S() {
@@ -47,16 +48,21 @@ std::shared_ptr<Tweener<T>> Make(std::function<T()> getter, std::function<void(T
   return std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration);
 }
 
-// Tweens of a transform target it, and so die with its object.
-std::shared_ptr<Tweener<Vector3>> VectorOf(Transform& t, Channel c, Vector3 end, float duration) {
-  auto tween = Make<Vector3>([&t, c] { return (t.*c.get)(); }, [&t, c](Vector3 v) { (t.*c.set)(v); }, end, duration);
+// Tweens of a transform target it, and so die with its object. The accessors capture two
+// pointers only (c is one of the channels above), small enough to live inside the
+// std::function without an allocation.
+std::shared_ptr<Tweener<Vector3>> VectorOf(Transform& t, const Channel& c, Vector3 end, float duration) {
+  Transform* target = &t;
+  const Channel* channel = &c;
+  auto tween = Make<Vector3>([target, channel] { return (target->*channel->get)(); },
+                             [target, channel](Vector3 v) { (target->*channel->set)(v); }, end, duration);
   tween->SetTarget(&t);
   return tween;
 }
 
 float& AxisOf(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-std::shared_ptr<Tweener<float>> AxisOf(Transform& t, Channel c, int axis, float end, float duration) {
+std::shared_ptr<Tweener<float>> AxisOf(Transform& t, const Channel& c, int axis, float end, float duration) {
   auto tween = Make<float>(
       [&t, c, axis] {
         Vector3 v = (t.*c.get)();
@@ -132,12 +138,14 @@ void Tweens::Step() {
   if (s.walking > 0) return;
   if (s.resetPending) {
     DropAll();
-  } else {
+  } else if (Tween::ended_ != s.compactedAt) {
     Compact();
   }
 }
 
 void Tweens::Compact() {
+  // A tween leaves the list only by dying or joining a sequence, both of which move ended_.
+  S().compactedAt = Tween::ended_;
   std::erase_if(S().tweens, [](const TweenHandle& t) {
     if (t->active_) return t->parent_ != nullptr;
     t->Release();
@@ -250,7 +258,7 @@ TweenHandle Tweens::ScaleZ(Transform& t, float to, float duration) {
 }
 
 namespace {
-std::shared_ptr<Tweener<Vector3>> RotationOf(Transform& t, Channel c, Vector3 euler, float duration, RotateMode mode) {
+std::shared_ptr<Tweener<Vector3>> RotationOf(Transform& t, const Channel& c, Vector3 euler, float duration, RotateMode mode) {
   auto tween = VectorOf(t, c, euler, duration);
   if (mode == RotateMode::Fast) {
     tween->SetShape({}, [](Vector3& start, Vector3& end, bool) {
@@ -272,7 +280,7 @@ TweenHandle Tweens::RotateLocal(Transform& t, Vector3 euler, float duration, Rot
 // --- punches and shakes (linear unless given an ease: the swing carries its own shape) ---
 
 namespace {
-TweenHandle PunchVector(Transform& t, Channel c, Vector3 punch, float duration, int vibrato, float elasticity) {
+TweenHandle PunchVector(Transform& t, const Channel& c, Vector3 punch, float duration, int vibrato, float elasticity) {
   auto tween = VectorOf(t, c, punch, duration);
   int swings = Swings(vibrato, duration);
   elasticity = std::clamp(elasticity, 0.f, 1.f);
@@ -294,7 +302,7 @@ TweenHandle Turn(Transform& t, float duration, std::function<Vector3(float)> off
   return tween;
 }
 
-TweenHandle ShakeVector(Transform& t, Channel c, ShakeCurve curve, float duration) {
+TweenHandle ShakeVector(Transform& t, const Channel& c, ShakeCurve curve, float duration) {
   auto tween = VectorOf(t, c, Vector3{}, duration);
   tween->SetShape(
       [curve = std::move(curve)](const Vector3& start, const Vector3&, float e) { return start + curve.At(e); });
@@ -343,7 +351,7 @@ TweenHandle Tweens::ShakeRotation(Transform& t, float duration, Vector3 strength
 // --- jumps and paths ---
 
 namespace {
-TweenHandle JumpOf(Transform& t, Channel c, Vector3 end, float power, int jumps, float duration) {
+TweenHandle JumpOf(Transform& t, const Channel& c, Vector3 end, float power, int jumps, float duration) {
   if (jumps < 1) {
     Log::Warning("A jump needs at least one hop; it makes one");
     jumps = 1;
@@ -355,7 +363,7 @@ TweenHandle JumpOf(Transform& t, Channel c, Vector3 end, float power, int jumps,
   return tween;
 }
 
-TweenHandle PathOf(Transform& t, Channel c, std::vector<Vector3> points, float duration, PathType type) {
+TweenHandle PathOf(Transform& t, const Channel& c, std::vector<Vector3> points, float duration, PathType type) {
   if (points.empty()) Log::Warning("A path tween got no points; it stays where it is");
   Vector3 last = points.empty() ? Vector3{} : points.back();
   auto tween = VectorOf(t, c, last, duration);

@@ -211,6 +211,113 @@ TEST_F(StepTest, StopAllAndCancelAllDropTheOwnersEntriesAndThoseOfGoneOwners) {
   EXPECT_EQ(Scheduler::RunningCount(), steps - 2);
 }
 
+// Owners destroyed from inside a call that is firing: their other calls due in the same frame,
+// their steps and a repeating call never run again, and once everything is gone the pending
+// counts are back to nothing (so the next owner's entries are still found and dropped).
+TEST_F(StepTest, EntriesOfOwnersDestroyedWhileCallsFireNeverRun) {
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B");
+  std::vector<std::string> ran;
+  Scheduler::After(0, [&] {
+    ran.push_back("a1");
+    Objects::DestroyImmediate(a);
+    Objects::DestroyImmediate(b);
+  }, a);
+  Scheduler::After(0, [&] { ran.push_back("a2"); }, a);
+  Scheduler::After(0, [&] { ran.push_back("b"); }, b);
+  Scheduler::After(0, [&] { ran.push_back("b-repeat"); }, b, {.name = {}, .repeatEvery = 0.01});
+  Scheduler::After(0, [&] { ran.push_back("free"); });
+  auto marks = [](std::vector<std::string>* out) -> Routine {
+    while (true) {
+      co_await NextFrame{};
+      out->push_back("b-step");
+    }
+  };
+  Scheduler::Start(marks(&ran), b);
+  Step(3);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a1", "free"}));
+  EXPECT_EQ(Scheduler::PendingCount(), 0);
+  EXPECT_EQ(Scheduler::RunningCount(), 0);
+
+  GameObject* c = GameObject::Create("C");
+  Scheduler::After(0.05, [&] { ran.push_back("c"); }, c);
+  Scheduler::Start(marks(&ran), c);
+  Objects::DestroyImmediate(c);
+  EXPECT_EQ(Scheduler::PendingCount(), 0);
+  EXPECT_EQ(Scheduler::RunningCount(), 0);
+  StepSeconds(0.2);
+  EXPECT_EQ(ran.size(), 2u);
+}
+
+// An owner that goes away outside the scene (no one stops its entries) leaves them to owners
+// already gone: they are dropped when due, and never run.
+TEST_F(StepTest, EntriesOfAnOwnerDeletedOutsideTheSceneNeverRun) {
+  struct Loose : Object {
+    Loose() : Object("Loose") {}
+  };
+  int calls = 0, steps = 0;
+  auto* loose = new Loose;
+  Scheduler::After(0.05, [&] { ++calls; }, loose);
+  Scheduler::After(0, [&] { ++calls; }, loose, {.name = {}, .repeatEvery = 0.02});
+  auto counting = [](int* n) -> Routine {
+    while (true) {
+      co_await NextFixedStep{};
+      ++*n;
+    }
+  };
+  Scheduler::Start(counting(&steps), loose);
+  Step();
+  EXPECT_EQ(calls, 1);
+  int stepsBefore = steps;
+  delete loose;
+  EXPECT_EQ(Scheduler::PendingCount(), 2) << "still counted until a sweep or their time";
+  StepSeconds(0.2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(steps, stepsBefore);
+  EXPECT_EQ(Scheduler::PendingCount(), 0);
+  EXPECT_EQ(Scheduler::RunningCount(), 0);
+}
+
+// A phase with no step waiting for it is skipped; steps that move between the phases, or are
+// stopped while waiting for one, leave it correctly counted.
+TEST_F(StepTest, StepsMovingBetweenPhasesResumeInEach) {
+  struct Late : Component {
+    std::vector<std::string>* out = nullptr;
+    void LateUpdate() override { out->push_back("late"); }
+  };
+  std::vector<std::string> log;
+  host()->gameObject()->AddComponent<Late>()->out = &log;
+  auto cycle = [](std::vector<std::string>* out) -> Routine {
+    for (int i = 0; i < 2; ++i) {
+      co_await NextFixedStep{};
+      out->push_back("fixed");
+      co_await EndOfFrame{};
+      out->push_back("eof");
+      co_await NextFrame{};
+      out->push_back("frame");
+    }
+  };
+  auto waitsFixed = []() -> Routine {
+    while (true) co_await NextFixedStep{};
+  };
+  auto waitsEnd = []() -> Routine {
+    while (true) co_await EndOfFrame{};
+  };
+  Coroutine fixed = host()->StartCoroutine(waitsFixed());
+  Coroutine end = host()->StartCoroutine(waitsEnd());
+  fixed.Stop();
+  end.Stop();
+  host()->StartCoroutine(cycle(&log));
+  Time::SetFixedDeltaTime(1.f / 60);
+  Step(6);
+  std::vector<std::string> seen;
+  for (const std::string& e : log) {
+    if (e != "late") seen.push_back(e);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"fixed", "eof", "frame", "fixed", "eof", "frame"}));
+  EXPECT_EQ(Scheduler::RunningCount(), 0);
+}
+
 TEST_F(StepTest, CallsScheduledWhileFiringWaitForTheNextFrame) {
   std::vector<int> frames;
   Scheduler::After(0, [&] {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,50 @@ TEST_F(TweenTest, ACallbackMayKillOrResetItsOwnTween) {
   Step();
   EXPECT_EQ(calls, 2);
   EXPECT_FALSE(resetting->IsActive());
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+// A dead tween lets go of what its functions hold at the end of the next step, however it died:
+// between frames, or inside another tween's callback during the step.
+TEST_F(TweenTest, ADeadTweenIsLetGoAtTheEndOfTheNextStep) {
+  auto held = std::make_shared<int>(0);
+  TweenHandle between = Tweens::Float(0, 1, 10, [held](float) {});
+  TweenHandle during = Tweens::Float(0, 1, 10, [held](float) {});
+  Tweens::Float(0, 1, 10, [](float) {})->OnUpdate([&] {
+    if (Time::frameCount() == 3) during->Kill();
+  });
+  Step();
+  EXPECT_EQ(held.use_count(), 3);
+  between->Kill();
+  EXPECT_EQ(held.use_count(), 3) << "kept until the step";
+  Step();
+  EXPECT_EQ(held.use_count(), 2);
+  Step();
+  EXPECT_FALSE(during->IsActive());
+  EXPECT_EQ(held.use_count(), 1) << "killed during the step, dropped at its end";
+  EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
+// A tween that joins a sequence leaves the top-level list but keeps running through it.
+TEST_F(TweenTest, ATweenJoiningASequenceRunsOnlyThroughIt) {
+  float value = 0;
+  int writes = 0;
+  TweenHandle part = Tweens::Float(0, 1, 0.5f, [&](float v) {
+    value = v;
+    ++writes;
+  });
+  Step();
+  EXPECT_EQ(writes, 1);
+  Tweens::NewSequence()->AppendInterval(0.5f)->Append(Tweens::Float(0, 2, 0.5f, [&](float v) { value = v; }));
+  SequenceHandle seq = Tweens::NewSequence();
+  TweenHandle joined = Tweens::Float(0, 1, 0.25f, [&](float) { ++writes; });
+  seq->Append(joined);
+  Step();
+  EXPECT_EQ(writes, 3) << "the plain tween and the joined one, once, through the sequence";
+  EXPECT_TRUE(joined->IsNested());
+  StepSeconds(1.2);
+  EXPECT_EQ(value, 2);
+  EXPECT_FALSE(seq->IsActive());
   EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
