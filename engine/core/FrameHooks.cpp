@@ -13,12 +13,14 @@ struct Hook {
   std::shared_ptr<const void> keep;
   uint64_t removedAt = 0;  // removal stamp while a run is going on; 0 while the hook is in
 };
+using HookList = std::vector<std::unique_ptr<Hook>>;
+
 struct State {
   // Boxed so that a hook being called never moves when another one is added.
-  std::vector<std::unique_ptr<Hook>> hooks;
+  HookList hooks;
   // Hooks with nothing to call (they only keep something alive) live apart, so that runs do not
   // walk them; they are removed and dropped exactly as the others.
-  std::vector<std::unique_ptr<Hook>> keepers;
+  HookList keepers;
   int nextId = 1;
   int running = 0;        // nested runs going on
   uint64_t removals = 0;  // stamps removals made during a run
@@ -27,6 +29,21 @@ struct State {
 State& S() {
   static State s;
   return s;
+}
+
+// Moves the hooks that match out of list into gone. The caller frees them once no list is being
+// changed: what a hook holds may add or remove hooks when it is destroyed.
+template <class Match>
+void TakeOut(HookList& list, Match match, HookList& gone) {
+  auto kept = list.begin();
+  for (auto& h : list) {
+    if (match(*h)) {
+      gone.push_back(std::move(h));
+    } else {
+      *kept++ = std::move(h);
+    }
+  }
+  list.erase(kept, list.end());
 }
 
 // During a run a removed hook stays in the list (a run that began before still calls it) until
@@ -49,9 +66,10 @@ int FrameHooks::Add(Phase phase, std::function<void()> hook, std::shared_ptr<con
 
 void FrameHooks::Remove(int id) {
   State& s = S();
+  HookList gone;
   for (auto* list : {&s.hooks, &s.keepers}) {
     if (s.running == 0) {
-      std::erase_if(*list, [id](const std::unique_ptr<Hook>& h) { return h->id == id; });
+      TakeOut(*list, [id](const Hook& h) { return h.id == id; }, gone);
       continue;
     }
     for (auto& h : *list) {
@@ -72,17 +90,19 @@ void FrameHooks::Run(Phase phase) {
   }
   if (--s.running == 0 && s.removedDuringRun) {
     s.removedDuringRun = false;
+    HookList gone;
     for (auto* list : {&s.hooks, &s.keepers}) {
-      std::erase_if(*list, [](const std::unique_ptr<Hook>& h) { return h->removedAt != 0; });
+      TakeOut(*list, [](const Hook& h) { return h.removedAt != 0; }, gone);
     }
   }
 }
 
 void FrameHooks::Reset() {
   State& s = S();
+  HookList gone;
   for (auto* list : {&s.hooks, &s.keepers}) {
     if (s.running == 0) {
-      list->clear();
+      TakeOut(*list, [](const Hook&) { return true; }, gone);
       continue;
     }
     for (auto& h : *list) Drop(*h);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -508,11 +509,14 @@ void Scheduler::RunEndOfFrame() {
 
 void Scheduler::Reset() {
   State& s = S();
-  SchedulerTally::Cleared(s.steps, s.calls);
-  for (auto& step : s.steps) {
-    if (step->root && !step->running) step->root.destroy();
-    step->root = {};
+  // Frames first, counts after: a frame's destructor may stop another step, which counts it done,
+  // or start one, which is dropped with the rest (hence indexes: the list may grow meanwhile).
+  for (size_t i = 0; i < s.steps.size(); ++i) {
+    Step& step = *s.steps[i];
+    Routine::Handle root = std::exchange(step.root, {});
+    if (root && !step.running) root.destroy();
   }
+  SchedulerTally::Cleared(s.steps, s.calls);
   s.steps.clear();
   s.calls.clear();
   s.current = nullptr;

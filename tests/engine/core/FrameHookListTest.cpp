@@ -58,4 +58,39 @@ TEST_F(FrameHookListTest, WhatAHookKeepsGoesWithIt) {
   EXPECT_EQ(calls, 1);
 }
 
+// What a hook keeps may itself add or remove hooks when it goes: the lists are settled first,
+// whether the hook goes at the end of a run, on a removal between runs or on a reset.
+TEST_F(FrameHookListTest, WhatAHookKeepsMayChangeTheHooksWhenItGoes) {
+  struct ChangesHooksOnExit {
+    int removes = 0;
+    int* added = nullptr;
+    ~ChangesHooksOnExit() {
+      FrameHooks::Remove(removes);
+      *added = FrameHooks::Add(FrameHooks::Phase::AfterUpdate, [] {});
+    }
+  };
+  enum class Goes { AtTheEndOfARun, OnARemoval, OnAReset };
+  for (Goes goes : {Goes::AtTheEndOfARun, Goes::OnARemoval, Goes::OnAReset}) {
+    SCOPED_TRACE(static_cast<int>(goes));
+    int otherCalls = 0, added = 0;
+    std::vector<int> fillers;
+    for (int i = 0; i < 8; ++i) fillers.push_back(FrameHooks::Add(FrameHooks::Phase::AfterUpdate, [] {}));
+    int other = FrameHooks::Add(FrameHooks::Phase::AfterUpdate, [&] { ++otherCalls; });
+    auto guard = std::make_shared<ChangesHooksOnExit>(ChangesHooksOnExit{other, &added});
+    int self = 0;
+    self = FrameHooks::Add(FrameHooks::Phase::AfterUpdate, [&self, goes, g = std::move(guard)] {
+      if (goes == Goes::AtTheEndOfARun) FrameHooks::Remove(self);
+    });
+    for (int i = 0; i < 8; ++i) fillers.push_back(FrameHooks::Add(FrameHooks::Phase::AfterUpdate, [] {}));
+    Step();
+    if (goes == Goes::OnARemoval) FrameHooks::Remove(self);
+    if (goes == Goes::OnAReset) FrameHooks::Reset();
+    EXPECT_NE(added, 0) << "the kept object is gone";
+    int callsBefore = otherCalls;
+    Step(2);
+    EXPECT_EQ(otherCalls, callsBefore) << "the hook its destructor removed is out";
+    FrameHooks::Reset();
+  }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -174,6 +176,31 @@ TEST_F(StepTest, RepeatingCallAndOwnerBoundCalls) {
 
 Routine Forever() {
   while (true) co_await NextFrame{};
+}
+
+// Dropping everything while a step's frame, as it is destroyed, stops another step and starts
+// new ones: nothing is left running, and the owner's later steps are still found by StopAll.
+struct OnFrameExit {
+  std::function<void()> fn;
+  ~OnFrameExit() { fn(); }
+};
+Routine HoldsUntilDropped(std::function<void()> onExit) {
+  OnFrameExit guard{std::move(onExit)};
+  while (true) co_await NextFrame{};
+}
+TEST_F(StepTest, ResetDropsWhatDestroyedFramesStopOrStart) {
+  GameObject* owner = GameObject::Create("Owner");
+  Coroutine other = Scheduler::Start(Forever(), owner);
+  Scheduler::Start(HoldsUntilDropped([&] {
+    Scheduler::Stop(other);
+    for (int i = 0; i < 64; ++i) Scheduler::Start(Forever(), owner);
+  }));
+  Scheduler::Start(Forever(), owner);
+  Scheduler::Reset();
+  EXPECT_EQ(Scheduler::RunningCount(), 0);
+  Scheduler::Start(Forever(), owner);
+  Scheduler::StopAll(owner);
+  EXPECT_EQ(Scheduler::RunningCount(), 0);
 }
 
 // Stopping or cancelling everything of one owner also drops what belongs to an owner already
