@@ -143,8 +143,10 @@ void GameBoardBoosters::Update() {
 }
 
 void GameBoardBoosters::RaiseWhenLanded(bool PhaseState::*done, bool& waiting, int& active) {
+  // Most frames nothing waits: that is told by the flags alone, before the board is looked up.
+  if (!waiting || active > 0) return;
   GameBoardManager* board = GB.Get();
-  if (!board || board->Turn()->phases.*done || !waiting || active > 0) return;
+  if (!board || board->Turn()->phases.*done) return;
   waiting = false;
   active = 0;
   engine::Ref<GameBoardManager> ref = board;

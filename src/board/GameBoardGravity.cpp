@@ -37,25 +37,27 @@ void SquashTube(BallManager* tube) {
 void GameBoardGravity::Update() {
   if (!GB) return;
   GameBoardManager& b = *GB;
-  if (b.Turn()->state.stopTouches) {
-    b.Turn()->state.stopTouchSafeGuardTimer += engine::Time::deltaTime();
-    if (b.Turn()->state.stopTouchSafeGuardTimer > kTouchSafety) {
-      b.Turn()->state.stopTouches = false;
+  // The turn and blast components are looked up once per stretch that calls nothing able to
+  // replace them.
+  TurnState& turnState = b.Turn()->state;
+  if (turnState.stopTouches) {
+    turnState.stopTouchSafeGuardTimer += engine::Time::deltaTime();
+    if (turnState.stopTouchSafeGuardTimer > kTouchSafety) {
+      turnState.stopTouches = false;
       ++safetyReleases;
       engine::Log::Warning("Touch given back by the 5 s safety");
     }
   } else {
-    b.Turn()->state.stopTouchSafeGuardTimer = 0;
+    turnState.stopTouchSafeGuardTimer = 0;
   }
   if (!b.RGOM) return;
-  if (b.Blast()->link.FinalizeBlast) {
-    if (GameBoardBlast* blast = b.Blast()) blast->FinalizeBlastSequence();
-  }
+  if (GameBoardBlast* blast = b.Blast(); blast->link.FinalizeBlast) blast->FinalizeBlastSequence();
   GameStateManager* state = b.RGOM->GameStateMgr.Get();
   GameMenuManager* menu = GameMenuManager::Instance();
   GameBoardTouch* touch = b.GBLayer ? b.GBLayer->Touch.Get() : nullptr;
-  if (touch && state && state->CurGameState == GameState::InGame && !(menu && menu->isOpenUI) && !b.Turn()->state.stopTouches) {
-    touch->ProcessInput(b.Turn()->state.IsLevelCleared, b.Turn()->state.IsInputEnabled);
+  if (touch && state && state->CurGameState == GameState::InGame && !(menu && menu->isOpenUI)) {
+    const TurnState& now = b.Turn()->state;
+    if (!now.stopTouches) touch->ProcessInput(now.IsLevelCleared, now.IsInputEnabled);
   }
   if (NewSequence()) {
     CheckForColumnsToArrange();
@@ -238,9 +240,12 @@ engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
   float wait = kColumnWait;
   if (GB->Blast()->link.linkDestruction) wait += kColumnWaitPerLinkedPiece * static_cast<float>(GB->Blast()->link.selectedBalls);
   size_t i = static_cast<size_t>(x);
-  // The small margin keeps the sum of frame times from missing a wait it has reached.
-  while (GB && i < GB->columnArrangeDelay.size() && GB->columnArrangeDelay[i] < wait - 1e-4f) {
-    GB->columnArrangeDelay[i] += engine::Time::deltaTime();
+  // The small margin keeps the sum of frame times from missing a wait it has reached. The board
+  // is looked up once per frame.
+  for (GameBoardManager* board = GB.Get();
+       board && i < board->columnArrangeDelay.size() && board->columnArrangeDelay[i] < wait - 1e-4f;
+       board = GB.Get()) {
+    board->columnArrangeDelay[i] += engine::Time::deltaTime();
     co_await engine::NextFrame{};
   }
   if (GB) ArrangCoulmn(x);
