@@ -126,7 +126,7 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
   BallManager* tube = nullptr;
   bool changed = false;
   for (int z = 0; z < b.GridZSize; ++z) {
-    BallManager* piece = b.BallMgrsArr.at(x, z).Get();
+    BallManager* piece = b.BallMgrsArr.Read(x, z).Get();
     if (!piece) {
       free.push_back(z);
       continue;
@@ -155,7 +155,7 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
     b.Turn()->state.isFillingBoard = true;
     b.StartSpawnRandomBall(x, z, b.BallContainersArr.at(x, z).Get(), true, false, true);
     changed = true;
-    BallManager* spawned = b.BallMgrsArr.at(x, z).Get();
+    BallManager* spawned = b.BallMgrsArr.Read(x, z).Get();
     if (tube && spawned && z < tube->GridZ) SquashTube(tube);
     Landed(spawned, z);
   }
@@ -166,7 +166,7 @@ void GameBoardGravity::ChangeBallCell(BallManager* piece, ContainerGrid* target)
   if (!piece || !target || !GB) return;
   GameBoardManager& b = *GB;
   if (target->GetBall()) return;
-  if (b.BallMgrsArr.Contains(piece->GridX, piece->GridZ) && b.BallMgrsArr.at(piece->GridX, piece->GridZ).Get() == piece) {
+  if (b.BallMgrsArr.Contains(piece->GridX, piece->GridZ) && b.BallMgrsArr.Read(piece->GridX, piece->GridZ).Get() == piece) {
     b.BallMgrsArr.at(piece->GridX, piece->GridZ) = nullptr;
   }
   b.BallMgrsArr.at(target->GridX, target->GridZ) = piece;
@@ -204,11 +204,14 @@ void GameBoardGravity::CheckForColumnsToArrange() {
   ScanInputs inputs{cells.writes(), engine::Object::destroyedCount(), b.GridXSize, b.GridZSize};
   if (inputs == scanned_ && b.columnEmptyCells == scannedEmptyCells_) return;
   int columns = std::min<int>(b.GridXSize, static_cast<int>(b.columnEmptyCells.size()));
-  for (int x = 0; x < columns; ++x) {
+  const int rows = b.GridZSize;
+  for (int x = 0; x < columns && rows > 0; ++x) {
     int count = 0;
     bool canFall = false;
-    for (int z = 0; z < b.GridZSize; ++z) {
-      const BallManager* piece = cells.at(x, z).Get();
+    // The column's cells lie one after another from (x, 0) up.
+    const engine::Ref<BallManager>* column = &cells.at(x, 0);
+    for (int z = 0; z < rows; ++z) {
+      const BallManager* piece = column[z].Get();
       if (!piece) {
         ++count;
       } else if (piece->DotFall) {

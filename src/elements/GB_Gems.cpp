@@ -113,7 +113,7 @@ bool GB_Gems::BlastAllReadyGems() {
   FXManager* fx = FXManager::Instance();
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
       if (!piece || piece->CurBallType != PlayerType::Sponge) continue;
       const Gems* gem = piece->GetComponent<Gems>();
       if (!gem || !gem->ignited) continue;
