@@ -124,7 +124,7 @@ TEST_P(GravityTest, ASlotWrittenEmptyIsFilledThoughNoPieceWasDestroyed) {
   StepSeconds(0.5);
   engine::Ref<BallManager> taken = Piece(0, 0);
   board().BallMgrsArr.at(0, 0) = nullptr;
-  EXPECT_EQ(board().PieceAt(0, 1)->CurBallType, PlayerType::PlayerRed);
+  EXPECT_EQ(KindAt(0, 1), PlayerType::PlayerRed);
   StepSeconds(1);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"B", "G", "R"}));
   EXPECT_TRUE(taken) << "the piece itself was never destroyed";
