@@ -36,6 +36,7 @@ struct InputState {
   Vector2 mouse;
   ButtonState mouseButtons[Input::kMouseButtons];
   ButtonState keys[kKeyCount];
+  bool buttonEdges = false;  // a button event came last frame, so some down/up flag may be set
   bool touchSupported = true;
   bool multiTouchEnabled = true;
 };
@@ -120,8 +121,13 @@ void Press(ButtonState& b, bool down) {
 
 void ApplyButtonEvents() {
   InputState& s = State();
-  for (ButtonState& b : s.mouseButtons) b.down = b.up = false;
-  for (ButtonState& b : s.keys) b.down = b.up = false;
+  // Down and up flags last one frame and are set only here, from queued events: after a frame
+  // without events there are none to clear.
+  if (s.buttonEdges) {
+    for (ButtonState& b : s.mouseButtons) b.down = b.up = false;
+    for (ButtonState& b : s.keys) b.down = b.up = false;
+  }
+  s.buttonEdges = !s.queuedButtons.empty();
   for (const ButtonEvent& e : s.queuedButtons) {
     if (e.kind == ButtonEvent::Kind::Key) {
       Press(s.keys[e.code], e.down);
@@ -194,7 +200,7 @@ void Input::BeginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
-  ApplyTouchEvents();
+  if (!s.queuedTouches.empty()) ApplyTouchEvents();
   ApplyButtonEvents();
 }
 
