@@ -18,6 +18,7 @@
 #include "board/UtilsMath.h"
 #include "engine/core/App.h"
 #include "engine/core/Application.h"
+#include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
@@ -368,7 +369,7 @@ AutoplayReport AutoplayBot::Play(engine::App& app, int level, int64_t maxFrames)
   engine::Ref<AutoplayBot> bot;
   // A quit asked for (a quit signal) ends the play like the frame limit.
   while (engine::Time::frameCount() - startFrame < maxFrames && !engine::Application::quitRequested()) {
-    app.Step();
+    engine::HeadlessRunner::Step(app);  // paced by web answers in flight, if any
     if (!bot) {
       if (GameBoardManager* board = engine::Objects::FindObjectOfType<GameBoardManager>()) {
         bot = board->gameObject()->AddComponent<AutoplayBot>();

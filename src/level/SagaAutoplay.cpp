@@ -7,6 +7,7 @@
 #include "core/EconomyManager.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
@@ -122,7 +123,9 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
       result.timedOut = true;
       break;
     }
-    app.Step();
+    // The first scene waits on web answers, which come in real time: the runner keeps the
+    // virtual clock from racing past them (and past the per-play limit) on a fast machine.
+    engine::HeadlessRunner::Step(app);
     const std::string scene = engine::Scenes::ActiveName();
     if (scene == GameScenes::kMenuScene) {
       if (reported) {
