@@ -62,6 +62,7 @@ struct State {
   // frame walks the list for nothing and sets it right).
   int64_t earliestDueNs = INT64_MAX;
   int64_t earliestUnscaledDueNs = INT64_MAX;
+  std::vector<Call*> dueScratch;  // FireDueCalls' working list, kept for its capacity
 };
 
 State& S() {
@@ -452,7 +453,10 @@ namespace {
 void FireDueCalls(int64_t nowNs, int64_t nowUnscaledNs) {
   State& s = S();
   // Due calls fire in order of due time, then of scheduling; calls made while firing wait a frame.
-  std::vector<Call*> due;
+  // The list is borrowed from the state (no allocation per frame) and given back at the end; a
+  // call that runs a frame of its own finds it gone and uses a new one.
+  std::vector<Call*> due = std::move(s.dueScratch);
+  due.clear();
   int64_t earliest = INT64_MAX, earliestUnscaled = INT64_MAX;
   for (auto& c : s.calls) {
     if (c->cancelled) continue;
@@ -485,6 +489,8 @@ void FireDueCalls(int64_t nowNs, int64_t nowUnscaledNs) {
       fn();
     }
   }
+  due.clear();
+  s.dueScratch = std::move(due);
 }
 }  // namespace
 

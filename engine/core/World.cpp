@@ -85,6 +85,8 @@ void World::Attach(GameObject* owner, std::unique_ptr<Component> component, Comp
   c->owner_ = owner;
   c->cloneFn_ = cloneFn;
   c->SetName(owner->name());
+  // Most objects carry a few components: room for them at once instead of growing 1, 2, 4.
+  if (owner->components_.empty()) owner->components_.reserve(4);
   owner->components_.push_back(std::move(component));
   owner->transform_.TreeChanged();
   behaviours_.emplace_back(c);
@@ -365,8 +367,10 @@ void World::Sweep() {
 void World::Index(Component* c) {
   uint32_t type = c->type_ ? c->type_->id() : 0;
   if (type >= live_.size()) {
-    live_.resize(type + 1);
-    types_.resize(type + 1, nullptr);
+    // Grown by doubling: type numbers are handed out one by one as new types appear.
+    size_t size = std::max<size_t>(type + 1, live_.size() * 2);
+    live_.resize(size);
+    types_.resize(size, nullptr);
   }
   types_[type] = c->type_;
   std::vector<Component*>& list = live_[type];
