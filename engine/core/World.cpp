@@ -421,10 +421,10 @@ bool World::Earlier(const Component* a, const Component* b) {
   return false;
 }
 
-Component* World::FirstActiveOfKind(uint32_t target, bool (*isA)(Component*)) {
+Component* World::FirstActiveOfKind(uint32_t target, bool (*isA)(Component*), bool (*accept)(Component*)) {
   Component* first = nullptr;
   ForEachActiveOfKind(target, isA, [&](Component* c) {
-    if (!first || Earlier(c, first)) first = c;
+    if ((!first || Earlier(c, first)) && (!accept || accept(c))) first = c;
   });
   return first;
 }
