@@ -36,6 +36,7 @@ struct InputState {
   Vector2 mouse;
   ButtonState mouseButtons[Input::kMouseButtons];
   ButtonState keys[kKeyCount];
+  bool edges = false;  // some button's down or up is set (only Press sets them)
   bool touchSupported = true;
   bool multiTouchEnabled = true;
 };
@@ -113,15 +114,19 @@ void ApplyTouchEvents() {
 }
 
 void Press(ButtonState& b, bool down) {
-  if (down && !b.held) b.down = true;
-  if (!down && b.held) b.up = true;
+  if (down && !b.held) b.down = State().edges = true;
+  if (!down && b.held) b.up = State().edges = true;
   b.held = down;
 }
 
 void ApplyButtonEvents() {
   InputState& s = State();
-  for (ButtonState& b : s.mouseButtons) b.down = b.up = false;
-  for (ButtonState& b : s.keys) b.down = b.up = false;
+  // A frame's presses and releases last one frame; without any, there is nothing to clear.
+  if (s.edges) {
+    s.edges = false;
+    for (ButtonState& b : s.mouseButtons) b.down = b.up = false;
+    for (ButtonState& b : s.keys) b.down = b.up = false;
+  }
   for (const ButtonEvent& e : s.queuedButtons) {
     if (e.kind == ButtonEvent::Kind::Key) {
       Press(s.keys[e.code], e.down);
