@@ -36,7 +36,7 @@ struct InputState {
   Vector2 mouse;
   ButtonState mouseButtons[Input::kMouseButtons];
   ButtonState keys[kKeyCount];
-  bool edges = false;  // some button's down or up is set (only Press sets them)
+  bool buttonEdges = false;  // a button event came last frame, so some down/up flag may be set
   bool touchSupported = true;
   bool multiTouchEnabled = true;
 };
@@ -114,19 +114,20 @@ void ApplyTouchEvents() {
 }
 
 void Press(ButtonState& b, bool down) {
-  if (down && !b.held) b.down = State().edges = true;
-  if (!down && b.held) b.up = State().edges = true;
+  if (down && !b.held) b.down = true;
+  if (!down && b.held) b.up = true;
   b.held = down;
 }
 
 void ApplyButtonEvents() {
   InputState& s = State();
-  // A frame's presses and releases last one frame; without any, there is nothing to clear.
-  if (s.edges) {
-    s.edges = false;
+  // Down and up flags last one frame and are set only here, from queued events: after a frame
+  // without events there are none to clear.
+  if (s.buttonEdges) {
     for (ButtonState& b : s.mouseButtons) b.down = b.up = false;
     for (ButtonState& b : s.keys) b.down = b.up = false;
   }
+  s.buttonEdges = !s.queuedButtons.empty();
   for (const ButtonEvent& e : s.queuedButtons) {
     if (e.kind == ButtonEvent::Kind::Key) {
       Press(s.keys[e.code], e.down);

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <chrono>
-#include <deque>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -36,9 +35,9 @@ struct Completion {
 struct State {
   std::mutex mutex;
   std::condition_variable arrived;
-  std::deque<Completion> finished;
+  std::vector<Completion> finished;            // in the order the answers arrived
   std::list<std::unique_ptr<Worker>> workers;  // main thread only
-  int inFlight = 0;                            // main thread only
+  int inFlight = 0;                            // main thread only: sent or delivered, not yet run
 };
 
 State& S() {
@@ -165,6 +164,9 @@ void HttpClient::Deliver(std::function<void(HttpResponse)> onDone, HttpResponse 
 
 void HttpClient::DrainMainThreadQueue() {
   State& s = S();
+  // Every queued result was counted in flight by Send or Deliver, and a worker stays listed until
+  // it is joined here: with neither, there is nothing to join or run (most frames).
+  if (s.inFlight == 0 && s.workers.empty()) return;
   for (auto it = s.workers.begin(); it != s.workers.end();) {
     if ((*it)->done) {
       (*it)->thread.join();
@@ -173,7 +175,7 @@ void HttpClient::DrainMainThreadQueue() {
       ++it;
     }
   }
-  std::deque<Completion> ready;
+  std::vector<Completion> ready;
   {
     std::lock_guard<std::mutex> guard(s.mutex);
     ready.swap(s.finished);

@@ -1,9 +1,8 @@
 #include "engine/present/Assets.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/present/AppSession.h"
@@ -38,14 +37,19 @@ std::optional<std::string> Assets::ReadText(std::string_view relative) {
     Log::Error("Assets: refused path outside the assets folder: \"" + std::string(relative) + "\"");
     return std::nullopt;
   }
+  const std::string path = Path(relative);
   std::error_code error;
-  if (!fs::is_regular_file(Path(relative), error)) return std::nullopt;
-  std::ifstream in(Path(relative), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+  // Plain stdio: every start reads its tables here, and a stream pair cost several times the read.
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  std::string text;
+  char buffer[16384];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return text;
 }
 
 }  // namespace engine

@@ -74,10 +74,23 @@ void BindValue(sqlite3_stmt* stmt, const PrefValue& value) {
   }
 }
 
+// The store is a few pages. Left to its default, SQLite's page cache sets up a block of 20 pages
+// (about 90 KB) at the first read and writes through all of it; without it, each page the store
+// really reads gets its own allocation. Process-wide, so it must precede any other use of SQLite
+// (a later call is refused by SQLite and changes nothing).
+void ConfigureSqliteOnce() {
+  static const bool configured = [] {
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    return true;
+  }();
+  (void)configured;
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& folder) {
   DataFolder::CreatePrivateFolder(folder, nullptr);
+  ConfigureSqliteOnce();
   std::unique_ptr<SqlitePrefsBackend> store(new SqlitePrefsBackend((fs::path(folder) / kFileName).string()));
   OpenResult result = store->OpenDatabase();
   if (result == OpenResult::Damaged) result = store->Recover() ? OpenResult::Ok : OpenResult::Failed;

@@ -1,7 +1,10 @@
 #include "board/PieceKindTable.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -89,16 +92,24 @@ class Doc {
 
   // False when the text is not JSON.
   bool Parse(std::string_view text) {
-    nodes_.clear();
-    nodes_.reserve(text.size() / 16 + 2);
-    nodes_.emplace_back();  // index 0 stands for none
-    open_.clear();
     Handler handler{this};
+    Clear(text.size());
+    if (PlainReader{text, handler}.Read()) return nodes_.size() > 1;
+    // Whatever the plain reader declines (escapes, other text than ASCII, malformed JSON) is read
+    // again by nlohmann's parser, which reads it or refuses it as before.
+    Clear(text.size());
     return nlohmann::json::sax_parse(text, &handler) && nodes_.size() > 1;
   }
   Node Root() const { return Node(this, 1); }
 
  private:
+  void Clear(size_t textSize) {
+    nodes_.clear();
+    nodes_.reserve(textSize / 16 + 2);
+    nodes_.emplace_back();  // index 0 stands for none
+    open_.clear();
+  }
+
   Raw& Add(Type type) {
     uint32_t index = static_cast<uint32_t>(nodes_.size());
     nodes_.emplace_back();
@@ -139,6 +150,154 @@ class Doc {
     bool start_array(std::size_t) { return doc->Add(Type::Array), true; }
     bool end_array() { return doc->open_.pop_back(), true; }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+  };
+
+  // The JSON the table is written in, read straight into the same events nlohmann's parser sends:
+  // strings of printable ASCII without escapes, numbers converted by the same C functions, and
+  // shallow nesting. The general lexer costs about 80 instructions a byte, and every start reads
+  // the table. Anything else it declines (false), malformed text included, and leaves to
+  // nlohmann's parser, so what is accepted and how it reads stay nlohmann's.
+  class PlainReader {
+   public:
+    PlainReader(std::string_view text, Handler& out) : text_(text), out_(out) {}
+
+    bool Read() {
+      SkipSpace();
+      if (!Value(0)) return false;
+      SkipSpace();
+      return at_ == text_.size();
+    }
+
+   private:
+    static constexpr int kMaxDepth = 32;
+    static constexpr size_t kUnknownSize = static_cast<size_t>(-1);  // what nlohmann passes
+
+    bool Peek(char c) const { return at_ < text_.size() && text_[at_] == c; }
+    bool Skip(char c) {
+      if (!Peek(c)) return false;
+      ++at_;
+      return true;
+    }
+    bool PeekDigit() const { return at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; }
+    void SkipDigits() {
+      while (PeekDigit()) ++at_;
+    }
+    void SkipSpace() {
+      while (at_ < text_.size() && IsSpace(text_[at_])) ++at_;
+    }
+    static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+    bool Value(int depth) {
+      if (at_ >= text_.size()) return false;
+      switch (text_[at_]) {
+        case '{': return depth < kMaxDepth && Object(depth + 1);
+        case '[': return depth < kMaxDepth && Array(depth + 1);
+        case '"': {
+          std::string value;
+          return String(value) && out_.string(value);
+        }
+        case 't': return Literal("true") && out_.boolean(true);
+        case 'f': return Literal("false") && out_.boolean(false);
+        case 'n': return Literal("null") && out_.null();
+        default: return Number();
+      }
+    }
+
+    bool Object(int depth) {
+      ++at_;
+      out_.start_object(kUnknownSize);
+      SkipSpace();
+      if (Skip('}')) return out_.end_object();
+      for (;;) {
+        SkipSpace();
+        std::string key;
+        if (!Peek('"') || !String(key)) return false;
+        out_.key(key);
+        SkipSpace();
+        if (!Skip(':')) return false;
+        SkipSpace();
+        if (!Value(depth)) return false;
+        SkipSpace();
+        if (Skip('}')) return out_.end_object();
+        if (!Skip(',')) return false;
+      }
+    }
+
+    bool Array(int depth) {
+      ++at_;
+      out_.start_array(kUnknownSize);
+      SkipSpace();
+      if (Skip(']')) return out_.end_array();
+      for (;;) {
+        SkipSpace();
+        if (!Value(depth)) return false;
+        SkipSpace();
+        if (Skip(']')) return out_.end_array();
+        if (!Skip(',')) return false;
+      }
+    }
+
+    bool String(std::string& out) {
+      size_t start = ++at_;
+      for (; at_ < text_.size(); ++at_) {
+        unsigned char c = static_cast<unsigned char>(text_[at_]);
+        if (c == '"') {
+          out.assign(text_.substr(start, at_++ - start));
+          return true;
+        }
+        if (c == '\\' || c < 0x20 || c >= 0x80) return false;
+      }
+      return false;
+    }
+
+    bool Literal(std::string_view word) {
+      if (text_.substr(at_, word.size()) != word) return false;
+      at_ += word.size();
+      return true;
+    }
+
+    // The JSON number grammar, then the conversions nlohmann makes: an integer without a fraction
+    // or exponent (declined when it does not fit), else a finite double.
+    bool Number() {
+      size_t start = at_;
+      bool negative = Skip('-');
+      if (!PeekDigit()) return false;
+      if (!Skip('0')) SkipDigits();
+      bool integer = true;
+      if (Skip('.')) {
+        if (!PeekDigit()) return false;
+        SkipDigits();
+        integer = false;
+      }
+      if (Skip('e') || Skip('E')) {
+        if (!Skip('+')) Skip('-');
+        if (!PeekDigit()) return false;
+        SkipDigits();
+        integer = false;
+      }
+      char digits[32];
+      size_t length = at_ - start;
+      if (length >= sizeof digits) return false;
+      text_.copy(digits, length, start);
+      digits[length] = '\0';
+      char* end = nullptr;
+      errno = 0;
+      if (integer && negative) {
+        long long value = std::strtoll(digits, &end, 10);
+        return errno == 0 && end == digits + length && out_.number_integer(value);
+      }
+      if (integer) {
+        unsigned long long value = std::strtoull(digits, &end, 10);
+        return errno == 0 && end == digits + length && out_.number_unsigned(value);
+      }
+      double value = std::strtod(digits, &end);
+      std::string raw;
+      return end == digits + length && std::isfinite(value) && out_.number_float(value, raw);
+    }
+
+    std::string_view text_;
+    Handler& out_;
+    size_t at_ = 0;
   };
 
   std::vector<Raw> nodes_;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "board/PieceKindTable.h"
 #include "engine/core/Log.h"
@@ -62,6 +65,72 @@ TEST(PieceKindTableTest, AMalformedTableIsRefusedWithItsReason) {
     EXPECT_FALSE(table.LoadText(c.text, "bad"));
     EXPECT_TRUE(engine::Log::Contains(std::string("Kind table 'bad': ")));
     EXPECT_TRUE(engine::Log::Contains(c.reason));
+  }
+}
+
+// The table's own plain form is read by a short path; whatever it is written as, a text is read,
+// or refused, exactly as the JSON parser reads it.
+TEST(PieceKindTableTest, ATableIsReadAndRefusedAsTheJsonParserReadsIt) {
+  const std::string deep = std::string(40, '[') + std::string(40, ']');
+  const std::string malformed[] = {
+      Table(","),
+      Table(R"(, "Col": [1, 0, 0, 1,])"),
+      Table(R"(, "Col": [01, 0, 0, 1])"),
+      Table(R"(, "Col": [1., 0, 0, 1])"),
+      Table(R"(, "Col": [.5, 0, 0, 1])"),
+      Table(R"(, "Col": [+1, 0, 0, 1])"),
+      Table(R"(, "Col": [1e, 0, 0, 1])"),
+      Table(R"(, "Col": [-, 0, 0, 1])"),
+      Table(R"(, "Col": [0x10, 0, 0, 1])"),
+      Table(R"(, "Col": [NaN, 0, 0, 1])"),
+      Table(R"(, "Col": [1 0, 0, 1])"),
+      Table(R"(, "glyph": tru)"),
+      Table(R"(, "glyph": True)"),
+      Table(R"(, "sprite": 'a')"),
+      Table(R"(, "sprite" "a")"),
+      Table(", \"sprite\": \"a\tb\""),
+      Table(", \"sprite\": \"a\xff\""),
+      Table(R"(, "sprite": "a\x")"),
+      Table(R"(, "sprite": "a\ud800")"),
+      Table(R"(, "sprite": "a)"),
+      Table(R"(, /* note */ "glyph": true)"),
+      Table(R"(, "x": )" + std::string(40, '[') + std::string(39, ']')),
+      Table("") + ",",
+  };
+  for (const std::string& text : malformed) {
+    SCOPED_TRACE(text);
+    ASSERT_FALSE(nlohmann::json::accept(text));
+    engine::Log::Clear();
+    PieceKindTable table;
+    EXPECT_FALSE(table.LoadText(text, "bad"));
+    EXPECT_TRUE(engine::Log::Contains("not a JSON object with a list of kinds"));
+  }
+
+  // Escapes, other text than ASCII, numbers out of the integer range, deep nesting, a byte-order
+  // mark and a NUL (the parser's end of input) are all read; the sprite comes last, so a text
+  // left half read by the short path shows.
+  const std::string valid[] = {
+      Table(R"(, "Col": [1e-1, -0.0, 2.5E+0, 0.3], "ballValueAmount": -7, "sprite": "plain")"),
+      Table(R"(, "Col": [18446744073709551616, -9223372036854775809, 1, 1], "sprite": "big")"),
+      Table(R"(, "Col": [0.1, 0.2, 0.3, 0.4], "x": )" + deep + R"(, "sprite": "deep")"),
+      Table(R"(, "Col": [0.5, 1, 1, 1], "ballValueAmount": 3, "sprite": "a\"b\\c\/\u00e9\ud83d\ude00\n")"),
+      Table(", \"Col\": [1, 1, 1, 1], \"sprite\": \"kr\xc3\xa4he\""),
+      "\xef\xbb\xbf" + Table(R"(, "Col": [1, 0.25, 1, 1], "sprite": "marked")"),
+      Table(R"(, "Col": [1, 1, 1, 1], "sprite": "spaced")") + " \t\r\n",
+      Table(R"(, "Col": [1, 1, 1, 1], "sprite": "ended")") + std::string(1, '\0') + "ignored",
+  };
+  for (const std::string& text : valid) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(nlohmann::json::accept(text));
+    const nlohmann::json kind = nlohmann::json::parse(text)["kinds"][0];
+    PieceKindTable table;
+    ASSERT_TRUE(table.LoadText(text, "good"));
+    ASSERT_EQ(table.kinds().size(), 1u);
+    const PieceKind& k = table.kinds()[0];
+    EXPECT_EQ(k.sprite, kind["sprite"].get<std::string>());
+    const nlohmann::json& col = kind["Col"];
+    EXPECT_EQ(k.Col, (engine::Color{col[0].get<float>(), col[1].get<float>(), col[2].get<float>(), col[3].get<float>()}));
+    EXPECT_EQ(k.ballValueAmount, kind.contains("ballValueAmount") ? kind["ballValueAmount"].get<int>() : 0);
   }
 }
 

@@ -60,4 +60,19 @@ TEST_F(TranslationTablesTest, AssetsRefuseEscapingPathsAndRootResetsPerRun) {
   EXPECT_TRUE(Assets::ReadText("Sounds/catalog.json"));
 }
 
+TEST_F(TranslationTablesTest, AssetsAreReadWholeAndByteForByte) {
+  Assets::SetRoot(assets_.str());
+  std::string bytes;
+  for (int i = 0; i < 40000; ++i) bytes.push_back(static_cast<char>(i * 7 % 256));
+  {
+    std::ofstream out(assets_.path() / "big.bin", std::ios::binary);
+    out << bytes;
+  }
+  EXPECT_EQ(Assets::ReadText("big.bin"), bytes);
+  Write("empty.txt", "");
+  EXPECT_EQ(Assets::ReadText("empty.txt"), "");
+  std::filesystem::create_directories(assets_.path() / "folder");
+  EXPECT_FALSE(Assets::ReadText("folder"));
+}
+
 }  // namespace
