@@ -16,6 +16,9 @@ struct Hook {
 struct State {
   // Boxed so that a hook being called never moves when another one is added.
   std::vector<std::unique_ptr<Hook>> hooks;
+  // Hooks with nothing to call (they only keep something alive) live apart, so that runs do not
+  // walk them; they are removed and dropped exactly as the others.
+  std::vector<std::unique_ptr<Hook>> keepers;
   int nextId = 1;
   int running = 0;        // nested runs going on
   uint64_t removals = 0;  // stamps removals made during a run
@@ -39,18 +42,21 @@ void Drop(Hook& h) {
 int FrameHooks::Add(Phase phase, std::function<void()> hook, std::shared_ptr<const void> keep) {
   State& s = S();
   int id = s.nextId++;
-  s.hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook), std::move(keep)}));
+  auto& list = hook ? s.hooks : s.keepers;
+  list.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook), std::move(keep)}));
   return id;
 }
 
 void FrameHooks::Remove(int id) {
   State& s = S();
-  if (s.running == 0) {
-    std::erase_if(s.hooks, [id](const std::unique_ptr<Hook>& h) { return h->id == id; });
-    return;
-  }
-  for (auto& h : s.hooks) {
-    if (h->id == id) Drop(*h);
+  for (auto* list : {&s.hooks, &s.keepers}) {
+    if (s.running == 0) {
+      std::erase_if(*list, [id](const std::unique_ptr<Hook>& h) { return h->id == id; });
+      continue;
+    }
+    for (auto& h : *list) {
+      if (h->id == id) Drop(*h);
+    }
   }
 }
 
@@ -66,17 +72,21 @@ void FrameHooks::Run(Phase phase) {
   }
   if (--s.running == 0 && s.removedDuringRun) {
     s.removedDuringRun = false;
-    std::erase_if(s.hooks, [](const std::unique_ptr<Hook>& h) { return h->removedAt != 0; });
+    for (auto* list : {&s.hooks, &s.keepers}) {
+      std::erase_if(*list, [](const std::unique_ptr<Hook>& h) { return h->removedAt != 0; });
+    }
   }
 }
 
 void FrameHooks::Reset() {
   State& s = S();
-  if (s.running == 0) {
-    s.hooks.clear();
-    return;
+  for (auto* list : {&s.hooks, &s.keepers}) {
+    if (s.running == 0) {
+      list->clear();
+      continue;
+    }
+    for (auto& h : *list) Drop(*h);
   }
-  for (auto& h : s.hooks) Drop(*h);
 }
 
 }  // namespace engine

@@ -200,7 +200,7 @@ void Input::BeginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
-  ApplyTouchEvents();
+  if (!s.queuedTouches.empty()) ApplyTouchEvents();
   ApplyButtonEvents();
 }
 

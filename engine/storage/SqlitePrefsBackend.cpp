@@ -145,10 +145,11 @@ int SqlitePrefsBackend::HasTable(bool& found) {
   return rc;
 }
 
+// The deletion is prepared by the first batch that deletes: most runs delete nothing, and a table
+// that takes the insertion (checked here, at opening) takes the deletion too.
 int SqlitePrefsBackend::PrepareStatements() {
   int rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
                               &upsert_, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
   if (rc != SQLITE_OK) FinalizeStatements();
   return rc;
 }
@@ -235,6 +236,10 @@ bool SqlitePrefsBackend::WriteBatch(const std::vector<PrefChange>& changes) {
 }
 
 bool SqlitePrefsBackend::WriteOne(const PrefChange& change) {
+  if (!change.value && !erase_ &&
+      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr) != SQLITE_OK) {
+    return false;
+  }
   sqlite3_stmt* stmt = change.value ? upsert_ : erase_;
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);

@@ -48,7 +48,8 @@ class SqlitePrefsBackend : public PrefsBackend {
 
   std::string path_;
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* upsert_ = nullptr;  // both null while the store has no table yet
+  sqlite3_stmt* upsert_ = nullptr;  // null while the store has no table yet
+  // Prepared by the first deletion; null before, and again whenever upsert_ is.
   sqlite3_stmt* erase_ = nullptr;
 };
 

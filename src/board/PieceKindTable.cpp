@@ -546,10 +546,13 @@ std::string PieceKindTable::LayerTemplate(std::string_view field) const {
 }
 
 void PieceKindTable::RegisterTemplates() const {
+  // Only Default()'s table registers, and it lives as long as the process: the templates build
+  // from its kinds and glyphs in place instead of keeping copies.
   for (const PieceKind& kind : kinds_) {
-    std::vector<std::string> glyphs = glyphs_;
-    engine::Objects::RegisterTemplate(kind.templateName, [kind, glyphs](engine::GameObject* parent) {
-      return BuildPiece(kind, glyphs, parent);
+    const PieceKind* entry = &kind;
+    const std::vector<std::string>* glyphs = &glyphs_;
+    engine::Objects::RegisterTemplate(kind.templateName, [entry, glyphs](engine::GameObject* parent) {
+      return BuildPiece(*entry, *glyphs, parent);
     });
     RegisterPlain(kind.fragmentName);
   }

@@ -77,8 +77,6 @@ class PieceKindTable {
   // The picture of the cell or a cell-layer template; none when the table gives it no art.
   std::optional<BoardArt::Look> ArtOf(std::string_view templateName) const;
 
-  // Registers every template the table names with the engine.
-  void RegisterTemplates() const;
   // The look entries for the prefab managers.
   std::vector<PlayerPrefabMeta> PrefabMetas() const;
 
@@ -86,6 +84,9 @@ class PieceKindTable {
   static const PieceKindTable& Default();
 
  private:
+  // Registers every template the table names with the engine; the templates refer to this table.
+  void RegisterTemplates() const;
+
   std::vector<PieceKind> kinds_;
   // Position in kinds_ by kind value + 1; -1 for a kind the table lacks.
   std::array<int, kPlayerTypeLast + 2> index_{};

@@ -86,6 +86,26 @@ TEST_F(SqlitePrefsTest, SavedValuesSurviveClosingAndReopening) {
   EXPECT_FALSE(Log::Contains("error"));
 }
 
+// A deletion is written by whichever batch carries it: the one that makes the table, or one of a
+// store opened later.
+TEST_F(SqlitePrefsTest, DeletionsReachTheStoreInTheFirstBatchAndAfterReopening) {
+  ASSERT_TRUE(Prefs::OpenFile(dir.str()));
+  Prefs::SetInt("kept", 1);
+  Prefs::SetInt("dropped", 2);
+  Prefs::DeleteKey("dropped");
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(OnDisk(dir.path()), (std::map<std::string, PrefValue>{{"kept", 1}}));
+  Prefs::Close();
+
+  ASSERT_TRUE(Prefs::OpenFile(dir.str()));
+  Prefs::SetInt("other", 3);
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::DeleteKey("kept");
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(OnDisk(dir.path()), (std::map<std::string, PrefValue>{{"other", 3}}));
+  EXPECT_FALSE(Log::Contains("error"));
+}
+
 TEST_F(SqlitePrefsTest, UnsavedChangesAreNotOnDisk) {
   ASSERT_TRUE(Prefs::OpenFile(dir.str()));
   Prefs::SetInt("saved", 1);
