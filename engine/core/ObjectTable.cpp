@@ -14,6 +14,7 @@ size_t& Live() {
 
 ObjectTable::Id ObjectTable::Add(Object* object) {
   std::vector<Slot>& s = Slots();
+  if (s.empty()) s.push_back({});  // slot 0, never handed out
   uint32_t index;
   if (!FreeList().empty()) {
     index = FreeList().back();

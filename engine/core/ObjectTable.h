@@ -32,10 +32,20 @@ class ObjectTable {
     Object* object = nullptr;
     uint32_t generation = 1;
   };
-  static std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);  // slot 0 is never used, so a default Ref is null
-    return slots;
-  }
+  union Table;
+  static Table table_;
+  static std::vector<Slot>& Slots();
 };
+
+// Read on every handle dereference, so it is constant-initialised (no first-use guard to test)
+// and never destroyed (handles stay readable while static objects are torn down at exit).
+// Slot 0 is never handed out, so a default Ref is null.
+union ObjectTable::Table {
+  std::vector<Slot> slots;
+  constexpr Table() : slots() {}
+  ~Table() {}
+};
+inline constinit ObjectTable::Table ObjectTable::table_;
+inline std::vector<ObjectTable::Slot>& ObjectTable::Slots() { return table_.slots; }
 
 }  // namespace engine
