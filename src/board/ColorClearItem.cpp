@@ -124,7 +124,7 @@ float ColorClearItem::ColorBoomTrigger(float /*timerBlast*/, bool /*noballsDestr
   GameBoardEffects* effects = Effects();
   for (int x = 0; x < board->GridXSize; ++x) {
     for (int z = 0; z < board->GridZSize; ++z) {
-      BallManager* piece = board->BallMgrsArr.at(x, z).Get();
+      BallManager* piece = board->BallMgrsArr.Read(x, z).Get();
       if (!piece || piece->willBeBlast || piece->CurBallColor != colour) continue;
       const ContainerGrid* cell = board->ContainerGrids.at(x, z).Get();
       if (cell && cell->cloud) continue;

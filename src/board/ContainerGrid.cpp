@@ -16,7 +16,7 @@
 BallManager* ContainerGrid::GetBall() const {
   GameBoardManager* gb = board.Get();
   if (!gb || !gb->BallMgrsArr.Contains(GridX, GridZ)) return nullptr;
-  return gb->BallMgrsArr.at(GridX, GridZ).Get();
+  return gb->BallMgrsArr.Read(GridX, GridZ).Get();
 }
 
 bool ContainerGrid::IsNeighbor(const BallManager* piece) const {

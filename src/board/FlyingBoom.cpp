@@ -20,7 +20,7 @@
 namespace {
 // The piece of a cell when it can still be picked: there, not going already, a colour piece.
 BallManager* Pickable(const GameBoardManager& board, int x, int z) {
-  BallManager* piece = board.BallMgrsArr.at(x, z).Get();
+  BallManager* piece = board.BallMgrsArr.Read(x, z).Get();
   return piece && !piece->willBeBlast && piece->isColorBall ? piece : nullptr;
 }
 
@@ -138,7 +138,7 @@ BallManager* FlyingBoom::FindFirst(PlayerType kind) const {
   if (!board) return nullptr;
   for (int x = 0; x < board->GridXSize; ++x) {
     for (int z = 0; z < board->GridZSize; ++z) {
-      BallManager* piece = board->BallMgrsArr.at(x, z).Get();
+      BallManager* piece = board->BallMgrsArr.Read(x, z).Get();
       if (piece && piece->CurBallType == kind && !piece->willBeBlast) return piece;
     }
   }

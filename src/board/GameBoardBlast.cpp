@@ -359,7 +359,7 @@ void GameBoardBlast::DoPerfectValues(bool loop) {
   PlayerColor color = first->CurBallColor;
   for (int x = 0; x < b.GridXSize; ++x) {
     for (int z = 0; z < b.GridZSize; ++z) {
-      BallManager* piece = b.BallMgrsArr.at(x, z).Get();
+      BallManager* piece = b.BallMgrsArr.Read(x, z).Get();
       const ContainerGrid* cell = b.ContainerGrids.at(x, z).Get();
       if (piece && piece->CurBallColor == color && !(cell && cell->cloud)) piece->DoShakeAnim(loop);
     }
@@ -518,7 +518,7 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   UtilsVibrate::Vibrate(ABTestManager::GlobalConfig.LessVibrate ? HapticTypes::Selection : HapticTypes::HeavyImpact);
   GameHint::ResetCounter();
   int x = piece->GridX, z = piece->GridZ;
-  if (b.BallMgrsArr.Contains(x, z) && b.BallMgrsArr.at(x, z).Get() == piece) b.BallMgrsArr.at(x, z) = nullptr;
+  if (b.BallMgrsArr.Contains(x, z) && b.BallMgrsArr.Read(x, z).Get() == piece) b.BallMgrsArr.at(x, z) = nullptr;
   std::erase_if(removing_, [](const engine::Ref<BallManager>& r) { return !r; });
   removing_.push_back(piece);
 

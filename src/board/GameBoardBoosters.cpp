@@ -59,7 +59,7 @@ bool GameBoardBoosters::ColorBoomTrigger(float timerBlast, bool noballsDestroyed
   int damage = static_cast<int>(board->Blast()->link.TouchedBallMgrsList.size()) - 1;
   for (int x = 0; x < board->GridXSize; ++x) {
     for (int z = 0; z < board->GridZSize; ++z) {
-      BallManager* piece = board->BallMgrsArr.at(x, z).Get();
+      BallManager* piece = board->BallMgrsArr.Read(x, z).Get();
       if (!piece || piece->CurBallColor != color || piece->willBeBlast) continue;
       const ContainerGrid* cell = board->ContainerGrids.at(x, z).Get();
       if (cell && cell->cloud) continue;
@@ -143,8 +143,10 @@ void GameBoardBoosters::Update() {
 }
 
 void GameBoardBoosters::RaiseWhenLanded(bool PhaseState::*done, bool& waiting, int& active) {
+  // Most frames nothing waits: that is told by the flags alone, before the board is looked up.
+  if (!waiting || active > 0) return;
   GameBoardManager* board = GB.Get();
-  if (!board || board->Turn()->phases.*done || !waiting || active > 0) return;
+  if (!board || board->Turn()->phases.*done) return;
   waiting = false;
   active = 0;
   engine::Ref<GameBoardManager> ref = board;
@@ -167,7 +169,7 @@ BallManager* GameBoardBoosters::RandomTarget(bool colourOnly) const {
   std::vector<BallManager*> eligible;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
       if (CanTakeBooster(piece, colourOnly)) eligible.push_back(piece);
     }
   }
@@ -236,7 +238,7 @@ engine::Routine GameBoardBoosters::BlastBombRoutine(float delay, engine::Ref<Bal
   engine::Vector3 centre = boom->transform().position();
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
       if (!piece || piece->CurBallType == PlayerType::Wall || piece->StopOnBoosters || piece->willBeBlast) continue;
       if (engine::Vector3::Distance(piece->transform().position(), centre) >= radius) continue;
       if (piece->isColorBall) piece->willBeBlast = true;
@@ -322,7 +324,7 @@ engine::Routine GameBoardBoosters::BlastRocketRoutine(float delay, int ax, int a
     for (int z = 0; z < GB->GridZSize; ++z) {
       bool onLine = (oneLine != 1 && z == az) || (oneLine != 0 && x == ax);
       if (!onLine) continue;
-      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
       if (!piece || piece->willBeBlast || piece->CurBallType == PlayerType::Wall || piece->StopOnBoosters) {
         // Nothing here takes the hit: the line still blows the cell's cloud away.
         ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
@@ -355,7 +357,7 @@ engine::Routine GameBoardBoosters::BlastStarsRoutine(float delay, int ax, int az
     for (int z = 0; z < GB->GridZSize; ++z) {
       int dx = std::abs(x - ax), dz = std::abs(z - az);
       if (dx != 0 && dz != 0 && dx != dz) continue;
-      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
       if (!piece || piece->willBeBlast || piece->CurBallType == PlayerType::Wall || piece->StopOnBoosters) continue;
       piece->willBeBlast = true;
       float d = engine::Vector3::Distance(GB->Turn()->state.posEffect, piece->transform().position());
@@ -420,7 +422,7 @@ void GameBoardBoosters::SwitchColor(bool hint) {
   if (!GB) return;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
       if (!CanBeShuffled(piece)) continue;
       PlayerType kind = GB->GetRandomNormalBallType();
       BallManager* temp = TemporaryPiece(kind, false);
@@ -472,7 +474,7 @@ bool GameBoardBoosters::SweepReady(PlayerType kind, bool PhaseState::*done, bool
   bool any = false;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
       PowerUpItem* item = piece && piece->CurBallType == kind ? PowerUpItem::Of(piece) : nullptr;
       if (!item || !item->readyToBlast || item->Triggered) continue;
       GB->Turn()->phases.*done = false;
@@ -523,7 +525,7 @@ void GameBoardBoosters::SwitchSameColor() {
   float delay = 0;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
       if (!CanBeShuffled(piece)) continue;
       delay += 0.05f;
       if (engine::Random::Range(0, 2) != 0) continue;
@@ -540,10 +542,10 @@ void GameBoardBoosters::SwitchSameColor() {
 void GameBoardBoosters::SwitchSquare() {
   if (!GB || GB->GridXSize < 2 || GB->GridZSize < 2) return;
   PlayerType kind = DrawKind({PlayerType::Joker, PlayerType::Clover});
-  auto plain = [this](int x, int z) { return IsBallType(GB->BallMgrsArr.at(x, z).Get()); };
+  auto plain = [this](int x, int z) { return IsBallType(GB->BallMgrsArr.Read(x, z).Get()); };
   for (int draw = 0; draw < kMaxCellDraws; ++draw) {
     int x = engine::Random::Range(0, GB->GridXSize), z = engine::Random::Range(0, GB->GridZSize);
-    BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+    BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
     if (!piece || x == 0 || z == 0) continue;
     PlayerType t = piece->CurBallType;
     if (t == PlayerType::Box || t == PlayerType::Wall || t == PlayerType::Boom || t == PlayerType::Pearl) continue;
@@ -551,7 +553,7 @@ void GameBoardBoosters::SwitchSquare() {
     if ((cell && cell->cloud) || piece->StopOnBoosters || piece->StopHint) continue;
     if (!plain(x, z - 1) || !plain(x - 1, z) || !plain(x - 1, z - 1)) continue;
     for (auto [cx, cz] : {std::pair{x, z}, {x, z - 1}, {x - 1, z}, {x - 1, z - 1}}) {
-      BallManager* p = GB->BallMgrsArr.at(cx, cz).Get();
+      BallManager* p = GB->BallMgrsArr.Read(cx, cz).Get();
       BallManager* temp = TemporaryPiece(kind, true);
       ChangeColor(p, kind, temp, 1.0f);
       if (temp) engine::Objects::Destroy(temp->gameObject(), 1.1);
@@ -566,7 +568,7 @@ void GameBoardBoosters::Dynamite() {
   if (!GB || GB->GridXSize < 1 || GB->GridZSize < 1) return;
   for (int draw = 0; draw < kMaxCellDraws; ++draw) {
     int x = engine::Random::Range(0, GB->GridXSize), z = engine::Random::Range(0, GB->GridZSize);
-    BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+    BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
     if (!piece) continue;
     PlayerType t = piece->CurBallType;
     if (t == PlayerType::Box || t == PlayerType::Wall || t == PlayerType::Boom) continue;

@@ -37,25 +37,27 @@ void SquashTube(BallManager* tube) {
 void GameBoardGravity::Update() {
   if (!GB) return;
   GameBoardManager& b = *GB;
-  if (b.Turn()->state.stopTouches) {
-    b.Turn()->state.stopTouchSafeGuardTimer += engine::Time::deltaTime();
-    if (b.Turn()->state.stopTouchSafeGuardTimer > kTouchSafety) {
-      b.Turn()->state.stopTouches = false;
+  // The turn and blast components are looked up once per stretch that calls nothing able to
+  // replace them.
+  TurnState& turnState = b.Turn()->state;
+  if (turnState.stopTouches) {
+    turnState.stopTouchSafeGuardTimer += engine::Time::deltaTime();
+    if (turnState.stopTouchSafeGuardTimer > kTouchSafety) {
+      turnState.stopTouches = false;
       ++safetyReleases;
       engine::Log::Warning("Touch given back by the 5 s safety");
     }
   } else {
-    b.Turn()->state.stopTouchSafeGuardTimer = 0;
+    turnState.stopTouchSafeGuardTimer = 0;
   }
   if (!b.RGOM) return;
-  if (b.Blast()->link.FinalizeBlast) {
-    if (GameBoardBlast* blast = b.Blast()) blast->FinalizeBlastSequence();
-  }
+  if (GameBoardBlast* blast = b.Blast(); blast->link.FinalizeBlast) blast->FinalizeBlastSequence();
   GameStateManager* state = b.RGOM->GameStateMgr.Get();
   GameMenuManager* menu = GameMenuManager::Instance();
   GameBoardTouch* touch = b.GBLayer ? b.GBLayer->Touch.Get() : nullptr;
-  if (touch && state && state->CurGameState == GameState::InGame && !(menu && menu->isOpenUI) && !b.Turn()->state.stopTouches) {
-    touch->ProcessInput(b.Turn()->state.IsLevelCleared, b.Turn()->state.IsInputEnabled);
+  if (touch && state && state->CurGameState == GameState::InGame && !(menu && menu->isOpenUI)) {
+    const TurnState& now = b.Turn()->state;
+    if (!now.stopTouches) touch->ProcessInput(now.IsLevelCleared, now.IsInputEnabled);
   }
   if (NewSequence()) {
     CheckForColumnsToArrange();
@@ -124,7 +126,7 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
   BallManager* tube = nullptr;
   bool changed = false;
   for (int z = 0; z < b.GridZSize; ++z) {
-    BallManager* piece = b.BallMgrsArr.at(x, z).Get();
+    BallManager* piece = b.BallMgrsArr.Read(x, z).Get();
     if (!piece) {
       free.push_back(z);
       continue;
@@ -153,7 +155,7 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
     b.Turn()->state.isFillingBoard = true;
     b.StartSpawnRandomBall(x, z, b.BallContainersArr.at(x, z).Get(), true, false, true);
     changed = true;
-    BallManager* spawned = b.BallMgrsArr.at(x, z).Get();
+    BallManager* spawned = b.BallMgrsArr.Read(x, z).Get();
     if (tube && spawned && z < tube->GridZ) SquashTube(tube);
     Landed(spawned, z);
   }
@@ -164,7 +166,7 @@ void GameBoardGravity::ChangeBallCell(BallManager* piece, ContainerGrid* target)
   if (!piece || !target || !GB) return;
   GameBoardManager& b = *GB;
   if (target->GetBall()) return;
-  if (b.BallMgrsArr.Contains(piece->GridX, piece->GridZ) && b.BallMgrsArr.at(piece->GridX, piece->GridZ).Get() == piece) {
+  if (b.BallMgrsArr.Contains(piece->GridX, piece->GridZ) && b.BallMgrsArr.Read(piece->GridX, piece->GridZ).Get() == piece) {
     b.BallMgrsArr.at(piece->GridX, piece->GridZ) = nullptr;
   }
   b.BallMgrsArr.at(target->GridX, target->GridZ) = piece;
@@ -202,11 +204,14 @@ void GameBoardGravity::CheckForColumnsToArrange() {
   ScanInputs inputs{cells.writes(), engine::Object::destroyedCount(), b.GridXSize, b.GridZSize};
   if (inputs == scanned_ && b.columnEmptyCells == scannedEmptyCells_) return;
   int columns = std::min<int>(b.GridXSize, static_cast<int>(b.columnEmptyCells.size()));
-  for (int x = 0; x < columns; ++x) {
+  const int rows = b.GridZSize;
+  for (int x = 0; x < columns && rows > 0; ++x) {
     int count = 0;
     bool canFall = false;
-    for (int z = 0; z < b.GridZSize; ++z) {
-      const BallManager* piece = cells.at(x, z).Get();
+    // The column's cells lie one after another from (x, 0) up.
+    const engine::Ref<BallManager>* column = &cells.at(x, 0);
+    for (int z = 0; z < rows; ++z) {
+      const BallManager* piece = column[z].Get();
       if (!piece) {
         ++count;
       } else if (piece->DotFall) {
@@ -238,9 +243,12 @@ engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
   float wait = kColumnWait;
   if (GB->Blast()->link.linkDestruction) wait += kColumnWaitPerLinkedPiece * static_cast<float>(GB->Blast()->link.selectedBalls);
   size_t i = static_cast<size_t>(x);
-  // The small margin keeps the sum of frame times from missing a wait it has reached.
-  while (GB && i < GB->columnArrangeDelay.size() && GB->columnArrangeDelay[i] < wait - 1e-4f) {
-    GB->columnArrangeDelay[i] += engine::Time::deltaTime();
+  // The small margin keeps the sum of frame times from missing a wait it has reached. The board
+  // is looked up once per frame.
+  for (GameBoardManager* board = GB.Get();
+       board && i < board->columnArrangeDelay.size() && board->columnArrangeDelay[i] < wait - 1e-4f;
+       board = GB.Get()) {
+    board->columnArrangeDelay[i] += engine::Time::deltaTime();
     co_await engine::NextFrame{};
   }
   if (GB) ArrangCoulmn(x);

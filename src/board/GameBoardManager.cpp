@@ -412,7 +412,7 @@ GameBoardTurn* GameBoardManager::Turn() const { return turn_.Get(); }
 // ---------------------------------------------------------------- queries
 
 BallManager* GameBoardManager::PieceAt(int x, int z) const {
-  return BallMgrsArr.Contains(x, z) ? BallMgrsArr.at(x, z).Get() : nullptr;
+  return BallMgrsArr.Contains(x, z) ? BallMgrsArr.Read(x, z).Get() : nullptr;
 }
 
 int GameBoardManager::GetTypeCounterOnBoard(PlayerType kind) const {

@@ -198,7 +198,7 @@ BallManager* GameBoardTouch::SmartLink(const BallManager* last) const {
   if (!segment) return nullptr;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* p = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
       if (!p || p == last || !GB->CanBeLinked(last, p)) continue;
       const engine::SphereCollider* pick = p->GetComponent<engine::SphereCollider>();
       if (pick && engine::Physics::CheckBoundsIntersect(segment, pick)) {

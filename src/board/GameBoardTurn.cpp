@@ -444,7 +444,7 @@ void GameBoardTurn::DebugBallList() const {
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
       engine::Log::Info(std::to_string(x) + " ," + std::to_string(z) + " =");
-      const BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      const BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
       engine::Log::Info(piece ? piece->gameObject()->name() : std::string("empty"));
     }
   }

@@ -24,11 +24,14 @@ class Grid2D {
     return cells_[Index(x, z)];
   }
   const T& at(int x, int z) const { return cells_[Index(x, z)]; }
+  // The same cell read from a grid held for writing, without counting as a write.
+  const T& Read(int x, int z) const { return cells_[Index(x, z)]; }
   // The slot, or a default value for a point off the grid.
   T Get(int x, int z) const { return Contains(x, z) ? at(x, z) : T{}; }
 
   // Counts the times a cell could have been written (every non-const access): while it stays
-  // the same, no cell has changed.
+  // the same, no cell has changed. Read through the const at() or Read() wherever nothing is
+  // written, so that a board only looked at does not seem changed.
   uint64_t writes() const { return writes_; }
 
   // Column by column, x outer, z inner: the board's scan order.

@@ -177,7 +177,7 @@ bool GB_Beetles::BlastAllReadyBugs() {
   bool any = false;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* p = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
       const Beetle* doll = p && p->CurBallType == PlayerType::Doll ? p->GetComponent<Beetle>() : nullptr;
       if (!doll || doll->currentStage <= 3) continue;
       p->willBeBlast = true;
@@ -208,7 +208,7 @@ bool GB_Beetles::MoveAllBugs() {
   };
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* p = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
       Beetle* doll = p && p->CurBallType == PlayerType::Doll ? p->GetComponent<Beetle>() : nullptr;
       if (!doll || doll->gotHit || doll->gotMoved || clouded(p)) continue;
       BallManager* ahead = GB->GetNaighbourInDirection(p, p->CurBallDirection);

@@ -43,7 +43,7 @@ bool GB_Bull::BlastAllBulls() {
   for (int z = 0; z < GB->GridZSize; ++z) {
     std::vector<BallManager*> row;
     for (int x = 0; x < GB->GridXSize; ++x) {
-      BallManager* p = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
       if (p && p->CurBallType == PlayerType::Bull) row.push_back(p);
     }
     if (row.size() < 2) continue;

@@ -46,11 +46,14 @@ void GB_Cloud::OnHitSurvived(BallManager* piece, ContainerGrid* /*cell*/, engine
 
 void GB_Cloud::CleanIfAround(BallManager* piece) {
   if (!piece || !GB) return;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  // The piece's cell and its four sides, in the board's scan order (x, then z): only the
+  // cells at most one step away can be blown, so the rest of the board is not visited.
+  const int px = piece->GridX, pz = piece->GridZ;
+  for (int x = std::max(0, px - 1); x <= px + 1 && x < GB->GridXSize; ++x) {
+    for (int z = std::max(0, pz - 1); z <= pz + 1 && z < GB->GridZSize; ++z) {
+      if (std::abs(x - px) + std::abs(z - pz) > 1) continue;
       ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
-      int d = std::abs(x - piece->GridX) + std::abs(z - piece->GridZ);
-      if (cell && cell->cloud && d <= 1) Blow(cell);
+      if (cell && cell->cloud) Blow(cell);
     }
   }
 }

@@ -113,7 +113,7 @@ bool GB_Gems::BlastAllReadyGems() {
   FXManager* fx = FXManager::Instance();
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
       if (!piece || piece->CurBallType != PlayerType::Sponge) continue;
       const Gems* gem = piece->GetComponent<Gems>();
       if (!gem || !gem->ignited) continue;
@@ -157,8 +157,8 @@ engine::Routine GB_Gems::TriggerRoutine(engine::Ref<BallManager> piece, float de
 void GB_Gems::Unlit() { currentIgnitedGems = std::max(0, currentIgnitedGems - 1); }
 
 void GB_Gems::Update() {
-  bool touchable = GB && GB->Turn() && !GB->Turn()->state.stopTouches;
-  if (!touchable || currentIgnitedGems == 0) {
+  // With no lit gem the board need not be looked at.
+  if (currentIgnitedGems == 0 || !(GB && GB->Turn() && !GB->Turn()->state.stopTouches)) {
     failsafeTimer = 0;
     return;
   }

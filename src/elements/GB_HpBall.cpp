@@ -138,7 +138,7 @@ bool GB_HpBall::AttackAll() {
   // A paint ball that moved right or up is met again further along the scan: it attacks once.
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
       if (!piece || piece->CurBallType != PlayerType::PaintBall) continue;
       HPBall* hp = piece->GetComponent<HPBall>();
       if (!hp) continue;

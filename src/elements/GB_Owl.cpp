@@ -68,7 +68,7 @@ bool GB_Owl::BlastAllReadyOwls() {
   bool any = false;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* p = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
       if (!p || p->CurBallType != PlayerType::Owl) continue;
       Owl* owl = OwlOf(p);
       if (!owl->readyToBlast || owl->triggered) continue;
@@ -90,7 +90,7 @@ ContainerGrid* GB_Owl::CheckFlightEndPoint(BallManager* owl) const {
   ContainerGrid* below = GB->ContainerGrids.Get(x, owl->GridZ).Get();
   for (int z = owl->GridZ + 1; z < GB->GridZSize; ++z) {
     ContainerGrid* cell = GB->ContainerGrids.Get(x, z).Get();
-    if (!LetsOwlPass(GB->BallMgrsArr.at(x, z).Get())) return below;
+    if (!LetsOwlPass(GB->BallMgrsArr.Read(x, z).Get())) return below;
     if (cell) below = cell;
   }
   // Nothing stopped it: the column's top cell (the highest one the board has).

@@ -67,7 +67,7 @@ bool GB_Pairs::BlastAllConnectedPairs() {
   };
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* sheep = GB->BallMgrsArr.at(x, z).Get();
+      BallManager* sheep = GB->BallMgrsArr.Read(x, z).Get();
       if (!sheep || sheep->CurBallType != PlayerType::Sheep) continue;
       for (BallManager* n : GB->GetFourNaighbours(x, z)) {
         if (!n || n->CurBallType != PlayerType::Sheep) continue;

@@ -34,9 +34,10 @@ void GB_Water::DigWater(ContainerGrid* cell, BallManager* piece) {
   if (!cell || !GB) return;
   int px = piece ? piece->GridX : cell->GridX, pz = piece ? piece->GridZ : cell->GridZ;
   if (!cell->Water && !cell->Goo) {
-    for (int x = 0; x < GB->GridXSize; ++x) {
-      for (int z = 0; z < GB->GridZSize; ++z) {
-        if (std::abs(x - px) > 1 || std::abs(z - pz) > 1) continue;
+    // The 3 x 3 block around the piece, in the board's scan order (x, then z); nothing
+    // farther is taken, so the rest of the board is not visited.
+    for (int x = std::max(0, px - 1); x <= px + 1 && x < GB->GridXSize; ++x) {
+      for (int z = std::max(0, pz - 1); z <= pz + 1 && z < GB->GridZSize; ++z) {
         ContainerGrid* n = GB->ContainerGrids.at(x, z).Get();
         if (!n) continue;
         cell->nextBalls.push_back(n);

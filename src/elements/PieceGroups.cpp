@@ -29,7 +29,7 @@ std::vector<BallManager*> PieceGroups::OfKind(const GameBoardManager& board, Pla
   std::vector<BallManager*> out;
   for (int x = 0; x < board.GridXSize; ++x) {
     for (int z = 0; z < board.GridZSize; ++z) {
-      BallManager* piece = board.BallMgrsArr.at(x, z).Get();
+      BallManager* piece = board.BallMgrsArr.Read(x, z).Get();
       if (Is(piece, kind)) out.push_back(piece);
     }
   }

@@ -117,6 +117,19 @@ TEST_P(GravityTest, APieceDestroyedOutsideTheBoardStillLeavesAHoleThatIsFilled) 
   EXPECT_EQ(Rows(), (std::vector<std::string>{"B", "G", "R"}));
 }
 
+// So is a slot written empty while its piece lives on; frames that only read the board between
+// the two do not hide it.
+TEST_P(GravityTest, ASlotWrittenEmptyIsFilledThoughNoPieceWasDestroyed) {
+  BuildRecorded({"G", "R", "Y"});
+  StepSeconds(0.5);
+  engine::Ref<BallManager> taken = Piece(0, 0);
+  board().BallMgrsArr.at(0, 0) = nullptr;
+  EXPECT_EQ(KindAt(0, 1), PlayerType::PlayerRed);
+  StepSeconds(1);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"B", "G", "R"}));
+  EXPECT_TRUE(taken) << "the piece itself was never destroyed";
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, GravityTest, ::testing::Bool(),
                          [](const auto& p) { return p.param ? std::string("PerColumn") : std::string("WholeBoard"); });
 

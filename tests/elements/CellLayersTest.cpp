@@ -164,6 +164,35 @@ TEST_F(CellLayersTest, CloudGroupsGrowOneCellAfterAPlayedTurnUnlessStoppedOrBloc
   }
 }
 
+TEST_F(CellLayersTest, ClearingAPieceReachesOnlyTheCellsNextToItAtCornersEdgesAndInside) {
+  // Clouds: the cleared cell and its four sides go; water: the cell takes in the 3 x 3 block
+  // around it, column by column, cut at the board's edges. The four cleared places lie far
+  // enough apart for each to reach clouds of its own.
+  LevelInfo info = Drawn({"RGBR", "GBRG", "BRGB", "RGBR", "GBRG"}, {PT::PlayerYellow});
+  Layers(info, {"CCCC", "CCCC", "CCCC", "CCCC", "CCCC"});
+  BuildSettled(info);
+  using Cells = std::vector<std::pair<int, int>>;
+  const std::vector<std::pair<std::pair<int, int>, Cells>> cases = {
+      {{0, 0}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+      {{3, 4}, {{2, 3}, {2, 4}, {3, 3}, {3, 4}}},
+      {{0, 3}, {{0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}}},
+      {{2, 2}, {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}}},
+  };
+  for (const auto& [at, expected] : cases) {
+    Remove(at.first, at.second);
+    Cells taken;
+    for (const auto& ref : Cell(at.first, at.second)->nextBalls) taken.emplace_back(ref->GridX, ref->GridZ);
+    EXPECT_EQ(taken, expected) << "cleared (" << at.first << ", " << at.second << ")";
+  }
+  EXPECT_EQ(Drawing(CloudOf), (std::vector<std::string>{
+                                  ".C..",  // (1, 4) is next to none of them
+                                  "....",
+                                  "....",
+                                  ".C.C",  // (1, 1) and (3, 1) only touch corners
+                                  "..CC",
+                              }));
+}
+
 // ---------------------------------------------------------------- grass
 
 TEST_F(CellLayersTest, GrassTakesTwoHitsStopsItsPatchAndLowersItsGoalOnce) {
