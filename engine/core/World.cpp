@@ -292,11 +292,18 @@ void World::DestroyObjectNow(GameObject* root) {
       comps.emplace_back(c.get());
     }
   }
+  // StopAll and CancelAll have nothing to do for an object without steps or calls of its own
+  // while no entry is orphaned (they check the same counts first): most pieces are passed over.
+  auto maySchedule = [](const Object* o) {
+    return o->steps_ + o->calls_ > 0 || Object::orphanSteps_ + Object::orphanCalls_ > 0;
+  };
   // Mark first so that hooks see the tree as going away and cannot destroy it twice.
   for (auto& r : comps) {
     if (Component* c = r.Get()) {
-      Scheduler::StopAll(c);
-      Scheduler::CancelAll(c);
+      if (maySchedule(c)) {
+        Scheduler::StopAll(c);
+        Scheduler::CancelAll(c);
+      }
       Disable(c);
     }
   }
@@ -306,7 +313,7 @@ void World::DestroyObjectNow(GameObject* root) {
   }
   for (auto& r : objs) {
     GameObject* o = r.Get();
-    if (!o) continue;
+    if (!o || !maySchedule(o)) continue;
     Scheduler::StopAll(o);
     Scheduler::CancelAll(o);
   }
