@@ -63,7 +63,46 @@ struct State {
   // frame walks the list for nothing and sets it right).
   int64_t earliestDueNs = INT64_MAX;
   int64_t earliestUnscaledDueNs = INT64_MAX;
+  std::vector<Call*> dueScratch;  // FireDueCalls' working list, kept for its capacity
+  // Entries that ended, cleared and kept for the next Start / After instead of a new allocation.
+  // Only entries no longer in their list land here, so no pointer to one is held anywhere.
+  std::vector<std::unique_ptr<Step>> spareSteps;
+  std::vector<std::unique_ptr<Call>> spareCalls;
 };
+
+constexpr size_t kMaxSpare = 64;
+
+template <class Entry>
+std::unique_ptr<Entry> TakeSpare(std::vector<std::unique_ptr<Entry>>& spare) {
+  if (spare.empty()) return std::make_unique<Entry>();
+  std::unique_ptr<Entry> e = std::move(spare.back());
+  spare.pop_back();
+  return e;
+}
+
+// Drops what an ended entry holds (its name, its function or condition) and keeps its memory.
+template <class Entry>
+void KeepSpare(std::vector<std::unique_ptr<Entry>>& spare, std::unique_ptr<Entry> e) {
+  if (spare.size() >= kMaxSpare) return;
+  *e = Entry{};
+  spare.push_back(std::move(e));
+}
+
+// Removes the entries done says are over, keeping the order of the rest; the removed ones go to
+// spare.
+template <class Entry, class Done>
+void RemoveEnded(std::vector<std::unique_ptr<Entry>>& list, std::vector<std::unique_ptr<Entry>>& spare, Done done) {
+  auto keep = list.begin();
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (done(**it)) {
+      KeepSpare(spare, std::move(*it));
+    } else {
+      if (keep != it) *keep = std::move(*it);
+      ++keep;
+    }
+  }
+  list.erase(keep, list.end());
+}
 
 State& S() {
   static State s;
@@ -229,7 +268,7 @@ void DropFinished() {
   State& s = S();
   if (s.finishedSteps == 0) return;
   s.finishedSteps = 0;
-  std::erase_if(s.steps, [](const std::unique_ptr<Step>& st) { return st->finished && !st->running; });
+  RemoveEnded(s.steps, s.spareSteps, [](const Step& st) { return st.finished && !st.running; });
   for (const auto& st : s.steps) s.finishedSteps += st->finished ? 1 : 0;
 }
 
@@ -317,7 +356,7 @@ void Scheduler::SetTop(std::coroutine_handle<> top) {
 
 Coroutine Scheduler::Start(Routine routine, Object* owner, std::string name) {
   if (!routine.valid()) return {};
-  auto step = std::make_unique<Step>();
+  auto step = TakeSpare(S().spareSteps);
   step->id = S().nextId++;
   step->owner = Ref<Object>(owner);
   step->hasOwner = owner != nullptr;
@@ -389,7 +428,7 @@ void Coroutine::Stop() const { Scheduler::Stop(*this); }
 uint64_t Scheduler::After(double seconds, std::function<void()> fn, Object* owner, CallOptions options) {
   if (!fn) return 0;
   State& s = S();
-  auto call = std::make_unique<Call>();
+  auto call = TakeSpare(s.spareCalls);
   call->id = s.nextId++;
   call->owner = Ref<Object>(owner);
   call->hasOwner = owner != nullptr;
@@ -453,7 +492,10 @@ namespace {
 void FireDueCalls(int64_t nowNs, int64_t nowUnscaledNs) {
   State& s = S();
   // Due calls fire in order of due time, then of scheduling; calls made while firing wait a frame.
-  std::vector<Call*> due;
+  // The list is borrowed from the state (no allocation per frame) and given back at the end; a
+  // call that runs a frame of its own finds it gone and uses a new one.
+  std::vector<Call*> due = std::move(s.dueScratch);
+  due.clear();
   int64_t earliest = INT64_MAX, earliestUnscaled = INT64_MAX;
   for (auto& c : s.calls) {
     if (c->cancelled) continue;
@@ -486,6 +528,8 @@ void FireDueCalls(int64_t nowNs, int64_t nowUnscaledNs) {
       fn();
     }
   }
+  due.clear();
+  s.dueScratch = std::move(due);
 }
 }  // namespace
 
@@ -495,7 +539,7 @@ void Scheduler::RunFrame() {
   if (s.earliestDueNs <= nowNs || s.earliestUnscaledDueNs <= nowUnscaledNs) FireDueCalls(nowNs, nowUnscaledNs);
   if (s.cancelledCalls > 0) {
     s.cancelledCalls = 0;
-    std::erase_if(s.calls, [](const std::unique_ptr<Call>& c) { return c->cancelled; });
+    RemoveEnded(s.calls, s.spareCalls, [](const Call& c) { return c.cancelled; });
   }
   RunSteps(WaitKind::NextFrame);
 }

@@ -85,6 +85,8 @@ void World::Attach(GameObject* owner, std::unique_ptr<Component> component, Comp
   c->owner_ = owner;
   c->cloneFn_ = cloneFn;
   c->SetName(owner->name());
+  // Most objects carry a few components: room for them at once instead of growing 1, 2, 4.
+  if (owner->components_.empty()) owner->components_.reserve(4);
   owner->components_.push_back(std::move(component));
   owner->transform_.TreeChanged();
   behaviours_.emplace_back(c);
@@ -290,11 +292,18 @@ void World::DestroyObjectNow(GameObject* root) {
       comps.emplace_back(c.get());
     }
   }
+  // StopAll and CancelAll have nothing to do for an object without steps or calls of its own
+  // while no entry is orphaned (they check the same counts first): most pieces are passed over.
+  auto maySchedule = [](const Object* o) {
+    return o->steps_ + o->calls_ > 0 || Object::orphanSteps_ + Object::orphanCalls_ > 0;
+  };
   // Mark first so that hooks see the tree as going away and cannot destroy it twice.
   for (auto& r : comps) {
     if (Component* c = r.Get()) {
-      Scheduler::StopAll(c);
-      Scheduler::CancelAll(c);
+      if (maySchedule(c)) {
+        Scheduler::StopAll(c);
+        Scheduler::CancelAll(c);
+      }
       Disable(c);
     }
   }
@@ -304,7 +313,7 @@ void World::DestroyObjectNow(GameObject* root) {
   }
   for (auto& r : objs) {
     GameObject* o = r.Get();
-    if (!o) continue;
+    if (!o || !maySchedule(o)) continue;
     Scheduler::StopAll(o);
     Scheduler::CancelAll(o);
   }
@@ -365,8 +374,10 @@ void World::Sweep() {
 void World::Index(Component* c) {
   uint32_t type = c->type_ ? c->type_->id() : 0;
   if (type >= live_.size()) {
-    live_.resize(type + 1);
-    types_.resize(type + 1, nullptr);
+    // Grown by doubling: type numbers are handed out one by one as new types appear.
+    size_t size = std::max<size_t>(type + 1, live_.size() * 2);
+    live_.resize(size);
+    types_.resize(size, nullptr);
   }
   types_[type] = c->type_;
   std::vector<Component*>& list = live_[type];
@@ -417,10 +428,10 @@ bool World::Earlier(const Component* a, const Component* b) {
   return false;
 }
 
-Component* World::FirstActiveOfKind(uint32_t target, bool (*isA)(Component*)) {
+Component* World::FirstActiveOfKind(uint32_t target, bool (*isA)(Component*), bool (*accept)(Component*)) {
   Component* first = nullptr;
   ForEachActiveOfKind(target, isA, [&](Component* c) {
-    if (!first || Earlier(c, first)) first = c;
+    if ((!first || Earlier(c, first)) && (!accept || accept(c))) first = c;
   });
   return first;
 }

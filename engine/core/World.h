@@ -61,7 +61,8 @@ class World {
   // Live components of the kind numbered target (isA tells whether a component is one), on
   // active objects: the first in creation order of objects (then of components), how many
   // there are (counting stops at limit), or all of them in that order.
-  Component* FirstActiveOfKind(uint32_t target, bool (*isA)(Component*));
+  // accept (when given) narrows FirstActiveOfKind to the components it says yes to.
+  Component* FirstActiveOfKind(uint32_t target, bool (*isA)(Component*), bool (*accept)(Component*) = nullptr);
   size_t CountActiveOfKind(uint32_t target, bool (*isA)(Component*), size_t limit);
   std::vector<Component*> ActiveOfKind(uint32_t target, bool (*isA)(Component*));
   size_t ObjectCount() const;

@@ -10,19 +10,14 @@
 
 namespace engine {
 
+// The first object in creation order that is tagged, active and has an enabled camera, and its
+// first such camera: looked for among the live cameras only, not every object.
 Camera* Camera::main() {
-  Camera* found = nullptr;
-  World::Get().ForEachObject([&](GameObject* o) {
-    if (found || !o->CompareTag("MainCamera") || !o->activeInHierarchy()) return;
-    for (const auto& c : o->components()) {
-      auto* camera = dynamic_cast<Camera*>(c.get());
-      if (camera && !camera->destroyed() && camera->enabled()) {
-        found = camera;
-        return;
-      }
-    }
-  });
-  return found;
+  Component* found = World::Get().FirstActiveOfKind(
+      ComponentType::IdOf<Camera>(), &component_detail::IsA<Camera>, [](Component* c) {
+        return !c->destroyed() && c->enabled() && c->gameObject()->CompareTag("MainCamera");
+      });
+  return found ? component_detail::As<Camera>(found) : nullptr;
 }
 
 Rect Camera::pixelRect() const {

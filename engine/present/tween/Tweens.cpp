@@ -62,16 +62,28 @@ std::shared_ptr<Tweener<Vector3>> VectorOf(Transform& t, const Channel& c, Vecto
 
 float& AxisOf(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-std::shared_ptr<Tweener<float>> AxisOf(Transform& t, const Channel& c, int axis, float end, float duration) {
+// One axis of a channel. The accessors capture the transform and one of the constants below,
+// two pointers, so that they too fit inside the std::function.
+struct AxisChannel {
+  const Channel* channel;
+  int axis;
+};
+constexpr AxisChannel kPositionAxes[3]{{&kPosition, 0}, {&kPosition, 1}, {&kPosition, 2}};
+constexpr AxisChannel kLocalPositionAxes[3]{{&kLocalPosition, 0}, {&kLocalPosition, 1}, {&kLocalPosition, 2}};
+constexpr AxisChannel kLocalScaleAxes[3]{{&kLocalScale, 0}, {&kLocalScale, 1}, {&kLocalScale, 2}};
+
+std::shared_ptr<Tweener<float>> AxisOf(Transform& t, const AxisChannel& a, float end, float duration) {
+  Transform* target = &t;
+  const AxisChannel* along = &a;
   auto tween = Make<float>(
-      [&t, c, axis] {
-        Vector3 v = (t.*c.get)();
-        return AxisOf(v, axis);
+      [target, along] {
+        Vector3 v = (target->*along->channel->get)();
+        return AxisOf(v, along->axis);
       },
-      [&t, c, axis](float x) {
-        Vector3 v = (t.*c.get)();
-        AxisOf(v, axis) = x;
-        (t.*c.set)(v);
+      [target, along](float x) {
+        Vector3 v = (target->*along->channel->get)();
+        AxisOf(v, along->axis) = x;
+        (target->*along->channel->set)(v);
       },
       end, duration);
   tween->SetTarget(&t);
@@ -221,25 +233,25 @@ TweenHandle Tweens::Move(Transform& t, Vector3 to, float duration) {
   return Register(VectorOf(t, kPosition, to, duration));
 }
 TweenHandle Tweens::MoveX(Transform& t, float to, float duration) {
-  return Register(AxisOf(t, kPosition, 0, to, duration));
+  return Register(AxisOf(t, kPositionAxes[0], to, duration));
 }
 TweenHandle Tweens::MoveY(Transform& t, float to, float duration) {
-  return Register(AxisOf(t, kPosition, 1, to, duration));
+  return Register(AxisOf(t, kPositionAxes[1], to, duration));
 }
 TweenHandle Tweens::MoveZ(Transform& t, float to, float duration) {
-  return Register(AxisOf(t, kPosition, 2, to, duration));
+  return Register(AxisOf(t, kPositionAxes[2], to, duration));
 }
 TweenHandle Tweens::MoveLocal(Transform& t, Vector3 to, float duration) {
   return Register(VectorOf(t, kLocalPosition, to, duration));
 }
 TweenHandle Tweens::MoveLocalX(Transform& t, float to, float duration) {
-  return Register(AxisOf(t, kLocalPosition, 0, to, duration));
+  return Register(AxisOf(t, kLocalPositionAxes[0], to, duration));
 }
 TweenHandle Tweens::MoveLocalY(Transform& t, float to, float duration) {
-  return Register(AxisOf(t, kLocalPosition, 1, to, duration));
+  return Register(AxisOf(t, kLocalPositionAxes[1], to, duration));
 }
 TweenHandle Tweens::MoveLocalZ(Transform& t, float to, float duration) {
-  return Register(AxisOf(t, kLocalPosition, 2, to, duration));
+  return Register(AxisOf(t, kLocalPositionAxes[2], to, duration));
 }
 TweenHandle Tweens::Scale(Transform& t, Vector3 to, float duration) {
   return Register(VectorOf(t, kLocalScale, to, duration));
@@ -248,13 +260,13 @@ TweenHandle Tweens::Scale(Transform& t, float uniform, float duration) {
   return Scale(t, Vector3(uniform, uniform, uniform), duration);
 }
 TweenHandle Tweens::ScaleX(Transform& t, float to, float duration) {
-  return Register(AxisOf(t, kLocalScale, 0, to, duration));
+  return Register(AxisOf(t, kLocalScaleAxes[0], to, duration));
 }
 TweenHandle Tweens::ScaleY(Transform& t, float to, float duration) {
-  return Register(AxisOf(t, kLocalScale, 1, to, duration));
+  return Register(AxisOf(t, kLocalScaleAxes[1], to, duration));
 }
 TweenHandle Tweens::ScaleZ(Transform& t, float to, float duration) {
-  return Register(AxisOf(t, kLocalScale, 2, to, duration));
+  return Register(AxisOf(t, kLocalScaleAxes[2], to, duration));
 }
 
 namespace {

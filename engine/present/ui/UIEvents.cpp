@@ -77,9 +77,7 @@ std::vector<int> HierarchyKey(const GameObject* object) {
 
 void CollectGraphics(GameObject* object, std::vector<Graphic*>& out) {
   if (!object->activeSelf()) return;
-  if (object->GetComponent<Graphic>()) {  // most objects have at most one: no list for the rest
-    for (Graphic* g : object->GetComponents<Graphic>()) out.push_back(g);
-  }
+  object->AppendComponents(out);
   for (Transform* child : object->transform().children()) CollectGraphics(child->gameObject(), out);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -343,6 +344,68 @@ TEST_F(StepTest, StepsMovingBetweenPhasesResumeInEach) {
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"fixed", "eof", "frame", "fixed", "eof", "frame"}));
   EXPECT_EQ(Scheduler::RunningCount(), 0);
+}
+
+// Every timed wait resumes on its own frame, whether begun before, between or during the frame's
+// walk over the steps, and on scaled or unscaled time.
+TEST_F(StepTest, TimedWaitsResumeOnTheirFrameWhateverWaitsBeside) {
+  int longer = -1, shorter = -1, begunInWalk = -1, real = -1;
+  auto chain = [](int* first, int* second) -> Routine {
+    co_await WaitForSeconds{0.25};
+    *first = Time::frameCount();
+    co_await WaitForSeconds{0.25};  // begun while the frame's steps are walked
+    *second = Time::frameCount();
+  };
+  auto realtime = [](int* out) -> Routine {
+    co_await WaitForSecondsRealtime{0.25};
+    *out = Time::frameCount();
+  };
+  host()->StartCoroutine(WaitThenMark(1.0, &longer));
+  Step(5);
+  host()->StartCoroutine(chain(&shorter, &begunInWalk));
+  Step(35);
+  EXPECT_EQ(shorter, 20);
+  EXPECT_EQ(begunInWalk, 35);
+  EXPECT_EQ(longer, -1);
+  Time::SetTimeScale(0);
+  host()->StartCoroutine(realtime(&real));
+  Step(15);
+  EXPECT_EQ(real, 55);
+  Time::SetTimeScale(1);
+  Step(20);
+  EXPECT_EQ(longer, 75) << "scaled time stood still for 15 frames";
+}
+
+Routine WaitOnToken(std::shared_ptr<int> token) {
+  WaitUntil until{[token] { return *token > 0; }};  // named: the condition lives in the frame once
+  co_await until;
+}
+
+// Ended steps and calls are reused for new ones: a new entry carries nothing of an old one (its
+// name, owner, wait or function), and what an ended entry captured is let go as before.
+TEST_F(StepTest, AnEndedEntryLeavesNothingToTheNextOne) {
+  auto token = std::make_shared<int>(0);
+  host()->StartCoroutine(WaitOnToken(token), "old");
+  host()->Invoke("old", 0.5, [token] {});
+  EXPECT_GT(token.use_count(), 2);
+  host()->StopCoroutine("old");
+  host()->CancelInvoke("old");
+  Step();
+  EXPECT_EQ(token.use_count(), 1) << "the ended entries let go of their captures";
+
+  int stepped = -1, called = 0;
+  host()->StartCoroutine(WaitThenMark(0.1, &stepped));  // unnamed
+  Scheduler::After(0.3, [&] { ++called; });             // no owner, no name
+  EXPECT_FALSE(host()->IsInvoking("old"));
+  host()->StopCoroutine("old");
+  host()->CancelInvoke("old");
+  StepSeconds(0.2);
+  EXPECT_GT(stepped, 0);
+  Objects::DestroyImmediate(host()->gameObject());
+  StepSeconds(0.2);
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(Scheduler::RunningCount(), 0);
+  EXPECT_EQ(Scheduler::PendingCount(), 0);
 }
 
 TEST_F(StepTest, CallsScheduledWhileFiringWaitForTheNextFrame) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -112,6 +113,25 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraOnAnActiveObject) {
   first->SetEnabled(true);
   first->gameObject()->SetActive(false);
   EXPECT_EQ(Camera::main(), second);
+}
+
+// Objects count in the order they were made, whatever the order their cameras or tags came in.
+TEST_F(CameraTest, MainFollowsObjectOrderNotCameraOrder) {
+  GameObject* early = GameObject::Create("Early");
+  Camera* later = TopDown();
+  early->AddComponent<SphereCollider>();
+  Camera* disabled = early->AddComponent<Camera>();
+  disabled->SetEnabled(false);
+  Camera* own = early->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), later);  // not tagged yet
+  early->SetTag("MainCamera");
+  EXPECT_EQ(Camera::main(), own);  // the object's first enabled camera
+  disabled->SetEnabled(true);
+  EXPECT_EQ(Camera::main(), disabled);
+  Objects::DestroyImmediate(disabled);
+  EXPECT_EQ(Camera::main(), own);
+  early->SetTag("Untagged");
+  EXPECT_EQ(Camera::main(), later);
 }
 
 }  // namespace
