@@ -2,6 +2,7 @@
 #include "board/GameBoardTurn.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "board/BallManager.h"
@@ -208,8 +209,7 @@ void GameBoardGravity::CheckForColumnsToArrange() {
   for (int x = 0; x < columns && rows > 0; ++x) {
     int count = 0;
     bool canFall = false;
-    // The column's cells lie one after another from (x, 0) up.
-    const engine::Ref<BallManager>* column = &cells.at(x, 0);
+    std::span<const engine::Ref<BallManager>> column = cells.Column(x);
     for (int z = 0; z < rows; ++z) {
       const BallManager* piece = column[z].Get();
       if (!piece) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // A W x H array indexed [x, z], stored with z varying fastest.
@@ -26,6 +27,8 @@ class Grid2D {
   const T& at(int x, int z) const { return cells_[Index(x, z)]; }
   // The same cell read from a grid held for writing, without counting as a write.
   const T& Read(int x, int z) const { return cells_[Index(x, z)]; }
+  // Column x's cells from z = 0 up, read without counting as a write.
+  std::span<const T> Column(int x) const { return {cells_.data() + Index(x, 0), static_cast<size_t>(height_)}; }
   // The slot, or a default value for a point off the grid.
   T Get(int x, int z) const { return Contains(x, z) ? at(x, z) : T{}; }
 
