@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/NeverDestroyed.h"
+#include "engine/core/TakeOut.h"
+
 namespace engine {
 namespace {
 struct Hook {
@@ -26,25 +29,8 @@ struct State {
   uint64_t removals = 0;  // stamps removals made during a run
   bool removedDuringRun = false;
 };
-State& S() {
-  static State s;
-  return s;
-}
-
-// Moves the hooks that match out of list into gone. The caller frees them once no list is being
-// changed: what a hook holds may add or remove hooks when it is destroyed.
-template <class Match>
-void TakeOut(HookList& list, Match match, HookList& gone) {
-  auto kept = list.begin();
-  for (auto& h : list) {
-    if (match(*h)) {
-      gone.push_back(std::move(h));
-    } else {
-      *kept++ = std::move(h);
-    }
-  }
-  list.erase(kept, list.end());
-}
+constinit NeverDestroyed<State> state;
+State& S() { return state.value; }
 
 // During a run a removed hook stays in the list (a run that began before still calls it) until
 // the outermost run ends.
@@ -66,10 +52,12 @@ int FrameHooks::Add(Phase phase, std::function<void()> hook, std::shared_ptr<con
 
 void FrameHooks::Remove(int id) {
   State& s = S();
+  // What a hook holds may add or remove hooks when it is destroyed: gone frees the removed ones
+  // once the lists are settled.
   HookList gone;
   for (auto* list : {&s.hooks, &s.keepers}) {
     if (s.running == 0) {
-      TakeOut(*list, [id](const Hook& h) { return h.id == id; }, gone);
+      TakeOut(*list, [id](const auto& h) { return h->id == id; }, gone);
       continue;
     }
     for (auto& h : *list) {
@@ -92,7 +80,7 @@ void FrameHooks::Run(Phase phase) {
     s.removedDuringRun = false;
     HookList gone;
     for (auto* list : {&s.hooks, &s.keepers}) {
-      TakeOut(*list, [](const Hook& h) { return h.removedAt != 0; }, gone);
+      TakeOut(*list, [](const auto& h) { return h->removedAt != 0; }, gone);
     }
   }
 }
@@ -102,7 +90,7 @@ void FrameHooks::Reset() {
   HookList gone;
   for (auto* list : {&s.hooks, &s.keepers}) {
     if (s.running == 0) {
-      TakeOut(*list, [](const Hook&) { return true; }, gone);
+      TakeOut(*list, [](const auto&) { return true; }, gone);
       continue;
     }
     for (auto& h : *list) Drop(*h);

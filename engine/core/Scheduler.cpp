@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/NeverDestroyed.h"
+#include "engine/core/TakeOut.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -68,6 +70,9 @@ struct State {
   // Only entries no longer in their list land here, so no pointer to one is held anywhere.
   std::vector<std::unique_ptr<Step>> spareSteps;
   std::vector<std::unique_ptr<Call>> spareCalls;
+  // RemoveEnded's working lists, kept for their capacity.
+  std::vector<std::unique_ptr<Step>> goneSteps;
+  std::vector<std::unique_ptr<Call>> goneCalls;
 };
 
 constexpr size_t kMaxSpare = 64;
@@ -89,25 +94,24 @@ void KeepSpare(std::vector<std::unique_ptr<Entry>>& spare, std::unique_ptr<Entry
 }
 
 // Removes the entries done says are over, keeping the order of the rest; the removed ones go to
-// spare.
+// spare. They are cleared only once the list is settled: clearing runs the destructors of what
+// they captured, which may start, stop or cancel entries. The working list is borrowed from
+// scratch (no allocation per frame) and given back at the end.
 template <class Entry, class Done>
-void RemoveEnded(std::vector<std::unique_ptr<Entry>>& list, std::vector<std::unique_ptr<Entry>>& spare, Done done) {
-  auto keep = list.begin();
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (done(**it)) {
-      KeepSpare(spare, std::move(*it));
-    } else {
-      if (keep != it) *keep = std::move(*it);
-      ++keep;
-    }
-  }
-  list.erase(keep, list.end());
+void RemoveEnded(std::vector<std::unique_ptr<Entry>>& list, std::vector<std::unique_ptr<Entry>>& spare,
+                 std::vector<std::unique_ptr<Entry>>& scratch, Done done) {
+  std::vector<std::unique_ptr<Entry>> gone = std::move(scratch);
+  gone.clear();
+  TakeOut(list, [&done](const std::unique_ptr<Entry>& e) { return done(*e); }, gone);
+  for (auto& e : gone) KeepSpare(spare, std::move(e));
+  gone.clear();
+  scratch = std::move(gone);
 }
 
-State& S() {
-  static State s;
-  return s;
-}
+// Read by every step, wait and call: constant-initialised, so no first-use guard is tested on
+// each use, and never destroyed (the App resets it as it ends; what is kept for reuse stays).
+constinit NeverDestroyed<State> state;
+State& S() { return state.value; }
 
 }  // namespace
 
@@ -267,9 +271,11 @@ bool Ready(const Step& step, WaitKind phase, const Now& now) {
 void DropFinished() {
   State& s = S();
   if (s.finishedSteps == 0) return;
+  // A finished step that is still running stays listed (and counted) until it returns. Counted
+  // before the removal: a step that an ended one's captures stop as they go counts itself.
   s.finishedSteps = 0;
-  RemoveEnded(s.steps, s.spareSteps, [](const Step& st) { return st.finished && !st.running; });
-  for (const auto& st : s.steps) s.finishedSteps += st->finished ? 1 : 0;
+  for (const auto& st : s.steps) s.finishedSteps += st->finished && st->running ? 1 : 0;
+  RemoveEnded(s.steps, s.spareSteps, s.goneSteps, [](const Step& st) { return st.finished && !st.running; });
 }
 
 void RunSteps(WaitKind phase) {
@@ -539,7 +545,7 @@ void Scheduler::RunFrame() {
   if (s.earliestDueNs <= nowNs || s.earliestUnscaledDueNs <= nowUnscaledNs) FireDueCalls(nowNs, nowUnscaledNs);
   if (s.cancelledCalls > 0) {
     s.cancelledCalls = 0;
-    RemoveEnded(s.calls, s.spareCalls, [](const Call& c) { return c.cancelled; });
+    RemoveEnded(s.calls, s.spareCalls, s.goneCalls, [](const Call& c) { return c.cancelled; });
   }
   RunSteps(WaitKind::NextFrame);
 }

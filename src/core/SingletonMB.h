@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 #include <typeinfo>
 
@@ -19,8 +18,9 @@ std::string ShortTypeName(const std::type_info& type);
 template <class T>
 class SingletonMB : public engine::Component {
  public:
+  // Scene objects are only touched on the main thread (web answers are handed over to it), so
+  // the kept handle needs no lock.
   static T* Instance() {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
     if (T* cached = instance_.Get()) return cached;
     // Live components are indexed by type: a missing manager costs no more to ask for than a
     // present one, and one created or switched on later is found on the next call.
@@ -52,6 +52,5 @@ class SingletonMB : public engine::Component {
 
  private:
   static inline engine::Ref<T> instance_;
-  static inline std::recursive_mutex lock_;
   static inline bool isQuitting_ = false;
 };

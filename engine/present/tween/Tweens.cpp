@@ -11,6 +11,8 @@
 #include "engine/core/FrameHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/NeverDestroyed.h"
+#include "engine/core/TakeOut.h"
 #include "engine/core/Time.h"
 #include "engine/present/anim/SpriteRenderer.h"
 #include "engine/present/ui/Graphic.h"
@@ -25,12 +27,14 @@ struct State {
   int walking = 0;          // nested walks over the list
   bool resetPending = false;
   uint64_t compactedAt = 0;  // Tween::ended_ at the last compaction
+  std::vector<TweenHandle> dead;  // Compact's working list, kept for its capacity
+  AppSession session;
 };
 
-State& S() {
-  static State s;
-  return s;
-}
+// Read by every builder and every frame's step: constant-initialised, so no first-use guard is
+// tested on each use, and never destroyed (tweens left at exit are simply not torn down).
+constinit NeverDestroyed<State> state;
+State& S() { return state.value; }
 
 // A Vector3 of a transform, read and written through its accessors.
 struct Channel {
@@ -129,9 +133,8 @@ TweenHandle Tweens::Register(TweenHandle tween) {
 bool Tweens::AnyAlive() { return !S().tweens.empty(); }
 
 void Tweens::EnsureRun() {
-  static AppSession session;
   // A new run of the engine began: the old run's tweens go.
-  if (session.Begin([] { Step(); })) DropAll();
+  if (S().session.Begin([] { Step(); })) DropAll();
 }
 
 void Tweens::Step() {
@@ -156,13 +159,19 @@ void Tweens::Step() {
 }
 
 void Tweens::Compact() {
+  State& s = S();
   // A tween leaves the list only by dying or joining a sequence, both of which move ended_.
-  S().compactedAt = Tween::ended_;
-  std::erase_if(S().tweens, [](const TweenHandle& t) {
-    if (t->active_) return t->parent_ != nullptr;
-    t->Release();
-    return true;
-  });
+  s.compactedAt = Tween::ended_;
+  // The dead let go of their functions once the list is settled: what those captured may make or
+  // kill tweens as it is destroyed. The working list is borrowed (no allocation per frame).
+  std::vector<TweenHandle> gone = std::move(s.dead);
+  gone.clear();
+  TakeOut(s.tweens, [](const TweenHandle& t) { return !t->active_ || t->parent_ != nullptr; }, gone);
+  for (const TweenHandle& t : gone) {
+    if (!t->active_) t->Release();
+  }
+  gone.clear();
+  s.dead = std::move(gone);
 }
 
 void Tweens::DropAll() {

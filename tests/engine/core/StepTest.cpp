@@ -408,6 +408,63 @@ TEST_F(StepTest, AnEndedEntryLeavesNothingToTheNextOne) {
   EXPECT_EQ(Scheduler::PendingCount(), 0);
 }
 
+Routine WaitsHolding(std::shared_ptr<void> held) {
+  WaitUntil until{[held] { return false; }};  // the wait keeps a copy once the frame is gone
+  co_await until;
+}
+
+// What an ended step or call captured is let go at the end of the frame, and its destructor may
+// start, stop or cancel entries: it finds the lists settled, the other entries keep their order,
+// and what it starts runs as any other entry.
+TEST_F(StepTest, WhatAnEndedEntryLetsGoMayChangeTheLists) {
+  struct RunsOnExit {
+    explicit RunsOnExit(std::function<void()> f) : fn(std::move(f)) {}
+    ~RunsOnExit() { fn(); }
+    std::function<void()> fn;
+  };
+  auto counts = [](int* n) -> Routine {
+    co_await NextFrame{};
+    ++*n;
+  };
+  enum class Ends { ACancelledCall, AStoppedStep };
+  for (Ends ends : {Ends::ACancelledCall, Ends::AStoppedStep}) {
+    SCOPED_TRACE(static_cast<int>(ends));
+    std::vector<int> order;
+    int called = 0, stepped = 0;
+    for (int i = 0; i < 3; ++i) Scheduler::After(0.5, [&order, i] { order.push_back(i); });
+    auto held = std::make_shared<RunsOnExit>([&] {
+      for (int i = 0; i < 64; ++i) {
+        Scheduler::After(0, [&called] { ++called; });
+        Scheduler::Start(counts(&stepped));
+      }
+    });
+    // Only the entry that ends holds it, between entries that stay.
+    uint64_t call = 0;
+    Coroutine step;
+    if (ends == Ends::ACancelledCall) {
+      call = Scheduler::After(1, [held] {});
+    } else {
+      step = Scheduler::Start(WaitsHolding(held));
+    }
+    for (int i = 3; i < 6; ++i) Scheduler::After(0.5, [&order, i] { order.push_back(i); });
+    held.reset();
+    if (ends == Ends::ACancelledCall) {
+      Scheduler::Cancel(call);
+    } else {
+      Scheduler::Stop(step);
+    }
+    Step();
+    EXPECT_EQ(stepped, 0) << "started this frame, they wait for the next";
+    Step();
+    EXPECT_EQ(called, 64);
+    EXPECT_EQ(stepped, 64);
+    StepSeconds(0.5);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Scheduler::RunningCount(), 0);
+    EXPECT_EQ(Scheduler::PendingCount(), 0);
+  }
+}
+
 TEST_F(StepTest, CallsScheduledWhileFiringWaitForTheNextFrame) {
   std::vector<int> frames;
   Scheduler::After(0, [&] {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -308,6 +309,34 @@ TEST_F(TweenTest, ADeadTweenIsLetGoAtTheEndOfTheNextStep) {
   EXPECT_FALSE(during->IsActive());
   EXPECT_EQ(held.use_count(), 1) << "killed during the step, dropped at its end";
   EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
+// What a dead tween lets go of may make or kill tweens as it is destroyed: it finds the list
+// settled, and what it makes runs from the next step as any new tween.
+TEST_F(TweenTest, WhatADeadTweenLetsGoMayMakeOrKillTweens) {
+  struct RunsOnExit {
+    explicit RunsOnExit(std::function<void()> f) : fn(std::move(f)) {}
+    ~RunsOnExit() { fn(); }
+    std::function<void()> fn;
+  };
+  int made = 0, others = 0;
+  TweenHandle before = Tweens::Float(0, 1, 10, [&](float) { ++others; });
+  TweenHandle victim = Tweens::Float(0, 1, 10, [](float) {});
+  auto held = std::make_shared<RunsOnExit>([&] {
+    for (int i = 0; i < 64; ++i) Tweens::Float(0, 1, 10, [&](float) { ++made; });
+    victim->Kill();
+  });
+  TweenHandle dying = Tweens::Float(0, 1, 10, [held](float) {});
+  TweenHandle after = Tweens::Float(0, 1, 10, [&](float) { ++others; });
+  held.reset();
+  dying->Kill();
+  Step();
+  EXPECT_EQ(made, 0) << "made at the end of the step, they wait for the next";
+  EXPECT_FALSE(victim->IsActive());
+  Step();
+  EXPECT_EQ(made, 64);
+  EXPECT_EQ(others, 4);
+  EXPECT_EQ(Tweens::ActiveCount(), 66);
 }
 
 // A tween that joins a sequence leaves the top-level list but keeps running through it.
