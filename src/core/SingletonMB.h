@@ -20,8 +20,11 @@ template <class T>
 class SingletonMB : public engine::Component {
  public:
   static T* Instance() {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    // The kept manager is read without the lock: its handle, like every handle, is read through
+    // the object table, which only the main thread uses, so the lock could not guard this read
+    // anyway; it guards the search below. Most calls end here (several a frame).
     if (T* cached = instance_.Get()) return cached;
+    std::lock_guard<std::recursive_mutex> guard(lock_);
     // Live components are indexed by type: a missing manager costs no more to ask for than a
     // present one, and one created or switched on later is found on the next call.
     T* found = engine::Objects::FindObjectOfType<T>();
