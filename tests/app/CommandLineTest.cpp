@@ -16,7 +16,7 @@
 #include "engine/core/App.h"
 #include "engine/storage/Prefs.h"
 #include "support/BuiltProgram.h"
-#include "support/FakeNakamaServer.h"
+#include "support/ClosedPort.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -31,15 +31,11 @@ using BuiltProgram::ReadFile;
 // port nobody listens on).
 class CommandLineTest : public BuiltProgramTest {
  protected:
+  ClosedPort closedPort;
   void SetUp() override {
     BuiltProgramTest::SetUp();
     if (IsSkipped()) return;
-    int closedPort;
-    {
-      FakeNakamaServer gone;
-      closedPort = gone.port();
-    }
-    BuiltProgram::PointBackendAt(data, closedPort);
+    BuiltProgram::PointBackendAt(data, closedPort.port());
     out = dir.path() / "out.txt";
     err = dir.path() / "err.txt";
   }

@@ -10,6 +10,7 @@
 #include "data/GameData.h"
 #include "data/TrustedTime.h"
 #include "engine/time/DeviceClock.h"
+#include "support/ClosedPort.h"
 #include "support/FakeNakamaServer.h"
 #include "tests/data/StartupFixture.h"
 
@@ -116,13 +117,9 @@ class OfflineDesktopTest : public StartupFixture {};
 // The desktop default: the device reports a network, no server answers. The start and a
 // minute of play log the two failures once each, as warnings.
 TEST_F(OfflineDesktopTest, NoServerIsTwoWarningsAndNoErrors) {
-  int closedPort;
-  {
-    FakeNakamaServer gone;
-    closedPort = gone.port();
-  }
-  settings().port = closedPort;
-  settings().timeServerPort = closedPort;
+  ClosedPort closed;
+  settings().port = closed.port();
+  settings().timeServerPort = closed.port();
   ApplySettings();
   ASSERT_TRUE(StartToMenu());
   RunUntil([] { return false; }, 60);

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "support/BuiltProgram.h"
+#include "support/ClosedPort.h"
 #include "support/FakeNakamaServer.h"
 #include "support/TempDir.h"
 
@@ -66,12 +67,8 @@ class HeadlessRunTest : public BuiltProgramTest {
 };
 
 TEST_F(HeadlessRunTest, OfflineTheProgramReachesTheMenuAndLeavesItsRecordsAndPreferences) {
-  int closedPort;
-  {
-    FakeNakamaServer gone;
-    closedPort = gone.port();
-  }
-  PointAt(closedPort);
+  ClosedPort closed;
+  PointAt(closed.port());
   ASSERT_EQ(Run(3), 0) << Log();
   std::string first = Log();
   EXPECT_NE(first.find("[ABTest] start-up finished; opening the menu"), std::string::npos) << first;
