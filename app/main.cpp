@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/QuitSignals.h"
 #include "engine/core/Scenes.h"
+#include "engine/net/HttpClient.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/util/Random.h"
 #include "level/LevelLoader.h"
@@ -26,6 +27,19 @@ namespace {
 constexpr double kDefaultHeadlessSeconds = 5;
 constexpr int kWindowWidth = 450, kWindowHeight = 800;
 constexpr int kShotWidth = 540, kShotHeight = 960;
+// How long the end of the program waits for web requests still at work (see SettleWebOnReturn).
+constexpr double kWebSettleSeconds = 0.5;
+
+// Runs when main returns, on every path, before static objects go. A player may quit in the
+// first milliseconds, while a request is still loading the web libraries or setting up TLS:
+// ending the process then runs those libraries' clean-up under the request and crashed. A
+// request that waits on a slow host is left after a short wait (the process ends its thread).
+struct SettleWebOnReturn {
+  SettleWebOnReturn() = default;
+  SettleWebOnReturn(const SettleWebOnReturn&) = delete;
+  SettleWebOnReturn& operator=(const SettleWebOnReturn&) = delete;
+  ~SettleWebOnReturn() { engine::HttpClient::Settle(kWebSettleSeconds); }
+};
 
 engine::AppOptions Options(const std::string& data, bool realTime) {
   // Without a window the game always runs on the virtual clock.
@@ -92,6 +106,7 @@ int RunScreenshot(const AppArgs& args, const std::string& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  SettleWebOnReturn settleWeb;
   // The program always says what it does, also when a test suite starts it.
   engine::Log::SetPrintLevel(engine::LogLevel::Info);
   AppArgs args = AppArgs::Parse(std::vector<std::string>(argv + 1, argv + argc));

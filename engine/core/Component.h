@@ -76,6 +76,8 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
+  // The world names a component after its object when attaching it, without this hook.
+  void Renamed() final {}
   using CloneFn = std::unique_ptr<Component> (*)(const Component&);
 
   GameObject* owner_ = nullptr;

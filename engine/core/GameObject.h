@@ -23,9 +23,9 @@ class GameObject final : public Object {
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
 
-  const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  const std::string& tag() const { return tag_ ? *tag_ : UntaggedTag(); }
+  void SetTag(std::string tag) { tag_ = &SharedTag(std::move(tag)); }
+  bool CompareTag(std::string_view tag) const { return tag_ ? *tag_ == tag : tag == kUntagged; }
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
   int scene() const { return scene_; }
@@ -62,10 +62,15 @@ class GameObject final : public Object {
     if (transform_.parent_) transform_.parent_->TreeChanged();
   }
   void AttachComponent(std::unique_ptr<Component> component, Component::CloneFn cloneFn);
+  // Tags are few and the same on many objects: each object points at one copy of its tag, kept
+  // for the whole run (never freed, so a tag read stays valid while static objects go at exit).
+  static constexpr std::string_view kUntagged = "Untagged";
+  static const std::string& UntaggedTag();
+  static const std::string& SharedTag(std::string tag);
 
   Transform transform_{this};
   std::vector<std::unique_ptr<Component>> components_;
-  std::string tag_ = "Untagged";
+  const std::string* tag_ = nullptr;  // null: untagged
   int layer_ = 0;
   int scene_ = 0;
   uint64_t serial_ = 0;  // creation order

@@ -19,12 +19,7 @@ class ObjectTable {
 
   static Id Add(Object* object);
   static void Remove(uint32_t index, uint32_t generation);
-  static Object* Lookup(uint32_t index, uint32_t generation) {
-    const std::vector<Slot>& s = Slots();
-    if (index >= s.size()) return nullptr;
-    const Slot& slot = s[index];
-    return slot.generation == generation ? slot.object : nullptr;
-  }
+  static Object* Lookup(uint32_t index, uint32_t generation);
   static size_t LiveCount();
 
  private:
@@ -32,20 +27,35 @@ class ObjectTable {
     Object* object = nullptr;
     uint32_t generation = 1;
   };
-  union Table;
-  static Table table_;
-  static std::vector<Slot>& Slots();
+  struct Tables {
+    std::vector<Slot> slots;
+    std::vector<uint32_t> free;  // slots to hand out again
+    size_t live = 0;
+  };
+  union Holder;
+  static Holder holder_;
+  static Tables& T();
 };
 
-// Read on every handle dereference, so it is constant-initialised (no first-use guard to test)
-// and never destroyed (handles stay readable while static objects are torn down at exit).
-// Slot 0 is never handed out, so a default Ref is null.
-union ObjectTable::Table {
-  std::vector<Slot> slots;
-  constexpr Table() : slots() {}
-  ~Table() {}
+// Read on every handle dereference and written by every object made or destroyed, so it is
+// constant-initialised (no first-use guard to test) and never destroyed (handles stay readable
+// while static objects are torn down at exit). Slot 0 is never handed out, so a default Ref is
+// null.
+union ObjectTable::Holder {
+  Tables tables;
+  constexpr Holder() : tables() {}
+  ~Holder() {}
 };
-inline constinit ObjectTable::Table ObjectTable::table_;
-inline std::vector<ObjectTable::Slot>& ObjectTable::Slots() { return table_.slots; }
+inline constinit ObjectTable::Holder ObjectTable::holder_;
+inline ObjectTable::Tables& ObjectTable::T() { return holder_.tables; }
+
+inline Object* ObjectTable::Lookup(uint32_t index, uint32_t generation) {
+  const std::vector<Slot>& s = T().slots;
+  if (index >= s.size()) return nullptr;
+  const Slot& slot = s[index];
+  return slot.generation == generation ? slot.object : nullptr;
+}
+
+inline size_t ObjectTable::LiveCount() { return T().live; }
 
 }  // namespace engine

@@ -68,6 +68,13 @@ void Transform::TreeChanged() {
   for (Transform* t = this; t; t = t->parent_) t->treeVersion_ = stamp;
 }
 
+// A first child gets room for three: glibc's smallest block holds three pointers anyway, and
+// most objects have few children, so this saves the regrowth at the second and third.
+void Transform::AddChild(Transform* child) {
+  if (children_.capacity() == 0) children_.reserve(3);
+  children_.push_back(child);
+}
+
 void Transform::DetachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
@@ -88,7 +95,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = parent;
   if (parent_) {
-    parent_->children_.push_back(this);
+    parent_->AddChild(this);
     parent_->TreeChanged();
   }
   Moved();

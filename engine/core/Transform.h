@@ -86,6 +86,7 @@ class Transform {
   friend class World;
   friend class GameObject;
   void DetachFromParent();
+  void AddChild(Transform* child);
   // Something in this object's part of the graph changed: this and every object above it.
   void TreeChanged();
 

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -22,6 +23,27 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 }
 
 void GameObject::SetActive(bool active) { World::Get().SetActive(this, active); }
+
+namespace {
+// Every tag given so far; a deque keeps each where it is as more are added.
+std::deque<std::string>& Tags() {
+  static std::deque<std::string>* tags = new std::deque<std::string>();
+  return *tags;
+}
+}  // namespace
+
+const std::string& GameObject::UntaggedTag() {
+  static const std::string& untagged = SharedTag(std::string(kUntagged));
+  return untagged;
+}
+
+const std::string& GameObject::SharedTag(std::string tag) {
+  std::deque<std::string>& tags = Tags();
+  for (const std::string& known : tags) {
+    if (known == tag) return known;
+  }
+  return tags.emplace_back(std::move(tag));
+}
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::CloneFn cloneFn) {
   World::Get().Attach(this, std::move(component), cloneFn);
@@ -72,7 +94,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::move(object));
   if (parent) {
     raw->transform_.parent_ = &parent->transform_;
-    parent->transform_.children_.push_back(&raw->transform_);
+    parent->transform_.AddChild(&raw->transform_);
     parent->transform_.TreeChanged();
     raw->scene_ = parent->scene_;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
@@ -84,7 +106,8 @@ void World::Attach(GameObject* owner, std::unique_ptr<Component> component, Comp
   Component* c = component.get();
   c->owner_ = owner;
   c->cloneFn_ = cloneFn;
-  c->SetName(owner->name());
+  // Not SetName: a component has no rename hook, and TreeChanged below moves the graph version.
+  c->name_ = owner->name();
   // Most objects carry a few components: room for them at once instead of growing 1, 2, 4.
   if (owner->components_.empty()) owner->components_.reserve(4);
   owner->components_.push_back(std::move(component));

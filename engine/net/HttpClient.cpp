@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <chrono>
@@ -31,38 +32,48 @@ struct Completion {
 };
 
 // The workers and the finished results. Never destroyed: a request still waiting on a slow host
-// when the program ends must not hold up the exit (the process ends its thread).
+// when the program ends holds up the exit only for Settle's short wait (the process ends its
+// thread).
 struct State {
   std::mutex mutex;
   std::condition_variable arrived;
   std::vector<Completion> finished;            // in the order the answers arrived
   std::list<std::unique_ptr<Worker>> workers;  // main thread only
   int inFlight = 0;                            // main thread only: sent or delivered, not yet run
+  double testDelaySeconds = 0;                 // main thread only; see DelayRequestsForTest
 };
 
+// Made by the first call, always on the main thread (workers start only after a Send).
+State* g_state = nullptr;
+
 State& S() {
-  static State* state = new State();
-  return *state;
+  if (!g_state) g_state = new State();
+  return *g_state;
 }
 
 // The web stack is loaded once, by the first request (see HttpTransport.h), from where the build
 // put it. Worker threads call this: nothing here may log (the log is the main thread's).
+// Never destroyed, like State: a worker past the exit's wait may still read it.
+struct Module {
+  std::once_flag once;
+  HttpTransportPerform perform = nullptr;
+  std::string problem;
+};
+
 HttpTransportPerform Transport(std::string& why) {
-  static std::once_flag once;
-  static HttpTransportPerform perform = nullptr;
-  static std::string problem;
-  std::call_once(once, [] {
+  static Module* m = new Module();
+  std::call_once(m->once, [] {
     void* module = ::dlopen(ORBILUNE_HTTP_MODULE, RTLD_NOW | RTLD_LOCAL);
     if (!module) {
       const char* error = ::dlerror();
-      problem = error ? error : "cannot load " ORBILUNE_HTTP_MODULE;
+      m->problem = error ? error : "cannot load " ORBILUNE_HTTP_MODULE;
       return;
     }
-    perform = reinterpret_cast<HttpTransportPerform>(::dlsym(module, kHttpTransportEntry));
-    if (!perform) problem = ORBILUNE_HTTP_MODULE " has no " + std::string(kHttpTransportEntry);
+    m->perform = reinterpret_cast<HttpTransportPerform>(::dlsym(module, kHttpTransportEntry));
+    if (!m->perform) m->problem = ORBILUNE_HTTP_MODULE " has no " + std::string(kHttpTransportEntry);
   });
-  why = problem;
-  return perform;
+  why = m->problem;
+  return m->perform;
 }
 
 HttpResponse Perform(const HttpRequest& request) {
@@ -127,7 +138,9 @@ void HttpClient::Send(HttpRequest request, std::function<void(HttpResponse)> onD
   ++s.inFlight;
   auto worker = std::make_unique<Worker>();
   Worker* raw = worker.get();
-  worker->thread = std::thread([raw, request = std::move(request), onDone = std::move(onDone)]() mutable {
+  double delay = s.testDelaySeconds;
+  worker->thread = std::thread([raw, delay, request = std::move(request), onDone = std::move(onDone)]() mutable {
+    if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
     HttpResponse response = Perform(request);
     {
       std::lock_guard<std::mutex> guard(S().mutex);
@@ -163,6 +176,7 @@ void HttpClient::Deliver(std::function<void(HttpResponse)> onDone, HttpResponse 
 }
 
 void HttpClient::DrainMainThreadQueue() {
+  if (!g_state) return;  // nothing was ever sent or delivered
   State& s = S();
   // Every queued result was counted in flight by Send or Deliver, and a worker stays listed until
   // it is joined here: with neither, there is nothing to join or run (most frames).
@@ -196,12 +210,26 @@ const char* HttpClient::ResultName(HttpResult result) {
   return "?";
 }
 
-int HttpClient::InFlight() { return S().inFlight; }
+int HttpClient::InFlight() { return g_state ? g_state->inFlight : 0; }
 
 bool HttpClient::WaitForResult(double maxSeconds) {
   std::unique_lock<std::mutex> lock(S().mutex);
   return S().arrived.wait_for(lock, std::chrono::duration<double>(maxSeconds), [] { return !S().finished.empty(); });
 }
+
+bool HttpClient::Settle(double maxSeconds) {
+  if (!g_state) return true;  // nothing was ever sent
+  State& s = S();
+  // Workers are listed by the main thread only, and each sets done under the mutex just before
+  // it notifies: a finished worker is always seen.
+  auto allDone = [&] {
+    return std::all_of(s.workers.begin(), s.workers.end(), [](const std::unique_ptr<Worker>& w) { return w->done.load(); });
+  };
+  std::unique_lock<std::mutex> lock(s.mutex);
+  return s.arrived.wait_for(lock, std::chrono::duration<double>(maxSeconds), allDone);
+}
+
+void HttpClient::DelayRequestsForTest(double seconds) { S().testDelaySeconds = seconds; }
 
 bool HttpClient::ParseUrl(const std::string& url, HttpRequest& out) {
   size_t schemeEnd = url.find("://");

@@ -63,6 +63,13 @@ class HttpClient {
   // maxSeconds of real time pass; true when a result is waiting. For tools and tests that wait
   // on a real socket without moving any clock.
   static bool WaitForResult(double maxSeconds);
+  // Waits until every request sent has finished its work on its thread (its result may still be
+  // waiting to be drained), or maxSeconds of real time pass; true when all have. The program
+  // calls it before it ends: ending the process while a request is loading or using the web
+  // libraries runs their clean-up under it and crashes.
+  static bool Settle(double maxSeconds);
+  // For tests: each request sent from now on waits this long on its thread before it starts.
+  static void DelayRequestsForTest(double seconds);
 
   // Splits "scheme://host[:port][/path]"; false on anything else.
   static bool ParseUrl(const std::string& url, HttpRequest& out);

@@ -103,13 +103,23 @@ SqlitePrefsBackend::~SqlitePrefsBackend() { CloseDatabase(); }
 SqlitePrefsBackend::OpenResult SqlitePrefsBackend::OpenDatabase() {
   std::string problem;
   // The store holds tokens: its owner's alone. SQLite gives its journals the same mode.
-  if (int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+  bool empty = false;
+  if (int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+    struct stat info {};
+    empty = ::fstat(fd, &info) == 0 && info.st_size == 0;
+    ::close(fd);
+  }
   ::chmod(path_.c_str(), 0600);
+  // An empty file with no journal beside it is an empty store (a first start): there is nothing
+  // to check and no table, and asking SQLite to find that out costs a good part of the start.
+  // A journal could still hold writes to play back, so then the file goes through the checks.
+  std::error_code ec;
+  empty = empty && !fs::exists(path_ + "-journal", ec) && !fs::exists(path_ + "-wal", ec);
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc == SQLITE_OK) rc = CheckIntegrity(problem);
+  if (rc == SQLITE_OK && !empty) rc = CheckIntegrity(problem);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   bool hasTable = false;
-  if (rc == SQLITE_OK) rc = HasTable(hasTable);
+  if (rc == SQLITE_OK && !empty) rc = HasTable(hasTable);
   // A new store gets its table with its first change-set, in the same transaction (one set of
   // disk syncs instead of two).
   if (rc == SQLITE_OK && hasTable) rc = PrepareStatements();

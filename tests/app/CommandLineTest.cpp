@@ -131,6 +131,21 @@ TEST_F(CommandLineTest, EachLineGivesItsResult) {
   }
 }
 
+// A player who quits in the first milliseconds ends the program while its first web request is
+// still loading the web libraries or setting up TLS on its thread: the exit waits for it
+// instead of tearing the libraries down under it (which crashed in about every other run).
+TEST_F(CommandLineTest, QuittingInTheFirstMillisecondsEndsCleanly) {
+  // The time server over TLS, as the built-in settings have it (still the closed local port).
+  nlohmann::json settings = nlohmann::json::parse(ReadFile(data / "backend.json"));
+  settings["timeServerScheme"] = "https";
+  std::ofstream(data / "backend.json", std::ios::trunc) << settings.dump();
+  for (int run = 0; run < 8; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(Run({"--data", Data(), "--headless", "--seconds", "0.02"}), 0) << Err();
+    EXPECT_NE(Err().find("Orbilune quit after"), std::string::npos) << Err();
+  }
+}
+
 TEST_F(CommandLineTest, TheSagaIsPlayedFromTheFirstSceneThroughTheMenuOneLinePerPlay) {
   ASSERT_EQ(Run({"--data", Data(), "--headless", "--autoplay", "--levels", "3", "--seed", "3"}), 0) << Err();
   std::stringstream lines(Out());

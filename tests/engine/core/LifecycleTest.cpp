@@ -171,6 +171,26 @@ TEST_F(LifecycleTest, CloneCopiesComponentsAndChildren) {
   EXPECT_EQ(copy->transform().position(), (Vector3{5, 0, 0}));
 }
 
+// Objects share one copy of each tag: retagging one leaves the others as they were.
+TEST_F(LifecycleTest, TagsAreEachObjectsOwn) {
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B");
+  EXPECT_EQ(a->tag(), "Untagged");
+  EXPECT_TRUE(a->CompareTag("Untagged"));
+  a->SetTag("Piece");
+  b->SetTag("Piece");
+  EXPECT_EQ(&a->tag(), &b->tag());
+  b->SetTag("Cell");
+  EXPECT_EQ(a->tag(), "Piece");
+  EXPECT_TRUE(a->CompareTag("Piece"));
+  EXPECT_FALSE(a->CompareTag("Cell"));
+  EXPECT_EQ(b->tag(), "Cell");
+  b->SetTag("Untagged");
+  EXPECT_TRUE(b->CompareTag("Untagged"));
+  EXPECT_EQ(Objects::FindWithTag("Piece"), a);
+  EXPECT_EQ(a->AddComponent<Recorder>()->name(), "A");  // a component is named after its object
+}
+
 TEST_F(LifecycleTest, FindSkipsInactiveObjects) {
   GameObject* a = GameObject::Create("A");
   a->AddComponent<Recorder>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,24 @@ TEST_F(HttpClientQueueTest, DeliveredResultsArriveOnLaterFramesInOrder) {
   EXPECT_EQ(HttpClient::InFlight(), 0);
   Step(2);
   EXPECT_EQ(arrived.size(), 3u);
+}
+
+// The end of the program waits for a request still at work on its thread, here one that has
+// not even loaded the web libraries yet, so that none of it runs while the process ends; a
+// wait shorter than the request says so.
+TEST_F(HttpClientQueueTest, SettleWaitsForRequestsStillAtWork) {
+  std::optional<HttpResponse> answer;
+  HttpClient::DelayRequestsForTest(0.3);
+  HttpClient::Get("http://127.0.0.1:1/", [&](HttpResponse r) { answer = std::move(r); }, 3);
+  HttpClient::DelayRequestsForTest(0);
+  EXPECT_FALSE(HttpClient::Settle(0.01));
+  EXPECT_TRUE(HttpClient::Settle(10));
+  EXPECT_TRUE(HttpClient::WaitForResult(0));  // already waiting to be drained
+  EXPECT_FALSE(answer.has_value());           // results still run on a frame, as before
+  Step();
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->result, HttpResult::ConnectionError);
+  EXPECT_TRUE(HttpClient::Settle(0));  // nothing left at work
 }
 
 }  // namespace
