@@ -59,7 +59,7 @@ class Component : public Object {
   Component() : Object("Component") {}
   // Used by the copy constructors of derived components when an object is cloned.
   Component(const Component& other)
-      : Object(other, 0), type_(other.type_), enabled_(other.enabled_), hooks_(other.hooks_) {}
+      : Object(other, 0), enabled_(other.enabled_), hooks_(other.hooks_), type_(other.type_) {}
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -80,18 +80,19 @@ class Component : public Object {
   void Renamed() final {}
   using CloneFn = std::unique_ptr<Component> (*)(const Component&);
 
-  GameObject* owner_ = nullptr;
-  CloneFn cloneFn_ = nullptr;
-  const ComponentType* type_ = nullptr;
-  int32_t typeSlot_ = -1;  // place in the world's list of live components of its type
+  // The flags come first: they fill the room Object leaves at its end.
   bool enabled_ = true;
   uint8_t hooks_ = kEveryHook;
-  uint8_t hooksOff_ = 0;       // hooks switched off by SetFrameHooks
-  uint64_t attachOrder_ = 0;  // place in the frame lists, which are in attach order; Start goes by it too
+  uint8_t hooksOff_ = 0;         // hooks switched off by SetFrameHooks
   bool startCandidate_ = false;  // waits in the world's list of components to look at for Start
   bool awoken_ = false;
   bool started_ = false;
   bool enableApplied_ = false;  // OnEnable ran and OnDisable has not yet
+  int32_t typeSlot_ = -1;       // place in the world's list of live components of its type
+  GameObject* owner_ = nullptr;
+  CloneFn cloneFn_ = nullptr;
+  const ComponentType* type_ = nullptr;
+  uint64_t attachOrder_ = 0;  // place in the frame lists, which are in attach order; Start goes by it too
 };
 
 }  // namespace engine

@@ -68,15 +68,16 @@ class GameObject final : public Object {
   static const std::string& UntaggedTag();
   static const std::string& SharedTag(std::string tag);
 
+  // The small fields come first: they fill the room Object leaves at its end.
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  int layer_ = 0;
   Transform transform_{this};
   std::vector<std::unique_ptr<Component>> components_;
   const std::string* tag_ = nullptr;  // null: untagged
-  int layer_ = 0;
   int scene_ = 0;
+  uint32_t slot_ = 0;    // place in the world's object list
   uint64_t serial_ = 0;  // creation order
-  size_t slot_ = 0;      // place in the world's object list
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
 };
 
 namespace component_detail {

@@ -52,10 +52,11 @@ const Matrix4x4& Transform::WorldMatrix() const {
 
 const Matrix4x4& Transform::InverseWorldMatrix() const {
   if (!(kept_ & kInverse)) {
-    inverseWorld_ = WorldMatrix().Inverse();
+    if (!inverseWorld_) inverseWorld_ = std::make_unique<Matrix4x4>();
+    *inverseWorld_ = WorldMatrix().Inverse();
     kept_ |= kInverse;
   }
-  return inverseWorld_;
+  return *inverseWorld_;
 }
 
 void Transform::Forget() {

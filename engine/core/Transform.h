@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -111,7 +112,9 @@ class Transform {
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
   mutable Matrix4x4 world_;
-  mutable Matrix4x4 inverseWorld_;
+  // Made when first asked for: few transforms ever are (a world move under a parent), and every
+  // object carries a transform.
+  mutable std::unique_ptr<Matrix4x4> inverseWorld_;
 };
 
 }  // namespace engine

@@ -90,7 +90,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
   GameObject* raw = object.get();
   raw->scene_ = buildingScene_;
   raw->serial_ = nextSerial_++;
-  raw->slot_ = objects_.size();
+  raw->slot_ = static_cast<uint32_t>(objects_.size());
   objects_.push_back(std::move(object));
   if (parent) {
     raw->transform_.parent_ = &parent->transform_;
@@ -388,7 +388,7 @@ void World::Sweep() {
   if (objectHoles_ > 0 && objectHoles_ * 2 >= objects_.size()) {
     objectHoles_ = 0;
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
-    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = static_cast<uint32_t>(i);
   }
 }
 
