@@ -8,20 +8,6 @@
 
 using engine::Vector2;
 
-namespace {
-
-// The running corner of one scan: replaced by every point at least as far in both directions.
-template <class Further>
-Vector2 Corner(const std::vector<Vector2>& points, size_t start, Further further) {
-  Vector2 corner = points[start];
-  for (Vector2 p : points) {
-    if (further(p, corner)) corner = p;
-  }
-  return corner;
-}
-
-}  // namespace
-
 bool UtilsMath::Same(Vector2 a, Vector2 b) {
   Vector2 d = a - b;
   return Vector2::Dot(d, d) < 1e-10f;
@@ -39,10 +25,15 @@ bool UtilsMath::IsRectangleAnyOrder(Vector2 a, Vector2 b, Vector2 c, Vector2 d) 
 
 bool UtilsMath::IsRectanglePoints(const std::vector<Vector2>& points) {
   if (points.size() < 4 || points.size() % 2 != 0) return false;
-  Vector2 a = Corner(points, 0, [](Vector2 p, Vector2 c) { return p.x <= c.x && p.y >= c.y; });
-  Vector2 b = Corner(points, 1, [](Vector2 p, Vector2 c) { return p.x <= c.x && p.y <= c.y; });
-  Vector2 c = Corner(points, 2, [](Vector2 p, Vector2 k) { return p.y >= k.y && p.x >= k.x; });
-  Vector2 d = Corner(points, 3, [](Vector2 p, Vector2 k) { return p.x >= k.x && p.y <= k.y; });
+  // The four corners in one pass: each starts at its own point and is replaced by every point at
+  // least as far in both of its directions (the bot asks this for every loop it tries).
+  Vector2 a = points[0], b = points[1], c = points[2], d = points[3];
+  for (Vector2 p : points) {
+    if (p.x <= a.x && p.y >= a.y) a = p;
+    if (p.x <= b.x && p.y <= b.y) b = p;
+    if (p.y >= c.y && p.x >= c.x) c = p;
+    if (p.x >= d.x && p.y <= d.y) d = p;
+  }
   const Vector2 corners[4] = {a, b, c, d};
   for (int i = 0; i < 4; ++i) {
     for (int j = i + 1; j < 4; ++j) {

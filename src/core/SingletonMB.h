@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <typeinfo>
 
@@ -18,10 +19,12 @@ std::string ShortTypeName(const std::type_info& type);
 template <class T>
 class SingletonMB : public engine::Component {
  public:
-  // Scene objects are only touched on the main thread (web answers are handed over to it), so
-  // the kept handle needs no lock.
   static T* Instance() {
+    // The kept manager is read without the lock: its handle, like every handle, is read through
+    // the object table, which only the main thread uses, so the lock could not guard this read
+    // anyway; it guards the search below. Most calls end here (several a frame).
     if (T* cached = instance_.Get()) return cached;
+    std::lock_guard<std::recursive_mutex> guard(lock_);
     // Live components are indexed by type: a missing manager costs no more to ask for than a
     // present one, and one created or switched on later is found on the next call.
     T* found = engine::Objects::FindObjectOfType<T>();
@@ -52,5 +55,6 @@ class SingletonMB : public engine::Component {
 
  private:
   static inline engine::Ref<T> instance_;
+  static inline std::recursive_mutex lock_;
   static inline bool isQuitting_ = false;
 };

@@ -4,43 +4,48 @@
 #include <filesystem>
 #include <system_error>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "data/FlatJson.h"
 #include "engine/core/Log.h"
 #include "engine/present/Assets.h"
 
 namespace {
 
 using nlohmann::json;
+// Definitions are read through the flat reader (every level start reads one); written through
+// nlohmann's document.
+using Node = FlatJson::Node;
 
 constexpr size_t kMaxLayerTiles = 4096;
 
-bool IsInt32(const json& j) {
+bool IsInt32(const Node& j) {
   if (!j.is_number_integer()) return false;
-  if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
-  int64_t v = j.get<int64_t>();
+  if (j.is_number_unsigned()) return j.number<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+  int64_t v = j.number<int64_t>();
   return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
 }
 
 // Each reader returns an empty text on success, else what is wrong with the value.
-std::string Read(const json& j, int32_t& out) {
+std::string Read(const Node& j, int32_t& out) {
   if (!IsInt32(j)) return "is not a 32-bit whole number";
-  out = j.get<int32_t>();
+  out = j.number<int32_t>();
   return {};
 }
 
-std::string Read(const json& j, bool& out) {
+std::string Read(const Node& j, bool& out) {
   if (!j.is_boolean()) return "is not true or false";
-  out = j.get<bool>();
+  out = j.boolean();
   return {};
 }
 
 template <class Enum>
-std::string ReadEnum(const json& j, Enum& out, bool (*valid)(int64_t), std::string_view what) {
+std::string ReadEnum(const Node& j, Enum& out, bool (*valid)(int64_t), std::string_view what) {
   if (!IsInt32(j)) return "is not a whole number";
-  int32_t v = j.get<int32_t>();
+  int32_t v = j.number<int32_t>();
   if (!valid(v)) return std::to_string(v) + " is not a " + std::string(what);
   out = static_cast<Enum>(v);
   return {};
@@ -49,37 +54,37 @@ std::string ReadEnum(const json& j, Enum& out, bool (*valid)(int64_t), std::stri
 bool IsTileTypeValue(int64_t v) { return v == 0 || v == 1; }
 bool IsDifficultyValue(int64_t v) { return v >= 0 && v <= 2; }
 
-std::string Read(const json& j, PlayerType& out) { return ReadEnum(j, out, IsPlayerTypeValue, "piece kind"); }
-std::string Read(const json& j, PlayerColor& out) { return ReadEnum(j, out, IsPlayerColorValue, "colour"); }
-std::string Read(const json& j, PlayerDirection& out) {
+std::string Read(const Node& j, PlayerType& out) { return ReadEnum(j, out, IsPlayerTypeValue, "piece kind"); }
+std::string Read(const Node& j, PlayerColor& out) { return ReadEnum(j, out, IsPlayerColorValue, "colour"); }
+std::string Read(const Node& j, PlayerDirection& out) {
   return ReadEnum(j, out, IsPlayerDirectionValue, "direction");
 }
-std::string Read(const json& j, TileType& out) { return ReadEnum(j, out, IsTileTypeValue, "tile type"); }
-std::string Read(const json& j, LevelDifficulty& out) {
+std::string Read(const Node& j, TileType& out) { return ReadEnum(j, out, IsTileTypeValue, "tile type"); }
+std::string Read(const Node& j, LevelDifficulty& out) {
   return ReadEnum(j, out, IsDifficultyValue, "difficulty");
 }
 
-std::string Read(const json& j, TileData& out);
+std::string Read(const Node& j, TileData& out);
 template <class T>
-std::string Read(const json& j, std::vector<T>& out);
+std::string Read(const Node& j, std::vector<T>& out);
 
 // Reads the members of an object through a field visitor; missing and null members keep
 // their defaults, unknown members are ignored.
 struct MemberReader {
-  const json& object;
+  const Node& object;
   std::string error;
 
   template <class T>
   void operator()(const char* name, T& member) {
     if (!error.empty()) return;
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return;
+    std::optional<Node> it = object.Find(name);
+    if (!it || it->is_null()) return;
     std::string problem = Read(*it, member);
     if (!problem.empty()) error = std::string("member '") + name + "' " + problem;
   }
 };
 
-std::string Read(const json& j, TileData& out) {
+std::string Read(const Node& j, TileData& out) {
   if (!j.is_object()) return "is not an object";
   MemberReader reader{j, {}};
   ForEachTileDataField(out, reader);
@@ -87,16 +92,18 @@ std::string Read(const json& j, TileData& out) {
 }
 
 template <class T>
-std::string Read(const json& j, std::vector<T>& out) {
+std::string Read(const Node& j, std::vector<T>& out) {
   if (!j.is_array()) return "is not a list";
   if (j.size() > kMaxLayerTiles) return "holds more than " + std::to_string(kMaxLayerTiles) + " entries";
   out.clear();
   out.reserve(j.size());
-  for (size_t i = 0; i < j.size(); ++i) {
+  size_t i = 0;
+  for (const Node& entry : j.Elements()) {
     T item{};
-    std::string problem = Read(j[i], item);
+    std::string problem = Read(entry, item);
     if (!problem.empty()) return "entry " + std::to_string(i) + ": " + problem;
     out.push_back(item);
+    ++i;
   }
   return {};
 }
@@ -190,17 +197,18 @@ std::optional<LevelInfo> LevelLoader::Load(std::string_view name) {
 
 std::optional<LevelInfo> LevelLoader::FromText(std::string_view text, std::string_view name) {
   std::string label = "Level '" + std::string(name) + "': ";
-  json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) {
+  FlatJson document;
+  if (!document.Parse(text)) {
     engine::Log::Error(label + "not valid JSON");
     return std::nullopt;
   }
-  if (!document.is_object()) {
+  const Node root = document.Root();
+  if (!root.is_object()) {
     engine::Log::Error(label + "not a JSON object");
     return std::nullopt;
   }
   LevelInfo info;
-  MemberReader reader{document, {}};
+  MemberReader reader{root, {}};
   ForEachLevelInfoField(info, reader);
   std::string problem = reader.error.empty() ? Validate(info) : reader.error;
   if (!problem.empty()) {

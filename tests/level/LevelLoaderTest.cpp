@@ -175,6 +175,20 @@ TEST_F(LevelLoaderTest, MalformedLevelFilesAreRefused) {
   EXPECT_TRUE(LevelLoader::FromText(ReadFile(kMalformed / "byte_order_mark.json"), "bom"));
 }
 
+// A member given twice holds its last value, whether the text is plain or needs the general
+// parser (an escape in a string).
+TEST_F(LevelLoaderTest, AMemberGivenTwiceHoldsItsLastValue) {
+  for (const char* text : {R"({"moves": 3, "AvailableColors": [0], "moves": 9, "Tiles": [{"TileValue": 1, "TileValue": 4}]})",
+                           R"({"moves": 3, "AvailableColors": [0], "moves": 9, "Tiles": [{"TileValue": 1, "TileValue": 4}],
+                               "note": "caf\u00e9 \"quoted\""})"}) {
+    std::optional<LevelInfo> info = LevelLoader::FromText(text, "twice");
+    ASSERT_TRUE(info) << text;
+    EXPECT_EQ(info->moves, 9) << text;
+    ASSERT_EQ(info->Tiles.size(), 1u) << text;
+    EXPECT_EQ(info->Tiles[0].TileValue, 4) << text;
+  }
+}
+
 TEST_F(LevelLoaderTest, OddButPlayableDefinitionsLoadWithAWarning) {
   std::optional<LevelInfo> jokers = LevelLoader::FromText(R"({"AvailableColors": [18, 18]})", "jokers");
   ASSERT_TRUE(jokers);
