@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/NeverDestroyed.h"
+
 namespace engine {
 
 class Object;
@@ -32,8 +34,7 @@ class ObjectTable {
     std::vector<uint32_t> free;  // slots to hand out again
     size_t live = 0;
   };
-  union Holder;
-  static Holder holder_;
+  static NeverDestroyed<Tables> tables_;
   static Tables& T();
 };
 
@@ -41,13 +42,8 @@ class ObjectTable {
 // constant-initialised (no first-use guard to test) and never destroyed (handles stay readable
 // while static objects are torn down at exit). Slot 0 is never handed out, so a default Ref is
 // null.
-union ObjectTable::Holder {
-  Tables tables;
-  constexpr Holder() : tables() {}
-  ~Holder() {}
-};
-inline constinit ObjectTable::Holder ObjectTable::holder_;
-inline ObjectTable::Tables& ObjectTable::T() { return holder_.tables; }
+inline constinit NeverDestroyed<ObjectTable::Tables> ObjectTable::tables_;
+inline ObjectTable::Tables& ObjectTable::T() { return tables_.value; }
 
 inline Object* ObjectTable::Lookup(uint32_t index, uint32_t generation) {
   const std::vector<Slot>& s = T().slots;
