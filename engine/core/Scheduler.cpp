@@ -559,21 +559,28 @@ void Scheduler::RunEndOfFrame() {
 
 void Scheduler::Reset() {
   State& s = S();
-  // Frames first, counts after: a frame's destructor may stop another step, which counts it done,
-  // or start one, which is dropped with the rest (hence indexes: the list may grow meanwhile).
-  for (size_t i = 0; i < s.steps.size(); ++i) {
-    Step& step = *s.steps[i];
-    Routine::Handle root = std::exchange(step.root, {});
-    if (root && !step.running) root.destroy();
+  // Destroying what the entries hold may schedule again (a frame's locals, a call's or a wait's
+  // captures); what it schedules is dropped too, in the next round.
+  while (!s.steps.empty() || !s.calls.empty()) {
+    // Frames first, counts after: a frame's destructor may stop another step, which counts it
+    // done, or start one (hence indexes: the list may grow meanwhile).
+    for (size_t i = 0; i < s.steps.size(); ++i) {
+      Step& step = *s.steps[i];
+      Routine::Handle root = std::exchange(step.root, {});
+      if (root && !step.running) root.destroy();
+    }
+    SchedulerTally::Cleared(s.steps, s.calls);
+    // The entries leave the lists before they go: their captures' destructors find them settled.
+    std::vector<std::unique_ptr<Step>> steps = std::exchange(s.steps, {});
+    std::vector<std::unique_ptr<Call>> calls = std::exchange(s.calls, {});
+    s.current = nullptr;
+    s.eofSerial = 0;
+    s.finishedSteps = s.cancelledCalls = 0;
+    s.fixedWaits = s.endOfFrameWaits = 0;
+    s.earliestDueNs = s.earliestUnscaledDueNs = INT64_MAX;
+    steps.clear();
+    calls.clear();
   }
-  SchedulerTally::Cleared(s.steps, s.calls);
-  s.steps.clear();
-  s.calls.clear();
-  s.current = nullptr;
-  s.eofSerial = 0;
-  s.finishedSteps = s.cancelledCalls = 0;
-  s.fixedWaits = s.endOfFrameWaits = 0;
-  s.earliestDueNs = s.earliestUnscaledDueNs = INT64_MAX;
 }
 
 }  // namespace engine

@@ -465,6 +465,39 @@ TEST_F(StepTest, WhatAnEndedEntryLetsGoMayChangeTheLists) {
   }
 }
 
+// Dropping everything while a dropped call's or wait's capture, as it is destroyed, schedules
+// more: what it schedules is dropped too, and the owner's counts stay right.
+TEST_F(StepTest, ResetDropsWhatDroppedCapturesSchedule) {
+  struct RunsOnExit {
+    explicit RunsOnExit(std::function<void()> f) : fn(std::move(f)) {}
+    ~RunsOnExit() { fn(); }
+    std::function<void()> fn;
+  };
+  GameObject* owner = GameObject::Create("Owner");
+  int called = 0;
+  auto schedules = [&] {
+    return std::make_shared<RunsOnExit>([&] {
+      for (int i = 0; i < 64; ++i) {
+        Scheduler::After(0, [&called] { ++called; }, owner);
+        Scheduler::Start(Forever(), owner);
+      }
+    });
+  };
+  Scheduler::After(1, [held = schedules()] {});
+  Scheduler::Start(WaitsHolding(schedules()));
+  Scheduler::Reset();
+  EXPECT_EQ(Scheduler::RunningCount(), 0);
+  EXPECT_EQ(Scheduler::PendingCount(), 0);
+  StepSeconds(0.2);
+  EXPECT_EQ(called, 0);
+  Scheduler::After(1, [] {}, owner);
+  Scheduler::Start(Forever(), owner);
+  Scheduler::CancelAll(owner);
+  Scheduler::StopAll(owner);
+  EXPECT_EQ(Scheduler::PendingCount(), 0);
+  EXPECT_EQ(Scheduler::RunningCount(), 0);
+}
+
 TEST_F(StepTest, CallsScheduledWhileFiringWaitForTheNextFrame) {
   std::vector<int> frames;
   Scheduler::After(0, [&] {
