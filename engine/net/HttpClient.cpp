@@ -131,6 +131,19 @@ void Classify(HttpResponse& response) {
   }
 }
 
+// Main thread only (it alone lists workers). A done worker sets nothing more, so joining it
+// only waits for its thread to end.
+void JoinDoneWorkers(State& s) {
+  for (auto it = s.workers.begin(); it != s.workers.end();) {
+    if ((*it)->done) {
+      (*it)->thread.join();
+      it = s.workers.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 }  // namespace
 
 void HttpClient::Send(HttpRequest request, std::function<void(HttpResponse)> onDone) {
@@ -181,14 +194,7 @@ void HttpClient::DrainMainThreadQueue() {
   // Every queued result was counted in flight by Send or Deliver, and a worker stays listed until
   // it is joined here: with neither, there is nothing to join or run (most frames).
   if (s.inFlight == 0 && s.workers.empty()) return;
-  for (auto it = s.workers.begin(); it != s.workers.end();) {
-    if ((*it)->done) {
-      (*it)->thread.join();
-      it = s.workers.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  JoinDoneWorkers(s);
   std::vector<Completion> ready;
   {
     std::lock_guard<std::mutex> guard(s.mutex);
@@ -225,8 +231,15 @@ bool HttpClient::Settle(double maxSeconds) {
   auto allDone = [&] {
     return std::all_of(s.workers.begin(), s.workers.end(), [](const std::unique_ptr<Worker>& w) { return w->done.load(); });
   };
-  std::unique_lock<std::mutex> lock(s.mutex);
-  return s.arrived.wait_for(lock, std::chrono::duration<double>(maxSeconds), allDone);
+  bool settled;
+  {
+    std::unique_lock<std::mutex> lock(s.mutex);
+    settled = s.arrived.wait_for(lock, std::chrono::duration<double>(maxSeconds), allDone);
+  }
+  // A worker that is done may still be ending its thread, and the web libraries free their
+  // per-thread state then: joined, that is over before the exit tears the libraries down.
+  JoinDoneWorkers(s);
+  return settled;
 }
 
 void HttpClient::DelayRequestsForTest(double seconds) { S().testDelaySeconds = seconds; }
