@@ -179,14 +179,16 @@ Routine Forever() {
   while (true) co_await NextFrame{};
 }
 
+// Runs fn when it is destroyed: held by a frame, a call or a wait, it shows what their ending does.
+struct RunsOnExit {
+  std::function<void()> fn;
+  ~RunsOnExit() { fn(); }
+};
+
 // Dropping everything while a step's frame, as it is destroyed, stops another step and starts
 // new ones: nothing is left running, and the owner's later steps are still found by StopAll.
-struct OnFrameExit {
-  std::function<void()> fn;
-  ~OnFrameExit() { fn(); }
-};
 Routine HoldsUntilDropped(std::function<void()> onExit) {
-  OnFrameExit guard{std::move(onExit)};
+  RunsOnExit guard{std::move(onExit)};
   while (true) co_await NextFrame{};
 }
 TEST_F(StepTest, ResetDropsWhatDestroyedFramesStopOrStart) {
@@ -417,11 +419,6 @@ Routine WaitsHolding(std::shared_ptr<void> held) {
 // start, stop or cancel entries: it finds the lists settled, the other entries keep their order,
 // and what it starts runs as any other entry.
 TEST_F(StepTest, WhatAnEndedEntryLetsGoMayChangeTheLists) {
-  struct RunsOnExit {
-    explicit RunsOnExit(std::function<void()> f) : fn(std::move(f)) {}
-    ~RunsOnExit() { fn(); }
-    std::function<void()> fn;
-  };
   auto counts = [](int* n) -> Routine {
     co_await NextFrame{};
     ++*n;
@@ -468,11 +465,6 @@ TEST_F(StepTest, WhatAnEndedEntryLetsGoMayChangeTheLists) {
 // Dropping everything while a dropped call's or wait's capture, as it is destroyed, schedules
 // more: what it schedules is dropped too, and the owner's counts stay right.
 TEST_F(StepTest, ResetDropsWhatDroppedCapturesSchedule) {
-  struct RunsOnExit {
-    explicit RunsOnExit(std::function<void()> f) : fn(std::move(f)) {}
-    ~RunsOnExit() { fn(); }
-    std::function<void()> fn;
-  };
   GameObject* owner = GameObject::Create("Owner");
   int called = 0;
   auto schedules = [&] {
