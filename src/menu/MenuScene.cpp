@@ -292,6 +292,7 @@ void BuildTopBar(MenuParts& parts) {
   auto* coinText = coins->AddComponent<CoinText>();
   coinText->AutoRef = true;
   coinText->textV = W::Label("Count", coins, "0", {30, 0}, {140, 90}, kSize.labelFont, kColour.coin);
+  coinText->textV->SetBestFit(true);  // a balance of seven digits or more would run over the coin
   parts.menu->coinTexts.push_back(coinText->textV);
   top->CoinsLabel = RectTransform::Of(coins);
   top->CoinIcon = RectTransform::Of(coin);
