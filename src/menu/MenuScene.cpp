@@ -601,6 +601,15 @@ void BuildDeveloperPanel(MenuParts& parts) {
   }, kSize.smallFont);
 }
 
+// Shown over the whole menu while the store handles a purchase, wherever it was started.
+void BuildShopLoading(MenuParts& parts) {
+  GameObject* loading = W::Fill("ShopLoading", parts.canvas, kColour.blocker);
+  GameObject* box = W::Panel("Box", loading, {900, 180}, kColour.block);
+  W::Label("Label", box, "Connecting to the store...", {0, 0}, {860, 100}, kSize.labelFont, kColour.text);
+  loading->SetActive(false);
+  parts.menu->shopLoading = loading;
+}
+
 }  // namespace
 
 const char* MenuScene::PageName(int page) { return page >= 0 && page < kPages ? kPageSpecs[page].name : ""; }
@@ -642,6 +651,7 @@ void MenuScene::Build() {
   links->SetActive(true);
   // Last on the canvas: its layers are drawn over everything else.
   Stretched("Rewards", parts.canvas, 0, 0)->AddComponent<RewardSystem>();
+  BuildShopLoading(parts);
   auto* preGame = parts.canvas->AddComponent<PreGamePopup>();
   engine::Ref<PreGamePopup> preGameRef = preGame;
   parts.menu->preGamePopup = [preGameRef](engine::Callback<> onStart) {
