@@ -423,7 +423,7 @@ void SceneRenderer::DrawText(const Text& text, const SDL_FRect& box, float scale
   }
   int pixels = static_cast<int>(std::lround(text.fontSize() * scale * ky_));
   Vector2 anchor = AnchorFraction(text.alignment());
-  text_.Draw(runs, pixels, box, anchor);
+  text_.Draw(runs, pixels, box, anchor, text.bestFit());
   ++counts_.texts;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/window/TextPainter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -106,39 +107,74 @@ void TextPainter::AddLine(Block& block, TTF_Font* font, const std::vector<Word>&
   for (size_t p = first; p < block.pieces.size(); ++p) block.pieces[p].lineWidth = x;
 }
 
+// Lines as they break in maxWidth, each with its measured width.
+std::vector<TextPainter::Line> TextPainter::BreakLines(std::span<const Run> runs, TTF_Font* font, float maxWidth) {
+  std::vector<Line> lines;
+  Line line;
+  auto finish = [&] {
+    // A space where the line breaks takes no room: centred and right-aligned lines line up.
+    if (!line.words.empty() && !line.words.back().text.empty() && line.words.back().text.back() == ' ') {
+      std::string& last = line.words.back().text;
+      line.width -= Measure(font, last);
+      last.pop_back();
+      line.width += Measure(font, last);
+    }
+    lines.push_back(std::move(line));
+    line = {};
+  };
+  for (const Word& w : Words(runs)) {
+    float wWidth = Measure(font, w.text);
+    if (!line.words.empty() && line.width + wWidth > maxWidth) finish();
+    line.words.push_back(w);
+    line.width += wWidth;
+    if (w.lineBreak) finish();
+  }
+  if (!line.words.empty()) finish();
+  return lines;
+}
+
+// The largest size up to pixelSize at which the text fits the box: each try shrinks by the
+// share it overflowed, and by one pixel at least, so few sizes are measured.
+int TextPainter::FitPixelSize(std::span<const Run> runs, int pixelSize, float width, float height) {
+  while (pixelSize > kMinPixelSize) {
+    TTF_Font* font = Font(pixelSize);
+    if (!font) break;
+    std::vector<Line> lines = BreakLines(runs, font, width);
+    float widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, line.width);
+    float tall = static_cast<float>(lines.size()) * static_cast<float>(TTF_FontLineSkip(font));
+    if (widest <= width && tall <= height) break;
+    float share = std::min(widest > width ? width / widest : 1.f, tall > height ? height / tall : 1.f);
+    pixelSize = std::max(kMinPixelSize, std::min(pixelSize - 1, static_cast<int>(static_cast<float>(pixelSize) * share)));
+  }
+  return pixelSize;
+}
+
 TextPainter::Block TextPainter::Layout(std::span<const Run> runs, int pixelSize, float maxWidth) {
   Block block;
   TTF_Font* font = Font(pixelSize);
   if (!font) return block;
   float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
-  std::vector<Word> line;
-  float width = 0, y = 0;
-  auto finish = [&] {
-    // A space where the line breaks takes no room: centred and right-aligned lines line up.
-    if (!line.empty() && !line.back().text.empty() && line.back().text.back() == ' ') line.back().text.pop_back();
-    AddLine(block, font, line, y);
+  float y = 0;
+  for (const Line& line : BreakLines(runs, font, maxWidth)) {
+    AddLine(block, font, line.words, y);
     y += lineSkip;
-    line.clear();
-    width = 0;
-  };
-  for (const Word& w : Words(runs)) {
-    float wWidth = Measure(font, w.text);
-    if (!line.empty() && width + wWidth > maxWidth) finish();
-    line.push_back(w);
-    width += wWidth;
-    if (w.lineBreak) finish();
   }
-  if (!line.empty()) finish();
   block.height = y;
   return block;
 }
 
-void TextPainter::Draw(std::span<const Run> runs, int pixelSize, const SDL_FRect& box, Vector2 anchor) {
+void TextPainter::Draw(std::span<const Run> runs, int pixelSize, const SDL_FRect& box, Vector2 anchor, bool bestFit) {
   if (fontPath_.empty() || runs.empty() || pixelSize < kMinPixelSize) return;
   pixelSize = std::min(pixelSize, kMaxPixelSize);
-  std::string key = BlockKey(runs, pixelSize, box.w);
+  float width = std::max(box.w, 1.f);
+  std::string key = BlockKey(runs, pixelSize, width);
+  if (bestFit) key += "fit:" + std::to_string(static_cast<int>(box.h));  // the fitted size depends on the height too
   auto it = blocks_.find(key);
-  if (it == blocks_.end()) it = blocks_.emplace(key, Layout(runs, pixelSize, std::max(box.w, 1.f))).first;
+  if (it == blocks_.end()) {
+    int size = bestFit ? FitPixelSize(runs, pixelSize, width, box.h) : pixelSize;
+    it = blocks_.emplace(key, Layout(runs, size, width)).first;
+  }
   Block& block = it->second;
   block.lastFrame = frame_;
   float top = box.y + (box.h - block.height) * anchor.y;

@@ -32,7 +32,8 @@ class TextPainter {
 
   bool hasFont() const { return !fontPath_.empty(); }
   // anchor: where the text block sits in the box, as fractions (x from the left, y from the top).
-  void Draw(std::span<const Run> runs, int pixelSize, const SDL_FRect& box, Vector2 anchor);
+  // bestFit: drawn as large as fits the box, up to pixelSize.
+  void Draw(std::span<const Run> runs, int pixelSize, const SDL_FRect& box, Vector2 anchor, bool bestFit = false);
   void EndFrame();
   size_t cachedBlocks() const { return blocks_.size(); }
 
@@ -54,9 +55,15 @@ class TextPainter {
     size_t run;
     bool lineBreak;  // a '\n' follows
   };
+  struct Line {
+    std::vector<Word> words;
+    float width = 0;
+  };
 
   TTF_Font* Font(int pixelSize);
   Block Layout(std::span<const Run> runs, int pixelSize, float maxWidth);
+  std::vector<Line> BreakLines(std::span<const Run> runs, TTF_Font* font, float maxWidth);
+  int FitPixelSize(std::span<const Run> runs, int pixelSize, float width, float height);
   static std::vector<Word> Words(std::span<const Run> runs);
   void AddLine(Block& block, TTF_Font* font, const std::vector<Word>& line, float y);
   void Free(Block& block);

@@ -25,6 +25,7 @@
 #include "level/LevelPass.h"
 #include "level/PreGamePopup.h"
 #include "menu/BlackoutFader.h"
+#include "menu/LivesButton.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
 #include "menu/SettingsPanel.h"
@@ -182,7 +183,7 @@ void GameMenuManager::GoToGameScene(bool /*puzzle*/) {
   if (InfiniteLives()) {
     Prefs::SetInt(GameStateManager::kLives, CollectorsPassUtils::GetMaximumLives());
   } else if (lives > 0) {
-    Prefs::SetInt(GameStateManager::kLives, lives - 1);
+    LivesButton::SpendStoredLife();
   } else {
     target = BlackoutFader::kMenuScene;
   }

@@ -36,6 +36,18 @@ int LivesButton::StoredLives() { return Prefs::GetInt(kLives, 0); }
 
 void LivesButton::SetLives(int lives) { Prefs::SetInt(kLives, std::max(0, lives)); }
 
+void LivesButton::SpendStoredLife() {
+  const int lives = StoredLives();
+  if (lives <= 0) return;
+  StartRefillIfFull(lives, GetMaximumLives());
+  SetLives(lives - 1);
+}
+
+// A stored due time from an earlier period would otherwise count as long past.
+void LivesButton::StartRefillIfFull(int lives, int maximum) {
+  if (lives >= maximum) SetDueTime(DeviceClock::Now() + kRefillPeriod);
+}
+
 bool LivesButton::UnlimitedLives() {
   EconomyManager* economy = EconomyManager::Instance();
   return economy && economy->GetInfinitLives();
@@ -161,7 +173,7 @@ void LivesButton::UpdateInfiLives() {
 
 void LivesButton::LessLive() {
   if (UnlimitedLives() || Lives <= 0) return;
-  if (Lives >= MaximumLives) SetDueTime(DeviceClock::Now() + kRefillPeriod);
+  StartRefillIfFull(Lives, MaximumLives);
   --Lives;
   Save();
   UpdateStats();

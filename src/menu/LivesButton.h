@@ -43,6 +43,9 @@ class LivesButton : public SingletonMB<LivesButton> {
   // The stored count, for code outside the widget.
   static int StoredLives();
   static void SetLives(int lives);
+  // Spends one stored life, for code outside the widget (the level's retry): like LessLive, a
+  // spend from full starts the refill period, so that the next catch-up counts from now.
+  static void SpendStoredLife();
 
   // Spends one life, unless unlimited lives run or none is left.
   void LessLive();
@@ -75,4 +78,5 @@ class LivesButton : public SingletonMB<LivesButton> {
   // The stored due time, or nothing when there is none or it cannot be read.
   static std::optional<engine::DateTime> DueTime();
   static void SetDueTime(engine::DateTime due);
+  static void StartRefillIfFull(int lives, int maximum);
 };

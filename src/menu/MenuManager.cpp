@@ -44,6 +44,7 @@
 #include "menu/RewardLayer.h"
 #include "menu/MenuSequence.h"
 #include "menu/TopBar.h"
+#include "shop/ShopManager.h"
 
 using engine::GameObject;
 using engine::Prefs;
@@ -136,6 +137,7 @@ engine::Routine MenuManager::Entrance() {
   if (UnlimitedLives()) LivesButton::SetLives(LivesButton::GetMaximumLives());
   SlideFrom(LeftHud.Get(), -kSideSlide);
   SlideFrom(RightHud.Get(), kSideSlide);
+  if (ShopManager* shop = ShopManager::Instance(); shop && shopLoading) shop->shopLoading = shopLoading;
   if (ElevatixManager* liveOps = ElevatixManager::Instance()) liveOps->TrackEnterMainScreen();
 }
 

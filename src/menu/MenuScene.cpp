@@ -292,6 +292,7 @@ void BuildTopBar(MenuParts& parts) {
   auto* coinText = coins->AddComponent<CoinText>();
   coinText->AutoRef = true;
   coinText->textV = W::Label("Count", coins, "0", {30, 0}, {140, 90}, kSize.labelFont, kColour.coin);
+  coinText->textV->SetBestFit(true);  // a balance of seven digits or more would run over the coin
   parts.menu->coinTexts.push_back(coinText->textV);
   top->CoinsLabel = RectTransform::Of(coins);
   top->CoinIcon = RectTransform::Of(coin);
@@ -600,6 +601,15 @@ void BuildDeveloperPanel(MenuParts& parts) {
   }, kSize.smallFont);
 }
 
+// Shown over the whole menu while the store handles a purchase, wherever it was started.
+void BuildShopLoading(MenuParts& parts) {
+  GameObject* loading = W::Fill("ShopLoading", parts.canvas, kColour.blocker);
+  GameObject* box = W::Panel("Box", loading, {900, 180}, kColour.block);
+  W::Label("Label", box, "Connecting to the store...", {0, 0}, {860, 100}, kSize.labelFont, kColour.text);
+  loading->SetActive(false);
+  parts.menu->shopLoading = loading;
+}
+
 }  // namespace
 
 const char* MenuScene::PageName(int page) { return page >= 0 && page < kPages ? kPageSpecs[page].name : ""; }
@@ -641,6 +651,7 @@ void MenuScene::Build() {
   links->SetActive(true);
   // Last on the canvas: its layers are drawn over everything else.
   Stretched("Rewards", parts.canvas, 0, 0)->AddComponent<RewardSystem>();
+  BuildShopLoading(parts);
   auto* preGame = parts.canvas->AddComponent<PreGamePopup>();
   engine::Ref<PreGamePopup> preGameRef = preGame;
   parts.menu->preGamePopup = [preGameRef](engine::Callback<> onStart) {

@@ -105,7 +105,9 @@ void ShopManager::RestorePurchases() { Nimbrel::RestorePurchases(); }
 void ShopManager::StopLoading() { ShowLoading(false); }
 
 void ShopManager::ShowLoading(bool shown) {
-  if (shopLoading) shopLoading->SetActive(shown);
+  if (!shopLoading) return;
+  if (shown) shopLoading->transform().SetAsLastSibling();  // over the pop-up the purchase came from
+  shopLoading->SetActive(shown);
 }
 
 void ShopManager::OnPurchaseFailure(QuorlanPurchaseFailureReason reason, const ProductReceivedInfo& product) {

@@ -15,6 +15,7 @@
 #include "engine/sdk/FakePublisherSdk.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
+#include "engine/time/PrefDate.h"
 #include "events/competitive/LeaguesManager.h"
 #include "events/pass/CollectorsPassUtils.h"
 #include "level/AddCointEffect.h"
@@ -27,6 +28,7 @@
 #include "level/RestingBonus.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
+#include "menu/LivesButton.h"
 #include "SessionFixture.h"
 
 using engine::Prefs;
@@ -291,6 +293,32 @@ TEST_F(OutcomeTest, TryingAgainSpendsALifeAndWithoutOneLeadsToTheMenu) {
     EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), row.livesAfter);
     StepSeconds(0.5);
     EXPECT_EQ(engine::Scenes::ActiveName(), row.scene);
+  }
+}
+
+// The stored due time of a life is where the menu's catch-up counts from: a retry from full
+// starts a new period, one below full keeps the period that runs.
+TEST_F(OutcomeTest, ARetryFromFullLivesStartsTheRefillPeriod) {
+  engine::Scenes::Register("Game", [] { engine::GameObject::Create("LevelMarker"); });
+  ABTestManager::GlobalConfig.MiniGame = false;
+  struct Row {
+    int lives;
+    double dueInMinutes;  // the stored due time, from now
+    double dueAfter;
+  } rows[] = {{5, -3 * 24 * 60, 30}, {3, 10, 10}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.lives);
+    const engine::DateTime now = engine::DeviceClock::Now();
+    Prefs::SetInt(GameStateManager::kLives, row.lives);
+    Prefs::SetString(LivesButton::kSysString, engine::PrefDate::ToText(now + engine::TimeSpan::FromMinutes(row.dueInMinutes)));
+    Open(5);
+    menu->fader = GameScenes::MakeFader(false);
+    menu->TryAgain();
+    EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), row.lives - 1);
+    std::optional<engine::DateTime> due = engine::PrefDate::FromText(Prefs::GetString(LivesButton::kSysString));
+    ASSERT_TRUE(due);
+    EXPECT_NEAR((*due - now).TotalMinutes(), row.dueAfter, 0.1);
+    StepSeconds(0.5);
   }
 }
 

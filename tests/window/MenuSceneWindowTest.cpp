@@ -3,6 +3,7 @@
 #include "MenuWindowTest.h"
 #include "WindowTest.h"
 #include "engine/input/Input.h"
+#include "engine/math/Rect.h"
 #include "engine/present/ui/PagedScrollView.h"
 #include "engine/present/ui/Text.h"
 #include "menu/BotBanner.h"
@@ -59,6 +60,30 @@ TEST_F(MenuSceneWindowTest, TheHomePageShowsALegiblePlayButtonAndTheCounts) {
       << "the lives count is written";
   EXPECT_EQ(Objects::Find(MenuScene::kLivesText)->GetComponent<Text>()->text(), "4");
   EXPECT_EQ(PageOnScreen(), BotBanner::Home);
+}
+
+// A large balance is drawn smaller, inside its label: clear of the coin and of the block's edge.
+TEST_F(MenuSceneWindowTest, ALargeCoinBalanceStaysInsideItsLabel) {
+  const MenuStyle::Palette& colours = MenuStyle::palette;
+  economy->SetCoinsNoTrack(123456789 - economy->GetCoins());
+  MenuManager::Instance()->UpdateCoinText();
+  Step(2);
+  ASSERT_TRUE(window.Screenshot(MenuShotPath("menu_large_balance")));
+  PixelImage image = window.ReadPixels();
+  EXPECT_EQ(Objects::Find(MenuScene::kCoinsText)->GetComponent<Text>()->text(), "123456789");
+  Rect label = RectTransform::Of(Objects::Find(MenuScene::kCoinsText))->ScreenRect();
+  Rect coin = RectTransform::Of(Objects::Find("MenuCanvas/TopBar/CoinsLabel/Coin"))->ScreenRect();
+  auto coinColoured = [&](float x0, float x1) {
+    int n = 0;
+    for (int y = static_cast<int>(label.y); y < static_cast<int>(label.y + label.height); ++y) {
+      for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) {
+        n += Near(image.AtScreenPoint({static_cast<float>(x), static_cast<float>(y)}), colours.coin, 0.3f) ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  EXPECT_EQ(coinColoured(label.x + label.width + 1, label.x + label.width + 12), 0) << "nothing spills to the right";
+  EXPECT_GT(coinColoured(coin.x + coin.width + 2, label.x + label.width), 30) << "the digits are written";
 }
 
 TEST_F(MenuSceneWindowTest, AClickOnEachTabShowsItsPageAndPlayOpensTheLevel) {

@@ -7,6 +7,7 @@
 #include "engine/present/anim/LineRenderer.h"
 #include "engine/present/anim/MeshRenderer.h"
 #include "engine/present/anim/ParticleSystem.h"
+#include "engine/core/Objects.h"
 #include "engine/present/anim/TextMesh.h"
 #include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/CanvasGroup.h"
@@ -57,17 +58,26 @@ class SceneRendererTest : public WindowTest {
   }
 
   // A text at the centre of a new canvas, drawn once; returns its box on screen.
-  Rect Label(const std::string& content, Vector2 size, float fontSize) {
-    GameObject* label = GameObject::Create("Label", MakeCanvas());
+  Rect Label(const std::string& content, Vector2 size, float fontSize, bool bestFit = false) {
+    labelCanvas = MakeCanvas();
+    GameObject* label = GameObject::Create("Label", labelCanvas);
     RectTransform::Of(label)->SetSizeDelta(size);
     auto* text = label->AddComponent<Text>();
     text->SetText(content);
     text->SetFontSize(fontSize);
+    text->SetBestFit(bestFit);
     Step();
     return RectTransform::Of(label)->ScreenRect();
   }
 
+  // Takes the last label away.
+  void DropLabel() {
+    Objects::DestroyImmediate(labelCanvas);
+    labelCanvas = nullptr;
+  }
+
   Camera* camera = nullptr;
+  GameObject* labelCanvas = nullptr;
 };
 
 TEST_F(SceneRendererTest, SpritesShowTheirShapeAndColourWhereTheCameraSeesThem) {
@@ -322,6 +332,37 @@ TEST_F(SceneRendererTest, LongTextsBreakBetweenWordsToStayInsideTheirBox) {
   // Several lines, centred as a block: ink in the upper and the lower part of the box.
   EXPECT_GT(Inked(image, {box.x, box.y + box.height * 0.55f, box.width, box.height * 0.2f}), 0.02f);
   EXPECT_GT(Inked(image, {box.x, box.y + box.height * 0.25f, box.width, box.height * 0.2f}), 0.02f);
+}
+
+// A word wider than its box cannot break: it spills over both sides, unless the text is drawn to
+// fit. A text that fits is drawn at its own size either way.
+TEST_F(SceneRendererTest, BestFitShrinksATextToItsBoxAndLeavesAFittingOneAlone) {
+  struct Case {
+    const char* content;
+    bool bestFit;
+    bool spills;
+  };
+  for (const Case& c : {Case{"123456789012", false, true}, Case{"123456789012", true, false}}) {
+    SCOPED_TRACE(std::string(c.content) + (c.bestFit ? " fitted" : " as set"));
+    Rect box = Label(c.content, {120, 60}, 40, c.bestFit);
+    PixelImage image = window.ReadPixels();
+    float outside = Inked(image, {0, box.y, box.x - 1, box.height}) +
+                    Inked(image, {box.x + box.width + 1, box.y, 360 - (box.x + box.width + 1), box.height});
+    EXPECT_EQ(outside > 0, c.spills);
+    EXPECT_GT(Inked(image, box), 0.02f) << "the digits are written";
+    DropLabel();
+  }
+  // The same short count, fitted or not, inks the same pixels.
+  Label("42", {120, 60}, 40, false);
+  PixelImage plain = window.ReadPixels();
+  DropLabel();
+  Label("42", {120, 60}, 40, true);
+  PixelImage fitted = window.ReadPixels();
+  int differ = 0;
+  for (int y = 0; y < kHeight; y += 2) {
+    for (int x = 0; x < kWidth; x += 2) differ += Near(plain.At(x, y), fitted.At(x, y), 0.01f) ? 0 : 1;
+  }
+  EXPECT_EQ(differ, 0);
 }
 
 TEST_F(SceneRendererTest, TheScreenFollowsTheWindowSize) {

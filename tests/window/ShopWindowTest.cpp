@@ -336,8 +336,19 @@ TEST_F(OffersWindowTest, TheSpecialOfferShowsItsBundleAndSellsItWhileStayingOpen
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].args.value("productId", ""), ShopProductTable::Id("giant"));
   EXPECT_TRUE(offers->Showing());
+  // Meanwhile the menu's overlay says so, over the pop-up, and takes the clicks.
+  Step(1);
+  ASSERT_TRUE(Shown("MenuCanvas/ShopLoading"));
+  ASSERT_TRUE(window.Screenshot(MenuShotPath("special_offer_connecting")));
+  PixelImage waiting = window.ReadPixels();
+  EXPECT_LT(CountNear(waiting, buy, 100, 30, colours.play, 0.05f), 100) << "the buy button is dimmed under it";
+  EXPECT_GT(CountNear(waiting, ScreenCentreOf("MenuCanvas/ShopLoading/Box/Label"), 150, 15, colours.text, 0.2f), 60)
+      << "the wait is written";
+  ClickAt(buy);
+  EXPECT_EQ(sdk->CallsTo("Purchase").size(), 1u) << "no second purchase through the overlay";
   ASSERT_TRUE(sdk->AnswerHeld(ShopProductTable::Id("giant"), FakePublisherSdk::PurchaseOutcome::Complete));
   StepSeconds(1);
+  EXPECT_FALSE(Shown("MenuCanvas/ShopLoading")) << "gone with the store's answer";
   EXPECT_EQ(economy->GetCoins(), coins + ABTestManager::EconomyConfig.Shop_giant) << "the shop's grant";
   EXPECT_TRUE(offers->Showing());
   DeviceClock::SetLocalNow(DeviceClock::Now().AddMinutes(2));

@@ -25,6 +25,10 @@ class Text : public Graphic {
   void SetAlignment(TextAnchor anchor) { alignment_ = anchor; }
   bool upperCase() const { return upperCase_; }
   void SetUpperCase(bool on) { upperCase_ = on; }
+  // Best fit: drawn smaller than fontSize when the text would not fit its box otherwise (a
+  // count that grows past its label's width).
+  bool bestFit() const { return bestFit_; }
+  void SetBestFit(bool on) { bestFit_ = on; }
 
   // Upper case of UTF-8 text: ASCII and the accented Latin letters of French and its neighbours.
   static std::string ToUpper(std::string_view text);
@@ -35,6 +39,7 @@ class Text : public Graphic {
   float fontSize_ = 36;
   TextAnchor alignment_ = TextAnchor::MiddleCenter;
   bool upperCase_ = false;
+  bool bestFit_ = false;
 };
 
 }  // namespace engine
