@@ -287,7 +287,10 @@ void Tween::Goto(double elapsed) {
       done = true;
       loop = loops - 1;
     } else {
-      loop = static_cast<int>(std::floor(cycles));
+      // cycles is never negative here (t >= 0, duration_ > 0), so dropping the fraction is its
+      // floor: the same loop as std::floor gives, without the call's rounding sequence that
+      // every tween paid on every frame.
+      loop = static_cast<int>(cycles);
       fraction = static_cast<float>(cycles - loop);
     }
   }

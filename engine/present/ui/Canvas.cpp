@@ -20,7 +20,7 @@ RectTransform* Canvas::rectTransform() { return RectTransform::Of(gameObject());
 
 void Canvas::ScaleChanged() {
   factorWidth_ = 0;
-  RectTransform::SettingsChanged();
+  RectTransform::CanvasScaleChanged();
 }
 
 void Canvas::SetScaleMode(ScaleMode mode) {

@@ -26,38 +26,82 @@ bool SameBits(Vector2 a, Vector2 b) {
          std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
 }
 
-// Sets a field that sizes or places boxes, telling every kept answer when it really changes.
-void Assign(Vector2& field, Vector2 value) {
-  if (SameBits(field, value)) return;
-  field = value;
-  RectTransform::SettingsChanged();
-}
 }  // namespace
 
 RectTransform::Basis RectTransform::CurrentBasis() {
-  return {Object::graphVersion(), settingsVersion_, Screen::width(), Screen::height()};
+  return {Object::graphVersion(), settingsVersion_, scaleVersion_, Screen::width(), Screen::height()};
 }
 
-void RectTransform::Refresh() const {
+void RectTransform::Assign(Vector2& field, Vector2 value) {
+  if (SameBits(field, value)) return;
+  field = value;
+  Changed();
+  ++settingsVersion_;  // the boxes below look at this one's stamp, and layouts at the basis
+}
+
+void RectTransform::Changed() const {
+  kept_.stamp = ++stamps_;
+  kept_.sizeKept = kept_.anchorKept = kept_.applied = false;
+}
+
+// The basis moved: only what reached this box counts. Its own finds on the parent and this
+// object when the graph changed, the screen and the canvas scale for a root canvas's box, and
+// the parent box's answers (checked first, up the chain) for everything above.
+void RectTransform::Recheck() const {
   Basis now = CurrentBasis();
-  if (now == basis_) return;
-  if (now.graph != basis_.graph) {
-    const Transform* parent = transform().parent();
-    uint64_t parentVersion = parent ? parent->treeVersion() : 0;
-    if (parent != keptParent_ || parentVersion != keptParentVersion_) {
-      parentRect_ = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
-      keptParent_ = parent;
-      keptParentVersion_ = parentVersion;
-    }
-    if (transform().treeVersion() != keptOwnVersion_) {
-      ownCanvas_ = gameObject()->GetComponent<Canvas>();
-      keptOwnVersion_ = transform().treeVersion();
-    }
-    rootCanvas_ = ownCanvas_ && ownCanvas_->isRootCanvas() ? ownCanvas_ : nullptr;
-    canvasKept_ = false;
+  bool changed = false;
+  if (now.graph != kept_.basis.graph) {
+    changed = RecheckStructure();
+    kept_.canvasKept = false;
   }
-  basis_ = now;
-  sizeKept_ = anchorKept_ = applied_ = false;
+  if (kept_.rootCanvas &&
+      (now.width != kept_.basis.width || now.height != kept_.basis.height || now.scale != kept_.basis.scale)) {
+    changed = true;
+  }
+  if (RectTransform* parent = kept_.parentRect) {
+    parent->Refresh();
+    if (parent->kept_.stamp != kept_.parentStamp) {
+      kept_.parentStamp = parent->kept_.stamp;
+      changed = true;
+    }
+  }
+  kept_.basis = now;
+  if (changed) Changed();
+}
+
+bool RectTransform::RecheckStructure() const {
+  bool changed = false;
+  const Transform* parent = transform().parent();
+  uint64_t parentVersion = parent ? parent->treeVersion() : 0;
+  bool parentHolds = parent == kept_.parent &&
+                     (kept_.parentRect ? kept_.parentRectRef.Get() != nullptr : parentVersion == kept_.parentVersion);
+  if (!parentHolds) {
+    RectTransform* found = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    // A kept box that went may have left its address to a new one: that counts as a change too.
+    changed = parent != kept_.parent || kept_.parentRect || found;
+    kept_.parent = parent;
+    kept_.parentRect = found;
+    kept_.parentRectRef = found;
+    kept_.parentStamp = found ? found->kept_.stamp : 0;
+  }
+  kept_.parentVersion = parentVersion;
+
+  uint64_t ownVersion = transform().treeVersion();
+  bool canvasHolds = kept_.ownCanvas ? kept_.ownCanvasRef.Get() != nullptr : ownVersion == kept_.ownVersion;
+  if (!canvasHolds) {
+    Canvas* found = gameObject()->GetComponent<Canvas>();
+    changed = changed || kept_.ownCanvas || found;
+    kept_.ownCanvas = found;
+    kept_.ownCanvasRef = found;
+  }
+  kept_.ownVersion = ownVersion;
+
+  Canvas* root = kept_.ownCanvas && kept_.ownCanvas->isRootCanvas() ? kept_.ownCanvas : nullptr;
+  if (root != kept_.rootCanvas) {
+    kept_.rootCanvas = root;
+    changed = true;
+  }
+  return changed;
 }
 
 RectTransform* RectTransform::Of(GameObject* object) {
@@ -68,34 +112,34 @@ RectTransform* RectTransform::Of(GameObject* object) {
 
 RectTransform* RectTransform::parentRect() const {
   Refresh();
-  return parentRect_;
+  return kept_.parentRect;
 }
 
 Canvas* RectTransform::canvas() const {
   Refresh();
-  if (!canvasKept_) {
-    canvas_ = nullptr;
+  if (!kept_.canvasKept) {
+    kept_.canvas = nullptr;
     for (const Transform* t = &transform(); t; t = t->parent()) {
-      if (auto* c = t->gameObject()->GetComponent<Canvas>()) canvas_ = c;
+      if (auto* c = t->gameObject()->GetComponent<Canvas>()) kept_.canvas = c;
     }
-    canvasKept_ = true;
+    kept_.canvasKept = true;
   }
-  return canvas_;
+  return kept_.canvas;
 }
 
 Vector2 RectTransform::size() const {
   Refresh();
-  if (!sizeKept_) {
-    if (rootCanvas_) {
-      size_ = rootCanvas_->size();
-    } else if (parentRect_) {
-      size_ = Mul(parentRect_->size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  if (!kept_.sizeKept) {
+    if (kept_.rootCanvas) {
+      kept_.size = kept_.rootCanvas->size();
+    } else if (kept_.parentRect) {
+      kept_.size = Mul(kept_.parentRect->size(), anchorMax_ - anchorMin_) + sizeDelta_;
     } else {
-      size_ = sizeDelta_;
+      kept_.size = sizeDelta_;
     }
-    sizeKept_ = true;
+    kept_.sizeKept = true;
   }
-  return size_;
+  return kept_.size;
 }
 
 Rect RectTransform::rect() const {
@@ -106,28 +150,28 @@ Rect RectTransform::rect() const {
 // Where the anchors put the pivot when anchoredPosition is zero, relative to the parent's pivot.
 Vector2 RectTransform::AnchorReference() const {
   Refresh();
-  if (!anchorKept_) {
-    anchorReference_ = {};
-    if (parentRect_) {
-      Rect p = parentRect_->rect();
+  if (!kept_.anchorKept) {
+    kept_.anchorReference = {};
+    if (kept_.parentRect) {
+      Rect p = kept_.parentRect->rect();
       Vector2 anchor = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
-      anchorReference_ = p.min() + Mul(p.max() - p.min(), anchor);
+      kept_.anchorReference = p.min() + Mul(p.max() - p.min(), anchor);
     }
-    anchorKept_ = true;
+    kept_.anchorKept = true;
   }
-  return anchorReference_;
+  return kept_.anchorReference;
 }
 
 void RectTransform::Sync() const {
   Refresh();
-  if (parentRect_) parentRect_->Sync();
-  if (rootCanvas_) {
-    rootCanvas_->ApplyScreenPose();
+  if (kept_.parentRect) kept_.parentRect->Sync();
+  if (kept_.rootCanvas) {
+    kept_.rootCanvas->ApplyScreenPose();
     return;
   }
   Vector2 local = XY(transform().localPosition());
   bool moved = !synced_ || !(local == written_);
-  if (!moved && applied_) return;  // Apply would write what is there
+  if (!moved && kept_.applied) return;  // Apply would write what is there
   if (moved) anchoredPosition_ = local - AnchorReference();
   synced_ = true;
   const_cast<RectTransform*>(this)->Apply();
@@ -139,7 +183,7 @@ void RectTransform::Apply() {
   if (!(XY(local) == want)) transform().SetLocalPosition({want.x, want.y, local.z});
   written_ = want;
   synced_ = true;
-  applied_ = true;
+  kept_.applied = true;
 }
 
 Vector2 RectTransform::anchoredPosition() const {

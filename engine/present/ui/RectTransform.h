@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -63,18 +64,32 @@ class RectTransform : public Component {
   struct Basis {
     uint64_t graph = UINT64_MAX;
     uint64_t settings = 0;
+    uint64_t scale = 0;  // the canvases' scale settings
     int width = 0;
     int height = 0;
     bool operator==(const Basis&) const = default;
   };
   static Basis CurrentBasis();
-  // A box's or canvas's setting that sizes or places boxes took a new value.
-  static void SettingsChanged() { ++settingsVersion_; }
+  // A canvas setting that scales its boxes took a new value.
+  static void CanvasScaleChanged() {
+    ++scaleVersion_;
+    ++settingsVersion_;
+  }
 
  private:
   Vector2 AnchorReference() const;
-  // Brings the kept answers below up to date with the basis.
-  void Refresh() const;
+  // Brings the kept answers below up to date: costs a comparison while the basis stays, and
+  // works out again only what a change of the basis reached (see Recheck).
+  void Refresh() const {
+    if (!(kept_.basis == CurrentBasis())) Recheck();
+  }
+  void Recheck() const;
+  // Looks at what was found on the parent and on this object; true when an answer changed.
+  bool RecheckStructure() const;
+  // One of this box's own settings took a new value.
+  void Assign(Vector2& field, Vector2 value);
+  // What this box keeps may differ from before: a new stamp tells the boxes below.
+  void Changed() const;
   // Brings the Transform and anchoredPosition back in step, ancestors first.
   void Sync() const;
   void Apply();
@@ -87,26 +102,45 @@ class RectTransform : public Component {
   mutable Vector2 written_;  // the local position we last gave the Transform
   mutable bool synced_ = false;
 
-  // Kept answers and the basis they were worked out under. A clone's creation changes the graph,
-  // so what it copies here is worked out again.
-  mutable Basis basis_;
-  // Found on the parent and on this object; looked for again when that object's part of the
-  // graph changes (its version is a fresh number then, also for a clone or a new parent).
-  mutable const Transform* keptParent_ = nullptr;
-  mutable uint64_t keptParentVersion_ = 0;
-  mutable RectTransform* parentRect_ = nullptr;
-  mutable uint64_t keptOwnVersion_ = UINT64_MAX;
-  mutable Canvas* ownCanvas_ = nullptr;
-  mutable Canvas* rootCanvas_ = nullptr;  // ownCanvas_ when it is a root canvas
-  mutable bool sizeKept_ = false;
-  mutable bool anchorKept_ = false;
-  mutable bool applied_ = false;  // Apply ran under basis_: written_ is what it would write again
-  mutable bool canvasKept_ = false;
-  mutable Canvas* canvas_ = nullptr;
-  mutable Vector2 size_;
-  mutable Vector2 anchorReference_;
+  // Answers kept between calls and what they were worked out from. A box keeps its size and
+  // anchor reference until its own settings, what it found on its parent or this object, or its
+  // parent box's answers change: every such change gives the box a new stamp, and a box below
+  // compares its parent box's stamp with the one it saw. A change elsewhere in the graph (the UI
+  // makes and drops effect objects all the time) costs a look at the kept finds, no new answers.
+  // A copy (a clone) starts with nothing kept and a stamp of its own.
+  struct Kept {
+    Kept() = default;
+    Kept(const Kept&) : Kept() {}
+    Kept& operator=(const Kept&) = delete;
+
+    Basis basis;  // at the last check
+    uint64_t stamp = ++stamps_;
+    // The parent's box: a kept one holds while it lives and the parent stays (a box added to
+    // the parent later comes after it); none is looked for again when the parent's part of the
+    // graph changes.
+    const Transform* parent = nullptr;
+    uint64_t parentVersion = 0;
+    Ref<RectTransform> parentRectRef;
+    RectTransform* parentRect = nullptr;
+    uint64_t parentStamp = 0;  // parentRect's stamp when the answers below were worked out
+    // This object's canvas, kept the same way on this object's part of the graph.
+    uint64_t ownVersion = UINT64_MAX;
+    Ref<Canvas> ownCanvasRef;
+    Canvas* ownCanvas = nullptr;
+    Canvas* rootCanvas = nullptr;  // ownCanvas when it is a root canvas
+    bool sizeKept = false;
+    bool anchorKept = false;
+    bool applied = false;  // Apply ran under these answers: written_ is what it would write again
+    bool canvasKept = false;  // canvas: the whole graph above counts, so any graph change drops it
+    Canvas* canvas = nullptr;
+    Vector2 size;
+    Vector2 anchorReference;
+  };
+  mutable Kept kept_;
 
   static inline uint64_t settingsVersion_ = 0;
+  static inline uint64_t scaleVersion_ = 0;
+  static inline uint64_t stamps_ = 0;
 };
 
 }  // namespace engine

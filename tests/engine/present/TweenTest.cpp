@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -309,6 +310,24 @@ TEST_F(TweenTest, ADeadTweenIsLetGoAtTheEndOfTheNextStep) {
   EXPECT_FALSE(during->IsActive());
   EXPECT_EQ(held.use_count(), 1) << "killed during the step, dropped at its end";
   EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
+// The memory of a tween that is gone goes to a new tween only once no handle reads it.
+TEST_F(TweenTest, AHandleKeepsItsDeadTweenWhileNewTweensAreMade) {
+  TweenHandle kept = Tweens::Float(0, 1, 0.25f, [](float) {})->SetId("kept");
+  Step(30);  // completed, killed and dropped from the list
+  ASSERT_FALSE(kept->IsActive());
+  std::vector<const Tween*> made;
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 40; ++i) made.push_back(Tweens::Float(0, 1, 0.01f, [](float) {}).get());
+    Step(2);  // these end and go, their handles long dropped
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+  }
+  EXPECT_EQ(std::count(made.begin(), made.end(), kept.get()), 0);
+  EXPECT_EQ(kept->id(), "kept");
+  EXPECT_FALSE(kept->IsActive());
+  EXPECT_TRUE(kept->IsComplete());
+  EXPECT_FLOAT_EQ(kept->Duration(), 0.25f);
 }
 
 // What a dead tween lets go of may make or kill tweens as it is destroyed: it finds the list

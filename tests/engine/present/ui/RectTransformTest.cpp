@@ -165,6 +165,49 @@ TEST_F(RectTransformTest, BoxesFollowWhereTheGraphPutsThem) {
   EXPECT_EQ(fill->size(), Vector2(540, 960));
 }
 
+// Boxes keep their answers through changes elsewhere in the graph; what does reach them must get
+// through every box between, and a box that goes must not be read through a child.
+TEST_F(RectTransformTest, KeptAnswersFollowChangesAboveThroughOtherChanges) {
+  RectTransform* top = Box("Top", canvasObject, {0, 0}, {400, 200});
+  RectTransform* middle = Fill("Middle", top->gameObject());
+  RectTransform* leaf = RectTransform::Of(GameObject::Create("Leaf", middle->gameObject()));
+  leaf->SetAnchors({1, 1}, {1, 1});
+  leaf->SetSizeDelta({20, 20});
+  leaf->SetAnchoredPosition({-10, -10});
+  EXPECT_EQ(leaf->size(), Vector2(20, 20));
+  ExpectRect(leaf->ScreenRect(), {720, 1040, 20, 20});
+
+  // Objects and boxes made and dropped elsewhere, as effects are.
+  auto elsewhere = [&] {
+    RectTransform* effect = Box("Effect", canvasObject, {5, 5}, {30, 30});
+    Objects::DestroyImmediate(effect->gameObject());
+    GameObject::Create("Piece")->SetName("Piece 2");
+  };
+  elsewhere();
+  EXPECT_EQ(middle->size(), Vector2(400, 200));
+  ExpectRect(leaf->ScreenRect(), {720, 1040, 20, 20});
+
+  // The top box grows and moves its pivot: the leaf two boxes down follows.
+  top->SetSizeDelta({600, 300});
+  elsewhere();
+  EXPECT_EQ(middle->size(), Vector2(600, 300));
+  EXPECT_EQ(leaf->anchoredPosition(), Vector2(-10, -10));
+  ExpectRect(leaf->ScreenRect(), {820, 1090, 20, 20});
+  top->SetPivot({0, 0});
+  ExpectRect(leaf->ScreenRect(), {1120, 1240, 20, 20});
+
+  // The middle object loses its box: the leaf has no parent box from then on.
+  Objects::DestroyImmediate(middle);
+  elsewhere();
+  EXPECT_EQ(leaf->parentRect(), nullptr);
+  EXPECT_EQ(leaf->size(), Vector2(20, 20));
+  // And gains a new one, found as the parent box again.
+  RectTransform* again = RectTransform::Of(leaf->transform().parent()->gameObject());
+  again->SetSizeDelta({100, 100});
+  EXPECT_EQ(leaf->parentRect(), again);
+  EXPECT_EQ(leaf->anchoredPosition(), Vector2(-10, -10));
+}
+
 TEST_F(RectTransformTest, CanvasAndScreenChangesReachKeptSizes) {
   RectTransform* panel = Fill("Panel", canvasObject);
   RectTransform* badge = RectTransform::Of(GameObject::Create("Badge", panel->gameObject()));
