@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "board/BallLook.h"
 #include "board/BoardArt.h"
@@ -20,13 +21,13 @@ namespace {
 
 using Node = FlatJson::Node;
 
-std::string Text(const Node& j, const char* key) {
-  std::optional<Node> it = j.Find(key);
-  return it && it->is_string() ? it->text() : std::string();
+// Member readers: what a missing member or one of the wrong type falls back to.
+std::string Text(const std::optional<Node>& it) {
+  return it && it->is_string() ? std::string(it->text()) : std::string();
 }
+std::string Text(const Node& j, const char* key) { return Text(j.Find(key)); }
 
-engine::Color ReadColor(const Node& j, const char* key, engine::Color fallback) {
-  std::optional<Node> it = j.Find(key);
+engine::Color ReadColor(const std::optional<Node>& it, engine::Color fallback) {
   if (!it || !it->is_array() || it->size() != 4) return fallback;
   std::vector<Node> c = it->Elements();
   for (const Node& n : c) {
@@ -36,14 +37,55 @@ engine::Color ReadColor(const Node& j, const char* key, engine::Color fallback) 
 }
 
 template <class T>
-T Value(const Node& j, const char* key, T fallback) {
-  std::optional<Node> it = j.Find(key);
+T Value(const std::optional<Node>& it, T fallback) {
   if (!it) return fallback;
   if constexpr (std::is_same_v<T, bool>) {
     return it->is_boolean() ? it->boolean() : fallback;
   } else {
     return it->is_number_integer() ? it->template number<T>() : fallback;
   }
+}
+template <class T>
+T Value(const Node& j, const char* key, T fallback) {
+  return Value(j.Find(key), fallback);
+}
+
+// The members of a kind entry, by slot; the behaviour flags follow from kFlags on, in the order
+// of BallManagerFlags().
+enum KindMember : size_t {
+  kType, kTemplate, kFragment, kCol, kCurBallColor, kSprite, kBallIcon, kIgnoreBallColorForIcon, kGlyph,
+  kValueText, kPlayerLayers, kLayerImages, kBallValueAmount, kHitByNeighbour, kHitsNoNeighbour,
+  kHitsNeighboursOnStop, kHitByElement, kDailyQuest, kGoal, kKeepsLayers, kFlags
+};
+constexpr std::string_view kKindMemberNames[kFlags] = {
+    "Type",           "template",        "fragment",     "Col",          "CurBallColor",
+    "sprite",         "ballIcon",        "ignoreBallColorForIcon",       "glyph",
+    "valueText",      "playerLayers",    "layerImages",  "ballValueAmount", "hitByNeighbour",
+    "hitsNoNeighbour", "hitsNeighboursOnStop", "hitByElement", "dailyQuest", "goal", "keepsLayers"};
+
+// The slot of a kind entry's member by its name; past the slots for a name the table does not read.
+// Each entry has about 15 members and the table reads 32: looking each one up by name walked every
+// member 32 times per entry. The names are kept by length, and few share one.
+size_t KindMemberSlot(std::string_view name) {
+  using Named = std::pair<std::string_view, size_t>;
+  static const std::vector<std::vector<Named>> byLength = [] {
+    std::vector<Named> all;
+    for (size_t i = 0; i < std::size(kKindMemberNames); ++i) all.emplace_back(kKindMemberNames[i], i);
+    const auto& flags = PieceKindTable::BallManagerFlags();
+    for (size_t i = 0; i < flags.size(); ++i) all.emplace_back(flags[i].name, kFlags + i);
+    std::vector<std::vector<Named>> lists;
+    for (const Named& named : all) {
+      if (named.first.size() >= lists.size()) lists.resize(named.first.size() + 1);
+      lists[named.first.size()].push_back(named);
+    }
+    return lists;
+  }();
+  if (name.size() < byLength.size()) {
+    for (const auto& [candidate, slot] : byLength[name.size()]) {
+      if (candidate == name) return slot;
+    }
+  }
+  return static_cast<size_t>(-1);
 }
 
 // The goal counters by the names the kind table uses, as kLevelDataGoals lists them.
@@ -61,7 +103,7 @@ int32_t LevelData::*GoalNamed(const std::string& name) {
   return nullptr;
 }
 
-std::optional<PlayerType> KindNamed(const std::string& name) {
+std::optional<PlayerType> KindNamed(std::string_view name) {
   for (int v = kPlayerTypeFirst; v <= kPlayerTypeLast; ++v) {
     if (PlayerTypeName(static_cast<PlayerType>(v)) == name) return static_cast<PlayerType>(v);
   }
@@ -127,7 +169,7 @@ std::vector<std::pair<std::string, BoardArt::Look>> ReadArt(const Node& doc) {
   if (!it || !it->is_object()) return art;
   for (auto& [templ, entry] : it->Items()) {
     if (!entry.is_object()) continue;
-    BoardArt::Look look{Text(entry, "sprite"), ReadColor(entry, "Col", engine::Color::White()),
+    BoardArt::Look look{Text(entry, "sprite"), ReadColor(entry.Find("Col"), engine::Color::White()),
                         Value<int>(entry, "order", BoardArt::kCellOrder), 1};
     std::optional<Node> scale = entry.Find("scale");
     if (scale && scale->is_number()) look.scale = scale->number<float>();
@@ -186,40 +228,48 @@ bool PieceKindTable::LoadText(std::string_view text, std::string_view label) {
   art_ = ReadArt(doc);
   glyphs_.clear();
   if (std::optional<Node> glyphs = doc.Find("glyphs"); glyphs && glyphs->is_array()) {
-    for (const Node& g : glyphs->Elements()) glyphs_.push_back(g.is_string() ? g.text() : std::string());
+    for (const Node& g : glyphs->Elements()) glyphs_.emplace_back(g.is_string() ? g.text() : std::string_view());
   }
+  const size_t memberCount = kFlags + BallManagerFlags().size();
+  std::vector<std::optional<Node>> members;
   for (const Node& k : kinds->Elements()) {
-    int type = k.is_object() ? Value<int>(k, "Type", -100) : -100;
+    members.assign(memberCount, std::nullopt);
+    k.FindEach(KindMemberSlot, members);
+    int type = k.is_object() ? Value<int>(members[kType], -100) : -100;
     if (!IsPlayerTypeValue(type)) {
       engine::Log::Error(where + "an entry without a valid Type");
       return false;
     }
     PieceKind kind;
     kind.Type = static_cast<PlayerType>(type);
-    kind.templateName = Text(k, "template");
-    kind.fragmentName = Text(k, "fragment");
-    kind.Col = ReadColor(k, "Col", engine::Color::White());
-    int color = Value<int>(k, "CurBallColor", 0);
+    kind.templateName = Text(members[kTemplate]);
+    kind.fragmentName = Text(members[kFragment]);
+    kind.Col = ReadColor(members[kCol], engine::Color::White());
+    int color = Value<int>(members[kCurBallColor], 0);
     kind.CurBallColor = IsPlayerColorValue(color) ? static_cast<PlayerColor>(color) : PlayerColor::Original;
-    kind.sprite = Text(k, "sprite");
-    kind.ballIcon = Text(k, "ballIcon");
-    kind.ignoreBallColorForIcon = Value<bool>(k, "ignoreBallColorForIcon", false);
-    kind.glyph = Value<bool>(k, "glyph", false);
-    kind.valueText = Value<bool>(k, "valueText", false);
-    kind.playerLayers = Value<int>(k, "playerLayers", 1);
-    kind.layerImages = std::clamp(Value<int>(k, "layerImages", 0), 0, 8);
-    kind.ballValueAmount = Value<int>(k, "ballValueAmount", 0);
-    for (const FlagField& f : BallManagerFlags()) kind.flags.push_back(Value<bool>(k, f.name, f.defaultValue));
-    kind.hitByNeighbour = Value<bool>(k, "hitByNeighbour", false);
-    kind.hitsNoNeighbour = Value<bool>(k, "hitsNoNeighbour", false);
-    kind.hitsNeighboursOnStop = Value<bool>(k, "hitsNeighboursOnStop", false);
-    kind.hitByElement = Value<bool>(k, "hitByElement", false);
-    kind.dailyQuest = Value<int>(k, "dailyQuest", 0);
-    if (std::string goal = Text(k, "goal"); !goal.empty()) {
+    kind.sprite = Text(members[kSprite]);
+    kind.ballIcon = Text(members[kBallIcon]);
+    kind.ignoreBallColorForIcon = Value<bool>(members[kIgnoreBallColorForIcon], false);
+    kind.glyph = Value<bool>(members[kGlyph], false);
+    kind.valueText = Value<bool>(members[kValueText], false);
+    kind.playerLayers = Value<int>(members[kPlayerLayers], 1);
+    kind.layerImages = std::clamp(Value<int>(members[kLayerImages], 0), 0, 8);
+    kind.ballValueAmount = Value<int>(members[kBallValueAmount], 0);
+    const auto& flags = BallManagerFlags();
+    kind.flags.reserve(flags.size());
+    for (size_t i = 0; i < flags.size(); ++i) {
+      kind.flags.push_back(Value<bool>(members[kFlags + i], flags[i].defaultValue));
+    }
+    kind.hitByNeighbour = Value<bool>(members[kHitByNeighbour], false);
+    kind.hitsNoNeighbour = Value<bool>(members[kHitsNoNeighbour], false);
+    kind.hitsNeighboursOnStop = Value<bool>(members[kHitsNeighboursOnStop], false);
+    kind.hitByElement = Value<bool>(members[kHitByElement], false);
+    kind.dailyQuest = Value<int>(members[kDailyQuest], 0);
+    if (std::string goal = Text(members[kGoal]); !goal.empty()) {
       kind.goal = GoalNamed(goal);
       if (!kind.goal) engine::Log::Error(where + PlayerTypeName(kind.Type) + " names no goal counter '" + goal + "'");
     }
-    if (std::optional<Node> it = k.Find("keepsLayers"); it && it->is_array()) {
+    if (const std::optional<Node>& it = members[kKeepsLayers]; it && it->is_array()) {
       for (const Node& layer : it->Elements()) {
         std::optional<PlayerType> t = layer.is_string() ? KindNamed(layer.text()) : std::nullopt;
         if (t) {

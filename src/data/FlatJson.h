@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,8 +22,9 @@ class FlatJson {
     uint32_t first = 0, last = 0, next = 0, count = 0;  // children (0: none), then siblings
     int64_t integer = 0;
     double real = 0;
-    std::string key;
-    std::string text;
+    // Views of the document's own copy of the text, or of the strings nlohmann's parser decoded.
+    std::string_view key;
+    std::string_view text;
   };
 
  public:
@@ -36,7 +39,8 @@ class FlatJson {
     bool is_number() const { return is_number_integer() || raw().type == Type::Float; }
     bool is_array() const { return raw().type == Type::Array; }
     bool is_object() const { return raw().type == Type::Object; }
-    const std::string& text() const { return raw().text; }
+    // A string's value; valid as long as the document.
+    std::string_view text() const { return raw().text; }
     bool boolean() const { return raw().integer != 0; }
     // As nlohmann's get<T>() for a number: a cast from the stored integer or float.
     template <class T>
@@ -50,6 +54,17 @@ class FlatJson {
     size_t size() const { return raw().count; }
     // The member named key (its last value), else none.
     std::optional<Node> Find(std::string_view key) const;
+    // Every member whose name `slotOf` knows, in one walk of the members: out[slotOf(name)] is the
+    // member's last value, as Find(name) gives it; members it does not know (slotOf gives a
+    // value past out's end) are skipped. Leaves out as it is when this is not an object.
+    template <class SlotOf>
+    void FindEach(SlotOf slotOf, std::span<std::optional<Node>> out) const {
+      if (!is_object()) return;
+      for (uint32_t c = raw().first; c != 0; c = doc_->nodes_[c].next) {
+        size_t slot = slotOf(doc_->nodes_[c].key);
+        if (slot < out.size()) out[slot] = Node(doc_, c);
+      }
+    }
     // An array's entries (an object's members) in order.
     std::vector<Node> Elements() const;
     // An object's members in key order, each key once (its last value).
@@ -60,6 +75,11 @@ class FlatJson {
     const FlatJson* doc_;
     uint32_t index_;
   };
+
+  FlatJson() = default;
+  // Nodes point into the document's own storage.
+  FlatJson(const FlatJson&) = delete;
+  FlatJson& operator=(const FlatJson&) = delete;
 
   // False when the text is not JSON.
   bool Parse(std::string_view text);
@@ -73,5 +93,10 @@ class FlatJson {
 
   std::vector<Raw> nodes_;
   std::vector<uint32_t> open_;  // containers being read
-  std::string pendingKey_;
+  std::string_view pendingKey_;
+  // The text as read, ending in a NUL the plain reader stops at; the keys and strings of plain
+  // text are views of it.
+  std::string source_;
+  // The keys and strings nlohmann's parser decoded (a deque keeps each in place as more come).
+  std::deque<std::string> decoded_;
 };
