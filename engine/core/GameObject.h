@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -47,7 +48,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <class T>
   T* GetComponentInParent() const;
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const ComponentList& components() const { return components_; }
   // As GetComponents / GetComponentsInChildren, added to the end of out (no list of their own).
   template <class T>
   void AppendComponents(std::vector<T*>& out) const;
@@ -73,7 +74,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   int layer_ = 0;
   Transform transform_{this};
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   const std::string* tag_ = nullptr;  // null: untagged
   int scene_ = 0;
   uint32_t slot_ = 0;    // place in the world's object list

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
+
+#include "engine/core/ObjectPool.h"
 
 namespace engine {
 
@@ -13,6 +17,16 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
+
+  // Objects and components come from the object pool: made and destroyed by the thousand, they
+  // would each cost the general heap far more. Deleting through the virtual destructor hands
+  // back the size of the whole object. An over-aligned type goes to the general heap.
+  static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) { ObjectPool::Release(block, size); }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* block, std::size_t size, std::align_val_t align) {
+    ::operator delete(block, size, align);
+  }
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) {

@@ -108,8 +108,6 @@ void World::Attach(GameObject* owner, std::unique_ptr<Component> component, Comp
   c->cloneFn_ = cloneFn;
   // Not SetName: a component has no rename hook, and TreeChanged below moves the graph version.
   c->name_ = owner->name();
-  // Most objects carry a few components: room for them at once instead of growing 1, 2, 4.
-  if (owner->components_.empty()) owner->components_.reserve(4);
   owner->components_.push_back(std::move(component));
   owner->transform_.TreeChanged();
   behaviours_.emplace_back(c);

@@ -122,6 +122,31 @@ TEST_F(LifecycleTest, DestroyAfterDelayAndComponentRemoval) {
   EXPECT_FALSE(ref);
 }
 
+// An object keeps room for a few components in itself and moves them to a block of their own
+// past that: the order of adding holds through the move and through removals, and everything
+// still wakes, finds and goes in that order.
+TEST_F(LifecycleTest, ManyComponentsKeepTheirOrderThroughAdditionsAndRemovals) {
+  GameObject* go = GameObject::Create("A");
+  std::vector<Recorder*> added;
+  for (int i = 0; i < 9; ++i) {
+    added.push_back(go->AddComponent<Recorder>("c" + std::to_string(i)));
+    if (i == 4) Objects::DestroyImmediate(added[1]);
+    if (i == 7) Objects::DestroyImmediate(added[5]);
+  }
+  std::vector<Recorder*> expected{added[0], added[2], added[3], added[4], added[6], added[7], added[8]};
+  EXPECT_EQ(go->GetComponents<Recorder>(), expected);
+  ASSERT_EQ(go->components().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(go->components()[i].get(), expected[i]);
+  EXPECT_EQ(go->GetComponent<Recorder>(), added[0]);
+  g_calls.clear();
+  Objects::DestroyImmediate(go);
+  std::vector<std::string> goes;
+  for (const char* hook : {".OnDisable", ".OnDestroy"}) {
+    for (int i : {0, 2, 3, 4, 6, 7, 8}) goes.push_back("c" + std::to_string(i) + hook);
+  }
+  EXPECT_EQ(g_calls, goes);
+}
+
 TEST_F(LifecycleTest, DestroyFromOwnOnDestroyDoesNotRecurse) {
   struct SelfDestroyer : Component {
     int destroyed = 0;
