@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Memory for scene objects and components (Object's own operator new and delete). A play makes
-// and destroys them by the thousand, mostly of a few sizes; the general heap spends a few hundred
+// Memory for scene objects and components (Object's own operator new and delete) and for tweens
+// (PoolAllocator, below). A play makes and destroys them by the thousand, mostly of a few sizes; the general heap spends a few hundred
 // instructions on each such block, this pool a few: each size (in steps of 16 bytes, up to
 // kLargest) keeps the blocks let go of in a list of its own and hands them out again, and new
 // blocks are cut one after the other from slabs taken from the heap. Blocks are never given back
@@ -28,6 +28,23 @@ class ObjectPool {
 
   static void* Allocate(size_t size);
   static void Release(void* block, size_t size);
+};
+
+// The pool as an allocator, for std::allocate_shared: a shared block goes back to the pool when
+// its last handle, weak ones included, has gone.
+template <class T>
+struct PoolAllocator {
+  static_assert(alignof(T) <= ObjectPool::kGrain, "the pool's blocks are aligned to its grain");
+  using value_type = T;
+  PoolAllocator() = default;
+  template <class U>
+  PoolAllocator(const PoolAllocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(ObjectPool::Allocate(n * sizeof(T))); }
+  void deallocate(T* block, size_t n) { ObjectPool::Release(block, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const PoolAllocator<U>&) const {
+    return true;
+  }
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/NeverDestroyed.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/TakeOut.h"
 #include "engine/core/Time.h"
 #include "engine/present/anim/SpriteRenderer.h"
@@ -47,54 +48,11 @@ constexpr Channel kLocalScale{&Transform::localScale, &Transform::SetLocalScale}
 constexpr Channel kEuler{&Transform::eulerAngles, &Transform::SetEulerAngles};
 constexpr Channel kLocalEuler{&Transform::localEulerAngles, &Transform::SetLocalEulerAngles};
 
-// Tweens come and go by the hundred in a level, nearly all of a few types: the memory of one that
-// is gone waits for the next tween of the same type (one list per type, up to a bound) instead
-// of going back to the heap. An allocator for std::allocate_shared, so a block is given back
-// only once the last handle to its tween has gone. Main thread only, as every tween. Under the
-// address sanitizer every block goes back to the heap, so that a use after free is still caught.
-template <class T>
-struct KeptBlocks {
-  using value_type = T;
-#if defined(__SANITIZE_ADDRESS__)
-  static constexpr bool kReuse = false;
-#else
-  static constexpr bool kReuse = true;
-#endif
-  static constexpr size_t kMaxKept = 256;
-  KeptBlocks() = default;
-  template <class U>
-  KeptBlocks(const KeptBlocks<U>&) {}
-
-  T* allocate(size_t n) {
-    std::vector<void*>& kept = spare.value;
-    if (kReuse && n == 1 && !kept.empty()) {
-      void* block = kept.back();
-      kept.pop_back();
-      return static_cast<T*>(block);
-    }
-    if (kReuse && kept.capacity() < kMaxKept) kept.reserve(kMaxKept);  // so that deallocate never allocates
-    return std::allocator<T>().allocate(n);
-  }
-  void deallocate(T* block, size_t n) {
-    std::vector<void*>& kept = spare.value;
-    if (kReuse && n == 1 && kept.size() < kMaxKept) {
-      kept.push_back(block);
-      return;
-    }
-    std::allocator<T>().deallocate(block, n);
-  }
-  template <class U>
-  bool operator==(const KeptBlocks<U>&) const {
-    return true;
-  }
-
-  // Never destroyed: a tween let go of while statics are torn down still finds its list.
-  static constinit inline NeverDestroyed<std::vector<void*>> spare;
-};
-
+// Tweens come and go by the hundred in a level, nearly all of a few sizes: their memory comes
+// from the objects' pool, and a block goes back to it once the last handle to its tween has gone.
 template <class T>
 std::shared_ptr<Tweener<T>> Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-  return std::allocate_shared<Tweener<T>>(KeptBlocks<Tweener<T>>(), std::move(getter), std::move(setter), end,
+  return std::allocate_shared<Tweener<T>>(PoolAllocator<Tweener<T>>(), std::move(getter), std::move(setter), end,
                                           duration);
 }
 
@@ -511,7 +469,7 @@ TweenHandle Tweens::Float(float from, float to, float duration, std::function<vo
 // --- timelines ---
 
 SequenceHandle Tweens::NewSequence() {
-  auto sequence = std::allocate_shared<Sequence>(KeptBlocks<Sequence>());
+  auto sequence = std::allocate_shared<Sequence>(PoolAllocator<Sequence>());
   Register(sequence);
   return sequence;
 }
