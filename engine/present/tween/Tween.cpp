@@ -83,7 +83,7 @@ TweenHandle Tween::SetTarget(Transform* transform) {
   target_ = transform;
   if (transform) {
     ownerKey_ = transform->gameObject();
-    SetLink(transform->gameObject());
+    Link(transform->gameObject());
   }
   return shared_from_this();
 }
@@ -91,13 +91,18 @@ TweenHandle Tween::SetTarget(Transform* transform) {
 TweenHandle Tween::SetTarget(Object* object) {
   target_ = object;
   if (auto* component = dynamic_cast<Component*>(object)) ownerKey_ = component->gameObject();
-  return SetLink(object);
+  Link(object);
+  return shared_from_this();
 }
 
 TweenHandle Tween::SetLink(Object* owner) {
+  Link(owner);
+  return shared_from_this();
+}
+
+void Tween::Link(Object* owner) {
   life_ = Ref<Object>(owner);
   linked_ = owner != nullptr;
-  return shared_from_this();
 }
 
 TweenHandle Tween::OnStart(TweenCallback fn) {

@@ -140,6 +140,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Total time since the tween was started, delay included.
   void Update(double dt);
   void Goto(double elapsed);
+  // What SetLink does, without making a handle to return (SetTarget makes its own).
+  void Link(Object* owner);
   void Die();
   double Span() const;  // delay + all loops (endless counts once)
 
