@@ -103,6 +103,7 @@ TweenHandle Tween::SetLink(Object* owner) {
 void Tween::Link(Object* owner) {
   life_ = Ref<Object>(owner);
   linked_ = owner != nullptr;
+  seenAlive_ = UINT64_MAX;
 }
 
 TweenHandle Tween::OnStart(TweenCallback fn) {
@@ -240,7 +241,11 @@ void Tween::SetDurationFromSpeed(float distance) {
 
 bool Tween::Alive() {
   if (!active_) return false;
-  if (!linked_ || life_) return true;
+  if (!linked_ || seenAlive_ == Object::destroyedCount()) return true;
+  if (life_) {
+    seenAlive_ = Object::destroyedCount();
+    return true;
+  }
   Die();
   return false;
 }

@@ -164,6 +164,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   const void* ownerKey_ = nullptr;  // the object that owns the target (a key, never read)
   Ref<Object> life_;
   bool linked_ = false;
+  // Object::destroyedCount() when life_ was last seen alive: while nothing has been destroyed
+  // since, it still is, and the handle need not be looked up on every step.
+  uint64_t seenAlive_ = UINT64_MAX;
 
   TweenCallback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
 
