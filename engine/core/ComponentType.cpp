@@ -2,13 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/core/NeverDestroyed.h"
+
 namespace engine {
 
 namespace {
 uint32_t issued = 0;  // the highest id given so far
+// The size of each numbered type, by number (slot 0 unused). Never destroyed: a lookup may still
+// number a type while static objects are torn down at exit.
+constinit NeverDestroyed<std::vector<size_t>> sizes;
 }  // namespace
 
-uint32_t ComponentType::NextId() { return ++issued; }
+uint32_t ComponentType::NextId(size_t size) {
+  std::vector<size_t>& bySize = sizes.value;
+  if (bySize.empty()) bySize.push_back(0);
+  bySize.push_back(size);
+  return ++issued;
+}
+
+bool ComponentType::SmallerThan(uint32_t target) const { return sizes.value[id_] < sizes.value[target]; }
 
 bool ComponentType::Learn(uint32_t target, bool yes) const {
   // Room for every id given so far at once: a type is asked about many others in turn, and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -15,7 +16,7 @@ class ComponentType {
   // Numbers start at 1; every type asked about (concrete or a base) gets one.
   template <class T>
   static uint32_t IdOf() {
-    static const uint32_t id = NextId();
+    static const uint32_t id = NextId(sizeof(T));
     return id;
   }
   // The record of concrete type T (one per type, shared by all its components).
@@ -27,17 +28,21 @@ class ComponentType {
 
   uint32_t id() const { return id_; }
   // Whether this type is a kind of target; specimen is a component of this type, isA the cast
-  // test, run once per pair of types.
+  // test, run once per pair of types (and not at all when the sizes already say no).
   bool Is(uint32_t target, Component* specimen, bool (*isA)(Component*)) const {
     if (target == id_) return true;
     if (target < relation_.size() && relation_[target] != kUnknown) return relation_[target] == kYes;
-    return Learn(target, isA(specimen));
+    return Learn(target, !SmallerThan(target) && isA(specimen));
   }
 
  private:
   enum : uint8_t { kUnknown = 0, kYes = 1, kNo = 2 };
   explicit ComponentType(uint32_t id) : id_(id) {}
-  static uint32_t NextId();
+  static uint32_t NextId(size_t size);
+  // A type that is a kind of target holds a whole target in itself, so it is at least as large:
+  // a smaller one cannot be one, and the cast test (a walk through the type's bases comparing
+  // names, a few hundred instructions) is spared. Most pairs asked about end here.
+  bool SmallerThan(uint32_t target) const;
   bool Learn(uint32_t target, bool yes) const;
 
   uint32_t id_;

@@ -85,6 +85,20 @@ class WithInterface : public Tagged, public Interface {
   int Answer() const override { return 42; }
 };
 
+// Much larger than the other kinds here.
+class Bulky : public Tagged {
+ public:
+  using Tagged::Tagged;
+
+ private:
+  char payload_[512] = {};
+};
+
+class BulkyChild : public Bulky {
+ public:
+  using Bulky::Bulky;
+};
+
 class DispatchTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -327,6 +341,24 @@ TEST_F(DispatchTest, TypeLookupsGoByCreationOrderOfObjectsAndSeeBasesAndInterfac
   GameObject* clone = Objects::Clone(older);
   Objects::DestroyImmediate(older);
   EXPECT_EQ(Objects::FindObjectOfType<Updating>(), clone->GetComponent<Updating>());
+}
+
+// A type smaller than a kind is never one of it (it is told without a cast); a larger one is
+// still checked, whether it is of the kind or of another line.
+TEST_F(DispatchTest, TypesSmallerThanAKindAreNotOfItAndLargerOnesAreStillChecked) {
+  GameObject* go = GameObject::Create("Go");
+  go->AddComponent<Hookless>("small");
+  EXPECT_EQ(Objects::FindObjectOfType<Bulky>(), nullptr);
+  EXPECT_EQ(go->GetComponent<Bulky>(), nullptr);
+  go->AddComponent<BulkyChild>("big");
+  ASSERT_NE(Objects::FindObjectOfType<Bulky>(), nullptr);
+  EXPECT_EQ(Objects::FindObjectOfType<Bulky>()->tag(), "big");
+  EXPECT_EQ(go->GetComponent<Bulky>()->tag(), "big");
+  EXPECT_EQ(Objects::FindObjectOfType<Tagged>()->tag(), "small");
+  EXPECT_EQ(Objects::CountObjectsOfType<Tagged>(), 2u);
+  EXPECT_EQ(Objects::FindObjectOfType<LateOnly>(), nullptr) << "larger, but of another line";
+  EXPECT_EQ(go->GetComponent<Interface>(), nullptr);
+  EXPECT_EQ(Objects::CountObjectsOfType<Bulky>(), 1u);
 }
 
 TEST_F(DispatchTest, AKindAskedForBeforeItExistsIsFoundOnceCreated) {
