@@ -21,42 +21,47 @@ void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(parent_ ? parent_->InverseWorldMatrix().MultiplyPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const {
-  if (!(kept_ & kRotation)) {
-    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-    kept_ |= kRotation;
-  }
-  return worldRotation_;
+Quaternion Transform::FindRotation() const {
+  WorldPose& pose = Pose();
+  pose.rotation = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  kept_ |= kRotation;
+  return pose.rotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
   SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world);
 }
 
-Vector3 Transform::lossyScale() const {
-  if (!(kept_ & kScale)) {
-    worldScale_ = parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-    kept_ |= kScale;
-  }
-  return worldScale_;
+Vector3 Transform::FindScale() const {
+  WorldPose& pose = Pose();
+  pose.scale = parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  kept_ |= kScale;
+  return pose.scale;
 }
 
-const Matrix4x4& Transform::WorldMatrix() const {
-  if (!(kept_ & kMatrix)) {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    world_ = parent_ ? parent_->WorldMatrix() * local : local;
-    kept_ |= kMatrix;
-  }
-  return world_;
+const Matrix4x4& Transform::FindMatrix() const {
+  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  WorldPose& pose = Pose();
+  pose.matrix = parent_ ? parent_->WorldMatrix() * local : local;
+  kept_ |= kMatrix;
+  return pose.matrix;
+}
+
+// Out of line: it runs once per transform, and keeps the allocation out of the hot readers.
+[[gnu::noinline]] Transform::WorldPose& Transform::MakePose() const {
+  pose_ = std::make_unique<WorldPose>();
+  return *pose_;
 }
 
 const Matrix4x4& Transform::InverseWorldMatrix() const {
   if (!(kept_ & kInverse)) {
-    if (!inverseWorld_) inverseWorld_ = std::make_unique<Matrix4x4>();
-    *inverseWorld_ = WorldMatrix().Inverse();
+    Matrix4x4 inverse = WorldMatrix().Inverse();
+    WorldPose& pose = *pose_;  // WorldMatrix made it
+    if (!pose.inverse) pose.inverse = std::make_unique<Matrix4x4>();
+    *pose.inverse = inverse;
     kept_ |= kInverse;
   }
-  return *inverseWorld_;
+  return *pose_->inverse;
 }
 
 void Transform::Forget() {

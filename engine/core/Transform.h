@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ObjectPool.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -45,11 +47,12 @@ class Transform {
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
-  Quaternion rotation() const;
+  // A kept answer is read inline; the rest is worked out (and kept) out of line.
+  Quaternion rotation() const { return (kept_ & kRotation) ? pose_->rotation : FindRotation(); }
   void SetRotation(Quaternion world);
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return (kept_ & kScale) ? pose_->scale : FindScale(); }
 
   Matrix4x4 localToWorldMatrix() const { return WorldMatrix(); }
   Matrix4x4 worldToLocalMatrix() const { return InverseWorldMatrix(); }
@@ -98,8 +101,27 @@ class Transform {
     if (kept_) Forget();
   }
   void Forget();
-  const Matrix4x4& WorldMatrix() const;
+  const Matrix4x4& WorldMatrix() const { return (kept_ & kMatrix) ? pose_->matrix : FindMatrix(); }
   const Matrix4x4& InverseWorldMatrix() const;
+  Quaternion FindRotation() const;
+  Vector3 FindScale() const;
+  const Matrix4x4& FindMatrix() const;
+
+  // The kept world answers, in a block of their own made when first asked for: most objects
+  // (UI boxes, sprites under a parent that is never asked) never need one, and every object
+  // carries a transform. Pooled like objects, since it comes and goes with them.
+  struct WorldPose {
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) { ObjectPool::Release(block, size); }
+    Quaternion rotation;
+    Vector3 scale;
+    Matrix4x4 matrix;
+    // Made when first asked for: few transforms ever are (a world move under a parent).
+    std::unique_ptr<Matrix4x4> inverse;
+  };
+  // The block, made if it is not there yet (only a transform that keeps nothing can lack one).
+  WorldPose& Pose() const { return pose_ ? *pose_ : MakePose(); }
+  WorldPose& MakePose() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -107,14 +129,9 @@ class Transform {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  mutable uint8_t kept_ = 0;  // a bit set here means pose_ exists and holds that answer
   uint64_t treeVersion_ = 0;
-  mutable uint8_t kept_ = 0;
-  mutable Quaternion worldRotation_;
-  mutable Vector3 worldScale_;
-  mutable Matrix4x4 world_;
-  // Made when first asked for: few transforms ever are (a world move under a parent), and every
-  // object carries a transform.
-  mutable std::unique_ptr<Matrix4x4> inverseWorld_;
+  mutable std::unique_ptr<WorldPose> pose_;
 };
 
 }  // namespace engine
