@@ -78,7 +78,6 @@ class Component : public Object {
   friend class GameObject;
   // The world names a component after its object when attaching it, without this hook.
   void Renamed() final {}
-  using CloneFn = std::unique_ptr<Component> (*)(const Component&);
 
   // The flags come first: they fill the room Object leaves at its end.
   bool enabled_ = true;
@@ -90,8 +89,7 @@ class Component : public Object {
   bool enableApplied_ = false;  // OnEnable ran and OnDisable has not yet
   int32_t typeSlot_ = -1;       // place in the world's list of live components of its type
   GameObject* owner_ = nullptr;
-  CloneFn cloneFn_ = nullptr;
-  const ComponentType* type_ = nullptr;
+  const ComponentType* type_ = nullptr;  // also knows how to copy a component of the type
   uint64_t attachOrder_ = 0;  // place in the frame lists, which are in attach order; Start goes by it too
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -19,14 +20,20 @@ class ComponentType {
     static const uint32_t id = NextId(sizeof(T));
     return id;
   }
-  // The record of concrete type T (one per type, shared by all its components).
+  // Copies a component of the type into a new one (for cloning objects); null for a type that
+  // cannot be copied.
+  using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+
+  // The record of concrete type T (one per type, shared by all its components); clone is T's
+  // copier, the same on every call for one T.
   template <class T>
-  static const ComponentType* Of() {
-    static const ComponentType record(IdOf<std::remove_cv_t<T>>());
+  static const ComponentType* Of(CloneFn clone) {
+    static const ComponentType record(IdOf<std::remove_cv_t<T>>(), clone);
     return &record;
   }
 
   uint32_t id() const { return id_; }
+  CloneFn cloneFn() const { return clone_; }
   // Whether this type is a kind of target; specimen is a component of this type, isA the cast
   // test, run once per pair of types (and not at all when the sizes already say no).
   bool Is(uint32_t target, Component* specimen, bool (*isA)(Component*)) const {
@@ -37,7 +44,7 @@ class ComponentType {
 
  private:
   enum : uint8_t { kUnknown = 0, kYes = 1, kNo = 2 };
-  explicit ComponentType(uint32_t id) : id_(id) {}
+  ComponentType(uint32_t id, CloneFn clone) : id_(id), clone_(clone) {}
   static uint32_t NextId(size_t size);
   // A type that is a kind of target holds a whole target in itself, so it is at least as large:
   // a smaller one cannot be one, and the cast test (a walk through the type's bases comparing
@@ -46,6 +53,7 @@ class ComponentType {
   bool Learn(uint32_t target, bool yes) const;
 
   uint32_t id_;
+  CloneFn clone_;
   mutable std::vector<uint8_t> relation_;  // by target id
 };
 

@@ -62,7 +62,7 @@ class GameObject final : public Object {
   void Renamed() override {
     if (transform_.parent_) transform_.parent_->TreeChanged();
   }
-  void AttachComponent(std::unique_ptr<Component> component, Component::CloneFn cloneFn);
+  void AttachComponent(std::unique_ptr<Component> component);
   // Tags are few and the same on many objects: each object points at one copy of its tag, kept
   // for the whole run (never freed, so a tag read stays valid while static objects go at exit).
   static constexpr std::string_view kUntagged = "Untagged";
@@ -77,8 +77,9 @@ class GameObject final : public Object {
   ComponentList components_;
   const std::string* tag_ = nullptr;  // null: untagged
   int scene_ = 0;
-  uint32_t slot_ = 0;    // place in the world's object list
-  uint64_t serial_ = 0;  // creation order
+  // Place in the world's object list, which is in creation order (closing its holes keeps the
+  // order), so live objects compare by it in creation order too.
+  uint32_t slot_ = 0;
 };
 
 namespace component_detail {
@@ -146,15 +147,15 @@ T* GameObject::AddComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = component.get();
   Component& base = *raw;
-  base.type_ = ComponentType::Of<T>();
-  base.hooks_ = component_detail::HooksOf<T>();
-  Component::CloneFn cloneFn = nullptr;
+  ComponentType::CloneFn cloneFn = nullptr;
   if constexpr (std::is_copy_constructible_v<T>) {
     cloneFn = [](const Component& c) -> std::unique_ptr<Component> {
       return std::make_unique<T>(static_cast<const T&>(c));
     };
   }
-  AttachComponent(std::move(component), cloneFn);
+  base.type_ = ComponentType::Of<T>(cloneFn);
+  base.hooks_ = component_detail::HooksOf<T>();
+  AttachComponent(std::move(component));
   return raw;
 }
 

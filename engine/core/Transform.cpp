@@ -74,10 +74,10 @@ void Transform::TreeChanged() {
   for (Transform* t = this; t; t = t->parent_) t->treeVersion_ = stamp;
 }
 
-// A first child gets room for three: glibc's smallest block holds three pointers anyway, and
-// most objects have few children, so this saves the regrowth at the second and third.
+// A first child gets room for four: the pool's 32-byte blocks hold four pointers anyway, and
+// most objects have few children, so this saves the regrowth up to the fourth.
 void Transform::AddChild(Transform* child) {
-  if (children_.capacity() == 0) children_.reserve(3);
+  if (children_.capacity() == 0) children_.reserve(4);
   children_.push_back(child);
 }
 

@@ -71,7 +71,10 @@ class Transform {
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
-  const std::vector<Transform*>& children() const { return children_; }
+  // Child lists come from the object pool: nearly every object with children gets one, and they
+  // come and go with the objects.
+  using ChildList = std::vector<Transform*, PoolAllocator<Transform*>>;
+  const ChildList& children() const { return children_; }
   // Direct child by name, or a path "a/b/c" of nested children.
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform* other) const;
@@ -125,7 +128,7 @@ class Transform {
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  ChildList children_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();

@@ -45,8 +45,8 @@ const std::string& GameObject::SharedTag(std::string tag) {
   return tags.emplace_back(std::move(tag));
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::CloneFn cloneFn) {
-  World::Get().Attach(this, std::move(component), cloneFn);
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  World::Get().Attach(this, std::move(component));
 }
 
 Transform& Component::transform() const { return owner_->transform(); }
@@ -89,7 +89,6 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
   GameObject* raw = object.get();
   raw->scene_ = buildingScene_;
-  raw->serial_ = nextSerial_++;
   raw->slot_ = static_cast<uint32_t>(objects_.size());
   objects_.push_back(std::move(object));
   if (parent) {
@@ -102,10 +101,9 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
   return raw;
 }
 
-void World::Attach(GameObject* owner, std::unique_ptr<Component> component, Component::CloneFn cloneFn) {
+void World::Attach(GameObject* owner, std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = owner;
-  c->cloneFn_ = cloneFn;
   // Not SetName: a component has no rename hook, and TreeChanged below moves the graph version.
   c->name_ = owner->name();
   owner->components_.push_back(std::move(component));
@@ -342,10 +340,18 @@ void World::DestroyObjectNow(GameObject* root) {
     root->transform_.DetachFromParent();
     RefreshActive(root);
   }
+  // The components leave with one stamp for the whole tree: what lies above a component that
+  // goes gets it once. A walk up stops at an object an earlier walk of this loop already stamped,
+  // since that one's ancestors have it too; no hook runs in between that could read or move them.
+  uint64_t stamp = ++Object::graphVersion_;
   for (auto& r : objs) {
     GameObject* o = r.Get();
     if (!o) continue;
-    for (auto& c : o->components_) Retire(c.get());
+    bool retired = false;
+    for (auto& c : o->components_) retired |= Unlist(c.get());
+    if (retired) {
+      for (Transform* t = &o->transform_; t && t->treeVersion_ != stamp; t = t->parent_) t->treeVersion_ = stamp;
+    }
     o->Unregister();
     // Free later: the caller may still be running inside one of these components.
     deadObjects_.push_back(std::move(objects_[o->slot_]));
@@ -354,12 +360,15 @@ void World::DestroyObjectNow(GameObject* root) {
 }
 
 void World::Retire(Component* c) {
-  if (c->destroyed()) return;
+  if (Unlist(c) && c->owner_) c->owner_->transform_.TreeChanged();
+}
+
+bool World::Unlist(Component* c) {
+  if (c->destroyed()) return false;
   c->Unregister();
-  if (c->owner_) c->owner_->transform_.TreeChanged();
   ++retiredComponents_;
   frameListsSwept_ = false;
-  if (c->typeSlot_ < 0) return;
+  if (c->typeSlot_ < 0) return true;
   uint32_t type = c->type_ ? c->type_->id() : 0;
   std::vector<Component*>& list = live_[type];
   Component* last = list.back();
@@ -367,6 +376,7 @@ void World::Retire(Component* c) {
   last->typeSlot_ = c->typeSlot_;
   list.pop_back();
   c->typeSlot_ = -1;
+  return true;
 }
 
 // Destroyed components leave the frame lists before their memory goes. The other lists close
@@ -441,7 +451,7 @@ void World::ForEachActiveOfKind(uint32_t target, bool (*isA)(Component*), F&& fn
 }
 
 bool World::Earlier(const Component* a, const Component* b) {
-  if (a->owner_ != b->owner_) return a->owner_->serial_ < b->owner_->serial_;
+  if (a->owner_ != b->owner_) return a->owner_->slot_ < b->owner_->slot_;
   for (const auto& c : a->owner_->components_) {
     if (c.get() == a) return c.get() != b;
     if (c.get() == b) return false;
@@ -674,14 +684,15 @@ GameObject* World::Clone(GameObject* original, GameObject* parent) {
   t.Moved();
   for (auto& c : original->components_) {
     if (c->destroyed()) continue;
-    if (!c->cloneFn_) {
+    ComponentType::CloneFn cloneFn = c->type_ ? c->type_->cloneFn() : nullptr;
+    if (!cloneFn) {
       Log::Warning("Component on '" + original->name() + "' cannot be copied; the clone goes without it");
       continue;
     }
-    std::unique_ptr<Component> dup = c->cloneFn_(*c);
+    std::unique_ptr<Component> dup = cloneFn(*c);
     dup->type_ = c->type_;  // whatever the copy's own constructor did
     dup->hooks_ = c->hooks_;
-    Attach(copy, std::move(dup), c->cloneFn_);
+    Attach(copy, std::move(dup));
   }
   std::vector<GameObject*> children;
   for (Transform* child : original->transform_.children_) children.push_back(child->gameObject());

@@ -20,7 +20,7 @@ class World {
   static World& Get();
 
   GameObject* CreateObject(std::string name, GameObject* parent);
-  void Attach(GameObject* owner, std::unique_ptr<Component> component, Component::CloneFn cloneFn);
+  void Attach(GameObject* owner, std::unique_ptr<Component> component);
   void DestroyImmediate(Object* target);
   void DestroyAtEndOfFrame(Object* target);
   void SetActive(GameObject* object, bool active);
@@ -77,7 +77,11 @@ class World {
   void CollectTree(GameObject* root, std::vector<GameObject*>& out);
   void DestroyComponentNow(Component* c);
   void DestroyObjectNow(GameObject* o);
+  // A component leaves: destroyed, out of the lists by type (the frame lists drop it at the
+  // sweep), and its object and those above it see their part of the graph change.
   void Retire(Component* c);
+  // As Retire, but the objects above are left to the caller; false if it was gone already.
+  bool Unlist(Component* c);
   void RefreshActive(GameObject* o);
   void Index(Component* c);
   const std::vector<uint32_t>& TypesOfKind(uint32_t target, bool (*isA)(Component*));
@@ -140,7 +144,6 @@ class World {
     std::vector<uint32_t> types;
   };
   std::vector<Kind> kinds_;
-  uint64_t nextSerial_ = 1;
   uint64_t nextAttach_ = 1;
   Pass* pass_ = nullptr;
   std::vector<Ref<Component>> pendingAwake_;

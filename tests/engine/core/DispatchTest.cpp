@@ -343,6 +343,29 @@ TEST_F(DispatchTest, TypeLookupsGoByCreationOrderOfObjectsAndSeeBasesAndInterfac
   EXPECT_EQ(Objects::FindObjectOfType<Updating>(), clone->GetComponent<Updating>());
 }
 
+// Creation order holds after the world's list of objects has closed the holes left by many
+// destructions, for objects made before and after.
+TEST_F(DispatchTest, TypeLookupsKeepCreationOrderOnceDestroyedObjectsAreGone) {
+  std::vector<GameObject*> first;
+  for (int i = 0; i < 12; ++i) {
+    first.push_back(GameObject::Create("F" + std::to_string(i)));
+    first.back()->AddComponent<Hookless>("f" + std::to_string(i));
+  }
+  for (int i = 0; i < 12; ++i) {
+    if (i % 4 != 3) Objects::DestroyImmediate(first[static_cast<size_t>(i)]);
+  }
+  Step();  // the destroyed objects leave the world's list
+  for (int i = 0; i < 3; ++i) {
+    GameObject::Create("L" + std::to_string(i))->AddComponent<Hookless>("l" + std::to_string(i));
+  }
+  Objects::DestroyImmediate(first[3]);
+  Step();
+  std::vector<std::string> tags;
+  for (Tagged* t : Objects::FindObjectsOfType<Tagged>()) tags.push_back(t->tag());
+  EXPECT_EQ(tags, (std::vector<std::string>{"f7", "f11", "l0", "l1", "l2"}));
+  EXPECT_EQ(Objects::FindObjectOfType<Tagged>()->tag(), "f7");
+}
+
 // A type smaller than a kind is never one of it (it is told without a cast); a larger one is
 // still checked, whether it is of the kind or of another line.
 TEST_F(DispatchTest, TypesSmallerThanAKindAreNotOfItAndLargerOnesAreStillChecked) {
