@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -92,11 +93,13 @@ std::unique_ptr<Entry> TakeSpare(std::vector<std::unique_ptr<Entry>>& spare) {
   return e;
 }
 
-// Drops what an ended entry holds (its name, its function or condition) and keeps its memory.
+// Drops what an ended entry holds (its name, its function or condition) and keeps its memory:
+// the entry is destroyed and made again in place, as new (making one throws nothing).
 template <class Entry>
 void KeepSpare(std::vector<std::unique_ptr<Entry>>& spare, std::unique_ptr<Entry> e) {
   if (spare.size() >= kMaxSpare) return;
-  *e = Entry{};
+  std::destroy_at(e.get());
+  std::construct_at(e.get());
   spare.push_back(std::move(e));
 }
 
@@ -296,10 +299,13 @@ bool Ready(const Step& step, const Now& now) {
 void DropFinishedNow() {
   State& s = S();
   // A finished step that is still running stays listed (and counted) until it returns. Counted
-  // before the removal: a step that an ended one's captures stop as they go counts itself.
+  // as the list is gone through, before the removed ones are cleared: a step that an ended one's
+  // captures stop as they go counts itself.
   s.finishedSteps = 0;
-  for (const auto& st : s.steps) s.finishedSteps += st->finished && st->running ? 1 : 0;
-  RemoveEnded(s.steps, s.spareSteps, s.goneSteps, [](const Step& st) { return st.finished && !st.running; });
+  RemoveEnded(s.steps, s.spareSteps, s.goneSteps, [&s](const Step& st) {
+    if (st.finished && st.running) ++s.finishedSteps;
+    return st.finished && !st.running;
+  });
 }
 
 void DropFinished() {
