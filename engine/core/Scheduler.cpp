@@ -285,8 +285,9 @@ bool Ready(const Step& step, const Now& now) {
   } else if constexpr (kPhase == WaitKind::Fixed) {
     return w.kind == WaitKind::Fixed;
   } else {
+    // Most steps wait for game time: that test comes first.
+    if (w.kind == WaitKind::Seconds) return now.frame > w.startFrame && now.timeNs >= w.deadlineNs;
     switch (w.kind) {
-      case WaitKind::Seconds: return now.frame > w.startFrame && now.timeNs >= w.deadlineNs;
       case WaitKind::Realtime: return now.frame > w.startFrame && now.unscaledNs >= w.deadlineNs;
       case WaitKind::NextFrame: return now.frame > w.startFrame;
       case WaitKind::Until: return now.frame > w.startFrame && w.condition();
@@ -420,13 +421,13 @@ void Scheduler::SetTop(std::coroutine_handle<> top) {
 
 // --- steps ---
 
-Coroutine Scheduler::Start(Routine routine, Object* owner, std::string name) {
+Coroutine Scheduler::Start(Routine routine, Object* owner, std::string_view name) {
   if (!routine.valid()) return {};
   auto step = TakeSpare(S().spareSteps);
   step->id = S().nextId++;
   step->owner = Ref<Object>(owner);
   step->hasOwner = owner != nullptr;
-  step->name = std::move(name);
+  if (!name.empty()) step->name = name;  // an entry from TakeSpare has none
   step->root = routine.Release();
   step->top = step->root;
   SchedulerTally::Made(owner, true);
