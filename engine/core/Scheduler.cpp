@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NeverDestroyed.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/TakeOut.h"
 #include "engine/core/Time.h"
 
@@ -25,8 +26,15 @@ struct Scheduler::Wait {
 
 namespace {
 
+// Steps and calls are made by the hundred, of one size each: their records come from the object
+// pool (main thread only, as the scheduler is).
+struct Pooled {
+  static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) { ObjectPool::Release(block, size); }
+};
+
 // What a pass over the steps reads for each one comes first.
-struct Step {
+struct Step : Pooled {
   bool running = false;
   bool stopRequested = false;
   bool finished = false;
@@ -39,7 +47,7 @@ struct Step {
   std::string name;
 };
 
-struct Call {
+struct Call : Pooled {
   uint64_t id = 0;
   Ref<Object> owner;
   bool hasOwner = false;
