@@ -464,7 +464,8 @@ void Scheduler::StopNamed(const Object* owner, std::string_view name) {
   State& state = S();
   for (size_t i = 0, n = state.steps.size(); i < n; ++i) {
     Step& st = *state.steps[i];
-    if (!st.finished && st.owner.Get() == owner && st.name == name) StopStep(st);
+    // The name first: it is a plain comparison, the owner a handle look-up.
+    if (!st.finished && st.name == name && st.owner.Get() == owner) StopStep(st);
   }
 }
 
@@ -528,7 +529,7 @@ void Scheduler::Cancel(uint64_t callId) {
 
 void Scheduler::CancelNamed(const Object* owner, std::string_view name) {
   for (auto& c : S().calls) {
-    if (c->owner.Get() == owner && c->name == name) CancelCall(*c);
+    if (c->name == name && c->owner.Get() == owner) CancelCall(*c);  // the cheaper test first
   }
 }
 
@@ -550,7 +551,7 @@ void Scheduler::CancelAll(const Object* owner) {
 
 bool Scheduler::IsPending(const Object* owner, std::string_view name) {
   for (auto& c : S().calls) {
-    if (!c->cancelled && c->owner.Get() == owner && c->name == name) return true;
+    if (!c->cancelled && c->name == name && c->owner.Get() == owner) return true;  // the cheaper test first
   }
   return false;
 }
