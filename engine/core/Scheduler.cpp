@@ -584,8 +584,12 @@ void FireDueCalls(int64_t nowNs, int64_t nowUnscaledNs) {
   }
   s.earliestDueNs = earliest;
   s.earliestUnscaledDueNs = earliestUnscaled;
+  // The list is in order of scheduling, which is the order of ids: sorting by due time, then id,
+  // is the stable order without the temporary buffer a stable sort takes from the heap.
   if (due.size() > 1) {
-    std::stable_sort(due.begin(), due.end(), [](const Call* a, const Call* b) { return a->dueNs < b->dueNs; });
+    std::sort(due.begin(), due.end(), [](const Call* a, const Call* b) {
+      return a->dueNs != b->dueNs ? a->dueNs < b->dueNs : a->id < b->id;
+    });
   }
   for (Call* c : due) {
     if (c->cancelled) continue;
