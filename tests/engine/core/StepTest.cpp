@@ -121,6 +121,24 @@ TEST_F(StepTest, WaitUntilGoesOnAtOnceWhenTrueElseChecksEachFrame) {
   EXPECT_EQ(phase, 2);
 }
 
+TEST_F(StepTest, WaitWhileGoesOnAtOnceWhenFalseElseChecksEachFrame) {
+  bool busy = true;
+  int phase = 0;
+  auto body = [](bool* b, int* p) -> Routine {
+    co_await WaitWhile{[] { return false; }};
+    *p = 1;
+    co_await WaitWhile{[b] { return *b; }};
+    *p = 2;
+  };
+  host()->StartCoroutine(body(&busy, &phase));
+  EXPECT_EQ(phase, 1);
+  Step(5);
+  EXPECT_EQ(phase, 1);
+  busy = false;
+  Step();
+  EXPECT_EQ(phase, 2);
+}
+
 TEST_F(StepTest, ScaledAndUnscaledWaits) {
   int scaled = -1, unscaled = -1;
   auto real = [](int* out) -> Routine {
@@ -498,6 +516,24 @@ TEST_F(StepTest, CallsScheduledWhileFiringWaitForTheNextFrame) {
   });
   Step(3);
   EXPECT_EQ(frames, (std::vector<int>{1, 2}));
+}
+
+// Calls due in one frame fire in order of due time, and those due at the same time in the order
+// they were made, however many there are.
+TEST_F(StepTest, CallsDueTogetherFireByDueTimeThenInTheOrderTheyWereMade) {
+  std::vector<int> fired, expected;
+  constexpr int kCalls = 60, kTimes = 4;
+  for (int i = 0; i < kCalls; ++i) {
+    int slot = (i * 7) % kTimes;  // due times interleaved
+    Scheduler::After(0.001 * slot, [&fired, i] { fired.push_back(i); });
+  }
+  for (int slot = 0; slot < kTimes; ++slot) {
+    for (int i = 0; i < kCalls; ++i) {
+      if ((i * 7) % kTimes == slot) expected.push_back(i);
+    }
+  }
+  Step();
+  EXPECT_EQ(fired, expected);
 }
 
 TEST_F(StepTest, EndOfFrameResumesAfterLateUpdate) {
