@@ -103,40 +103,35 @@ TEST_F(StepTest, StopByHandleNameAndDeactivation) {
   EXPECT_FALSE(host()->StartCoroutine(WaitThenMark(0.1, &c)));
 }
 
-TEST_F(StepTest, WaitUntilGoesOnAtOnceWhenTrueElseChecksEachFrame) {
-  bool flag = false;
-  int phase = 0;
-  auto body = [](bool* f, int* p) -> Routine {
-    co_await WaitUntil{[] { return true; }};
-    *p = 1;
-    co_await WaitUntil{[f] { return *f; }};
-    *p = 2;
-  };
-  host()->StartCoroutine(body(&flag, &phase));
-  EXPECT_EQ(phase, 1);
-  Step(5);
-  EXPECT_EQ(phase, 1);
-  flag = true;
-  Step();
-  EXPECT_EQ(phase, 2);
-}
-
-TEST_F(StepTest, WaitWhileGoesOnAtOnceWhenFalseElseChecksEachFrame) {
-  bool busy = true;
-  int phase = 0;
-  auto body = [](bool* b, int* p) -> Routine {
-    co_await WaitWhile{[] { return false; }};
-    *p = 1;
-    co_await WaitWhile{[b] { return *b; }};
-    *p = 2;
-  };
-  host()->StartCoroutine(body(&busy, &phase));
-  EXPECT_EQ(phase, 1);
-  Step(5);
-  EXPECT_EQ(phase, 1);
-  busy = false;
-  Step();
-  EXPECT_EQ(phase, 2);
+// A wait on a condition goes on at once when the condition already lets it, else checks it once
+// every frame: WaitUntil while it is false, WaitWhile while it is true.
+TEST_F(StepTest, ConditionWaitsGoOnAtOnceWhenLetElseCheckEachFrame) {
+  for (bool until : {true, false}) {
+    SCOPED_TRACE(until ? "WaitUntil" : "WaitWhile");
+    bool flag = false;
+    int phase = 0;
+    auto body = [](bool untilFlag, bool* f, int* p) -> Routine {
+      if (untilFlag) {
+        co_await WaitUntil{[] { return true; }};
+      } else {
+        co_await WaitWhile{[] { return false; }};
+      }
+      *p = 1;
+      if (untilFlag) {
+        co_await WaitUntil{[f] { return *f; }};
+      } else {
+        co_await WaitWhile{[f] { return !*f; }};
+      }
+      *p = 2;
+    };
+    host()->StartCoroutine(body(until, &flag, &phase));
+    EXPECT_EQ(phase, 1);
+    Step(5);
+    EXPECT_EQ(phase, 1);
+    flag = true;
+    Step();
+    EXPECT_EQ(phase, 2);
+  }
 }
 
 TEST_F(StepTest, ScaledAndUnscaledWaits) {
