@@ -22,7 +22,8 @@ uint32_t ComponentType::NextId(size_t size) {
 
 bool ComponentType::SmallerThan(uint32_t target) const { return sizes.value[id_] < sizes.value[target]; }
 
-bool ComponentType::Learn(uint32_t target, bool yes) const {
+[[gnu::noinline]] bool ComponentType::Learn(uint32_t target, Component* specimen, bool (*isA)(Component*)) const {
+  bool yes = !SmallerThan(target) && isA(specimen);
   // Room for every id given so far at once: a type is asked about many others in turn, and
   // growing one slot at a time would reallocate on nearly every new pair.
   if (target >= relation_.size()) relation_.resize(std::max(target, issued) + 1, kUnknown);

@@ -39,7 +39,7 @@ class ComponentType {
   bool Is(uint32_t target, Component* specimen, bool (*isA)(Component*)) const {
     if (target == id_) return true;
     if (target < relation_.size() && relation_[target] != kUnknown) return relation_[target] == kYes;
-    return Learn(target, !SmallerThan(target) && isA(specimen));
+    return Learn(target, specimen, isA);
   }
 
  private:
@@ -50,7 +50,9 @@ class ComponentType {
   // a smaller one cannot be one, and the cast test (a walk through the type's bases comparing
   // names, a few hundred instructions) is spared. Most pairs asked about end here.
   bool SmallerThan(uint32_t target) const;
-  bool Learn(uint32_t target, bool yes) const;
+  // The first time this type is asked about target: finds the answer and keeps it. Out of line, so
+  // that the lookups above stay small where they are inlined.
+  bool Learn(uint32_t target, Component* specimen, bool (*isA)(Component*)) const;
 
   uint32_t id_;
   CloneFn clone_;

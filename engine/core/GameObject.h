@@ -93,15 +93,31 @@ bool IsA(Component* c) {
 template <class U>
 concept ComponentKind = requires(Component* c) { static_cast<U*>(c); };
 
-// c as a U, or null: by type number for component kinds, else by a cast.
+// The type number U is looked up by (0 for a type that is not a component kind, which goes by a
+// cast). A search that tests many components takes it once: each take tests a first-use guard.
 template <class U>
-U* As(Component* c) {
+uint32_t KindNumber() {
+  if constexpr (ComponentKind<U>) {
+    return ComponentType::IdOf<std::remove_cv_t<U>>();
+  } else {
+    return 0;
+  }
+}
+
+// c as a U, or null: by type number (kind, from KindNumber<U>) for component kinds, else by a cast.
+template <class U>
+U* As(Component* c, uint32_t kind) {
   if constexpr (ComponentKind<U>) {
     if (const ComponentType* type = c->componentType()) {
-      return type->Is(ComponentType::IdOf<std::remove_cv_t<U>>(), c, &IsA<U>) ? static_cast<U*>(c) : nullptr;
+      return type->Is(kind, c, &IsA<U>) ? static_cast<U*>(c) : nullptr;
     }
   }
   return dynamic_cast<U*>(c);
+}
+
+template <class U>
+U* As(Component* c) {
+  return As<U>(c, KindNumber<U>());
 }
 
 // The per-frame hooks T overrides: a hook's member pointer names the class that declares it last.
@@ -161,9 +177,10 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+  uint32_t kind = component_detail::KindNumber<T>();
   for (const auto& c : components_) {
     if (c->destroyed()) continue;
-    if (T* t = component_detail::As<T>(c.get())) return t;
+    if (T* t = component_detail::As<T>(c.get(), kind)) return t;
   }
   return nullptr;
 }
@@ -177,9 +194,10 @@ std::vector<T*> GameObject::GetComponents() const {
 
 template <class T>
 void GameObject::AppendComponents(std::vector<T*>& out) const {
+  uint32_t kind = component_detail::KindNumber<T>();
   for (const auto& c : components_) {
     if (c->destroyed()) continue;
-    if (T* t = component_detail::As<T>(c.get())) out.push_back(t);
+    if (T* t = component_detail::As<T>(c.get(), kind)) out.push_back(t);
   }
 }
 
