@@ -575,11 +575,17 @@ void FireDueCalls(int64_t nowNs, int64_t nowUnscaledNs) {
   int64_t earliest = INT64_MAX, earliestUnscaled = INT64_MAX;
   for (auto& c : s.calls) {
     if (c->cancelled) continue;
-    if (c->dueNs <= (c->unscaled ? nowUnscaledNs : nowNs)) {
+    // One branch per clock keeps both bounds in registers through the walk.
+    if (c->unscaled) {
+      if (c->dueNs <= nowUnscaledNs) {
+        due.push_back(c.get());
+      } else {
+        earliestUnscaled = std::min(earliestUnscaled, c->dueNs);
+      }
+    } else if (c->dueNs <= nowNs) {
       due.push_back(c.get());
     } else {
-      int64_t& e = c->unscaled ? earliestUnscaled : earliest;
-      e = std::min(e, c->dueNs);
+      earliest = std::min(earliest, c->dueNs);
     }
   }
   s.earliestDueNs = earliest;
