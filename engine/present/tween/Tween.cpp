@@ -184,7 +184,13 @@ void Tween::Die() {
 }
 
 void Tween::Release() {
-  onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = onKill_ = nullptr;
+  // One at a time, in the order they have always gone: a chained assignment would copy each
+  // emptied function into the next.
+  onKill_ = nullptr;
+  onComplete_ = nullptr;
+  onStepComplete_ = nullptr;
+  onUpdate_ = nullptr;
+  onStart_ = nullptr;
   curve_ = nullptr;
 }
 
@@ -216,11 +222,6 @@ float Tween::ElapsedPercentage(bool includeLoops) const {
   if (complete_) return 1;
   if (includeLoops && loops_ > 0) return (static_cast<float>(loop_) + fraction_) / static_cast<float>(loops_);
   return fraction_;
-}
-
-float Tween::EasedAt(int loop, float fraction) const {
-  if (loopType_ == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
-  return curve_ ? curve_(fraction) : Evaluate(ease_, fraction, overshoot_, period_);
 }
 
 bool Tween::Matches(const void* key) const {

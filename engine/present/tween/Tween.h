@@ -114,8 +114,12 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Alive and on the key (itself or a nested tween).
   virtual bool Involves(const void* key) const { return active_ && Matches(key); }
 
-  // The eased progress at a point, with yoyo loops running backwards.
-  float EasedAt(int loop, float fraction) const;
+  // The eased progress at a point, with yoyo loops running backwards. Inline: every step of
+  // every tween asks it.
+  float EasedAt(int loop, float fraction) const {
+    if (loopType_ == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
+    return curve_ ? curve_(fraction) : Evaluate(ease_, fraction, overshoot_, period_);
+  }
   bool Matches(const void* key) const;
   void MarkPrepared() { prepared_ = true; }
   bool prepared() const { return prepared_; }

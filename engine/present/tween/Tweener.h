@@ -8,14 +8,30 @@
 
 namespace engine {
 
-// A tween of one value read through a getter and written through a setter. Plain tweens
-// interpolate start -> end; shaped ones (punch, shake, jump, path) compute the value from the
-// eased progress themselves.
+// How a tweener reads and writes its value: here through a getter and a setter of any kind.
+// A builder that knows its value's home may give a plainer access of the same shape (Get, Set,
+// Release), which costs no std::function to build or to call on every step.
 template <class T>
+struct FunctionAccess {
+  std::function<T()> getter;
+  std::function<void(T)> setter;
+
+  T Get() const { return getter(); }
+  void Set(T value) const {
+    if (setter) setter(value);
+  }
+  void Release() {
+    getter = nullptr;
+    setter = nullptr;
+  }
+};
+
+// A tween of one value read and written through its access. Plain tweens interpolate
+// start -> end; shaped ones (punch, shake, jump, path) compute the value from the eased
+// progress themselves.
+template <class T, class Access = FunctionAccess<T>>
 class Tweener final : public Tween {
  public:
-  using Getter = std::function<T()>;
-  using Setter = std::function<void(T)>;
   // Eased progress in, value out. Must give the start at 0 and the end at 1 unless the shape
   // returns somewhere else on purpose (a punch comes back to its start).
   using Shape = std::function<T(const T& start, const T& end, float eased)>;
@@ -25,8 +41,7 @@ class Tweener final : public Tween {
   // The distance a speed-based tween covers.
   using Measure = std::function<float(const T& start, const T& end)>;
 
-  Tweener(Getter getter, Setter setter, T end, float duration)
-      : getter_(std::move(getter)), setter_(std::move(setter)), end_(std::move(end)) {
+  Tweener(Access access, T end, float duration) : access_(std::move(access)), end_(std::move(end)) {
     SetDuration(duration);
   }
 
@@ -41,7 +56,7 @@ class Tweener final : public Tween {
 
  protected:
   void Prepare() override {
-    start_ = getter_();
+    start_ = access_.Get();
     if (from()) {
       T given = fromRelative() ? TweenMath::Add(start_, end_) : end_;
       end_ = start_;
@@ -60,8 +75,7 @@ class Tweener final : public Tween {
 
   void Release() override {
     Tween::Release();
-    getter_ = nullptr;
-    setter_ = nullptr;
+    access_.Release();
     shape_ = nullptr;
     adjust_ = nullptr;
     measure_ = nullptr;
@@ -73,11 +87,10 @@ class Tweener final : public Tween {
   void Apply(int loop, float eased) {
     T value = ValueAt(eased);
     if (incremental() && loop > 0) value = TweenMath::Shift(value, first_, last_, loop);
-    if (setter_) setter_(value);
+    access_.Set(value);
   }
 
-  Getter getter_;
-  Setter setter_;
+  Access access_;
   Shape shape_;
   Adjust adjust_;
   Measure measure_;
