@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/present/tween/Tween.h"
@@ -46,10 +47,14 @@ class Tweener final : public Tween {
   }
 
   void SetShape(Shape shape, Adjust adjust = {}, Measure measure = {}) {
-    shape_ = std::move(shape);
-    adjust_ = std::move(adjust);
-    measure_ = std::move(measure);
+    if (!shaping_) shaping_ = std::make_unique<Shaping>();
+    shaping_->shape = std::move(shape);
+    shaping_->adjust = std::move(adjust);
+    shaping_->measure = std::move(measure);
   }
+
+  // SetTarget without the handle it returns, for the builders (they hold one already).
+  using Tween::Target;
 
   const T& startValue() const { return start_; }
   const T& endValue() const { return end_; }
@@ -64,10 +69,13 @@ class Tweener final : public Tween {
     } else if (relative()) {
       end_ = TweenMath::Add(start_, end_);
     }
-    if (adjust_) adjust_(start_, end_, relative() || fromRelative());
+    if (shaping_ && shaping_->adjust) shaping_->adjust(start_, end_, relative() || fromRelative());
     first_ = ValueAt(0);
     last_ = ValueAt(1);
-    if (speedBased()) SetDurationFromSpeed(measure_ ? measure_(start_, end_) : TweenMath::Distance(start_, end_));
+    if (speedBased()) {
+      SetDurationFromSpeed(shaping_ && shaping_->measure ? shaping_->measure(start_, end_)
+                                                         : TweenMath::Distance(start_, end_));
+    }
   }
 
   void Advance(int, float, int toLoop, float toFraction) override { Apply(toLoop, EasedAt(toLoop, toFraction)); }
@@ -76,13 +84,17 @@ class Tweener final : public Tween {
   void Release() override {
     Tween::Release();
     access_.Release();
-    shape_ = nullptr;
-    adjust_ = nullptr;
-    measure_ = nullptr;
+    if (!shaping_) return;
+    shaping_->shape = nullptr;
+    shaping_->adjust = nullptr;
+    shaping_->measure = nullptr;
   }
 
  private:
-  T ValueAt(float eased) const { return shape_ ? shape_(start_, end_, eased) : TweenMath::Lerp(start_, end_, eased); }
+  T ValueAt(float eased) const {
+    if (shaping_ && shaping_->shape) return shaping_->shape(start_, end_, eased);
+    return TweenMath::Lerp(start_, end_, eased);
+  }
 
   void Apply(int loop, float eased) {
     T value = ValueAt(eased);
@@ -90,10 +102,16 @@ class Tweener final : public Tween {
     access_.Set(value);
   }
 
+  // Only shaped tweens have one, made by SetShape: the plain ones (nearly all) carry no empty
+  // functions.
+  struct Shaping {
+    Shape shape;
+    Adjust adjust;
+    Measure measure;
+  };
+
   Access access_;
-  Shape shape_;
-  Adjust adjust_;
-  Measure measure_;
+  std::unique_ptr<Shaping> shaping_;
   T start_{};
   T end_;
   T first_{};

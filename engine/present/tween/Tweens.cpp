@@ -80,7 +80,7 @@ using ChannelTweener = Tweener<Vector3, ChannelAccess>;
 // Tweens of a transform target it, and so die with its object.
 std::shared_ptr<ChannelTweener> VectorOf(Transform& t, const Channel& c, Vector3 end, float duration) {
   auto tween = MakeWith(ChannelAccess{&t, &c}, end, duration);
-  tween->SetTarget(&t);
+  tween->Target(&t);
   return tween;
 }
 
@@ -115,7 +115,7 @@ struct AxisAccess {
 
 std::shared_ptr<Tweener<float, AxisAccess>> AxisOf(Transform& t, const AxisChannel& a, float end, float duration) {
   auto tween = MakeWith(AxisAccess{&t, &a}, end, duration);
-  tween->SetTarget(&t);
+  tween->Target(&t);
   return tween;
 }
 
@@ -237,7 +237,7 @@ int Tweens::Kill(const void* target, bool complete) {
 
 int Tweens::KillById(std::string_view id, bool complete) {
   return KillWhere([&](Tween& t) {
-    if (t.id_ != id) return 0;
+    if (t.id() != id) return 0;
     t.Kill(complete);
     return 1;
   });
@@ -344,7 +344,7 @@ TweenHandle Turn(Transform& t, float duration, std::function<Vector3(float)> off
     return start * Quaternion::Euler(offset(e));
   });
   tween->SetEase(Ease::Linear);
-  tween->SetTarget(&t);
+  tween->Target(&t);
   return tween;
 }
 
@@ -447,19 +447,22 @@ TweenHandle Tweens::PathLocal(Transform& t, std::vector<Vector3> points, float d
 TweenHandle Tweens::Fade(SpriteRenderer& sprite, float alpha, float duration) {
   auto tween =
       Make<float>([&sprite] { return sprite.alpha(); }, [&sprite](float a) { sprite.SetAlpha(a); }, alpha, duration);
-  return Register(tween->SetTarget(&sprite));
+  tween->Target(&sprite);
+  return Register(std::move(tween));
 }
 
 TweenHandle Tweens::Tint(SpriteRenderer& sprite, Color color, float duration) {
   auto tween =
       Make<Color>([&sprite] { return sprite.color(); }, [&sprite](Color c) { sprite.SetColor(c); }, color, duration);
-  return Register(tween->SetTarget(&sprite));
+  tween->Target(&sprite);
+  return Register(std::move(tween));
 }
 
 TweenHandle Tweens::Fade(Graphic& graphic, float alpha, float duration) {
   auto tween =
       Make<float>([&graphic] { return graphic.alpha(); }, [&graphic](float a) { graphic.SetAlpha(a); }, alpha, duration);
-  return Register(tween->SetTarget(&graphic));
+  tween->Target(&graphic);
+  return Register(std::move(tween));
 }
 
 // --- any value ---
