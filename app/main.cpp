@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,19 +28,8 @@ namespace {
 constexpr double kDefaultHeadlessSeconds = 5;
 constexpr int kWindowWidth = 450, kWindowHeight = 800;
 constexpr int kShotWidth = 540, kShotHeight = 960;
-// How long the end of the program waits for web requests still at work (see SettleWebOnReturn).
+// How long the end of the program waits for web requests still at work (see EndWebRequests).
 constexpr double kWebSettleSeconds = 0.5;
-
-// Runs when main returns, on every path, before static objects go. A player may quit in the
-// first milliseconds, while a request is still loading the web libraries or setting up TLS:
-// ending the process then runs those libraries' clean-up under the request and crashed. A
-// request that waits on a slow host is left after a short wait (the process ends its thread).
-struct SettleWebOnReturn {
-  SettleWebOnReturn() = default;
-  SettleWebOnReturn(const SettleWebOnReturn&) = delete;
-  SettleWebOnReturn& operator=(const SettleWebOnReturn&) = delete;
-  ~SettleWebOnReturn() { engine::HttpClient::Settle(kWebSettleSeconds); }
-};
 
 engine::AppOptions Options(const std::string& data, bool realTime) {
   // Without a window the game always runs on the virtual clock.
@@ -103,10 +93,7 @@ int RunScreenshot(const AppArgs& args, const std::string& data) {
 }
 #endif
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  SettleWebOnReturn settleWeb;
+int Run(int argc, char** argv) {
   // The program always says what it does, also when a test suite starts it.
   engine::Log::SetPrintLevel(engine::LogLevel::Info);
   AppArgs args = AppArgs::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -142,4 +129,25 @@ int main(int argc, char** argv) {
   if (!args.headless) engine::Log::Info("No window backend in this build: running headless");
 #endif
   return RunHeadless(args, data);
+}
+
+// Runs after every path of Run, before static objects go. A player may quit in the first
+// milliseconds, while a request is still loading the web libraries or setting up TLS: ending the
+// process then runs those libraries' clean-up under the request and crashed, so the end waits a
+// little. A request still waiting on a slow host after that would meet the same clean-up when its
+// answer comes: the process ends here instead, once what it wrote is out (the records and the
+// preferences were closed with the App).
+void EndWebRequests(int status) {
+  if (engine::HttpClient::Settle(kWebSettleSeconds)) return;
+  engine::Log::Warning("A web request still waits on its host: the program ends without waiting for it");
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int status = Run(argc, argv);
+  EndWebRequests(status);
+  return status;
 }

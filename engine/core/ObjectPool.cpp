@@ -1,5 +1,7 @@
 #include "engine/core/ObjectPool.h"
 
+#include <sys/mman.h>
+
 #include <new>
 
 namespace engine {
@@ -18,6 +20,15 @@ struct PoolState {
 };
 constinit PoolState g_pool;
 
+// Slabs come straight from the system with their pages mapped in at once: blocks are cut from a
+// slab one after the other, so each of its pages is soon written anyway, and one call that maps
+// them all costs much less than a page fault at each page's first write.
+char* NewSlab() {
+  void* slab = ::mmap(nullptr, ObjectPool::kSlab, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (slab == MAP_FAILED) throw std::bad_alloc();
+  return static_cast<char*>(slab);
+}
+
 size_t ClassOf(size_t size) { return (size + ObjectPool::kGrain - 1) / ObjectPool::kGrain; }
 
 }  // namespace
@@ -32,7 +43,7 @@ void* ObjectPool::Allocate(size_t size) {
   size_t bytes = sizeClass * kGrain;
   if (static_cast<size_t>(g_pool.slabEnd - g_pool.slabNext) < bytes) {
     // What is left of the old slab (less than one block) stays unused.
-    g_pool.slabNext = static_cast<char*>(::operator new(kSlab));
+    g_pool.slabNext = NewSlab();
     g_pool.slabEnd = g_pool.slabNext + kSlab;
   }
   void* block = g_pool.slabNext;

@@ -8,15 +8,15 @@ namespace engine {
 // (PoolAllocator, below). A play makes and destroys them by the thousand, mostly of a few sizes; the general heap spends a few hundred
 // instructions on each such block, this pool a few: each size (in steps of 16 bytes, up to
 // kLargest) keeps the blocks let go of in a list of its own and hands them out again, and new
-// blocks are cut one after the other from slabs taken from the heap. Blocks are never given back
-// to the heap. Larger objects, and every object in a sanitizer build (so that it still sees each
+// blocks are cut one after the other from slabs taken from the system. Blocks are never given
+// back. Larger objects, and every object in a sanitizer build (so that it still sees each
 // object's own lifetime and leaks), go to the general heap. Main thread only, as the objects
 // themselves are (their handle table is too).
 class ObjectPool {
  public:
   static constexpr size_t kGrain = 16;
   static constexpr size_t kLargest = 1024;
-  static constexpr size_t kSlab = 16 * 1024;
+  static constexpr size_t kSlab = 64 * 1024;
 
   // False in a sanitizer build: every block then comes from the general heap.
   static constexpr bool kPooling =

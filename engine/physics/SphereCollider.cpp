@@ -7,7 +7,16 @@
 
 namespace engine {
 
-Vector3 SphereCollider::worldCenter() const { return transform().TransformPoint(center); }
+Vector3 SphereCollider::worldCenter() const {
+  // A ball around its own object's origin (every board piece's) under a parent sits at the
+  // object's position: the parent's matrix on the local position. That is the same sums, in the
+  // same order, as the object's own world matrix on the origin, without building that matrix (a
+  // piece that moves or pulses would rebuild it on every ray). The matrix's sum starts from +0,
+  // so a zero there is never -0; adding +0 gives the position the same sign.
+  const Transform& t = transform();
+  if (center == Vector3::Zero() && t.parent()) return t.position() + Vector3::Zero();
+  return t.TransformPoint(center);
+}
 
 float SphereCollider::worldRadius() const {
   Vector3 s = transform().lossyScale();

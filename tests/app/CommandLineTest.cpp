@@ -17,6 +17,7 @@
 #include "engine/storage/Prefs.h"
 #include "support/BuiltProgram.h"
 #include "support/ClosedPort.h"
+#include "support/SilentPort.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -144,6 +145,22 @@ TEST_F(CommandLineTest, QuittingInTheFirstMillisecondsEndsCleanly) {
     EXPECT_EQ(Run({"--data", Data(), "--headless", "--seconds", "0.02"}), 0) << Err();
     EXPECT_NE(Err().find("Orbilune quit after"), std::string::npos) << Err();
   }
+}
+
+// A request still waiting on a host that never answers is left after the short wait: the program
+// ends at once, with its status and all it wrote, instead of tearing the web libraries down under
+// a request that may wake at any moment.
+TEST_F(CommandLineTest, ARequestToAHostThatNeverAnswersIsLeftAtTheEnd) {
+  SilentPort silent;
+  BuiltProgram::PointBackendAt(data, silent.port());
+  nlohmann::json settings = nlohmann::json::parse(ReadFile(data / "backend.json"));
+  settings["requestTimeoutSeconds"] = 600;
+  std::ofstream(data / "backend.json", std::ios::trunc) << settings.dump();
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run({"--data", Data(), "--headless", "--seconds", "0.02"}), 0) << Err();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  EXPECT_NE(Err().find("Orbilune quit after"), std::string::npos) << Err();
+  EXPECT_NE(Err().find("A web request still waits on its host"), std::string::npos) << Err();
 }
 
 TEST_F(CommandLineTest, TheSagaIsPlayedFromTheFirstSceneThroughTheMenuOneLinePerPlay) {

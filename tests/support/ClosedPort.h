@@ -10,6 +10,8 @@ class ClosedPort {
   ClosedPort(const ClosedPort&) = delete;
   ClosedPort& operator=(const ClosedPort&) = delete;
   int port() const { return port_; }
+  // A socket bound to a free loopback port (written to port); throws when there is none.
+  static int BindLoopback(int& port);
 
  private:
   int fd_ = -1;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -93,6 +95,38 @@ TEST_F(PhysicsTest, SphereScalesWithTheLargestAxis) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(kDown, hit));
   EXPECT_FLOAT_EQ(hit.distance, 6);
+}
+
+// A ball around its object's origin is placed without the object's own world matrix; it must
+// land on exactly the bits that matrix gives, zeros' signs included.
+TEST_F(PhysicsTest, ABallAroundItsOriginSitsWhereItsWorldMatrixPutsIt) {
+  struct Case {
+    Vector3 parentAt, parentScale, parentEuler, at, scale, euler;
+  };
+  const float z = -0.f;
+  const std::vector<Case> cases = {
+      {{1, 2, 3}, {1, 1, 1}, {0, 0, 0}, {0.1f, 0.2f, 0.3f}, {1, 1, 1}, {0, 0, 0}},
+      {{-2.5f, 0.75f, 9}, {0.9f, 1.2f, 0.7f}, {10, 35, -80}, {0.33f, -1.7f, 2.1f}, {1.2f, 1.2f, 1.2f}, {0, 0, 30}},
+      {{z, 5, 5}, {1, 1, 1}, {0, 0, 0}, {z, -1, -1}, {1, 1, 1}, {0, 0, 0}},  // a -0 sum in every term
+      {{z, z, z}, {2, 2, 2}, {0, 90, 0}, {z, z, z}, {0.5f, 0.5f, 0.5f}, {0, 0, 0}},
+  };
+  auto bits = [](Vector3 v) {
+    return std::vector<uint32_t>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    GameObject* parent = GameObject::Create("Cell");
+    parent->transform().SetLocalPosition(c.parentAt);
+    parent->transform().SetLocalScale(c.parentScale);
+    parent->transform().SetLocalRotation(Quaternion::Euler(c.parentEuler.x, c.parentEuler.y, c.parentEuler.z));
+    GameObject* piece = GameObject::Create("Piece", parent);
+    piece->transform().SetLocalPosition(c.at);
+    piece->transform().SetLocalScale(c.scale);
+    piece->transform().SetLocalRotation(Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
+    auto* ball = piece->AddComponent<SphereCollider>(0.5f);
+    EXPECT_EQ(bits(ball->worldCenter()), bits(piece->transform().localToWorldMatrix().MultiplyPoint(Vector3::Zero())))
+        << "case " << i;
+  }
 }
 
 TEST_F(PhysicsTest, BoxTurnsAndScalesWithItsObject) {
