@@ -99,7 +99,7 @@ int64_t App::NextFrameDelta() {
 void App::Step() {
   int64_t dt = NextFrameDelta();
   Time::BeginFrame(dt);
-  if (DeviceClock::IsVirtual()) DeviceClock::Advance(dt);
+  DeviceClock::Advance(dt);  // moves only a virtual clock
   Scenes::ProcessPending();
   HttpClient::DrainMainThreadQueue();  // web request completions run on the main thread
   Input::BeginFrame();

@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/NeverDestroyed.h"
 #include "engine/core/QuitSignals.h"
 
 namespace engine {
@@ -17,10 +18,10 @@ struct State {
   bool quitting = false;
   bool quitRequested = false;
 };
-State& S() {
-  static State s;
-  return s;
-}
+// Read every frame (quitRequested): constant-initialised, so no first-use guard is tested on each
+// use, and never destroyed.
+constinit NeverDestroyed<State> state;
+State& S() { return state.value; }
 }  // namespace
 
 const std::string& Application::version() { return S().version; }

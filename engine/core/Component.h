@@ -42,8 +42,9 @@ class Component : public Object {
   // The concrete type (null only for a component the engine was handed without one).
   const ComponentType* componentType() const { return type_; }
 
-  // Steps: they stop when this component is destroyed or its object is deactivated.
-  Coroutine StartCoroutine(Routine routine, std::string name = {});
+  // Steps: they stop when this component is destroyed or its object is deactivated. The name
+  // (for StopCoroutine by name) is copied only when there is one.
+  Coroutine StartCoroutine(Routine routine, std::string_view name = {});
   void StopCoroutine(Coroutine coroutine);
   void StopCoroutine(std::string_view name);
   void StopAllCoroutines();

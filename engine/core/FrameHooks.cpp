@@ -28,9 +28,18 @@ struct State {
   int running = 0;        // nested runs going on
   uint64_t removals = 0;  // stamps removals made during a run
   bool removedDuringRun = false;
+  // How many of hooks are of each phase, counted again whenever hooks changes: a phase with none
+  // (the render phase without a window) skips its run.
+  size_t inPhase[2] = {};
 };
 constinit NeverDestroyed<State> state;
 State& S() { return state.value; }
+
+void CountPhases() {
+  State& s = S();
+  s.inPhase[0] = s.inPhase[1] = 0;
+  for (const auto& h : s.hooks) ++s.inPhase[static_cast<size_t>(h->phase)];
+}
 
 // During a run a removed hook stays in the list (a run that began before still calls it) until
 // the outermost run ends.
@@ -47,6 +56,7 @@ int FrameHooks::Add(Phase phase, std::function<void()> hook, std::shared_ptr<con
   int id = s.nextId++;
   auto& list = hook ? s.hooks : s.keepers;
   list.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook), std::move(keep)}));
+  CountPhases();
   return id;
 }
 
@@ -58,6 +68,7 @@ void FrameHooks::Remove(int id) {
   for (auto* list : {&s.hooks, &s.keepers}) {
     if (s.running == 0) {
       TakeOut(*list, [id](const auto& h) { return h->id == id; }, gone);
+      CountPhases();
       continue;
     }
     for (auto& h : *list) {
@@ -68,6 +79,7 @@ void FrameHooks::Remove(int id) {
 
 void FrameHooks::Run(Phase phase) {
   State& s = S();
+  if (s.inPhase[static_cast<size_t>(phase)] == 0) return;
   const size_t count = s.hooks.size();
   const uint64_t begun = s.removals;  // hooks removed after this stamp still run now
   ++s.running;
@@ -82,6 +94,7 @@ void FrameHooks::Run(Phase phase) {
     for (auto* list : {&s.hooks, &s.keepers}) {
       TakeOut(*list, [](const auto& h) { return h->removedAt != 0; }, gone);
     }
+    CountPhases();
   }
 }
 
@@ -91,6 +104,7 @@ void FrameHooks::Reset() {
   for (auto* list : {&s.hooks, &s.keepers}) {
     if (s.running == 0) {
       TakeOut(*list, [](const auto&) { return true; }, gone);
+      CountPhases();
       continue;
     }
     for (auto& h : *list) Drop(*h);

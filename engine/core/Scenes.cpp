@@ -1,10 +1,10 @@
 #include "engine/core/Scenes.h"
 
-#include <deque>
 #include <map>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/NeverDestroyed.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -21,15 +21,15 @@ struct State {
   std::string active;
   int handle = 0;
   int nextHandle = 1;
-  std::deque<Pending> pending;
+  std::vector<Pending> pending;  // in order of request; rarely more than one
   std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners;
   int nextListener = 1;
 };
 
-State& S() {
-  static State s;
-  return s;
-}
+// Looked at every frame (ProcessPending): constant-initialised, so no first-use guard is tested
+// on each use, and never destroyed.
+constinit NeverDestroyed<State> state;
+State& S() { return state.value; }
 
 std::map<std::string, Scenes::Builder, std::less<>>& Registry() {
   static std::map<std::string, Scenes::Builder, std::less<>> registry;
@@ -71,7 +71,7 @@ void Scenes::ProcessPending() {
   State& s = S();
   if (s.pending.empty() || s.pending.front().requestFrame >= Time::frameCount()) return;
   Pending p = std::move(s.pending.front());
-  s.pending.pop_front();
+  s.pending.erase(s.pending.begin());
   World& world = World::Get();
   world.DestroySceneObjects(s.handle);
   s.handle = s.nextHandle++;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/NeverDestroyed.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/TakeOut.h"
 #include "engine/core/Time.h"
 
@@ -24,20 +26,28 @@ struct Scheduler::Wait {
 
 namespace {
 
-struct Step {
-  uint64_t id = 0;
-  Ref<Object> owner;
-  bool hasOwner = false;
-  std::string name;
-  Routine::Handle root;
-  std::coroutine_handle<> top;
-  Scheduler::Wait wait;
+// Steps and calls are made by the hundred, of one size each: their records come from the object
+// pool (main thread only, as the scheduler is).
+struct Pooled {
+  static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) { ObjectPool::Release(block, size); }
+};
+
+// What a pass over the steps reads for each one comes first.
+struct Step : Pooled {
   bool running = false;
   bool stopRequested = false;
   bool finished = false;
+  bool hasOwner = false;
+  Scheduler::Wait wait;
+  Ref<Object> owner;
+  uint64_t id = 0;
+  Routine::Handle root;
+  std::coroutine_handle<> top;
+  std::string name;
 };
 
-struct Call {
+struct Call : Pooled {
   uint64_t id = 0;
   Ref<Object> owner;
   bool hasOwner = false;
@@ -57,10 +67,16 @@ struct State {
   Step* current = nullptr;
   size_t finishedSteps = 0;   // finished, still in the list
   size_t cancelledCalls = 0;  // cancelled, still in the list
-  // Unfinished steps waiting for a fixed step / for the end of the frame: a phase nobody waits
-  // for skips its walk.
+  // Unfinished steps waiting for a fixed step / for the end of the frame / for a frame or a
+  // condition checked each frame: a phase nobody waits for skips its walk.
   size_t fixedWaits = 0;
   size_t endOfFrameWaits = 0;
+  size_t everyFrameWaits = 0;
+  // No step waits for a time before these (game time / unscaled time). A bound: every timed wait
+  // lowers it as it begins, and each pass over the steps sets it again from the waits it leaves
+  // waiting; an ended step's wait may keep it low until then, which costs one pass for nothing.
+  int64_t earliestDeadlineNs = INT64_MAX;
+  int64_t earliestRealtimeNs = INT64_MAX;
   // No live call is due before these (a bound: a cancelled call may have set it, then one
   // frame walks the list for nothing and sets it right).
   int64_t earliestDueNs = INT64_MAX;
@@ -85,11 +101,13 @@ std::unique_ptr<Entry> TakeSpare(std::vector<std::unique_ptr<Entry>>& spare) {
   return e;
 }
 
-// Drops what an ended entry holds (its name, its function or condition) and keeps its memory.
+// Drops what an ended entry holds (its name, its function or condition) and keeps its memory:
+// the entry is destroyed and made again in place, as new (making one throws nothing).
 template <class Entry>
 void KeepSpare(std::vector<std::unique_ptr<Entry>>& spare, std::unique_ptr<Entry> e) {
   if (spare.size() >= kMaxSpare) return;
-  *e = Entry{};
+  std::destroy_at(e.get());
+  std::construct_at(e.get());
   spare.push_back(std::move(e));
 }
 
@@ -177,9 +195,24 @@ Ref<Object> HandleOf(const Object* owner) { return Ref<Object>(const_cast<Object
 
 size_t* WaitCount(WaitKind kind) {
   State& s = S();
-  if (kind == WaitKind::Fixed) return &s.fixedWaits;
-  if (kind == WaitKind::EndOfFrame) return &s.endOfFrameWaits;
-  return nullptr;
+  switch (kind) {
+    case WaitKind::Fixed: return &s.fixedWaits;
+    case WaitKind::EndOfFrame: return &s.endOfFrameWaits;
+    case WaitKind::NextFrame:
+    case WaitKind::Until:
+    case WaitKind::While: return &s.everyFrameWaits;
+    default: return nullptr;
+  }
+}
+
+// Lowers the bound of the timed waits to cover step's wait, when it is one.
+void NoteDeadline(const Step& step) {
+  State& s = S();
+  if (step.wait.kind == WaitKind::Seconds) {
+    s.earliestDeadlineNs = std::min(s.earliestDeadlineNs, step.wait.deadlineNs);
+  } else if (step.wait.kind == WaitKind::Realtime) {
+    s.earliestRealtimeNs = std::min(s.earliestRealtimeNs, step.wait.deadlineNs);
+  }
 }
 
 void SetWaitKind(Step& step, WaitKind kind) {
@@ -220,7 +253,8 @@ void Resume(Step& step) {
   s.current = &step;
   step.running = true;
   SetWaitKind(step, WaitKind::None);
-  step.wait = {};
+  // The wait's other fields are read only under its kind, and the next wait sets them again.
+  if (step.wait.condition) step.wait.condition = nullptr;
   step.top.resume();
   step.running = false;
   s.current = previous;
@@ -249,43 +283,69 @@ struct Now {
   static Now Read() { return {Time::frameCount(), Time::TimeNs(), Time::UnscaledTimeNs(), S().eofSerial}; }
 };
 
-bool Ready(const Step& step, WaitKind phase, const Now& now) {
+// Whether step's wait has ended in phase (one of NextFrame, Fixed and EndOfFrame). Only the
+// frame's phase ends the waits that began before this frame; a condition is checked only then.
+template <WaitKind kPhase>
+bool Ready(const Step& step, const Now& now) {
   const Scheduler::Wait& w = step.wait;
-  switch (w.kind) {
-    case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame && w.eofSerial < now.eofSerial;
-    case WaitKind::Fixed: return phase == WaitKind::Fixed;
-    case WaitKind::None: return false;
-    default: break;
+  if constexpr (kPhase == WaitKind::EndOfFrame) {
+    return w.kind == WaitKind::EndOfFrame && w.eofSerial < now.eofSerial;
+  } else if constexpr (kPhase == WaitKind::Fixed) {
+    return w.kind == WaitKind::Fixed;
+  } else {
+    // Most steps wait for game time: that test comes first.
+    if (w.kind == WaitKind::Seconds) return now.frame > w.startFrame && now.timeNs >= w.deadlineNs;
+    switch (w.kind) {
+      case WaitKind::Realtime: return now.frame > w.startFrame && now.unscaledNs >= w.deadlineNs;
+      case WaitKind::NextFrame: return now.frame > w.startFrame;
+      case WaitKind::Until: return now.frame > w.startFrame && w.condition();
+      case WaitKind::While: return now.frame > w.startFrame && !w.condition();
+      default: return false;
+    }
   }
-  if (phase != WaitKind::NextFrame || now.frame <= w.startFrame) return false;
-  switch (w.kind) {
-    case WaitKind::Seconds: return now.timeNs >= w.deadlineNs;
-    case WaitKind::Realtime: return now.unscaledNs >= w.deadlineNs;
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Until: return w.condition();
-    case WaitKind::While: return !w.condition();
-    default: return false;
-  }
+}
+
+void DropFinishedNow() {
+  State& s = S();
+  // A finished step that is still running stays listed (and counted) until it returns. Counted
+  // as the list is gone through, before the removed ones are cleared: a step that an ended one's
+  // captures stop as they go counts itself.
+  s.finishedSteps = 0;
+  RemoveEnded(s.steps, s.spareSteps, s.goneSteps, [&s](const Step& st) {
+    if (st.finished && st.running) ++s.finishedSteps;
+    return st.finished && !st.running;
+  });
 }
 
 void DropFinished() {
-  State& s = S();
-  if (s.finishedSteps == 0) return;
-  // A finished step that is still running stays listed (and counted) until it returns. Counted
-  // before the removal: a step that an ended one's captures stop as they go counts itself.
-  s.finishedSteps = 0;
-  for (const auto& st : s.steps) s.finishedSteps += st->finished && st->running ? 1 : 0;
-  RemoveEnded(s.steps, s.spareSteps, s.goneSteps, [](const Step& st) { return st.finished && !st.running; });
+  if (S().finishedSteps != 0) DropFinishedNow();
 }
 
-void RunSteps(WaitKind phase) {
+// Whether a pass in phase would find no step to resume or end: nobody waits for the phase, and
+// no timed wait has come (a gone owner's step ends in any phase).
+bool NothingToRun(WaitKind phase) {
+  const State& s = S();
+  if (SchedulerTally::OrphanSteps() != 0) return false;
+  switch (phase) {
+    case WaitKind::Fixed: return s.fixedWaits == 0;
+    case WaitKind::EndOfFrame: return s.endOfFrameWaits == 0;
+    default:
+      return s.everyFrameWaits == 0 && Time::TimeNs() < s.earliestDeadlineNs &&
+             Time::UnscaledTimeNs() < s.earliestRealtimeNs;
+  }
+}
+
+template <WaitKind kPhase>
+void RunSteps() {
   State& s = S();
-  // A phase nobody waits for has nothing to resume; a gone owner's step still ends in any phase.
-  size_t* waiting = WaitCount(phase);
-  if (waiting && *waiting == 0 && SchedulerTally::OrphanSteps() == 0) {
+  if (NothingToRun(kPhase)) {
     DropFinished();
     return;
   }
+  // The frame's pass sets the bound of the timed waits again: from the waits it leaves waiting,
+  // and from those begun meanwhile (BeginWait lowers it).
+  constexpr bool frame = kPhase == WaitKind::NextFrame;
+  if (frame) s.earliestDeadlineNs = s.earliestRealtimeNs = INT64_MAX;
   Now now = Now::Read();
   size_t count = s.steps.size();  // steps started during this pass already ran to their first wait
   for (size_t i = 0; i < count; ++i) {
@@ -295,9 +355,11 @@ void RunSteps(WaitKind phase) {
       Finish(step);
       continue;
     }
-    if (Ready(step, phase, now)) {
+    if (Ready<kPhase>(step, now)) {
       Resume(step);
       now = Now::Read();
+    } else if (frame) {
+      NoteDeadline(step);
     }
   }
   DropFinished();
@@ -315,6 +377,13 @@ Scheduler::Wait& BeginWait(WaitKind kind) {
   w->startFrame = Time::frameCount();
   w->eofSerial = S().eofSerial;
   return *w;
+}
+
+void BeginTimedWait(WaitKind kind, int64_t deadlineNs) {
+  State& s = S();
+  BeginWait(kind).deadlineNs = deadlineNs;
+  int64_t& earliest = kind == WaitKind::Realtime ? s.earliestRealtimeNs : s.earliestDeadlineNs;
+  earliest = std::min(earliest, deadlineNs);
 }
 
 }  // namespace
@@ -341,10 +410,10 @@ void Routine::await_resume() {
 }
 
 void WaitForSeconds::await_suspend(std::coroutine_handle<>) const noexcept {
-  BeginWait(WaitKind::Seconds).deadlineNs = Time::TimeNs() + ToNs(seconds);
+  BeginTimedWait(WaitKind::Seconds, Time::TimeNs() + ToNs(seconds));
 }
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<>) const noexcept {
-  BeginWait(WaitKind::Realtime).deadlineNs = Time::UnscaledTimeNs() + ToNs(seconds);
+  BeginTimedWait(WaitKind::Realtime, Time::UnscaledTimeNs() + ToNs(seconds));
 }
 void NextFrame::await_suspend(std::coroutine_handle<>) const noexcept { BeginWait(WaitKind::NextFrame); }
 void EndOfFrame::await_suspend(std::coroutine_handle<>) const noexcept { BeginWait(WaitKind::EndOfFrame); }
@@ -360,13 +429,13 @@ void Scheduler::SetTop(std::coroutine_handle<> top) {
 
 // --- steps ---
 
-Coroutine Scheduler::Start(Routine routine, Object* owner, std::string name) {
+Coroutine Scheduler::Start(Routine routine, Object* owner, std::string_view name) {
   if (!routine.valid()) return {};
   auto step = TakeSpare(S().spareSteps);
   step->id = S().nextId++;
   step->owner = Ref<Object>(owner);
   step->hasOwner = owner != nullptr;
-  step->name = std::move(name);
+  if (!name.empty()) step->name = name;  // an entry from TakeSpare has none
   step->root = routine.Release();
   step->top = step->root;
   SchedulerTally::Made(owner, true);
@@ -395,7 +464,8 @@ void Scheduler::StopNamed(const Object* owner, std::string_view name) {
   State& state = S();
   for (size_t i = 0, n = state.steps.size(); i < n; ++i) {
     Step& st = *state.steps[i];
-    if (!st.finished && st.owner.Get() == owner && st.name == name) StopStep(st);
+    // The name first: it is a plain comparison, the owner a handle look-up.
+    if (!st.finished && st.name == name && st.owner.Get() == owner) StopStep(st);
   }
 }
 
@@ -459,7 +529,7 @@ void Scheduler::Cancel(uint64_t callId) {
 
 void Scheduler::CancelNamed(const Object* owner, std::string_view name) {
   for (auto& c : S().calls) {
-    if (c->owner.Get() == owner && c->name == name) CancelCall(*c);
+    if (c->name == name && c->owner.Get() == owner) CancelCall(*c);  // the cheaper test first
   }
 }
 
@@ -481,7 +551,7 @@ void Scheduler::CancelAll(const Object* owner) {
 
 bool Scheduler::IsPending(const Object* owner, std::string_view name) {
   for (auto& c : S().calls) {
-    if (!c->cancelled && c->owner.Get() == owner && c->name == name) return true;
+    if (!c->cancelled && c->name == name && c->owner.Get() == owner) return true;  // the cheaper test first
   }
   return false;
 }
@@ -505,17 +575,27 @@ void FireDueCalls(int64_t nowNs, int64_t nowUnscaledNs) {
   int64_t earliest = INT64_MAX, earliestUnscaled = INT64_MAX;
   for (auto& c : s.calls) {
     if (c->cancelled) continue;
-    if (c->dueNs <= (c->unscaled ? nowUnscaledNs : nowNs)) {
+    // One branch per clock keeps both bounds in registers through the walk.
+    if (c->unscaled) {
+      if (c->dueNs <= nowUnscaledNs) {
+        due.push_back(c.get());
+      } else {
+        earliestUnscaled = std::min(earliestUnscaled, c->dueNs);
+      }
+    } else if (c->dueNs <= nowNs) {
       due.push_back(c.get());
     } else {
-      int64_t& e = c->unscaled ? earliestUnscaled : earliest;
-      e = std::min(e, c->dueNs);
+      earliest = std::min(earliest, c->dueNs);
     }
   }
   s.earliestDueNs = earliest;
   s.earliestUnscaledDueNs = earliestUnscaled;
+  // The list is in order of scheduling, which is the order of ids: sorting by due time, then id,
+  // is the stable order without the temporary buffer a stable sort takes from the heap.
   if (due.size() > 1) {
-    std::stable_sort(due.begin(), due.end(), [](const Call* a, const Call* b) { return a->dueNs < b->dueNs; });
+    std::sort(due.begin(), due.end(), [](const Call* a, const Call* b) {
+      return a->dueNs != b->dueNs ? a->dueNs < b->dueNs : a->id < b->id;
+    });
   }
   for (Call* c : due) {
     if (c->cancelled) continue;
@@ -547,14 +627,14 @@ void Scheduler::RunFrame() {
     s.cancelledCalls = 0;
     RemoveEnded(s.calls, s.spareCalls, s.goneCalls, [](const Call& c) { return c.cancelled; });
   }
-  RunSteps(WaitKind::NextFrame);
+  RunSteps<WaitKind::NextFrame>();
 }
 
-void Scheduler::RunFixed() { RunSteps(WaitKind::Fixed); }
+void Scheduler::RunFixed() { RunSteps<WaitKind::Fixed>(); }
 
 void Scheduler::RunEndOfFrame() {
   ++S().eofSerial;
-  RunSteps(WaitKind::EndOfFrame);
+  RunSteps<WaitKind::EndOfFrame>();
 }
 
 void Scheduler::Reset() {
@@ -576,8 +656,9 @@ void Scheduler::Reset() {
     s.current = nullptr;
     s.eofSerial = 0;
     s.finishedSteps = s.cancelledCalls = 0;
-    s.fixedWaits = s.endOfFrameWaits = 0;
+    s.fixedWaits = s.endOfFrameWaits = s.everyFrameWaits = 0;
     s.earliestDueNs = s.earliestUnscaledDueNs = INT64_MAX;
+    s.earliestDeadlineNs = s.earliestRealtimeNs = INT64_MAX;
     steps.clear();
     calls.clear();
   }

@@ -24,7 +24,8 @@ struct CallOptions {
 class Scheduler {
  public:
   // --- steps ---
-  static Coroutine Start(Routine routine, Object* owner = nullptr, std::string name = {});
+  // The name (for StopNamed) is copied only when there is one.
+  static Coroutine Start(Routine routine, Object* owner = nullptr, std::string_view name = {});
   static void Stop(Coroutine coroutine);
   static void StopNamed(const Object* owner, std::string_view name);
   static void StopAll(const Object* owner);

@@ -44,7 +44,11 @@ void Time::BeginFrame(int64_t unscaledDeltaNs) {
   State& s = S();
   ++s.frame;
   s.unscaledDeltaNs = std::max<int64_t>(0, unscaledDeltaNs);
-  s.deltaNs = static_cast<int64_t>(std::llround(static_cast<double>(s.unscaledDeltaNs) * s.scale));
+  // At the usual scale of 1 the rounding gives back any delta below 2^53 exactly, so the library
+  // call is skipped.
+  const bool exact = s.scale == 1.0 && s.unscaledDeltaNs < (int64_t{1} << 53);
+  s.deltaNs = exact ? s.unscaledDeltaNs
+                    : static_cast<int64_t>(std::llround(static_cast<double>(s.unscaledDeltaNs) * s.scale));
   s.unscaledNs += s.unscaledDeltaNs;
   s.timeNs += s.deltaNs;
 }

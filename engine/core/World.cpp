@@ -59,12 +59,13 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && owner_ && !destroyed() && owner_->activeInHierarchy();
 }
 
-Coroutine Component::StartCoroutine(Routine routine, std::string name) {
+Coroutine Component::StartCoroutine(Routine routine, std::string_view name) {
   if (!owner_ || !owner_->activeInHierarchy()) {
-    Log::Error("Step '" + name + "' not started: object '" + (owner_ ? owner_->name() : "?") + "' is inactive");
+    Log::Error("Step '" + std::string(name) + "' not started: object '" + (owner_ ? owner_->name() : "?") +
+               "' is inactive");
     return {};
   }
-  return Scheduler::Start(std::move(routine), this, std::move(name));
+  return Scheduler::Start(std::move(routine), this, name);
 }
 
 void Component::StopCoroutine(Coroutine coroutine) { Scheduler::Stop(coroutine); }

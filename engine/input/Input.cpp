@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/NeverDestroyed.h"
 
 namespace engine {
 namespace {
@@ -41,10 +42,10 @@ struct InputState {
   bool multiTouchEnabled = true;
 };
 
-InputState& State() {
-  static InputState state;
-  return state;
-}
+// Read several times each frame: constant-initialised, so no first-use guard is tested on each
+// use, and never destroyed (input queued while static objects are torn down still finds it).
+constinit NeverDestroyed<InputState> state;
+InputState& State() { return state.value; }
 
 bool IsFinished(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
 

@@ -360,8 +360,10 @@ void GameBoardBlast::DoPerfectValues(bool loop) {
   for (int x = 0; x < b.GridXSize; ++x) {
     for (int z = 0; z < b.GridZSize; ++z) {
       BallManager* piece = b.BallMgrsArr.Read(x, z).Get();
+      if (!piece || piece->CurBallColor != color) continue;
+      // The cell is looked at only for a piece of the colour: most pieces are not.
       const ContainerGrid* cell = b.ContainerGrids.at(x, z).Get();
-      if (piece && piece->CurBallColor == color && !(cell && cell->cloud)) piece->DoShakeAnim(loop);
+      if (!(cell && cell->cloud)) piece->DoShakeAnim(loop);
     }
   }
 }

@@ -272,7 +272,8 @@ void GameBoardTouch::TouchMoveSelectBall(BallManager* piece) {
   BallManager* last = link.back().Get();
   if (!last || piece == last || !b.CanBeLinked(last, piece) || !last->IsNeighbor(piece)) return;
   link.push_back(piece);
-  b.Blast()->RecalculateHPBallsInLinks(false);
+  // The values shown on paint pieces are recounted by DoPerfectValues below, from the same link:
+  // nothing in between changes what they are read from.
   b.Blast()->RecalculatePairsPreview();
   LinkSound(piece);
   b.Blast()->link.selectedBalls += 1;
@@ -311,7 +312,7 @@ void GameBoardTouch::TouchMoveUnselectBall(BallManager* piece) {
     b.GBLayer->uncoloredPairs = true;
     b.GBLayer->uncoloredPairsInLink = {head};
   }
-  b.Blast()->RecalculateHPBallsInLinks(false);
+  // The values shown on paint pieces are recounted by DoPerfectValues, as on a step forward.
   b.Blast()->RecalculatePairsPreview();
   LinkSound(link.back().Get());
   b.Blast()->DoPerfectValues(false);

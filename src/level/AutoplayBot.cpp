@@ -132,6 +132,9 @@ class LinkSearch {
   }
   // The piece the next one must link with: a joker or a sheep carries the first piece's colour.
   uint32_t LinksFrom(uint32_t last) const { return cells_[last].carriesFirst ? path_.front() : last; }
+  // Within one step along an axis (one range test rather than an absolute value: the loop test
+  // asks it for every other entry of the path).
+  static bool Near(int a, int b) { return a >= b - 1 && a <= b + 1; }
   // Ties keep the plan found first.
   bool Better(bool loop, size_t entries) const {
     return loop ? (!bestLoop_ || entries > best_.size()) : (!bestLoop_ && entries >= 3 && entries > best_.size());
@@ -145,7 +148,7 @@ class LinkSearch {
     const int x = cells_[last].x, z = cells_[last].z;
     for (size_t j = n % 2; j + 4 <= n; j += 2) {
       const Spot& close = cells_[path_[j]];
-      if (std::abs(close.x - x) > 1 || std::abs(close.z - z) > 1 || !Linked(LinksFrom(last), path_[j])) continue;
+      if (!Near(close.x, x) || !Near(close.z, z) || !Linked(LinksFrom(last), path_[j])) continue;
       points_.clear();  // one buffer for every test of the search
       for (size_t i = j; i < n; ++i) {
         points_.push_back({static_cast<float>(cells_[path_[i]].x), static_cast<float>(cells_[path_[i]].z)});

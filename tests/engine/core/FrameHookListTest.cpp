@@ -40,6 +40,36 @@ TEST_F(FrameHookListTest, HooksAddedOrRemovedDuringARunTakeEffectFromTheNextOne)
   EXPECT_EQ(log, (std::vector<std::string>{"first", "render"}));
 }
 
+// A phase without hooks is passed over, and runs again as soon as it has one: also one added
+// during an earlier phase of the same frame.
+TEST_F(FrameHookListTest, APhaseRunsAgainOnceItHasAHook) {
+  std::vector<std::string> log;
+  bool addRender = true;
+  int render = 0;
+  auto renderHook = [&] { log.push_back("render"); };
+  FrameHooks::Add(FrameHooks::Phase::AfterUpdate, [&] {
+    log.push_back("update");
+    if (std::exchange(addRender, false)) render = FrameHooks::Add(FrameHooks::Phase::Render, renderHook);
+  });
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"update", "render"}));
+  FrameHooks::Remove(render);
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"update"}));
+  addRender = true;
+  log.clear();
+  Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"update", "render", "update", "render"}));
+  FrameHooks::Reset();
+  log.clear();
+  Step();
+  EXPECT_TRUE(log.empty());
+  FrameHooks::Add(FrameHooks::Phase::Render, renderHook);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"render"}));
+}
+
 // What a hook keeps lives as long as the hook, also when the hooks are dropped during a run.
 TEST_F(FrameHookListTest, WhatAHookKeepsGoesWithIt) {
   auto kept = std::make_shared<int>(0);

@@ -103,22 +103,35 @@ TEST_F(StepTest, StopByHandleNameAndDeactivation) {
   EXPECT_FALSE(host()->StartCoroutine(WaitThenMark(0.1, &c)));
 }
 
-TEST_F(StepTest, WaitUntilGoesOnAtOnceWhenTrueElseChecksEachFrame) {
-  bool flag = false;
-  int phase = 0;
-  auto body = [](bool* f, int* p) -> Routine {
-    co_await WaitUntil{[] { return true; }};
-    *p = 1;
-    co_await WaitUntil{[f] { return *f; }};
-    *p = 2;
-  };
-  host()->StartCoroutine(body(&flag, &phase));
-  EXPECT_EQ(phase, 1);
-  Step(5);
-  EXPECT_EQ(phase, 1);
-  flag = true;
-  Step();
-  EXPECT_EQ(phase, 2);
+// A wait on a condition goes on at once when the condition already lets it, else checks it once
+// every frame: WaitUntil while it is false, WaitWhile while it is true.
+TEST_F(StepTest, ConditionWaitsGoOnAtOnceWhenLetElseCheckEachFrame) {
+  for (bool until : {true, false}) {
+    SCOPED_TRACE(until ? "WaitUntil" : "WaitWhile");
+    bool flag = false;
+    int phase = 0;
+    auto body = [](bool untilFlag, bool* f, int* p) -> Routine {
+      if (untilFlag) {
+        co_await WaitUntil{[] { return true; }};
+      } else {
+        co_await WaitWhile{[] { return false; }};
+      }
+      *p = 1;
+      if (untilFlag) {
+        co_await WaitUntil{[f] { return *f; }};
+      } else {
+        co_await WaitWhile{[f] { return !*f; }};
+      }
+      *p = 2;
+    };
+    host()->StartCoroutine(body(until, &flag, &phase));
+    EXPECT_EQ(phase, 1);
+    Step(5);
+    EXPECT_EQ(phase, 1);
+    flag = true;
+    Step();
+    EXPECT_EQ(phase, 2);
+  }
 }
 
 TEST_F(StepTest, ScaledAndUnscaledWaits) {
@@ -498,6 +511,24 @@ TEST_F(StepTest, CallsScheduledWhileFiringWaitForTheNextFrame) {
   });
   Step(3);
   EXPECT_EQ(frames, (std::vector<int>{1, 2}));
+}
+
+// Calls due in one frame fire in order of due time, and those due at the same time in the order
+// they were made, however many there are.
+TEST_F(StepTest, CallsDueTogetherFireByDueTimeThenInTheOrderTheyWereMade) {
+  std::vector<int> fired, expected;
+  constexpr int kCalls = 60, kTimes = 4;
+  for (int i = 0; i < kCalls; ++i) {
+    int slot = (i * 7) % kTimes;  // due times interleaved
+    Scheduler::After(0.001 * slot, [&fired, i] { fired.push_back(i); });
+  }
+  for (int slot = 0; slot < kTimes; ++slot) {
+    for (int i = 0; i < kCalls; ++i) {
+      if ((i * 7) % kTimes == slot) expected.push_back(i);
+    }
+  }
+  Step();
+  EXPECT_EQ(fired, expected);
 }
 
 TEST_F(StepTest, EndOfFrameResumesAfterLateUpdate) {
