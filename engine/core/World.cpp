@@ -217,6 +217,7 @@ void World::SetActive(GameObject* object, bool active) {
   if (!object || object->destroyed() || object->activeSelf_ == active) return;
   bool wasActive = object->activeInHierarchy();
   object->activeSelf_ = active;
+  ++activeFlagsVersion_;
   RefreshActive(object);
   bool nowActive = object->activeInHierarchy();
   if (!wasActive && nowActive) ActivateTree(object);

@@ -24,6 +24,10 @@ class World {
   void DestroyImmediate(Object* target);
   void DestroyAtEndOfFrame(Object* target);
   void SetActive(GameObject* object, bool active);
+  // Changes whenever an object's own active flag is switched (a copy starts with its original's,
+  // and making it changes Object::graphVersion): a list of the active children taken under one
+  // value and one graph version still holds.
+  static uint64_t activeFlagsVersion() { return activeFlagsVersion_; }
   void SetEnabled(Component* component, bool enabled);
   void SetFrameHooks(Component* component, uint8_t hooks, bool on);
   void OnReparented(GameObject* object, bool wasActiveInHierarchy);
@@ -69,6 +73,7 @@ class World {
   void Clear();
 
  private:
+  static inline uint64_t activeFlagsVersion_ = 0;
   void Awaken(Component* c);
   void Enable(Component* c);
   void Disable(Component* c);

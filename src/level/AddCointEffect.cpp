@@ -27,8 +27,7 @@ void AddCointEffect::AddNewLive(engine::Vector3 from, bool toScreen) {
   }
   engine::GameObject* star = engine::GameObject::Create("FlyingStar", canvas->gameObject());
   engine::RectTransform* rect = engine::RectTransform::Of(star);
-  rect->SetSizeDelta({kStarSize, kStarSize});
-  rect->SetAnchoredPosition(start);
+  rect->SetSizeDeltaAndAnchoredPosition({kStarSize, kStarSize}, start);
   star->AddComponent<engine::Image>()->SetSprite("Star");
   engine::Vector2 end = target->GetWorldRect().center();
   engine::Ref<engine::RectTransform> moving = rect;
@@ -36,7 +35,7 @@ void AddCointEffect::AddNewLive(engine::Vector3 from, bool toScreen) {
   ++flying;
   engine::Tweens::To([moving] { return moving ? moving->anchoredPosition() : engine::Vector2{}; },
                      [moving](engine::Vector2 p) {
-                       if (moving) moving->SetAnchoredPosition(p);
+                       if (engine::RectTransform* box = moving.Get()) box->SetAnchoredPosition(p);
                      },
                      end, kFlightTime)
       ->SetEase(engine::Ease::InQuad)
@@ -82,15 +81,14 @@ void AddCointEffect::FlyItem(engine::Vector3 from, bool toScreen, engine::GameOb
   }
   engine::GameObject* item = engine::GameObject::Create("FlyingItem", canvas->gameObject());
   engine::RectTransform* rect = engine::RectTransform::Of(item);
-  rect->SetSizeDelta({kStarSize, kStarSize});
-  rect->SetAnchoredPosition(start);
+  rect->SetSizeDeltaAndAnchoredPosition({kStarSize, kStarSize}, start);
   auto* image = item->AddComponent<engine::Image>();
   image->SetSprite(sprite);
   image->SetRaycastTarget(false);
   engine::Ref<engine::RectTransform> moving = rect;
   auto position = [moving] { return moving ? moving->anchoredPosition() : engine::Vector2{}; };
   auto place = [moving](engine::Vector2 p) {
-    if (moving) moving->SetAnchoredPosition(p);
+    if (engine::RectTransform* box = moving.Get()) box->SetAnchoredPosition(p);
   };
   const engine::Vector2 end = target->GetWorldRect().center();
   float moveAt = 0.5f;

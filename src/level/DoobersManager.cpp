@@ -58,8 +58,7 @@ void DoobersManager::DooberToObjectives(BallManager* ballMngr, PlayerType object
 
   engine::GameObject* doober = engine::GameObject::Create("Doober", canvas->gameObject());
   engine::RectTransform* rect = engine::RectTransform::Of(doober);
-  rect->SetSizeDelta({kSize, kSize});
-  rect->SetAnchoredPosition(start);
+  rect->SetSizeDeltaAndAnchoredPosition({kSize, kSize}, start);
   auto* image = doober->AddComponent<engine::Image>();
   image->SetSprite(ballMngr->ballIcon.empty() ? defaultBall : ballMngr->ballIcon);
   engine::Color colour = ballMngr->GetBallColor();
@@ -75,7 +74,8 @@ void DoobersManager::DooberToObjectives(BallManager* ballMngr, PlayerType object
   engine::Ref<ColorBallUI> landing = slot;
   const PlayerType lowered = goesToAnyBallGoal ? PlayerType::Unknown : ballMngr->CurBallType;
   engine::Tweens::Float(0, 1, duration, [moving, start, middle, end](float t) {
-    if (!moving) return;
+    engine::RectTransform* box = moving.Get();
+    if (!box) return;
     // Catmull-Rom through start, middle and end with the ends repeated.
     auto cr = [](engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3, float u) {
       const float u2 = u * u, u3 = u2 * u;
@@ -83,7 +83,7 @@ void DoobersManager::DooberToObjectives(BallManager* ballMngr, PlayerType object
               (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) * 0.5f;
     };
     const engine::Vector2 p = t < 0.5f ? cr(start, start, middle, end, t * 2) : cr(start, middle, end, end, t * 2 - 1);
-    moving->SetAnchoredPosition(p);
+    box->SetAnchoredPosition(p);
   })
       ->SetEase(easeType)
       ->SetLink(doober)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -63,6 +65,15 @@ void SetSlotActive(engine::Text* text, bool active) {
   if (!text) return;
   engine::Transform* parent = text->transform().parent();
   (parent ? parent->gameObject() : text->gameObject())->SetActive(active);
+}
+
+// Writes value as std::to_string would, only when the text shows something else: the counts are
+// written again at every update and most have not changed.
+void ShowCount(engine::Text& text, int value) {
+  char digits[16];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  std::string_view shown(digits, static_cast<size_t>(end - digits));
+  if (text.text() != shown) text.SetText(std::string(shown));
 }
 
 int ParseShown(const std::string& text) {
@@ -406,13 +417,14 @@ void LevelGoal::UpdateGoaldsText(bool first) {
     int32_t& counter = levelData.*kLevelDataGoals[i];
     if (counter >= 1) continue;
     counter = 0;
-    if (engine::Text* text = GoalText(i)) text->gameObject()->SetActive(false);
+    // Most slots were closed at an earlier update: a switch to the state it has is no call.
+    engine::Text* text = GoalText(i);
+    if (text && text->gameObject()->activeSelf()) text->gameObject()->SetActive(false);
     if (inMainMenu && kSlots[i].skipIconInMainMenu) continue;
     engine::GameObject* icon = rightIcons[static_cast<size_t>(kSlots[i].icon)].Get();
     if (!icon) continue;
-    icon->SetActive(true);
-    engine::Transform* parent = icon->transform().parent();
-    engine::Image* image = parent ? parent->gameObject()->GetComponent<engine::Image>() : nullptr;
+    if (!icon->activeSelf()) icon->SetActive(true);
+    engine::Image* image = SlotImage(static_cast<size_t>(kSlots[i].icon), *icon);
     if (image && image->alpha() > kDoneAlpha) engine::Tweens::Fade(*image, kDoneAlpha, kDoneFade);
   }
   if (first) {
@@ -420,7 +432,18 @@ void LevelGoal::UpdateGoaldsText(bool first) {
   } else {
     StartCoroutine(WriteTextsAfter(kPlayRefreshDelay));
   }
-  if (!OnlyGoals && moves_Text) moves_Text->SetText(std::to_string(levelData.moves));
+  if (!OnlyGoals && moves_Text) ShowCount(*moves_Text, levelData.moves);
+}
+
+// Asked for every closed goal at every count update, so the lookup is kept.
+engine::Image* LevelGoal::SlotImage(size_t slot, const engine::GameObject& icon) {
+  const engine::Transform* parent = icon.transform().parent();
+  if (!parent) return nullptr;
+  KeptSlotImage& kept = slotImages_[slot];
+  if (kept.parent != parent || kept.version != parent->treeVersion()) {
+    kept = {parent, parent->treeVersion(), parent->gameObject()->GetComponent<engine::Image>()};
+  }
+  return kept.image;
 }
 
 engine::Routine LevelGoal::WriteTextsAfter(double seconds) {
@@ -430,7 +453,7 @@ engine::Routine LevelGoal::WriteTextsAfter(double seconds) {
 
 void LevelGoal::WriteTexts(bool colours) {
   for (size_t i = colours ? 0 : kColourSlots; i < std::size(kLevelDataGoals); ++i) {
-    if (engine::Text* text = GoalText(i)) text->SetText(std::to_string(levelData.*kLevelDataGoals[i]));
+    if (engine::Text* text = GoalText(i)) ShowCount(*text, levelData.*kLevelDataGoals[i]);
   }
 }
 
@@ -459,7 +482,7 @@ void LevelGoal::UpdateBallsText(PlayerType color) {
   const int lowered = ParseShown(text->text()) - 1;
   // While the panel's refresh writes the colour counts too, a piece landing after it must not
   // show fewer than are left.
-  text->SetText(std::to_string(colourTextsByFlights ? lowered : std::max(lowered, std::max(left, 0))));
+  ShowCount(*text, colourTextsByFlights ? lowered : std::max(lowered, std::max(left, 0)));
 }
 
 void LevelGoal::HideGoals() {

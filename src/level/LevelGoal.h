@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "level/LevelInfo.h"
 
 namespace engine {
+class Image;
 class Text;
+class Transform;
 }
 
 // The level's goal manager: chooses and loads the definition when the level scene opens, keeps
@@ -119,5 +122,15 @@ class LevelGoal : public SingletonMB<LevelGoal> {
   void ApplyWinStreakSwitch();
   void WriteTexts(bool colours);
   engine::Routine WriteTextsAfter(double seconds);
+  // The picture of the slot holding done icon `slot` (the icon's parent's Image), or null.
+  engine::Image* SlotImage(size_t slot, const engine::GameObject& icon);
   bool copied_ = false;
+  // SlotImage's answers: each holds while the icon has the same parent and the parent's part of
+  // the graph keeps its version (so its components are the same ones).
+  struct KeptSlotImage {
+    const engine::Transform* parent = nullptr;
+    uint64_t version = 0;
+    engine::Image* image = nullptr;
+  };
+  std::array<KeptSlotImage, kIconSlots> slotImages_;
 };

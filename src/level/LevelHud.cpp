@@ -46,8 +46,7 @@ constexpr std::array<const char*, std::size(kLevelDataGoals)> kGoalSprites = {
 engine::GameObject* Widget(const char* name, engine::GameObject* parent, float x, float y, float w, float h) {
   engine::GameObject* go = engine::GameObject::Create(name, parent);
   engine::RectTransform* rect = engine::RectTransform::Of(go);
-  rect->SetSizeDelta({w, h});
-  rect->SetAnchoredPosition({x, y});
+  rect->SetSizeDeltaAndAnchoredPosition({w, h}, {x, y});
   return go;
 }
 
@@ -92,8 +91,7 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
   engine::RectTransform* topRect = engine::RectTransform::Of(top);
   topRect->SetAnchors({0, 1}, {1, 1});
   topRect->SetPivot({0.5f, 1});
-  topRect->SetSizeDelta({0, kTopBarHeight});
-  topRect->SetAnchoredPosition({0, 0});
+  topRect->SetSizeDeltaAndAnchoredPosition({0, kTopBarHeight}, {0, 0});
   Picture(top, "TopBarPanel", kTopBar);
 
   // A hard or super-hard level shows it on the bar.

@@ -17,8 +17,7 @@ constexpr float kCardWidth = 860, kCardHeight = 1000;
 
 engine::RectTransform* Box(engine::GameObject* go, float x, float y, float w, float h) {
   engine::RectTransform* rect = engine::RectTransform::Of(go);
-  rect->SetSizeDelta({w, h});
-  rect->SetAnchoredPosition({x, y});
+  rect->SetSizeDeltaAndAnchoredPosition({w, h}, {x, y});
   return rect;
 }
 

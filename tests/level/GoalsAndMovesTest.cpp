@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
@@ -175,6 +176,34 @@ TEST_F(GoalPanelTest, WithFlightsTheColourCountsGoDownOnlyAsTheyLand) {
   EXPECT_EQ(goal->b_Text->text(), "4");
   EXPECT_EQ(goal->any_Text->text(), "3");
   LevelGoal::colourTextsByFlights = false;
+}
+
+// A done goal fades its slot's picture: a picture put in place of the first one, or the slot the
+// done icon is moved to, is the one faded the next time.
+TEST_F(GoalPanelTest, ADoneGoalFadesThePictureItsSlotHasNow) {
+  LevelInfo info = Definition(17);
+  info.r_Balls = 12;
+  info.Boxes = 3;
+  Open(info);
+  engine::GameObject* slot = Slot(goal->boxes_Text.Get());
+  engine::GameObject* done = Done(goal->boxes_Text.Get());
+  goal->levelData.Boxes = 0;
+  goal->UpdateGoaldsText(false);
+  StepSeconds(0.3);
+  EXPECT_NEAR(slot->GetComponent<engine::Image>()->alpha(), LevelGoal::kDoneAlpha, 1e-4);
+
+  engine::Objects::DestroyImmediate(slot->GetComponent<engine::Image>());
+  engine::Image* fresh = slot->AddComponent<engine::Image>();
+  goal->UpdateGoaldsText(false);
+  StepSeconds(0.3);
+  EXPECT_NEAR(fresh->alpha(), LevelGoal::kDoneAlpha, 1e-4);
+
+  engine::GameObject* other = Slot(goal->r_Text.Get());
+  done->transform().SetParent(&other->transform());
+  goal->UpdateGoaldsText(false);
+  StepSeconds(0.3);
+  EXPECT_NEAR(other->GetComponent<engine::Image>()->alpha(), LevelGoal::kDoneAlpha, 1e-4);
+  EXPECT_NEAR(fresh->alpha(), LevelGoal::kDoneAlpha, 1e-4);
 }
 
 }  // namespace

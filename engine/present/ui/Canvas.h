@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/Camera.h"
+#include "engine/present/ui/InstanceCensus.h"
 
 namespace engine {
 
@@ -65,6 +66,10 @@ class Canvas : public Component {
   // A root canvas puts its Transform where the screen is.
   void ApplyScreenPose();
 
+  // Canvases made so far, clones included: while it stays, an object found without one still
+  // has none (a canvas never moves to another object).
+  static uint64_t madeCount() { return InstanceCensus<Canvas>::made(); }
+
  protected:
   void Awake() override;
 
@@ -92,6 +97,7 @@ class Canvas : public Component {
   // isRootCanvas() while the scene graph stays as it was.
   mutable uint64_t rootGraph_ = UINT64_MAX;
   mutable bool root_ = false;
+  [[no_unique_address]] InstanceCensus<Canvas> census_;
 };
 
 }  // namespace engine

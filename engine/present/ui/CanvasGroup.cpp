@@ -10,6 +10,7 @@ namespace {
 // or a group ignores its parents.
 template <class F>
 void ForEachGroup(const GameObject* object, F&& visit) {
+  if (CanvasGroup::aliveCount() == 0) return;  // the walk up would find none (a hit test asks per widget)
   for (const Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
     if (!t->gameObject()->GetComponent<CanvasGroup>()) continue;  // most objects have none: no list
     for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/present/ui/InstanceCensus.h"
 
 namespace engine {
 
@@ -24,12 +25,15 @@ class CanvasGroup : public Component {
   static float AlphaAt(const GameObject* object);
   static bool InteractableAt(const GameObject* object);
   static bool BlocksRaycastsAt(const GameObject* object);
+  // Groups in memory (destroyed ones until they are freed): none means no object has one.
+  static uint64_t aliveCount() { return InstanceCensus<CanvasGroup>::alive(); }
 
  private:
   float alpha_ = 1;
   bool interactable_ = true;
   bool blocksRaycasts_ = true;
   bool ignoreParentGroups_ = false;
+  [[no_unique_address]] InstanceCensus<CanvasGroup> census_;
 };
 
 }  // namespace engine

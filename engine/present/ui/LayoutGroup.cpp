@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/present/ui/ContentSizeFitter.h"
 #include "engine/present/ui/RectTransform.h"
 
@@ -58,11 +59,14 @@ void LayoutGroup::TakeSignature(std::vector<float>& out) {
   placedRects_.resize(n);
   placedVersion_ = transform().treeVersion();  // after Of, which may have added a box
   basis_ = RectTransform::CurrentBasis();
+  activeFlags_ = World::activeFlagsVersion();
 }
 
-// Sizes and the children's boxes follow from the basis, so only activity is left to compare.
-bool LayoutGroup::SignatureHolds() const {
+// Sizes and the children's boxes follow from the basis, so only activity is left to compare; with
+// no active flag switched anywhere since, the children are the ones placed.
+bool LayoutGroup::SignatureHolds() {
   if (!exact_ || !(basis_ == RectTransform::CurrentBasis())) return false;
+  if (activeFlags_ == World::activeFlagsVersion()) return true;
   size_t i = 0;
   for (const Transform* child : transform().children()) {
     const GameObject* go = child->gameObject();
@@ -70,7 +74,9 @@ bool LayoutGroup::SignatureHolds() const {
     if (i == placed_.size() || placed_[i] != go) return false;
     ++i;
   }
-  return i == placed_.size();
+  if (i != placed_.size()) return false;
+  activeFlags_ = World::activeFlagsVersion();
+  return true;
 }
 
 void LayoutGroup::LateUpdate() {

@@ -44,7 +44,7 @@ class LayoutGroup : public Component {
   void TakeSignature(std::vector<float>& out);
   // True when the last signature is sure to be taken again: the same basis and the same active
   // children (a signature with a NaN never compares equal, so it is never sure).
-  bool SignatureHolds() const;
+  bool SignatureHolds();
 
   RectOffset padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
@@ -56,6 +56,7 @@ class LayoutGroup : public Component {
   std::vector<RectTransform*> placedRects_;
   uint64_t placedVersion_ = UINT64_MAX;
   RectTransform::Basis basis_;
+  uint64_t activeFlags_ = UINT64_MAX;  // World::activeFlagsVersion() when placed_ was last confirmed
   bool exact_ = false;  // the last signature has no NaN
 };
 

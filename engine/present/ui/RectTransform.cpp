@@ -29,7 +29,8 @@ bool SameBits(Vector2 a, Vector2 b) {
 }  // namespace
 
 RectTransform::Basis RectTransform::CurrentBasis() {
-  return {Object::graphVersion(), settingsVersion_, scaleVersion_, Screen::width(), Screen::height()};
+  uint64_t graph = Object::graphVersion();
+  return {graph, scaleVersion_, graph + settingsVersion_ + scaleVersion_, Screen::width(), Screen::height()};
 }
 
 void RectTransform::Assign(Vector2& field, Vector2 value) {
@@ -47,8 +48,7 @@ void RectTransform::Changed() const {
 // The basis moved: only what reached this box counts. Its own finds on the parent and this
 // object when the graph changed, the screen and the canvas scale for a root canvas's box, and
 // the parent box's answers (checked first, up the chain) for everything above.
-void RectTransform::Recheck() const {
-  Basis now = CurrentBasis();
+void RectTransform::Recheck(const Basis& now) const {
   bool changed = false;
   if (now.graph != kept_.basis.graph) {
     changed = RecheckStructure();
@@ -59,7 +59,7 @@ void RectTransform::Recheck() const {
     changed = true;
   }
   if (RectTransform* parent = kept_.parentRect) {
-    parent->Refresh();
+    parent->Refresh(now);
     if (parent->kept_.stamp != kept_.parentStamp) {
       kept_.parentStamp = parent->kept_.stamp;
       changed = true;
@@ -73,8 +73,10 @@ bool RectTransform::RecheckStructure() const {
   bool changed = false;
   const Transform* parent = transform().parent();
   uint64_t parentVersion = parent ? parent->treeVersion() : 0;
-  bool parentHolds = parent == kept_.parent &&
-                     (kept_.parentRect ? kept_.parentRectRef.Get() != nullptr : parentVersion == kept_.parentVersion);
+  // The same parent with the same part of the graph has the same components; a kept box also
+  // holds while it lives.
+  bool parentHolds = parent == kept_.parent && (parentVersion == kept_.parentVersion ||
+                                                (kept_.parentRect && kept_.parentRectRef.Get() != nullptr));
   if (!parentHolds) {
     RectTransform* found = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
     // A kept box that went may have left its address to a new one: that counts as a change too.
@@ -86,9 +88,14 @@ bool RectTransform::RecheckStructure() const {
   }
   kept_.parentVersion = parentVersion;
 
+  // The canvas found holds while this object's part of the graph stays, a kept one while it
+  // lives, and none found while no canvas has been made since (the object's part changes
+  // whenever a child is added anywhere below).
   uint64_t ownVersion = transform().treeVersion();
-  bool canvasHolds = kept_.ownCanvas ? kept_.ownCanvasRef.Get() != nullptr : ownVersion == kept_.ownVersion;
+  bool canvasHolds = ownVersion == kept_.ownVersion || (kept_.ownCanvas ? kept_.ownCanvasRef.Get() != nullptr
+                                                                       : Canvas::madeCount() == kept_.canvasesMade);
   if (!canvasHolds) {
+    kept_.canvasesMade = Canvas::madeCount();
     Canvas* found = gameObject()->GetComponent<Canvas>();
     changed = changed || kept_.ownCanvas || found;
     kept_.ownCanvas = found;
@@ -162,13 +169,15 @@ Vector2 RectTransform::AnchorReference() const {
   return kept_.anchorReference;
 }
 
-void RectTransform::Sync() const {
-  Refresh();
-  if (kept_.parentRect) kept_.parentRect->Sync();
-  if (kept_.rootCanvas) {
-    kept_.rootCanvas->ApplyScreenPose();
-    return;
-  }
+void RectTransform::SyncAbove(const Basis& now) const {
+  Refresh(now);
+  if (kept_.parentRect) kept_.parentRect->Sync(now);
+  if (kept_.rootCanvas) kept_.rootCanvas->ApplyScreenPose();
+}
+
+void RectTransform::Sync(const Basis& now) const {
+  SyncAbove(now);
+  if (kept_.rootCanvas) return;
   Vector2 local = XY(transform().localPosition());
   bool moved = !synced_ || !(local == written_);
   if (!moved && kept_.applied) return;  // Apply would write what is there
@@ -191,8 +200,10 @@ Vector2 RectTransform::anchoredPosition() const {
   return anchoredPosition_;
 }
 
+// Sync's own part would work out anchoredPosition from the Transform and write it back; the new
+// value replaces both, so the boxes above are all that need bringing in step.
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-  Sync();
+  SyncAbove();
   anchoredPosition_ = v;
   Apply();
 }
@@ -216,6 +227,13 @@ void RectTransform::SetPivot(Vector2 v) {
 void RectTransform::SetSizeDelta(Vector2 v) {
   Sync();
   Assign(sizeDelta_, v);
+  Apply();
+}
+
+void RectTransform::SetSizeDeltaAndAnchoredPosition(Vector2 size, Vector2 position) {
+  SyncAbove();
+  Assign(sizeDelta_, size);
+  anchoredPosition_ = position;
   Apply();
 }
 
@@ -244,7 +262,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
 }
 
 void RectTransform::SetRectFromParentTopLeft(Vector2 offset, Vector2 boxSize) {
-  Sync();
+  SyncAbove();  // the position is replaced too
   Assign(anchorMin_, {0, 1});
   Assign(anchorMax_, {0, 1});
   Assign(sizeDelta_, boxSize);

@@ -35,6 +35,9 @@ class RectTransform : public Component {
   void SetAnchoredPosition(Vector2 v);
   Vector2 sizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(Vector2 v);
+  // SetSizeDelta(size) then SetAnchoredPosition(position), with one pass over the boxes above
+  // and one write of the Transform (what building a widget does).
+  void SetSizeDeltaAndAnchoredPosition(Vector2 size, Vector2 position);
   // The lower-left and upper-right corners relative to the anchors.
   Vector2 offsetMin() const;
   void SetOffsetMin(Vector2 v);
@@ -63,11 +66,15 @@ class RectTransform : public Component {
   // An answer worked out under one basis holds while the basis stays the same.
   struct Basis {
     uint64_t graph = UINT64_MAX;
-    uint64_t settings = 0;
     uint64_t scale = 0;  // the canvases' scale settings
+    // The graph, settings and scale versions only ever grow, so their sum moves whenever one of
+    // them does: one comparison stands for three (a default basis's sum is never reached).
+    uint64_t versions = UINT64_MAX;
     int width = 0;
     int height = 0;
-    bool operator==(const Basis&) const = default;
+    bool operator==(const Basis& other) const {
+      return versions == other.versions && width == other.width && height == other.height;
+    }
   };
   static Basis CurrentBasis();
   // A canvas setting that scales its boxes took a new value.
@@ -80,10 +87,12 @@ class RectTransform : public Component {
   Vector2 AnchorReference() const;
   // Brings the kept answers below up to date: costs a comparison while the basis stays, and
   // works out again only what a change of the basis reached (see Recheck).
-  void Refresh() const {
-    if (!(kept_.basis == CurrentBasis())) Recheck();
+  void Refresh() const { Refresh(CurrentBasis()); }
+  // now is CurrentBasis(), which a check up the chain does not change.
+  void Refresh(const Basis& now) const {
+    if (!(kept_.basis == now)) Recheck(now);
   }
-  void Recheck() const;
+  void Recheck(const Basis& now) const;
   // Looks at what was found on the parent and on this object; true when an answer changed.
   bool RecheckStructure() const;
   // One of this box's own settings took a new value.
@@ -91,7 +100,13 @@ class RectTransform : public Component {
   // What this box keeps may differ from before: a new stamp tells the boxes below.
   void Changed() const;
   // Brings the Transform and anchoredPosition back in step, ancestors first.
-  void Sync() const;
+  void Sync() const { Sync(CurrentBasis()); }
+  void Sync(const Basis& now) const;
+  // What Sync does before this box's own position: the boxes above, and a root canvas's pose.
+  // Enough before anchoredPosition takes a new value, which replaces what Sync would work out.
+  void SyncAbove() const { SyncAbove(CurrentBasis()); }
+  // now is CurrentBasis(), which bringing boxes in step does not change.
+  void SyncAbove(const Basis& now) const;
   void Apply();
 
   Vector2 anchorMin_{0.5f, 0.5f};
@@ -125,6 +140,7 @@ class RectTransform : public Component {
     uint64_t parentStamp = 0;  // parentRect's stamp when the answers below were worked out
     // This object's canvas, kept the same way on this object's part of the graph.
     uint64_t ownVersion = UINT64_MAX;
+    uint64_t canvasesMade = UINT64_MAX;  // Canvas::madeCount() at the last look
     Ref<Canvas> ownCanvasRef;
     Canvas* ownCanvas = nullptr;
     Canvas* rootCanvas = nullptr;  // ownCanvas when it is a root canvas

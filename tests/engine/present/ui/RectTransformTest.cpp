@@ -240,4 +240,43 @@ TEST_F(RectTransformTest, CanvasAndScreenChangesReachKeptSizes) {
   }
 }
 
+// An object seen without a canvas keeps that answer while objects come and go below it; a canvas
+// added to it later is found (it makes the object's box a root canvas's, covering the screen).
+TEST_F(RectTransformTest, ACanvasAddedToABoxSeenWithoutOneIsFound) {
+  GameObject* holder = GameObject::Create("Holder");
+  RectTransform* box = RectTransform::Of(holder);
+  box->SetSizeDelta({300, 200});
+  RectTransform* child = Fill("Child", holder);
+  EXPECT_EQ(child->size(), Vector2(300, 200));
+  Box("Below", child->gameObject(), {0, 0}, {10, 10});  // the holder's part of the graph changes
+  EXPECT_EQ(child->size(), Vector2(300, 200));
+
+  holder->AddComponent<Canvas>();
+  EXPECT_EQ(box->size(), Vector2(1080, 1920));
+  EXPECT_EQ(child->size(), Vector2(1080, 1920));
+  ExpectRect(child->ScreenRect(), {0, 0, 1080, 1920});
+}
+
+// One call for size and position leaves the box as the two setters one after the other do.
+TEST_F(RectTransformTest, SizeAndPositionTogetherMatchTheTwoSetters) {
+  RectTransform* parent = Box("Parent", canvasObject, {30, -20}, {400, 200});
+  for (bool together : {false, true}) {
+    SCOPED_TRACE(together ? "together" : "one after the other");
+    RectTransform* rt = RectTransform::Of(GameObject::Create("Widget", parent->gameObject()));
+    rt->SetAnchors({0, 1}, {0.5f, 1});
+    rt->SetPivot({0.25f, 1});
+    rt->transform().SetLocalPosition({7, 9, 3});  // moved by hand before: both replace the position
+    if (together) {
+      rt->SetSizeDeltaAndAnchoredPosition({50, 60}, {-10, -15});
+    } else {
+      rt->SetSizeDelta({50, 60});
+      rt->SetAnchoredPosition({-10, -15});
+    }
+    EXPECT_EQ(rt->sizeDelta(), Vector2(50, 60));
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(-10, -15));
+    EXPECT_EQ(rt->transform().localPosition(), Vector3(-160, 85, 3));
+    ExpectRect(rt->ScreenRect(), {347.5f, 965, 250, 60});
+  }
+}
+
 }  // namespace

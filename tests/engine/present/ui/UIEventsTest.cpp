@@ -227,4 +227,17 @@ TEST_F(UIEventsTest, TouchesReachTheUIWithoutAnEventSystemInTheScene) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A group that lets touches through still counts when its original is gone, and a gone group
+// counts for nothing.
+TEST_F(UIEventsTest, CopiedAndDestroyedGroupsAreSeenByTheHitTest) {
+  Image* image = ImageBox("Panel", canvasObject, {0, 0}, {200, 200});
+  image->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+  EXPECT_EQ(UIEvents::Raycast(ScreenPoint({0, 0})), nullptr);
+  GameObject* copy = Objects::Clone(image->gameObject(), canvasObject);
+  Objects::DestroyImmediate(image->gameObject());
+  EXPECT_EQ(UIEvents::Raycast(ScreenPoint({0, 0})), nullptr);
+  Objects::DestroyImmediate(copy->GetComponent<CanvasGroup>());
+  EXPECT_EQ(UIEvents::Raycast(ScreenPoint({0, 0})), copy);
+}
+
 }  // namespace
