@@ -8,10 +8,21 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+// The id of a tween that was given none.
+const std::string kNoId;
+}  // namespace
+
+Tween::Rare& Tween::rare() {
+  if (!rare_) rare_ = std::make_unique<Rare>();
+  return *rare_;
+}
+
+const std::string& Tween::id() const { return rare_ ? rare_->id : kNoId; }
 
 TweenHandle Tween::SetEase(Ease ease) {
   ease_ = ease;
-  curve_ = nullptr;
+  if (rare_) rare_->curve = nullptr;
   return shared_from_this();
 }
 
@@ -22,7 +33,7 @@ TweenHandle Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) 
 }
 
 TweenHandle Tween::SetEase(EaseFunction curve) {
-  curve_ = std::move(curve);
+  rare().curve = std::move(curve);
   return shared_from_this();
 }
 
@@ -70,7 +81,7 @@ TweenHandle Tween::SetAutoKill(bool autoKill) {
 }
 
 TweenHandle Tween::SetId(std::string id) {
-  id_ = std::move(id);
+  rare().id = std::move(id);
   return shared_from_this();
 }
 
@@ -80,19 +91,27 @@ TweenHandle Tween::SetTarget(const void* key) {
 }
 
 TweenHandle Tween::SetTarget(Transform* transform) {
+  Target(transform);
+  return shared_from_this();
+}
+
+TweenHandle Tween::SetTarget(Object* object) {
+  Target(object);
+  return shared_from_this();
+}
+
+void Tween::Target(Transform* transform) {
   target_ = transform;
   if (transform) {
     ownerKey_ = transform->gameObject();
     Link(transform->gameObject());
   }
-  return shared_from_this();
 }
 
-TweenHandle Tween::SetTarget(Object* object) {
+void Tween::Target(Object* object) {
   target_ = object;
   if (auto* component = dynamic_cast<Component*>(object)) ownerKey_ = component->gameObject();
   Link(object);
-  return shared_from_this();
 }
 
 TweenHandle Tween::SetLink(Object* owner) {
@@ -107,17 +126,17 @@ void Tween::Link(Object* owner) {
 }
 
 TweenHandle Tween::OnStart(TweenCallback fn) {
-  onStart_ = std::move(fn);
+  rare().onStart = std::move(fn);
   return shared_from_this();
 }
 
 TweenHandle Tween::OnUpdate(TweenCallback fn) {
-  onUpdate_ = std::move(fn);
+  rare().onUpdate = std::move(fn);
   return shared_from_this();
 }
 
 TweenHandle Tween::OnStepComplete(TweenCallback fn) {
-  onStepComplete_ = std::move(fn);
+  rare().onStepComplete = std::move(fn);
   return shared_from_this();
 }
 
@@ -127,7 +146,7 @@ TweenHandle Tween::OnComplete(TweenCallback fn) {
 }
 
 TweenHandle Tween::OnKill(TweenCallback fn) {
-  onKill_ = std::move(fn);
+  rare().onKill = std::move(fn);
   return shared_from_this();
 }
 
@@ -180,12 +199,19 @@ void Tween::Die() {
   ++ended_;
   playing_ = false;
   OnKilled();
-  Fire(onKill_);
+  FireRare(&Rare::onKill);
 }
 
 void Tween::Release() {
-  onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = onKill_ = nullptr;
-  curve_ = nullptr;
+  // One at a time, in the order they have always gone: a chained assignment would copy each
+  // emptied function into the next.
+  if (rare_) rare_->onKill = nullptr;
+  onComplete_ = nullptr;
+  if (!rare_) return;
+  rare_->onStepComplete = nullptr;
+  rare_->onUpdate = nullptr;
+  rare_->onStart = nullptr;
+  rare_->curve = nullptr;
 }
 
 int Tween::KillMatching(const void* key, bool complete) {
@@ -216,11 +242,6 @@ float Tween::ElapsedPercentage(bool includeLoops) const {
   if (complete_) return 1;
   if (includeLoops && loops_ > 0) return (static_cast<float>(loop_) + fraction_) / static_cast<float>(loops_);
   return fraction_;
-}
-
-float Tween::EasedAt(int loop, float fraction) const {
-  if (loopType_ == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
-  return curve_ ? curve_(fraction) : Evaluate(ease_, fraction, overshoot_, period_);
 }
 
 bool Tween::Matches(const void* key) const {
@@ -280,7 +301,7 @@ void Tween::Goto(double elapsed) {
   }
   if (!started_) {
     started_ = true;
-    if (!Fire(onStart_)) return;
+    if (!FireRare(&Rare::onStart)) return;
   }
 
   const bool endless = loops_ < 0;
@@ -309,10 +330,10 @@ void Tween::Goto(double elapsed) {
   Advance(loop_, fraction_, loop, fraction);
   loop_ = loop;
   fraction_ = fraction;
-  if (!Fire(onUpdate_)) return;
+  if (!FireRare(&Rare::onUpdate)) return;
   int completedNow = done ? loops : loop;
-  for (int i = completedBefore; i < completedNow && onStepComplete_; ++i) {
-    if (!Fire(onStepComplete_)) return;
+  for (int i = completedBefore; i < completedNow && rare_ && rare_->onStepComplete; ++i) {
+    if (!Fire(rare_->onStepComplete)) return;
   }
   if (!done) {
     complete_ = false;

@@ -92,7 +92,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float Elapsed(bool includeLoops = true) const;
   // 0..1 of all loops (includeLoops) or of the current loop.
   float ElapsedPercentage(bool includeLoops = true) const;
-  const std::string& id() const { return id_; }
+  const std::string& id() const;
   const void* target() const { return target_; }
   bool unscaled() const { return unscaled_; }
 
@@ -114,8 +114,13 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Alive and on the key (itself or a nested tween).
   virtual bool Involves(const void* key) const { return active_ && Matches(key); }
 
-  // The eased progress at a point, with yoyo loops running backwards.
-  float EasedAt(int loop, float fraction) const;
+  // The eased progress at a point, with yoyo loops running backwards. Inline: every step of
+  // every tween asks it.
+  float EasedAt(int loop, float fraction) const {
+    if (loopType_ == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
+    if (rare_ && rare_->curve) return rare_->curve(fraction);
+    return Evaluate(ease_, fraction, overshoot_, period_);
+  }
   bool Matches(const void* key) const;
   void MarkPrepared() { prepared_ = true; }
   bool prepared() const { return prepared_; }
@@ -132,6 +137,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool Alive();
   // Runs a callback; false when the tween died inside it.
   bool Fire(const TweenCallback& fn);
+  // What SetTarget does, without making a handle to return.
+  void Target(Transform* transform);
+  void Target(Object* object);
 
  private:
   friend class Tweens;
@@ -152,23 +160,34 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Ease ease_ = kDefaultEase;
   float overshoot_ = kDefaultOvershoot;
   float period_ = 0;
-  EaseFunction curve_;
   bool unscaled_ = false;
   bool relative_ = false;
   bool from_ = false;
   bool fromRelative_ = false;
   bool speedBased_ = false;
   bool autoKill_ = true;
-  std::string id_;
+  bool linked_ = false;  // life_ was given an object
   const void* target_ = nullptr;
   const void* ownerKey_ = nullptr;  // the object that owns the target (a key, never read)
   Ref<Object> life_;
-  bool linked_ = false;
   // Object::destroyedCount() when life_ was last seen alive: while nothing has been destroyed
   // since, it still is, and the handle need not be looked up on every step.
   uint64_t seenAlive_ = UINT64_MAX;
 
-  TweenCallback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
+  // What few tweens are given, kept apart and made on first use: a tween without it is about
+  // 200 bytes smaller, and has five functions and a string fewer to build and to let go.
+  struct Rare {
+    EaseFunction curve;
+    std::string id;
+    TweenCallback onStart, onUpdate, onStepComplete, onKill;
+  };
+  Rare& rare();
+  // Runs one of the callbacks kept apart: without them there is none, and the answer is
+  // whether the tween is alive, as Fire gives for an empty callback.
+  bool FireRare(TweenCallback Rare::*callback) { return rare_ ? Fire((*rare_).*callback) : active_; }
+
+  std::unique_ptr<Rare> rare_;
+  TweenCallback onComplete_;  // given to most tweens
 
   bool active_ = true;
   bool playing_ = true;

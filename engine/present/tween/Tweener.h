@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/present/tween/Tween.h"
@@ -8,14 +9,30 @@
 
 namespace engine {
 
-// A tween of one value read through a getter and written through a setter. Plain tweens
-// interpolate start -> end; shaped ones (punch, shake, jump, path) compute the value from the
-// eased progress themselves.
+// How a tweener reads and writes its value: here through a getter and a setter of any kind.
+// A builder that knows its value's home may give a plainer access of the same shape (Get, Set,
+// Release), which costs no std::function to build or to call on every step.
 template <class T>
+struct FunctionAccess {
+  std::function<T()> getter;
+  std::function<void(T)> setter;
+
+  T Get() const { return getter(); }
+  void Set(T value) const {
+    if (setter) setter(value);
+  }
+  void Release() {
+    getter = nullptr;
+    setter = nullptr;
+  }
+};
+
+// A tween of one value read and written through its access. Plain tweens interpolate
+// start -> end; shaped ones (punch, shake, jump, path) compute the value from the eased
+// progress themselves.
+template <class T, class Access = FunctionAccess<T>>
 class Tweener final : public Tween {
  public:
-  using Getter = std::function<T()>;
-  using Setter = std::function<void(T)>;
   // Eased progress in, value out. Must give the start at 0 and the end at 1 unless the shape
   // returns somewhere else on purpose (a punch comes back to its start).
   using Shape = std::function<T(const T& start, const T& end, float eased)>;
@@ -25,23 +42,26 @@ class Tweener final : public Tween {
   // The distance a speed-based tween covers.
   using Measure = std::function<float(const T& start, const T& end)>;
 
-  Tweener(Getter getter, Setter setter, T end, float duration)
-      : getter_(std::move(getter)), setter_(std::move(setter)), end_(std::move(end)) {
+  Tweener(Access access, T end, float duration) : access_(std::move(access)), end_(std::move(end)) {
     SetDuration(duration);
   }
 
   void SetShape(Shape shape, Adjust adjust = {}, Measure measure = {}) {
-    shape_ = std::move(shape);
-    adjust_ = std::move(adjust);
-    measure_ = std::move(measure);
+    if (!shaping_) shaping_ = std::make_unique<Shaping>();
+    shaping_->shape = std::move(shape);
+    shaping_->adjust = std::move(adjust);
+    shaping_->measure = std::move(measure);
   }
+
+  // SetTarget without the handle it returns, for the builders (they hold one already).
+  using Tween::Target;
 
   const T& startValue() const { return start_; }
   const T& endValue() const { return end_; }
 
  protected:
   void Prepare() override {
-    start_ = getter_();
+    start_ = access_.Get();
     if (from()) {
       T given = fromRelative() ? TweenMath::Add(start_, end_) : end_;
       end_ = start_;
@@ -49,10 +69,13 @@ class Tweener final : public Tween {
     } else if (relative()) {
       end_ = TweenMath::Add(start_, end_);
     }
-    if (adjust_) adjust_(start_, end_, relative() || fromRelative());
+    if (shaping_ && shaping_->adjust) shaping_->adjust(start_, end_, relative() || fromRelative());
     first_ = ValueAt(0);
     last_ = ValueAt(1);
-    if (speedBased()) SetDurationFromSpeed(measure_ ? measure_(start_, end_) : TweenMath::Distance(start_, end_));
+    if (speedBased()) {
+      SetDurationFromSpeed(shaping_ && shaping_->measure ? shaping_->measure(start_, end_)
+                                                         : TweenMath::Distance(start_, end_));
+    }
   }
 
   void Advance(int, float, int toLoop, float toFraction) override { Apply(toLoop, EasedAt(toLoop, toFraction)); }
@@ -60,27 +83,35 @@ class Tweener final : public Tween {
 
   void Release() override {
     Tween::Release();
-    getter_ = nullptr;
-    setter_ = nullptr;
-    shape_ = nullptr;
-    adjust_ = nullptr;
-    measure_ = nullptr;
+    access_.Release();
+    if (!shaping_) return;
+    shaping_->shape = nullptr;
+    shaping_->adjust = nullptr;
+    shaping_->measure = nullptr;
   }
 
  private:
-  T ValueAt(float eased) const { return shape_ ? shape_(start_, end_, eased) : TweenMath::Lerp(start_, end_, eased); }
+  T ValueAt(float eased) const {
+    if (shaping_ && shaping_->shape) return shaping_->shape(start_, end_, eased);
+    return TweenMath::Lerp(start_, end_, eased);
+  }
 
   void Apply(int loop, float eased) {
     T value = ValueAt(eased);
     if (incremental() && loop > 0) value = TweenMath::Shift(value, first_, last_, loop);
-    if (setter_) setter_(value);
+    access_.Set(value);
   }
 
-  Getter getter_;
-  Setter setter_;
-  Shape shape_;
-  Adjust adjust_;
-  Measure measure_;
+  // Only shaped tweens have one, made by SetShape: the plain ones (nearly all) carry no empty
+  // functions.
+  struct Shaping {
+    Shape shape;
+    Adjust adjust;
+    Measure measure;
+  };
+
+  Access access_;
+  std::unique_ptr<Shaping> shaping_;
   T start_{};
   T end_;
   T first_{};

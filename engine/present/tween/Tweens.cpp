@@ -50,28 +50,43 @@ constexpr Channel kLocalEuler{&Transform::localEulerAngles, &Transform::SetLocal
 
 // Tweens come and go by the hundred in a level, nearly all of a few sizes: their memory comes
 // from the objects' pool, and a block goes back to it once the last handle to its tween has gone.
-template <class T>
-std::shared_ptr<Tweener<T>> Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-  return std::allocate_shared<Tweener<T>>(PoolAllocator<Tweener<T>>(), std::move(getter), std::move(setter), end,
-                                          duration);
+template <class T, class Access>
+std::shared_ptr<Tweener<T, Access>> MakeWith(Access access, T end, float duration) {
+  return std::allocate_shared<Tweener<T, Access>>(PoolAllocator<Tweener<T, Access>>(), std::move(access), end,
+                                                  duration);
 }
 
-// Tweens of a transform target it, and so die with its object. The accessors capture two
-// pointers only (c is one of the channels above), small enough to live inside the
-// std::function without an allocation.
-std::shared_ptr<Tweener<Vector3>> VectorOf(Transform& t, const Channel& c, Vector3 end, float duration) {
-  Transform* target = &t;
-  const Channel* channel = &c;
-  auto tween = Make<Vector3>([target, channel] { return (target->*channel->get)(); },
-                             [target, channel](Vector3 v) { (target->*channel->set)(v); }, end, duration);
-  tween->SetTarget(&t);
+template <class T>
+std::shared_ptr<Tweener<T>> Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+  return MakeWith(FunctionAccess<T>{std::move(getter), std::move(setter)}, end, duration);
+}
+
+// A channel of a transform, read and written straight through its accessors: two pointers to
+// keep and no std::function to build or to call on every step. The tween targets the transform,
+// so it dies with its object and a dead tween is never stepped; Release forgets the transform
+// all the same, as the function access drops its setter.
+struct ChannelAccess {
+  Transform* target;
+  const Channel* channel;
+
+  Vector3 Get() const { return (target->*channel->get)(); }
+  void Set(Vector3 v) const {
+    if (target) (target->*channel->set)(v);
+  }
+  void Release() { target = nullptr; }
+};
+using ChannelTweener = Tweener<Vector3, ChannelAccess>;
+
+// Tweens of a transform target it, and so die with its object.
+std::shared_ptr<ChannelTweener> VectorOf(Transform& t, const Channel& c, Vector3 end, float duration) {
+  auto tween = MakeWith(ChannelAccess{&t, &c}, end, duration);
+  tween->Target(&t);
   return tween;
 }
 
 float& AxisOf(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-// One axis of a channel. The accessors capture the transform and one of the constants below,
-// two pointers, so that they too fit inside the std::function.
+// One axis of a channel.
 struct AxisChannel {
   const Channel* channel;
   int axis;
@@ -80,21 +95,27 @@ constexpr AxisChannel kPositionAxes[3]{{&kPosition, 0}, {&kPosition, 1}, {&kPosi
 constexpr AxisChannel kLocalPositionAxes[3]{{&kLocalPosition, 0}, {&kLocalPosition, 1}, {&kLocalPosition, 2}};
 constexpr AxisChannel kLocalScaleAxes[3]{{&kLocalScale, 0}, {&kLocalScale, 1}, {&kLocalScale, 2}};
 
-std::shared_ptr<Tweener<float>> AxisOf(Transform& t, const AxisChannel& a, float end, float duration) {
-  Transform* target = &t;
-  const AxisChannel* along = &a;
-  auto tween = Make<float>(
-      [target, along] {
-        Vector3 v = (target->*along->channel->get)();
-        return AxisOf(v, along->axis);
-      },
-      [target, along](float x) {
-        Vector3 v = (target->*along->channel->get)();
-        AxisOf(v, along->axis) = x;
-        (target->*along->channel->set)(v);
-      },
-      end, duration);
-  tween->SetTarget(&t);
+// One axis of a channel of a transform, kept as ChannelAccess keeps its channel.
+struct AxisAccess {
+  Transform* target;
+  const AxisChannel* along;
+
+  float Get() const {
+    Vector3 v = (target->*along->channel->get)();
+    return AxisOf(v, along->axis);
+  }
+  void Set(float x) const {
+    if (!target) return;
+    Vector3 v = (target->*along->channel->get)();
+    AxisOf(v, along->axis) = x;
+    (target->*along->channel->set)(v);
+  }
+  void Release() { target = nullptr; }
+};
+
+std::shared_ptr<Tweener<float, AxisAccess>> AxisOf(Transform& t, const AxisChannel& a, float end, float duration) {
+  auto tween = MakeWith(AxisAccess{&t, &a}, end, duration);
+  tween->Target(&t);
   return tween;
 }
 
@@ -216,7 +237,7 @@ int Tweens::Kill(const void* target, bool complete) {
 
 int Tweens::KillById(std::string_view id, bool complete) {
   return KillWhere([&](Tween& t) {
-    if (t.id_ != id) return 0;
+    if (t.id() != id) return 0;
     t.Kill(complete);
     return 1;
   });
@@ -283,7 +304,7 @@ TweenHandle Tweens::ScaleZ(Transform& t, float to, float duration) {
 }
 
 namespace {
-std::shared_ptr<Tweener<Vector3>> RotationOf(Transform& t, const Channel& c, Vector3 euler, float duration, RotateMode mode) {
+std::shared_ptr<ChannelTweener> RotationOf(Transform& t, const Channel& c, Vector3 euler, float duration, RotateMode mode) {
   auto tween = VectorOf(t, c, euler, duration);
   if (mode == RotateMode::Fast) {
     tween->SetShape({}, [](Vector3& start, Vector3& end, bool) {
@@ -323,7 +344,7 @@ TweenHandle Turn(Transform& t, float duration, std::function<Vector3(float)> off
     return start * Quaternion::Euler(offset(e));
   });
   tween->SetEase(Ease::Linear);
-  tween->SetTarget(&t);
+  tween->Target(&t);
   return tween;
 }
 
@@ -426,19 +447,22 @@ TweenHandle Tweens::PathLocal(Transform& t, std::vector<Vector3> points, float d
 TweenHandle Tweens::Fade(SpriteRenderer& sprite, float alpha, float duration) {
   auto tween =
       Make<float>([&sprite] { return sprite.alpha(); }, [&sprite](float a) { sprite.SetAlpha(a); }, alpha, duration);
-  return Register(tween->SetTarget(&sprite));
+  tween->Target(&sprite);
+  return Register(std::move(tween));
 }
 
 TweenHandle Tweens::Tint(SpriteRenderer& sprite, Color color, float duration) {
   auto tween =
       Make<Color>([&sprite] { return sprite.color(); }, [&sprite](Color c) { sprite.SetColor(c); }, color, duration);
-  return Register(tween->SetTarget(&sprite));
+  tween->Target(&sprite);
+  return Register(std::move(tween));
 }
 
 TweenHandle Tweens::Fade(Graphic& graphic, float alpha, float duration) {
   auto tween =
       Make<float>([&graphic] { return graphic.alpha(); }, [&graphic](float a) { graphic.SetAlpha(a); }, alpha, duration);
-  return Register(tween->SetTarget(&graphic));
+  tween->Target(&graphic);
+  return Register(std::move(tween));
 }
 
 // --- any value ---

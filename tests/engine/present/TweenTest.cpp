@@ -141,6 +141,31 @@ TEST_F(TweenTest, KillByIdAndKillAll) {
   EXPECT_EQ(completes, 1);
 }
 
+TEST_F(TweenTest, TheRarerSettingsWorkWhetherATweenHasThemOrNot) {
+  // One tween gets a curve that a named ease then replaces, an id and the rarer callbacks;
+  // the other gets none of them and still answers an empty id, by which it is found.
+  std::vector<std::string> calls;
+  float a = 0;
+  TweenHandle rich = Tweens::Float(0, 1, 1, [&](float v) { a = v; })
+                         ->SetEase([](float t) { return t * t; })
+                         ->SetId("rich")
+                         ->OnStart([&] { calls.push_back("start"); })
+                         ->OnStepComplete([&] { calls.push_back("step"); })
+                         ->OnKill([&] { calls.push_back("kill"); })
+                         ->SetEase(Ease::Linear);
+  TweenHandle plain = Tweens::Float(0, 1, 1, [](float) {});
+  Step(30);
+  EXPECT_NEAR(a, 0.5f, 1e-4f) << "the named ease replaced the curve";
+  EXPECT_EQ(rich->id(), "rich");
+  EXPECT_EQ(plain->id(), "");
+  EXPECT_EQ(Tweens::KillById(""), 1);
+  EXPECT_FALSE(plain->IsActive());
+  EXPECT_TRUE(rich->IsActive());
+  Step(30);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"start", "step", "kill"}));
+}
+
 TEST_F(TweenTest, LoopTypesAndCounts) {
   struct Case {
     LoopType type;
