@@ -11,22 +11,13 @@ namespace engine {
 
 // Base of everything that lives in the scene graph (objects and components). Each one has a
 // slot in the ObjectTable; handles (Ref<T>) go through that slot, so a destroyed object reads
-// as null through every handle instead of dangling.
-class Object {
+// as null through every handle instead of dangling. They come from the object pool: made and
+// destroyed by the thousand, they would each cost the general heap far more.
+class Object : public Pooled {
  public:
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
-
-  // Objects and components come from the object pool: made and destroyed by the thousand, they
-  // would each cost the general heap far more. Deleting through the virtual destructor hands
-  // back the size of the whole object. An over-aligned type goes to the general heap.
-  static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
-  static void operator delete(void* block, std::size_t size) { ObjectPool::Release(block, size); }
-  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-  static void operator delete(void* block, std::size_t size, std::align_val_t align) {
-    ::operator delete(block, size, align);
-  }
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace engine {
 
-// Memory for scene objects and components (Object's own operator new and delete) and for tweens
-// (PoolAllocator, below). A play makes and destroys them by the thousand, mostly of a few sizes; the general heap spends a few hundred
+// Memory for what a play makes and destroys by the thousand, mostly of a few sizes: scene
+// objects and components, step frames and records, kept world poses (through Pooled, below) and
+// tweens and child lists (through PoolAllocator). The general heap spends a few hundred
 // instructions on each such block, this pool a few: each size (in steps of 16 bytes, up to
 // kLargest) keeps the blocks let go of in a list of its own and hands them out again, and new
 // blocks are cut one after the other from slabs taken from the system. Blocks are never given
@@ -28,6 +30,18 @@ class ObjectPool {
 
   static void* Allocate(size_t size);
   static void Release(void* block, size_t size);
+};
+
+// A base that gives a type the pool's operator new and delete. Deleting through a virtual
+// destructor hands back the size of the whole object. An over-aligned type goes to the general
+// heap.
+struct Pooled {
+  static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) { ObjectPool::Release(block, size); }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* block, std::size_t size, std::align_val_t align) {
+    ::operator delete(block, size, align);
+  }
 };
 
 // The pool as an allocator, for std::allocate_shared: a shared block goes back to the pool when

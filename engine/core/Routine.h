@@ -23,15 +23,12 @@ class Routine {
     void await_resume() const noexcept {}
   };
 
-  struct promise_type {
+  // Frames come from the object pool: a play starts steps by the hundred, of a few sizes, and
+  // each frame is let go of with the size it was made with. Steps live on the main thread only,
+  // as the pool does.
+  struct promise_type : Pooled {
     std::coroutine_handle<> continuation;
     std::exception_ptr exception;
-
-    // Frames come from the object pool: a play starts steps by the hundred, of a few sizes, and
-    // each frame is let go of with the size it was made with (the pool's blocks are aligned as
-    // the heap's). Steps live on the main thread only, as the pool does.
-    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
-    static void operator delete(void* frame, std::size_t size) { ObjectPool::Release(frame, size); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

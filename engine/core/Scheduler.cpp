@@ -27,13 +27,8 @@ struct Scheduler::Wait {
 namespace {
 
 // Steps and calls are made by the hundred, of one size each: their records come from the object
-// pool (main thread only, as the scheduler is).
-struct Pooled {
-  static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
-  static void operator delete(void* block, std::size_t size) { ObjectPool::Release(block, size); }
-};
-
-// What a pass over the steps reads for each one comes first.
+// pool (main thread only, as the scheduler is). What a pass over the steps reads for each one
+// comes first.
 struct Step : Pooled {
   bool running = false;
   bool stopRequested = false;
@@ -205,13 +200,13 @@ size_t* WaitCount(WaitKind kind) {
   }
 }
 
-// Lowers the bound of the timed waits to cover step's wait, when it is one.
-void NoteDeadline(const Step& step) {
+// Lowers the bound of the timed waits to cover a wait of kind until deadlineNs, when it is one.
+void NoteDeadline(WaitKind kind, int64_t deadlineNs) {
   State& s = S();
-  if (step.wait.kind == WaitKind::Seconds) {
-    s.earliestDeadlineNs = std::min(s.earliestDeadlineNs, step.wait.deadlineNs);
-  } else if (step.wait.kind == WaitKind::Realtime) {
-    s.earliestRealtimeNs = std::min(s.earliestRealtimeNs, step.wait.deadlineNs);
+  if (kind == WaitKind::Seconds) {
+    s.earliestDeadlineNs = std::min(s.earliestDeadlineNs, deadlineNs);
+  } else if (kind == WaitKind::Realtime) {
+    s.earliestRealtimeNs = std::min(s.earliestRealtimeNs, deadlineNs);
   }
 }
 
@@ -359,7 +354,7 @@ void RunSteps() {
       Resume(step);
       now = Now::Read();
     } else if (frame) {
-      NoteDeadline(step);
+      NoteDeadline(step.wait.kind, step.wait.deadlineNs);
     }
   }
   DropFinished();
@@ -380,10 +375,8 @@ Scheduler::Wait& BeginWait(WaitKind kind) {
 }
 
 void BeginTimedWait(WaitKind kind, int64_t deadlineNs) {
-  State& s = S();
   BeginWait(kind).deadlineNs = deadlineNs;
-  int64_t& earliest = kind == WaitKind::Realtime ? s.earliestRealtimeNs : s.earliestDeadlineNs;
-  earliest = std::min(earliest, deadlineNs);
+  NoteDeadline(kind, deadlineNs);
 }
 
 }  // namespace

@@ -69,9 +69,10 @@ void Transform::Forget() {
   for (Transform* child : children_) child->Moved();
 }
 
-void Transform::TreeChanged() {
-  uint64_t stamp = ++Object::graphVersion_;
-  for (Transform* t = this; t; t = t->parent_) t->treeVersion_ = stamp;
+void Transform::TreeChanged() { StampTree(++Object::graphVersion_); }
+
+void Transform::StampTree(uint64_t stamp) {
+  for (Transform* t = this; t && t->treeVersion_ != stamp; t = t->parent_) t->treeVersion_ = stamp;
 }
 
 // A first child gets room for four: the pool's 32-byte blocks hold four pointers anyway, and

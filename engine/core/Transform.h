@@ -96,6 +96,9 @@ class Transform {
   void AddChild(Transform* child);
   // Something in this object's part of the graph changed: this and every object above it.
   void TreeChanged();
+  // This one and those above take stamp as their tree version. A walk stops where one before it
+  // with the same stamp went, since all above has it too (a fresh stamp walks to the root).
+  void StampTree(uint64_t stamp);
 
   // World answers are kept until this pose or one above it changes. A kept answer here means
   // the same answer is kept by every parent, so a change stops where nothing is kept.
@@ -113,9 +116,7 @@ class Transform {
   // The kept world answers, in a block of their own made when first asked for: most objects
   // (UI boxes, sprites under a parent that is never asked) never need one, and every object
   // carries a transform. Pooled like objects, since it comes and goes with them.
-  struct WorldPose {
-    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) { ObjectPool::Release(block, size); }
+  struct WorldPose : Pooled {
     Quaternion rotation;
     Vector3 scale;
     Matrix4x4 matrix;

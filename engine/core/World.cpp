@@ -22,7 +22,11 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return World::Get().CreateObject(std::move(name), parent);
 }
 
-void GameObject::SetActive(bool active) { World::Get().SetActive(this, active); }
+// A switch to the state the object already has changes nothing: it is passed over before the
+// world is looked up (panels switch their parts to where they are on every refresh).
+void GameObject::SetActive(bool active) {
+  if (active != activeSelf_) World::Get().SetActive(this, active);
+}
 
 namespace {
 // Every tag given so far; a deque keeps each where it is as more are added.
@@ -351,9 +355,7 @@ void World::DestroyObjectNow(GameObject* root) {
     if (!o) continue;
     bool retired = false;
     for (auto& c : o->components_) retired |= Unlist(c.get());
-    if (retired) {
-      for (Transform* t = &o->transform_; t && t->treeVersion_ != stamp; t = t->parent_) t->treeVersion_ = stamp;
-    }
+    if (retired) o->transform_.StampTree(stamp);
     o->Unregister();
     // Free later: the caller may still be running inside one of these components.
     deadObjects_.push_back(std::move(objects_[o->slot_]));

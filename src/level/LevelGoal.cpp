@@ -417,13 +417,11 @@ void LevelGoal::UpdateGoaldsText(bool first) {
     int32_t& counter = levelData.*kLevelDataGoals[i];
     if (counter >= 1) continue;
     counter = 0;
-    // Most slots were closed at an earlier update: a switch to the state it has is no call.
-    engine::Text* text = GoalText(i);
-    if (text && text->gameObject()->activeSelf()) text->gameObject()->SetActive(false);
+    if (engine::Text* text = GoalText(i)) text->gameObject()->SetActive(false);
     if (inMainMenu && kSlots[i].skipIconInMainMenu) continue;
     engine::GameObject* icon = rightIcons[static_cast<size_t>(kSlots[i].icon)].Get();
     if (!icon) continue;
-    if (!icon->activeSelf()) icon->SetActive(true);
+    icon->SetActive(true);
     engine::Image* image = SlotImage(static_cast<size_t>(kSlots[i].icon), *icon);
     if (image && image->alpha() > kDoneAlpha) engine::Tweens::Fade(*image, kDoneAlpha, kDoneFade);
   }

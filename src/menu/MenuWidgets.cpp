@@ -39,8 +39,7 @@ GameObject* MenuWidgets::Fill(const std::string& name, GameObject* parent, engin
 GameObject* MenuWidgets::Box(const std::string& name, GameObject* parent, Vector2 size, Vector2 position) {
   GameObject* box = GameObject::Create(name, parent);
   RectTransform* rect = RectTransform::Of(box);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
+  rect->SetSizeDeltaAndAnchoredPosition(size, position);
   return box;
 }
 
