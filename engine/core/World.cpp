@@ -342,10 +342,7 @@ void World::DestroyObjectNow(GameObject* root) {
     Scheduler::StopAll(o);
     Scheduler::CancelAll(o);
   }
-  if (!root->destroyed()) {
-    root->transform_.DetachFromParent();
-    RefreshActive(root);
-  }
+  CutLinksAcrossTheEdge(objs);
   // The components leave with one stamp for the whole tree: what lies above a component that
   // goes gets it once. A walk up stops at an object an earlier walk of this loop already stamped,
   // since that one's ancestors have it too; no hook runs in between that could read or move them.
@@ -360,6 +357,29 @@ void World::DestroyObjectNow(GameObject* root) {
     // Free later: the caller may still be running inside one of these components.
     deadObjects_.push_back(std::move(objects_[o->slot_]));
     ++objectHoles_;
+  }
+}
+
+// Hooks may have moved objects across the dying tree's edge, or made new ones inside it. What
+// dies leaves its live parent (the root always had one of those, if any), and what lives leaves
+// its dying parent for the top of the scene: else a survivor keeps a pointer to freed memory.
+void World::CutLinksAcrossTheEdge(const std::vector<Ref<GameObject>>& objs) {
+  for (const auto& r : objs) {
+    GameObject* o = r.Get();
+    if (!o) continue;
+    Transform& t = o->transform_;
+    if (t.parent_ && !t.parent_->gameObject()->dying_) {
+      t.DetachFromParent();
+      RefreshActive(o);
+    }
+    for (size_t i = t.children_.size(); i-- > 0;) {
+      if (i >= t.children_.size()) continue;  // a hook run by the move took more than one
+      GameObject* child = t.children_[i]->gameObject();
+      if (child->dying_) continue;
+      Log::Warning("'" + child->name() + "' was put under '" + o->name() +
+                   "' while that was being destroyed: it stays, at the top of the scene");
+      child->transform_.SetParent(nullptr);
+    }
   }
 }
 

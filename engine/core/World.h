@@ -82,6 +82,7 @@ class World {
   void CollectTree(GameObject* root, std::vector<GameObject*>& out);
   void DestroyComponentNow(Component* c);
   void DestroyObjectNow(GameObject* o);
+  void CutLinksAcrossTheEdge(const std::vector<Ref<GameObject>>& objs);
   // A component leaves: destroyed, out of the lists by type (the frame lists drop it at the
   // sweep), and its object and those above it see their part of the graph change.
   void Retire(Component* c);

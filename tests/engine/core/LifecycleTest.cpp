@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,64 @@ TEST_F(LifecycleTest, DestroyFromOwnOnDestroyDoesNotRecurse) {
   Objects::DestroyImmediate(go);
   Step();
   SUCCEED();
+}
+
+// Hooks that run while a tree goes may move objects across its edge or make new ones inside it.
+// Nothing live may be left pointing into the freed tree, nor the tree into anything live.
+TEST_F(LifecycleTest, ObjectsMovedAcrossADyingTreesEdgeByItsHooksKeepNoLinkToIt) {
+  struct Hooked : Component {
+    std::function<void(GameObject*)> onDisable, onDestroy;
+    void OnDisable() override {
+      if (onDisable) onDisable(gameObject());
+    }
+    void OnDestroy() override {
+      if (onDestroy) onDestroy(gameObject());
+    }
+  };
+  GameObject* keeper = GameObject::Create("Keeper");
+  GameObject* outsider = GameObject::Create("Outsider");
+  outsider->transform().SetPosition({3, 4, 0});
+  GameObject* made = nullptr;
+  struct Case {
+    const char* what;
+    std::function<void(Hooked&)> arm;
+    const char* warning;  // what the log says of a survivor, if any
+  };
+  const Case cases[] = {
+      {"a dying child moves under a live object",
+       [&](Hooked& h) { h.onDestroy = [&](GameObject* self) { self->transform().SetParent(&keeper->transform()); }; },
+       nullptr},
+      {"a live object moves under a dying one",
+       [&](Hooked& h) { h.onDisable = [&](GameObject* self) { outsider->transform().SetParent(&self->transform()); }; },
+       "'Outsider' was put under 'Child' while that was being destroyed"},
+      {"a new object is made under a dying one",
+       [&](Hooked& h) { h.onDestroy = [&](GameObject* self) { made = GameObject::Create("Spark", self); }; },
+       "'Spark' was put under 'Child' while that was being destroyed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Log::Clear();
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", root);
+    c.arm(*child->AddComponent<Hooked>());
+    Ref<GameObject> childRef(child);
+    Objects::DestroyImmediate(root);
+    Step();
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(keeper->transform().childCount(), 0);
+    EXPECT_EQ(outsider->transform().parent(), nullptr);
+    EXPECT_EQ(outsider->transform().position(), Vector3(3, 4, 0)) << "it keeps its place in the world";
+    EXPECT_TRUE(outsider->activeInHierarchy());
+    EXPECT_EQ(Log::Contains("being destroyed"), c.warning != nullptr);
+    if (c.warning) {
+      EXPECT_TRUE(Log::Contains(c.warning));
+    }
+    if (made) {
+      EXPECT_EQ(made->transform().parent(), nullptr);
+      Objects::DestroyImmediate(made);
+      made = nullptr;
+    }
+  }
 }
 
 TEST_F(LifecycleTest, BatchedBuildWakesAfterTheWholeTreeExists) {
