@@ -315,8 +315,9 @@ double Tween::Span() const { return delay_ + static_cast<double>(duration_) * (l
     }
   }
 
-  const int completedBefore = complete_ ? loops : std::max(loop_, 0);
-  Advance(loop_, fraction_, loop, fraction);
+  const int fromLoop = loop_;
+  const bool wasComplete = complete_;
+  Advance(fromLoop, fraction_, loop, fraction);
   loop_ = loop;
   fraction_ = fraction;
   // Most steps end here: short of the end, with no callbacks kept apart to run.
@@ -324,7 +325,7 @@ double Tween::Span() const { return delay_ + static_cast<double>(duration_) * (l
     if (active_) complete_ = false;
     return;
   }
-  Settle(completedBefore, done ? loops : loop, done);
+  Settle(wasComplete ? loops : std::max(fromLoop, 0), done ? loops : loop, done);
 }
 
 void Tween::Update(double dt) {
