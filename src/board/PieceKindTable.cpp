@@ -65,27 +65,36 @@ constexpr std::string_view kKindMemberNames[kFlags] = {
 
 // The slot of a kind entry's member by its name; past the slots for a name the table does not read.
 // Each entry has about 15 members and the table reads 32: looking each one up by name walked every
-// member 32 times per entry. The names are kept by length, and few share one.
+// member 32 times per entry. The names sit in a small open hash table on their length and three of
+// their characters, so a name mostly costs one comparison.
 size_t KindMemberSlot(std::string_view name) {
-  using Named = std::pair<std::string_view, size_t>;
-  static const std::vector<std::vector<Named>> byLength = [] {
-    std::vector<Named> all;
-    for (size_t i = 0; i < std::size(kKindMemberNames); ++i) all.emplace_back(kKindMemberNames[i], i);
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  static constexpr size_t kBuckets = 64;  // twice the names, so probes stay short
+  struct Named {
+    std::string_view name;
+    size_t slot = kNone;
+  };
+  auto bucketOf = [](std::string_view n) -> size_t {
+    if (n.empty()) return 0;
+    auto at = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(n[i])); };
+    return (n.size() * 31 + at(0) * 7 + at(n.size() / 2) + at(n.size() - 1) * 3) % kBuckets;
+  };
+  static const std::array<Named, kBuckets> table = [&] {
+    std::array<Named, kBuckets> named{};
+    auto add = [&](std::string_view n, size_t slot) {
+      size_t b = bucketOf(n);
+      while (named[b].slot != kNone) b = (b + 1) % kBuckets;
+      named[b] = {n, slot};
+    };
+    for (size_t i = 0; i < std::size(kKindMemberNames); ++i) add(kKindMemberNames[i], i);
     const auto& flags = PieceKindTable::BallManagerFlags();
-    for (size_t i = 0; i < flags.size(); ++i) all.emplace_back(flags[i].name, kFlags + i);
-    std::vector<std::vector<Named>> lists;
-    for (const Named& named : all) {
-      if (named.first.size() >= lists.size()) lists.resize(named.first.size() + 1);
-      lists[named.first.size()].push_back(named);
-    }
-    return lists;
+    for (size_t i = 0; i < flags.size(); ++i) add(flags[i].name, kFlags + i);
+    return named;
   }();
-  if (name.size() < byLength.size()) {
-    for (const auto& [candidate, slot] : byLength[name.size()]) {
-      if (candidate == name) return slot;
-    }
+  for (size_t b = bucketOf(name); table[b].slot != kNone; b = (b + 1) % kBuckets) {
+    if (table[b].name == name) return table[b].slot;
   }
-  return static_cast<size_t>(-1);
+  return kNone;
 }
 
 // The goal counters by the names the kind table uses, as kLevelDataGoals lists them.
@@ -204,13 +213,20 @@ bool PieceKindTable::Load(std::string_view asset) {
     engine::Log::Error("Kind table '" + std::string(asset) + "' not found");
     return false;
   }
-  return LoadText(*text, asset);
+  // The document keeps the text read instead of a copy of it.
+  FlatJson parsed;
+  bool isJson = parsed.ParseOwned(std::move(*text));
+  return Read(parsed, isJson, asset);
 }
 
 bool PieceKindTable::LoadText(std::string_view text, std::string_view label) {
-  std::string where = "Kind table '" + std::string(label) + "': ";
   FlatJson parsed;
   bool isJson = parsed.Parse(text);
+  return Read(parsed, isJson, label);
+}
+
+bool PieceKindTable::Read(const FlatJson& parsed, bool isJson, std::string_view label) {
+  std::string where = "Kind table '" + std::string(label) + "': ";
   std::optional<Node> kinds = isJson ? parsed.Root().Find("kinds") : std::nullopt;
   if (!kinds || !kinds->is_array()) {
     engine::Log::Error(where + "not a JSON object with a list of kinds");

@@ -12,6 +12,8 @@
 #include "board/PlayerPrefabMeta.h"
 #include "level/LevelData.h"
 
+class FlatJson;
+
 // What the template of one piece kind carries.
 struct PieceKind {
   PlayerType Type = PlayerType::Unknown;
@@ -84,6 +86,8 @@ class PieceKindTable {
   static const PieceKindTable& Default();
 
  private:
+  // Load and LoadText after their parse (isJson false: the text was no JSON).
+  bool Read(const FlatJson& parsed, bool isJson, std::string_view label);
   // Registers every template the table names with the engine; the templates refer to this table.
   void RegisterTemplates() const;
 

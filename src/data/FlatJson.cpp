@@ -50,11 +50,11 @@ void FlatJson::Clear(size_t textSize) {
 
 FlatJson::Raw& FlatJson::Add(Type type) {
   uint32_t index = static_cast<uint32_t>(nodes_.size());
-  nodes_.emplace_back();
-  nodes_.back().type = type;
+  Raw& node = nodes_.emplace_back();
+  node.type = type;
   if (!open_.empty()) {
     Raw& parent = nodes_[open_.back()];
-    if (parent.type == Type::Object) nodes_.back().key = pendingKey_;
+    if (parent.type == Type::Object) node.key = pendingKey_;
     if (parent.last != 0) {
       nodes_[parent.last].next = index;
     } else {
@@ -64,7 +64,7 @@ FlatJson::Raw& FlatJson::Add(Type type) {
     ++parent.count;
   }
   if (type == Type::Array || type == Type::Object) open_.push_back(index);
-  return nodes_[index];
+  return node;
 }
 
 // The parser's events; any error ends the reading. Keys and strings come as views that last as
@@ -130,8 +130,13 @@ class FlatJson::PlainReader {
   void SkipDigits() {
     while (PeekDigit()) ++at_;
   }
-  void SkipSpace() {
-    while (Is(kSpace, text_[at_])) ++at_;
+  void SkipSpace() { at_ = Span(kSpace, at_); }
+  // Where the run of `what` characters from `from` on ends. The scan keeps its place in a local:
+  // stepping the member would store it back at every character, as any char read may alias it.
+  size_t Span(uint8_t what, size_t from) const {
+    const char* c = text_ + from;
+    while (Is(what, *c)) ++c;
+    return static_cast<size_t>(c - text_);
   }
   // What a character may be, one bit each: a table costs one look-up a character.
   static constexpr uint8_t kSpace = 1;  // space, tab, line feed, carriage return
@@ -196,7 +201,7 @@ class FlatJson::PlainReader {
 
   bool String(std::string_view& out) {
     size_t start = ++at_;
-    while (Is(kPlain, text_[at_])) ++at_;
+    at_ = Span(kPlain, start);
     if (text_[at_] != '"') return false;
     out = std::string_view(text_ + start, at_++ - start);
     return true;
@@ -289,12 +294,21 @@ class FlatJson::PlainReader {
 };
 
 bool FlatJson::Parse(std::string_view text) {
-  Handler handler{this};
-  Clear(text.size());
   source_.assign(text);
+  return ParseSource();
+}
+
+bool FlatJson::ParseOwned(std::string&& text) {
+  source_ = std::move(text);
+  return ParseSource();
+}
+
+bool FlatJson::ParseSource() {
+  Handler handler{this};
+  Clear(source_.size());
   if (PlainReader{source_, handler}.Read()) return nodes_.size() > 1;
   // Whatever the plain reader declines (escapes, other text than ASCII, malformed JSON) is read
   // again by nlohmann's parser, which reads it or refuses it as before.
-  Clear(text.size());
-  return nlohmann::json::sax_parse(text, &handler) && nodes_.size() > 1;
+  Clear(source_.size());
+  return nlohmann::json::sax_parse(std::string_view(source_), &handler) && nodes_.size() > 1;
 }

@@ -83,11 +83,14 @@ class FlatJson {
 
   // False when the text is not JSON.
   bool Parse(std::string_view text);
+  // As Parse, keeping the text itself instead of a copy of it.
+  bool ParseOwned(std::string&& text);
   Node Root() const { return Node(this, 1); }
 
  private:
   struct Handler;
   class PlainReader;
+  bool ParseSource();
   void Clear(size_t textSize);
   Raw& Add(Type type);
 

@@ -174,6 +174,47 @@ TEST(PieceKindTableTest, MembersOfTheWrongTypeFallBackAndTheLastOfATwiceGivenKey
   }
 }
 
+// Each member reaches its own field and no other; a name that differs from one only in a letter
+// (the same length, first, middle and last letters) reaches none.
+TEST(PieceKindTableTest, EveryMemberIsReadByItsExactName) {
+  const auto& flags = PieceKindTable::BallManagerFlags();
+  for (size_t f = 0; f < flags.size(); ++f) {
+    std::string name = flags[f].name;
+    std::string nearly = name;
+    nearly[1] = nearly[1] == 'x' ? 'y' : 'x';
+    for (const std::string& given : {name, nearly}) {
+      SCOPED_TRACE(given);
+      PieceKindTable table;
+      std::string value = flags[f].defaultValue ? "false" : "true";
+      ASSERT_TRUE(table.LoadText(Table(", \"" + given + "\": " + value), "flag"));
+      const PieceKind& k = table.kinds()[0];
+      ASSERT_EQ(k.flags.size(), flags.size());
+      for (size_t i = 0; i < flags.size(); ++i) {
+        EXPECT_EQ(k.flags[i], i == f && given == name ? !flags[i].defaultValue : flags[i].defaultValue) << flags[i].name;
+      }
+    }
+  }
+  struct Case {
+    const char* member;
+    int PieceKind::*field;
+    int read;
+  };
+  const Case cases[] = {{"playerLayers", &PieceKind::playerLayers, 1}, {"layerImages", &PieceKind::layerImages, 0},
+                        {"ballValueAmount", &PieceKind::ballValueAmount, 0}, {"dailyQuest", &PieceKind::dailyQuest, 0}};
+  for (const Case& c : cases) {
+    std::string nearly = c.member;
+    nearly[1] = 'x';
+    for (const std::string& given : {std::string(c.member), nearly}) {
+      SCOPED_TRACE(given);
+      PieceKindTable table;
+      ASSERT_TRUE(table.LoadText(Table(", \"" + given + "\": 5, \"sprite\": \"s\""), "count"));
+      const PieceKind& k = table.kinds()[0];
+      EXPECT_EQ(k.*c.field, given == c.member ? 5 : c.read);
+      EXPECT_EQ(k.sprite, "s");
+    }
+  }
+}
+
 TEST(PieceKindTableTest, LayersAndArtAreReadByNameWithTheLastEntryOfANameHolding) {
   PieceKindTable table;
   ASSERT_TRUE(table.LoadText(Table("", R"("layers": {"waterPrefab": "W1", "icePrefab": 3, "waterPrefab": "W2",

@@ -67,10 +67,12 @@ TEST(FlatJsonTest, NumbersReadAsTheParserReadsThem) {
 }
 
 // The nodes' names and strings are the document's own: they outlive the text read, whether the
-// short reader took it or nlohmann's parser did (escapes), and however many strings there are.
+// short reader took it or nlohmann's parser did (escapes), however many strings there are, and
+// whether the document copied the text or kept it.
 TEST(FlatJsonTest, StringsAreTheDocumentsOwn) {
-  for (bool escaped : {false, true}) {
-    SCOPED_TRACE(escaped ? "escaped" : "plain");
+  for (int mode = 0; mode < 4; ++mode) {
+    bool escaped = mode & 1, owned = mode & 2;
+    SCOPED_TRACE(std::string(escaped ? "escaped" : "plain") + (owned ? ", owned" : ", copied"));
     auto text = std::make_unique<std::string>("{");
     for (int i = 0; i < 300; ++i) {
       // Short names and values stay inside a string's own room, long ones do not.
@@ -79,7 +81,7 @@ TEST(FlatJsonTest, StringsAreTheDocumentsOwn) {
     }
     *text += "}";
     FlatJson doc;
-    ASSERT_TRUE(doc.Parse(*text));
+    ASSERT_TRUE(owned ? doc.ParseOwned(std::move(*text)) : doc.Parse(*text));
     std::fill(text->begin(), text->end(), 'x');
     text.reset();
     FlatJson::Node root = doc.Root();
