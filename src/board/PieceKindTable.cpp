@@ -161,11 +161,14 @@ engine::GameObject* BuildPiece(const PieceKind& kind, const std::vector<std::str
   return go;
 }
 
-// A template without behaviour; with a look, it carries its picture.
-void RegisterPlain(const std::string& name, std::optional<BoardArt::Look> look = std::nullopt) {
+// A template without behaviour; with a look, it carries its picture. The name and the look are
+// Default()'s table's own, which lives as long as the process: the template refers to them
+// instead of keeping copies.
+void RegisterPlain(const std::string& name, const BoardArt::Look* look = nullptr) {
   if (name.empty()) return;
-  engine::Objects::RegisterTemplate(name, [name, look](engine::GameObject* parent) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
+  const std::string* named = &name;
+  engine::Objects::RegisterTemplate(name, [named, look](engine::GameObject* parent) {
+    engine::GameObject* go = engine::GameObject::Create(*named, parent);
     if (look) BoardArt::Add(go, *look);
     return go;
   });
@@ -335,15 +338,20 @@ void PieceKindTable::RegisterTemplates() const {
     });
     RegisterPlain(kind.fragmentName);
   }
-  RegisterPlain(cellTemplate_, ArtOf(cellTemplate_));
-  for (const auto& layer : layers_) RegisterPlain(layer.second, ArtOf(layer.second));
+  RegisterPlain(cellTemplate_, FindArt(cellTemplate_));
+  for (const auto& layer : layers_) RegisterPlain(layer.second, FindArt(layer.second));
+}
+
+const BoardArt::Look* PieceKindTable::FindArt(std::string_view templateName) const {
+  for (const auto& [name, look] : art_) {
+    if (name == templateName) return &look;
+  }
+  return nullptr;
 }
 
 std::optional<BoardArt::Look> PieceKindTable::ArtOf(std::string_view templateName) const {
-  for (const auto& [name, look] : art_) {
-    if (name == templateName) return look;
-  }
-  return std::nullopt;
+  const BoardArt::Look* look = FindArt(templateName);
+  return look ? std::optional<BoardArt::Look>(*look) : std::nullopt;
 }
 
 std::vector<PlayerPrefabMeta> PieceKindTable::PrefabMetas() const {

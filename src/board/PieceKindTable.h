@@ -88,6 +88,8 @@ class PieceKindTable {
  private:
   // Load and LoadText after their parse (isJson false: the text was no JSON).
   bool Read(const FlatJson& parsed, bool isJson, std::string_view label);
+  // The art of a template in art_, else null.
+  const BoardArt::Look* FindArt(std::string_view templateName) const;
   // Registers every template the table names with the engine; the templates refer to this table.
   void RegisterTemplates() const;
 
