@@ -59,7 +59,9 @@ class GameObject final : public Object {
   friend class World;
   explicit GameObject(std::string name);
   // A name is searched for from above: the parent's part of the graph changes, not this one's.
-  void Renamed() override {
+  // The components keep the name they have shown since they were attached.
+  void Renaming() override {
+    for (const auto& c : components_) c->KeepShownName();
     if (transform_.parent_) transform_.parent_->TreeChanged();
   }
   void AttachComponent(std::unique_ptr<Component> component);
