@@ -79,7 +79,7 @@ class Component : public Object {
   friend class World;
   friend class GameObject;
   // The world names a component after its object when attaching it, without this hook.
-  void Renaming() final {}
+  void Renamed(std::string& /*previous*/) final {}
   static const std::string& UnattachedName();
 
   // The flags come first: they fill the room Object leaves at its end.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "engine/core/ObjectPool.h"
 
@@ -22,9 +23,9 @@ class Object : public Pooled {
   const std::string& name() const { return *shownName_; }
   void SetName(std::string name) {
     ++graphVersion_;
-    Renaming();
-    name_ = std::move(name);
+    std::string previous = std::exchange(name_, std::move(name));
     shownName_ = &name_;
+    Renamed(previous);
   }
   // Changes whenever an object or component is made, renamed, moved in the scene graph or
   // destroyed: an answer found by name, place or type can be kept while it stays the same.
@@ -45,8 +46,8 @@ class Object : public Pooled {
   explicit Object(const std::string* shared);
   // Copies the name only; the copy gets its own slot (used when cloning components).
   Object(const Object& other, int /*cloneTag*/);
-  // Runs just before the name changes.
-  virtual void Renaming() {}
+  // previous: the name shown until now, which this may take.
+  virtual void Renamed(std::string& /*previous*/) {}
 
  private:
   friend class World;
@@ -73,7 +74,7 @@ class Object : public Pooled {
 
   std::string name_;
   // The name read: name_, or one kept by another object (a component shows its object's name
-  // without a copy of its own, until that object is renamed: see GameObject::Renaming).
+  // without a copy of its own, until that object is renamed: see GameObject::Renamed).
   const std::string* shownName_ = &name_;
   uint32_t refIndex_ = 0;
   uint32_t refGeneration_ = 0;
