@@ -511,11 +511,16 @@ void World::NoteStartCandidate(Component* c) {
   if (c->started_ || c->startCandidate_) return;
   c->startCandidate_ = true;
   if (startPassOpen_ && c->attachOrder_ > startCursor_) {
-    startPass_.push_back({c->attachOrder_, Ref<Component>(c)});
-    std::push_heap(startPass_.begin(), startPass_.end(), std::greater<>());
+    JoinStartPass(c);
   } else {
     startCandidates_.emplace_back(c);
   }
+}
+
+// Out of line: it is rare, and inlined it would make every call above set up for the heap.
+[[gnu::noinline]] void World::JoinStartPass(Component* c) {
+  startPass_.push_back({c->attachOrder_, Ref<Component>(c)});
+  std::push_heap(startPass_.begin(), startPass_.end(), std::greater<>());
 }
 
 // Starts the ready candidates in attach order. One that becomes ready during the pass is

@@ -105,6 +105,7 @@ class World {
     Pass* outer;
   };
   void NoteStartCandidate(Component* c);
+  void JoinStartPass(Component* c);
   void Sweep();
 
   // Reused lists for walking a tree; a hook may destroy or switch another tree meanwhile, so
