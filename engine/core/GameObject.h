@@ -57,7 +57,7 @@ class GameObject final : public Object {
 
  private:
   friend class World;
-  explicit GameObject(std::string name);
+  explicit GameObject(std::string&& name);
   // A name is searched for from above: the parent's part of the graph changes, not this one's.
   // The components keep the name they have shown since they were attached: the first of them
   // takes the old one, any others a copy.

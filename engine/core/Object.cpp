@@ -4,11 +4,11 @@
 
 namespace engine {
 
-Object::Object(std::string name) : name_(std::move(name)) { Register(); }
+Object::Object(std::string&& name) : name_(std::move(name)) { Register(); }
 
 Object::Object(const std::string* shared) : shownName_(shared) { Register(); }
 
-Object::Object(const Object& other, int) : Object(other.name()) {}
+Object::Object(const Object& other, int) : Object(std::string(other.name())) {}
 
 void Object::Register() {
   ++graphVersion_;

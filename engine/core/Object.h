@@ -41,7 +41,7 @@ class Object : public Pooled {
   bool destroyed() const { return destroyed_; }
 
  protected:
-  explicit Object(std::string name);
+  explicit Object(std::string&& name);
   // Shows shared, a name kept elsewhere for the whole life of this object, until SetName.
   explicit Object(const std::string* shared);
   // Copies the name only; the copy gets its own slot (used when cloning components).

@@ -15,7 +15,7 @@ World& World::Get() {
 
 // --- GameObject / Component glue ---
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+GameObject::GameObject(std::string&& name) : Object(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
@@ -96,7 +96,7 @@ bool Component::IsInvoking(std::string_view name) const { return Scheduler::IsPe
 
 // --- creation ---
 
-GameObject* World::CreateObject(std::string name, GameObject* parent) {
+GameObject* World::CreateObject(std::string&& name, GameObject* parent) {
   std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
   GameObject* raw = object.get();
   raw->scene_ = buildingScene_;
@@ -700,7 +700,7 @@ void World::Clear() {
 GameObject* World::Clone(GameObject* original, GameObject* parent) {
   if (!original || original->destroyed()) return nullptr;
   BeginBatch();
-  GameObject* copy = CreateObject(original->name(), parent);
+  GameObject* copy = CreateObject(std::string(original->name()), parent);
   copy->tag_ = original->tag_;
   copy->layer_ = original->layer_;
   copy->activeSelf_ = original->activeSelf_;

@@ -19,7 +19,8 @@ class World {
 
   static World& Get();
 
-  GameObject* CreateObject(std::string name, GameObject* parent);
+  // The name is moved along (not passed by value) down to where it is kept.
+  GameObject* CreateObject(std::string&& name, GameObject* parent);
   void Attach(GameObject* owner, std::unique_ptr<Component> component);
   void DestroyImmediate(Object* target);
   void DestroyAtEndOfFrame(Object* target);
