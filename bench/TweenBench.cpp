@@ -27,19 +27,24 @@ void BM_FrameWith10000IdleObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith10000IdleObjects);
 
-// One frame with 10,000 live move tweens (endless yoyo, so that none ends while measured).
+// One frame with 10,000 live move tweens (endless yoyo, so that none ends while measured). Arg 1
+// gives each an OnUpdate, which sends every step the long way: the gap is what the short way saves.
 void BM_FrameWith10000MoveTweens(benchmark::State& state) {
   App app;
   std::vector<Transform*> transforms = MakeObjects();
+  int updates = 0;
   for (size_t i = 0; i < transforms.size(); ++i) {
-    Tweens::Move(*transforms[i], {static_cast<float>(i % 100), 5, 0}, 1.f + static_cast<float>(i % 7) * 0.1f)
-        ->SetLoops(-1, LoopType::Yoyo);
+    TweenHandle move =
+        Tweens::Move(*transforms[i], {static_cast<float>(i % 100), 5, 0}, 1.f + static_cast<float>(i % 7) * 0.1f)
+            ->SetLoops(-1, LoopType::Yoyo);
+    if (state.range(0) == 1) move->OnUpdate([&updates] { ++updates; });
   }
   app.Step();
   for (auto _ : state) app.Step();
+  benchmark::DoNotOptimize(updates);
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
-BENCHMARK(BM_FrameWith10000MoveTweens);
+BENCHMARK(BM_FrameWith10000MoveTweens)->Arg(0)->Arg(1);
 
 // Building a typical feedback sequence: three moves, a joined scale, an interval, a callback.
 void BM_SequenceCreation(benchmark::State& state) {

@@ -562,6 +562,7 @@ void World::RunStarts() {
 
 // Components added during the pass wait for the next one (they have not started yet anyway).
 void World::RunHook(std::vector<Component*>& list, void (Component::*hook)()) {
+  if (list.empty()) return;
   Pass pass{&list, 0, nextAttach_, pass_};
   pass_ = &pass;
   struct Restore {

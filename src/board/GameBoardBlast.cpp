@@ -493,22 +493,14 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
     float delay = 0.1f;
     boosters->isDiamond = false;
     if (kind == PlayerType::FlyingBoom) {
-      boosters->activeFlyingBooms += 1;
-      boosters->flyingboomWaitingForSwitch = true;
-      b.Turn()->phases.doneFlyingBoom = false;
       delay = 0.4f;
     } else if (kind == PlayerType::RocketItem) {
       boosters->isRocketItem = false;
-      boosters->activeRockets += 1;
-      boosters->rocketWaitingForSwitch = true;
-      b.Turn()->phases.doneRocket = false;
     } else {
       boosters->isRocketItem = false;
       boosters->isColorClearBoom = false;
-      boosters->activeColorBooms += 1;
-      boosters->colorboomWaitingForSwitch = true;
-      b.Turn()->phases.doneColorClear = false;
     }
+    boosters->CountInFlight(kind);
     boosters->TriggerPowerUp(piece, delay);
     return;
   }
@@ -588,9 +580,7 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
     // The first piece is usually gone by now; the link's last piece has its colour.
     if (clear) clear->Initialized(b.Blast()->link.firstBall ? b.Blast()->link.firstBall->CurBallColor : piece->CurBallColor);
     if (item && !config.RocketItem) {
-      boosters->activeColorBooms += 1;
-      boosters->colorboomWaitingForSwitch = true;
-      b.Turn()->phases.doneColorClear = false;
+      boosters->CountInFlight(PlayerType::ColorClearItem);
       boosters->TriggerPowerUp(item->GetComponent<BallManager>(), 0.75f);
     }
   } else if (boosters->isRocketItem || boosters->isRocketStarItem) {
@@ -599,11 +589,9 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
     BallManager* rocket = item ? item->GetComponent<BallManager>() : nullptr;
     if (RocketItem* look = item ? item->GetComponent<RocketItem>() : nullptr) look->Initialized(boosters->isRocketItemType);
     if (rocket && !config.RocketItem) {
-      boosters->activeRockets += 1;
-      boosters->rocketWaitingForSwitch = true;
+      boosters->CountInFlight(PlayerType::RocketItem);
       b.Turn()->state.feverRocket = rocket;
       b.Turn()->state.gotPerfect = true;
-      b.Turn()->phases.doneRocket = false;
     }
     DailyQuest(kRocketQuest);
     // Weekly quest 1 and the rocket-rush count (with its "+4" particle) come with their events.
@@ -617,9 +605,7 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
     engine::GameObject* item = boosters->ReplaceBall(piece, PlayerType::FlyingBoom);
     if (FlyingBoom* boom = item ? item->GetComponent<FlyingBoom>() : nullptr) boom->Initialized();
     if (item && config.FlyingAutoTrigger) {
-      boosters->activeFlyingBooms += 1;
-      boosters->flyingboomWaitingForSwitch = true;
-      b.Turn()->phases.doneFlyingBoom = false;
+      boosters->CountInFlight(PlayerType::FlyingBoom);
       boosters->TriggerPowerUp(item->GetComponent<BallManager>(), 1.0f);
     }
   }

@@ -140,6 +140,27 @@ void GameBoardBoosters::Update() {
   RaiseWhenLanded(&PhaseState::doneColorClear, colorboomWaitingForSwitch, activeColorBooms);
   RaiseWhenLanded(&PhaseState::doneRocket, rocketWaitingForSwitch, activeRockets);
   RaiseWhenLanded(&PhaseState::doneFlyingBoom, flyingboomWaitingForSwitch, activeFlyingBooms);
+  // Nothing waits: the next power-up set off wakes the watch.
+  if (!colorboomWaitingForSwitch && !rocketWaitingForSwitch && !flyingboomWaitingForSwitch) {
+    SetFrameHooks(kUpdateHook, false);
+  }
+}
+
+void GameBoardBoosters::CountInFlight(PlayerType kind) {
+  if (kind == PlayerType::FlyingBoom) {
+    CountInFlight(&PhaseState::doneFlyingBoom, flyingboomWaitingForSwitch, activeFlyingBooms);
+  } else if (kind == PlayerType::RocketItem) {
+    CountInFlight(&PhaseState::doneRocket, rocketWaitingForSwitch, activeRockets);
+  } else {
+    CountInFlight(&PhaseState::doneColorClear, colorboomWaitingForSwitch, activeColorBooms);
+  }
+}
+
+void GameBoardBoosters::CountInFlight(bool PhaseState::*done, bool& waiting, int& active) {
+  active += 1;
+  waiting = true;
+  if (GB) GB->Turn()->phases.*done = false;
+  SetFrameHooks(kUpdateHook, true);
 }
 
 void GameBoardBoosters::RaiseWhenLanded(bool PhaseState::*done, bool& waiting, int& active) {
@@ -261,9 +282,7 @@ RocketItem* GameBoardBoosters::PlaceRocket(BallManager* target, int pattern) {
   rocket->Initialized(pattern);
   rocket->readyToBlast = true;
   GB->Blast()->DestroyBallMgrAfterDelay(target, 0);
-  rocketWaitingForSwitch = true;
-  activeRockets += 1;
-  GB->Turn()->phases.doneRocket = false;
+  CountInFlight(PlayerType::RocketItem);
   rocket->countedInFlight = true;
   rocket->Trigger(0.6f);
   return rocket;
@@ -477,9 +496,7 @@ bool GameBoardBoosters::SweepReady(PlayerType kind, bool PhaseState::*done, bool
       BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
       PowerUpItem* item = piece && piece->CurBallType == kind ? PowerUpItem::Of(piece) : nullptr;
       if (!item || !item->readyToBlast || item->Triggered) continue;
-      GB->Turn()->phases.*done = false;
-      waiting = true;
-      active += 1;
+      CountInFlight(done, waiting, active);
       if (kind == PlayerType::ColorClearItem) engine::Log::Info("---------------------------------------------plus");
       item->countedInFlight = true;
       FireItem(item, 0, GB.Get());

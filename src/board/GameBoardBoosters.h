@@ -35,7 +35,8 @@ class GameBoardBoosters : public engine::Component {
   bool isColorClearBoom = false;
   // A booster blast is pending.
   bool isManualTrigger = false;
-  // Power-ups in flight, by kind.
+  // Power-ups in flight, by kind, and whether the last one's landing is awaited (raised through
+  // CountInFlight: the watch for landings is visited only while one of them is).
   int activeColorBooms = 0;
   int activeRockets = 0;
   int activeFlyingBooms = 0;
@@ -57,6 +58,9 @@ class GameBoardBoosters : public engine::Component {
   // without its power-up component goes like a plain piece, lowering its count (and, for the
   // fever rocket, raising doneFever), so that no turn waits on a cap for it.
   void TriggerPowerUp(BallManager* piece, float delay);
+  // A power-up of the kind (a colour clear for any kind but rockets and flying booms) is on its
+  // way: counted in flight, its done flag down until kDoneFlagDelay after the last one lands.
+  void CountInFlight(PlayerType kind);
   // The piece has been set off already: its removal is a plain one.
   bool IsTriggered(const BallManager* piece) const;
   // Drops every power-up flag a link or a shape left (a finished gesture owns none).
@@ -117,6 +121,7 @@ class GameBoardBoosters : public engine::Component {
 
  private:
   void RaiseWhenLanded(bool PhaseState::*done, bool& waiting, int& active);
+  void CountInFlight(bool PhaseState::*done, bool& waiting, int& active);
   engine::Routine BlastBombRoutine(float delay, engine::Ref<BallManager> boom, bool foreBig, bool dynamite);
   engine::Routine BlastRocketRoutine(float delay, int x, int z, int oneLine);
   engine::Routine BlastStarsRoutine(float delay, int x, int z);

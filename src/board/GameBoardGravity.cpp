@@ -77,6 +77,8 @@ void GameBoardGravity::Update() {
 void GameBoardGravity::UpdateLinkPulse() {
   GameBoardManager& b = *GB;
   const auto& link = b.Blast()->link.TouchedBallMgrsList;
+  // No link and no pulse given: nothing to start or to stop.
+  if (link.empty() && pulsing_.empty()) return;
   for (const auto& ref : link) {
     BallManager* piece = ref.Get();
     if (!piece || (piece->animTween && piece->animTween->IsPlaying())) continue;

@@ -38,7 +38,10 @@ void GB_Beehive::OnHit(BallManager* piece, const ElementHit& /*hit*/) { GiveHone
 
 void GB_Beehive::OnNeighbourRemoved(BallManager* neighbour, BallManager* /*source*/) { GiveHoney(neighbour); }
 
-void GB_Beehive::Update() { givingHoneyTime -= engine::Time::deltaTime(); }
+void GB_Beehive::Update() {
+  givingHoneyTime -= engine::Time::deltaTime();
+  if (givingHoneyTime <= 0) SetFrameHooks(kUpdateHook, false);
+}
 
 void GB_Beehive::GiveHoney(BallManager* piece) {
   LevelData* d = Counters();
@@ -54,6 +57,7 @@ void GB_Beehive::GiveHoney(BallManager* piece) {
   }, this);
   FlyIconToGoal(PlayerType::Beehive, piece);
   givingHoneyTime = 1;
+  SetFrameHooks(kUpdateHook, true);
   engine::Scheduler::After(kFlightTime, [] {
     LevelData* counters = Counters();
     if (!counters) return;

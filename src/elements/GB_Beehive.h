@@ -14,7 +14,9 @@ class GB_Beehive : public GB_Element {
   // Honey still to be given (the level's honey goal, lowered at each hit).
   int updatedHoneyCount = 0;
   // Above 0 while a honey drop flies to the goal; set to 1 at each honey and counted down every
-  // frame (not clamped at 0). The board waits while it is above 0.
+  // frame until it is 0 or below (not clamped at 0; only "above 0" is read, so the count then
+  // rests and the Update is not visited until the next honey). The board waits while it is
+  // above 0.
   float givingHoneyTime = 0;
 
   // The first hive of the layout takes the level's honey goal.

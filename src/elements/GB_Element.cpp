@@ -10,7 +10,9 @@
 #include "data/ABTestManager.h"
 #include "elements/GB_Cloud.h"
 #include "elements/GB_Ice.h"
+#include "elements/HitCooldowns.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
 #include "events/pass/QuestsUtils.h"
 
 void GB_Element::AddArt(int /*x*/, int /*z*/, engine::GameObject* /*cell*/, PlayerType /*layerKind*/) {}
@@ -93,6 +95,16 @@ bool GB_Element::FinishHolding(int index, double release, double doneAfter) {
 
 void GB_Element::ReleaseGravity() {
   if (GB && GB->Turn()) GB->Turn()->state.stopArrang = false;
+}
+
+void GB_Element::NoteHit(HitCooldowns& hits, BallManager* piece) {
+  hits.Add(piece);
+  SetFrameHooks(kUpdateHook, true);
+}
+
+void GB_Element::AgeHits(HitCooldowns& hits) {
+  hits.Age(engine::Time::deltaTime());
+  if (hits.size() == 0) SetFrameHooks(kUpdateHook, false);
 }
 
 void GB_Element::PulseWillBeBlast(BallManager* piece) {

@@ -12,6 +12,7 @@
 class BallManager;
 class ContainerGrid;
 class GameBoardManager;
+class HitCooldowns;
 
 // One hit delivered to a piece after the hit's delay.
 struct ElementHit {
@@ -86,6 +87,10 @@ class GB_Element : public engine::Component {
   bool FinishHolding(int index, double release, double doneAfter);
   // Marks the piece as being hit for kHitPulse seconds.
   void PulseWillBeBlast(BallManager* piece);
+  // For a handler whose Update only ages its hit cool-downs: a hit piece joins the list and the
+  // Update is visited while the list holds one.
+  void NoteHit(HitCooldowns& hits, BallManager* piece);
+  void AgeHits(HitCooldowns& hits);
   // One ice layer under the piece cracks (a layered piece that lost a layer passes the hit on).
   void CrackIceUnder(BallManager* piece);
   // The clouds on and around the piece's cell are cleared.

@@ -5,7 +5,6 @@
 #include "elements/Fossiel.h"
 #include "elements/GB_Box.h"
 #include "elements/LayeredStart.h"
-#include "engine/core/Time.h"
 
 void GB_Fossiel::InitializeBall(BallManager* piece, bool isStart) {
   if (!piece) return;
@@ -23,13 +22,13 @@ void GB_Fossiel::OnHit(BallManager* piece, const ElementHit& /*hit*/) {
 
 void GB_Fossiel::OnNeighbourRemoved(BallManager* neighbour, BallManager* /*source*/) { BreakFossiel(neighbour); }
 
-void GB_Fossiel::Update() { RecentlyDamgedBalls.Age(engine::Time::deltaTime()); }
+void GB_Fossiel::Update() { AgeHits(RecentlyDamgedBalls); }
 
 void GB_Fossiel::BreakFossiel(BallManager* piece) {
   if (!piece || piece->CurBallType != PlayerType::ChickDull) return;
   if (RecentlyDamgedBalls.Contains(piece) || piece->playerLayers <= 0) return;
   Fossiel* fossil = LayeredStart::StageOf<Fossiel>(piece);
-  RecentlyDamgedBalls.Add(piece);
+  NoteHit(RecentlyDamgedBalls, piece);
   piece->playerLayers -= 1;
   fossil->stage -= 1;
   piece->willBeBlast = true;

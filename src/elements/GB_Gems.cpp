@@ -105,6 +105,7 @@ void GB_Gems::IgniteGem(BallManager* piece) {
                          ->SetLoops(-1, engine::LoopType::Yoyo);
   if (GameBoardGravity* gravity = GB ? GB->Gravity() : nullptr) gravity->WatchPulse(piece);
   currentIgnitedGems += 1;
+  SetFrameHooks(kUpdateHook, true);
 }
 
 bool GB_Gems::BlastAllReadyGems() {
@@ -160,6 +161,8 @@ void GB_Gems::Update() {
   // With no lit gem the board need not be looked at.
   if (currentIgnitedGems == 0 || !(GB && GB->Turn() && !GB->Turn()->state.stopTouches)) {
     failsafeTimer = 0;
+    // Visited again once a sponge is lit.
+    if (currentIgnitedGems == 0) SetFrameHooks(kUpdateHook, false);
     return;
   }
   failsafeTimer += engine::Time::deltaTime();

@@ -32,7 +32,8 @@ class GB_Gems : public GB_Element {
   std::vector<std::string> yellowImages = blueImages;
   std::vector<std::string> purpleImages = blueImages;
 
-  // Lit sponges not yet fired; no new sponge spawns while above 0.
+  // Lit sponges not yet fired; no new sponge spawns while above 0. Raised by IgniteGem only,
+  // which wakes the failsafe's Update (not visited while the count is 0).
   int currentIgnitedGems = 0;
   // How long currentIgnitedGems has stayed above 0 while the board takes touches.
   float failsafeTimer = 0;

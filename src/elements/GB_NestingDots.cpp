@@ -14,7 +14,6 @@
 #include "elements/NestingDot.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scheduler.h"
-#include "engine/core/Time.h"
 
 namespace {
 engine::Routine NeighboursNextFrame(engine::Ref<GameBoardManager> board, int x, int z) {
@@ -51,7 +50,7 @@ void GB_NestingDots::OnNeighbourRemoved(BallManager* neighbour, BallManager* /*s
 
 bool GB_NestingDots::RunPhase(int /*index*/, int /*version*/) { return BlastAllReadyBombs(); }
 
-void GB_NestingDots::Update() { RecentlyDamgedBalls.Age(engine::Time::deltaTime()); }
+void GB_NestingDots::Update() { AgeHits(RecentlyDamgedBalls); }
 
 void GB_NestingDots::RemoveDot(BallManager* piece) {
   if (!piece || piece->CurBallType != PlayerType::Chick) return;
@@ -60,7 +59,7 @@ void GB_NestingDots::RemoveDot(BallManager* piece) {
   piece->playerLayers -= 1;
   dot->stage -= 1;
   piece->willBeBlast = true;
-  RecentlyDamgedBalls.Add(piece);
+  NoteHit(RecentlyDamgedBalls, piece);
   engine::Ref<BallManager> ref = piece;
   dot->BreakShell(piece->playerLayers, false);
   if (!ref) return;  // a dull egg hatched at once

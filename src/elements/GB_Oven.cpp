@@ -23,7 +23,10 @@ void GB_Oven::OnNeighbourRemoved(BallManager* neighbour, BallManager* /*source*/
 
 bool GB_Oven::RunPhase(int /*index*/, int /*version*/) { return DestroyAllEmptyOvens(); }
 
-void GB_Oven::Update() { breadSfxDelay = std::max(0.f, breadSfxDelay - engine::Time::deltaTime()); }
+void GB_Oven::Update() {
+  breadSfxDelay = std::max(0.f, breadSfxDelay - engine::Time::deltaTime());
+  if (breadSfxDelay <= 0) SetFrameHooks(kUpdateHook, false);
+}
 
 void GB_Oven::InitializeOvensOnBoard() {
   if (!GB) {
@@ -64,6 +67,7 @@ void GB_Oven::GiveBread(BallManager* piece) {
   }
   if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData.Bread -= 1;
   main->EatBread(head->ballValueAmount, delayBetweenBreadBites, breadSfxDelay);
+  SetFrameHooks(kUpdateHook, true);
 }
 
 bool GB_Oven::DestroyAllEmptyOvens() {

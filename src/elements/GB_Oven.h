@@ -14,7 +14,8 @@ class GB_Oven : public GB_Element {
   static constexpr double kDoneDelay = 1.3;
   static constexpr const char* kFaultyLine = "BOARD HAS FAULTY OVENS";
 
-  // Pace of the eating; spacing of the loaf sounds (counts down every frame, rests at 0).
+  // Pace of the eating; spacing of the loaf sounds (counts down every frame, rests at 0: the
+  // Update is visited only while it is above 0, and a bite wakes it).
   float delayBetweenBreadBites = 0.12f;
   float breadSfxDelay = 0;
 

@@ -8,7 +8,6 @@
 #include "core/FMODAudioManager.h"
 #include "elements/WeakWall.h"
 #include "engine/present/tween/Tweens.h"
-#include "engine/core/Time.h"
 
 void GB_WeakWall::InitializeBall(BallManager* piece, bool /*isStart*/) {
   if (piece && !piece->GetComponent<WeakWall>()) piece->gameObject()->AddComponent<WeakWall>();
@@ -22,7 +21,7 @@ void GB_WeakWall::OnHit(BallManager* piece, const ElementHit& /*hit*/) {
 
 void GB_WeakWall::OnNeighbourRemoved(BallManager* neighbour, BallManager* /*source*/) { DamegeWall(neighbour); }
 
-void GB_WeakWall::Update() { RecentlyDamgedBalls.Age(engine::Time::deltaTime()); }
+void GB_WeakWall::Update() { AgeHits(RecentlyDamgedBalls); }
 
 void GB_WeakWall::DamegeWall(BallManager* piece) {
   if (!piece || piece->CurBallType != PlayerType::Tube || RecentlyDamgedBalls.Contains(piece)) return;
@@ -32,7 +31,7 @@ void GB_WeakWall::DamegeWall(BallManager* piece) {
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayGlassShatteringEvent();
   engine::Tweens::ShakePosition(piece->transform(), 0.14f, 0.2f, 10, 90, true);
   tube->hp = std::max(0, tube->hp - 1);
-  RecentlyDamgedBalls.Add(piece);
+  NoteHit(RecentlyDamgedBalls, piece);
   tube->ShowHp();
   if (tube->hp == 0 && GB && GB->Blast()) GB->Blast()->DestroyBallMgrAfterDelay(piece, kRemoveDelay);
 }

@@ -7,7 +7,8 @@
 class BallManager;
 
 // Pieces hit recently, each with the seconds since its hit: a piece in the list takes no
-// further hit until its time reaches the cool-down. The owner ages the list every frame.
+// further hit until its time reaches the cool-down. The owner ages the list every frame
+// while it holds a piece.
 class HitCooldowns {
  public:
   explicit HitCooldowns(float seconds) : seconds_(seconds) {}

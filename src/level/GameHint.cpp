@@ -16,7 +16,13 @@
 #include "engine/storage/Prefs.h"
 
 void GameHint::ResetCounter() {
-  if (GameHint* hint = Instance()) hint->counter = 0;
+  if (GameHint* hint = Instance()) hint->SetCounter(0);
+}
+
+void GameHint::SetCounter(int value) {
+  if (value == counter) return;
+  counter = value;
+  SetFrameHooks(kUpdateHook, true);
 }
 
 void GameHint::Start() {
@@ -46,6 +52,8 @@ void GameHint::Update() {
     didShowHint = false;
     StopPulses();
   }
+  bool resting = didShowHint ? counter > valueHint : counter <= valueHint && counter < kBoardCheckTick;
+  if (resting) SetFrameHooks(kUpdateHook, false);
 }
 
 void GameHint::StopPulses() {

@@ -23,7 +23,7 @@ class GameHint : public SingletonMB<GameHint> {
   static constexpr float kPulseTime = 0.5f;
   static constexpr float kSettleTime = 0.2f;
 
-  int counter = 0;
+  int counter = 0;  // moved by UpdateSec and ResetCounter
   int valueHint = 5;
   bool didShowHint = false;
   bool stopHint = false;
@@ -37,7 +37,7 @@ class GameHint : public SingletonMB<GameHint> {
   // Free reshuffles made for boards without a link of three.
   int reshuffles = 0;
 
-  void UpdateSec() { counter += 1; }
+  void UpdateSec() { SetCounter(counter + 1); }
   void UpdateHint();
   bool ShowBoxHint();
   void ShowHint(bool noAnim);
@@ -52,6 +52,9 @@ class GameHint : public SingletonMB<GameHint> {
   void Update() override;
 
  private:
+  // The Update acts on the counter alone: it is visited only from a change of the counter
+  // until it finds nothing to do.
+  void SetCounter(int value);
   bool MayStartHint(const BallManager* piece) const;
   bool OnCloud(const BallManager* piece) const;
   bool InLoop(const BallManager* piece) const;

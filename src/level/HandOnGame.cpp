@@ -12,6 +12,7 @@ void HandOnGame::Start() {
   if (!dot) dot = GetComponent<engine::Image>();
   isOn = engine::Prefs::GetInt(kOption, 0) == 1;
   if (isOn) return;
+  SetFrameHooks(kUpdateHook, false);  // switched off, it never follows the finger
   FadeDot(0);
   if (hand) hand->SetActive(false);
 }

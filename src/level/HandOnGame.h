@@ -16,7 +16,7 @@ class HandOnGame : public SingletonMB<HandOnGame> {
   static constexpr float kDotAlpha = 0.2f;
   static constexpr float kFadeTime = 0.01f;
 
-  bool isOn = false;
+  bool isOn = false;  // read from the option at Start
   bool isTouching = false;
   engine::Ref<engine::Image> dot;  // the component's own image
   engine::Ref<engine::GameObject> hand;

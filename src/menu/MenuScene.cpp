@@ -151,7 +151,6 @@ void BuildHomePage(GameObject* page, MenuParts& parts) {
     W::Label("Number", node, std::to_string(next + i), {0, 0}, {150, 150}, kSize.labelFont,
              i == 0 ? kColour.darkText : kColour.text);
   }
-  W::Label("LevelLabel", page, "Level " + std::to_string(next), {0, -330}, {800, 110}, kSize.titleFont, kColour.text);
   // The label names the level ("Level 12"), in a size that leaves most of the face green.
   // The button sits in a holder of its own, which the onboarding layout moves to the centre.
   GameObject* playHolder = W::Box("PlayHolder", page, kSize.playButton, {0, -500});

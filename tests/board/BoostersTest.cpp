@@ -281,8 +281,9 @@ TEST_F(BoostersTest, ShuffleRepaintsColourPiecesAndChecksTheBoardAfterAFifthOfAS
 TEST_F(BoostersTest, DoneFlagRisesAFewHundredthsAfterTheLastPowerUpOfItsKindLands) {
   BuildSettled(Drawn({"RR"}, {PT::PlayerYellow}));
   board().Turn()->phases.doneRocket = false;
-  boosters().rocketWaitingForSwitch = true;
-  boosters().activeRockets = 1;
+  boosters().CountInFlight(PT::RocketItem);  // one rocket set off
+  ASSERT_TRUE(boosters().rocketWaitingForSwitch);
+  ASSERT_EQ(boosters().activeRockets, 1);
   StepSeconds(0.2);
   EXPECT_FALSE(board().Turn()->phases.doneRocket) << "still in flight";
   boosters().activeRockets = 0;

@@ -87,6 +87,30 @@ TEST_F(GameHintTest, TheSquareHintPulsesOnTheFifthTickThenATouchStopsIt) {
   EXPECT_TRUE(hint->animations.empty());
 }
 
+TEST_F(GameHintTest, ATickOrATouchIsActedOnInTheNextFrame) {
+  // Between its counter's moves the hint has nothing to do; each move is seen by the next
+  // frame's Update (the tick comes after the Updates of its own frame).
+  engine::Random::InitState(3);
+  LevelInfo noLink = Drawn(kNoLink, kFour, 10);
+  noLink.r_Balls = 50;
+  Watch(noLink);
+  ASSERT_TRUE(app().StepUntil([this] { return hint->counter == GameHint::kBoardCheckTick; }, 5));
+  EXPECT_EQ(hint->reshuffles, 0);
+  Step();
+  EXPECT_EQ(hint->reshuffles, 1) << "the board check of the third tick";
+
+  Restart();
+  LevelInfo square = Drawn({"BBRY", "BBGR", "RGYG", "GYRB"}, kFour, 10);
+  square.r_Balls = 50;
+  Watch(square);
+  ASSERT_TRUE(app().StepUntil([this] { return !hint->animations.empty(); }, 6));
+  StepSeconds(0.5);
+  ASSERT_FALSE(hint->animations.empty());
+  GameHint::ResetCounter();  // the board's touch reader
+  Step();
+  EXPECT_TRUE(hint->animations.empty()) << "the touch stops the pulses in the next frame";
+}
+
 TEST_F(GameHintTest, WithoutASquareTheLongestChainPulsesOnTheSixthTick) {
   for (bool boxHint : {true, false}) {
     SCOPED_TRACE(boxHint);

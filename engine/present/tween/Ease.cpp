@@ -1,6 +1,7 @@
 #include "engine/present/tween/Ease.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -89,56 +90,74 @@ float FlashLinear(float s) { return s; }
 float FlashIn(float s) { return s * s; }
 float FlashOut(float s) { return s * (2 - s); }
 float FlashInOut(float s) { return InOutPower(s, 2); }
-}  // namespace
 
-float Evaluate(Ease ease, float t, float overshootOrAmplitude, float period) {
-  t = std::clamp(t, 0.f, 1.f);
-  const float s = overshootOrAmplitude;
+// Each ease's curve, by name: the table below is built from it once, at compile time.
+constexpr EaseCurve CurveFor(Ease ease) {
   // clang-format off
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1 - std::cos(t * kHalfPi);
-    case Ease::OutSine: return std::sin(t * kHalfPi);
-    case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1);
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return InOutPower(t, 2);
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - std::pow(1 - t, 3.f);
-    case Ease::InOutCubic: return InOutPower(t, 3);
-    case Ease::InQuart: return std::pow(t, 4.f);
-    case Ease::OutQuart: return 1 - std::pow(1 - t, 4.f);
-    case Ease::InOutQuart: return InOutPower(t, 4);
-    case Ease::InQuint: return std::pow(t, 5.f);
-    case Ease::OutQuint: return 1 - std::pow(1 - t, 5.f);
-    case Ease::InOutQuint: return InOutPower(t, 5);
-    case Ease::InExpo: return t == 0 ? 0 : std::pow(2.f, 10 * (t - 1));
-    case Ease::OutExpo: return t == 1 ? 1 : 1 - std::pow(2.f, -10 * t);
-    case Ease::InOutExpo:
+    case Ease::Linear: return [](float t, float, float) { return t; };
+    case Ease::InSine: return [](float t, float, float) { return 1 - std::cos(t * kHalfPi); };
+    case Ease::OutSine: return [](float t, float, float) { return std::sin(t * kHalfPi); };
+    case Ease::InOutSine: return [](float t, float, float) { return -0.5f * (std::cos(kPi * t) - 1); };
+    case Ease::InQuad: return [](float t, float, float) { return t * t; };
+    case Ease::OutQuad: return [](float t, float, float) { return t * (2 - t); };
+    case Ease::InOutQuad: return [](float t, float, float) { return InOutPower(t, 2); };
+    case Ease::InCubic: return [](float t, float, float) { return t * t * t; };
+    case Ease::OutCubic: return [](float t, float, float) { return 1 - std::pow(1 - t, 3.f); };
+    case Ease::InOutCubic: return [](float t, float, float) { return InOutPower(t, 3); };
+    case Ease::InQuart: return [](float t, float, float) { return std::pow(t, 4.f); };
+    case Ease::OutQuart: return [](float t, float, float) { return 1 - std::pow(1 - t, 4.f); };
+    case Ease::InOutQuart: return [](float t, float, float) { return InOutPower(t, 4); };
+    case Ease::InQuint: return [](float t, float, float) { return std::pow(t, 5.f); };
+    case Ease::OutQuint: return [](float t, float, float) { return 1 - std::pow(1 - t, 5.f); };
+    case Ease::InOutQuint: return [](float t, float, float) { return InOutPower(t, 5); };
+    case Ease::InExpo: return [](float t, float, float) { return t == 0 ? 0 : std::pow(2.f, 10 * (t - 1)); };
+    case Ease::OutExpo: return [](float t, float, float) { return t == 1 ? 1 : 1 - std::pow(2.f, -10 * t); };
+    case Ease::InOutExpo: return [](float t, float, float) {
       if (t == 0 || t == 1) return t;
       if (t < 0.5f) return 0.5f * std::pow(2.f, 20 * t - 10);
       return 0.5f * (2 - std::pow(2.f, -20 * t + 10));
-    case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-    case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
-    case Ease::InOutCirc:
+    };
+    case Ease::InCirc: return [](float t, float, float) { return 1 - std::sqrt(1 - t * t); };
+    case Ease::OutCirc: return [](float t, float, float) { return std::sqrt(1 - (t - 1) * (t - 1)); };
+    case Ease::InOutCirc: return [](float t, float, float) {
       if (t < 0.5f) return 0.5f * (1 - std::sqrt(1 - 4 * t * t));
       return 0.5f * (std::sqrt(1 - (2 * t - 2) * (2 * t - 2)) + 1);
-    case Ease::InElastic: return InElastic(t, s, period);
-    case Ease::OutElastic: return OutElastic(t, s, period);
-    case Ease::InOutElastic: return InOutElastic(t, s, period);
-    case Ease::InBack: return InBack(t, s);
-    case Ease::OutBack: return OutBack(t, s);
-    case Ease::InOutBack: return InOutBack(t, s);
-    case Ease::InBounce: return 1 - OutBounce(1 - t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return t < 0.5f ? 0.5f * (1 - OutBounce(1 - 2 * t)) : 0.5f * OutBounce(2 * t - 1) + 0.5f;
-    case Ease::Flash: return Flash(t, s, period, FlashLinear);
-    case Ease::InFlash: return Flash(t, s, period, FlashIn);
-    case Ease::OutFlash: return Flash(t, s, period, FlashOut);
-    case Ease::InOutFlash: return Flash(t, s, period, FlashInOut);
+    };
+    case Ease::InElastic: return InElastic;
+    case Ease::OutElastic: return OutElastic;
+    case Ease::InOutElastic: return InOutElastic;
+    case Ease::InBack: return [](float t, float s, float) { return InBack(t, s); };
+    case Ease::OutBack: return [](float t, float s, float) { return OutBack(t, s); };
+    case Ease::InOutBack: return [](float t, float s, float) { return InOutBack(t, s); };
+    case Ease::InBounce: return [](float t, float, float) { return 1 - OutBounce(1 - t); };
+    case Ease::OutBounce: return [](float t, float, float) { return OutBounce(t); };
+    case Ease::InOutBounce: return [](float t, float, float) {
+      return t < 0.5f ? 0.5f * (1 - OutBounce(1 - 2 * t)) : 0.5f * OutBounce(2 * t - 1) + 0.5f;
+    };
+    case Ease::Flash: return [](float t, float s, float p) { return Flash(t, s, p, FlashLinear); };
+    case Ease::InFlash: return [](float t, float s, float p) { return Flash(t, s, p, FlashIn); };
+    case Ease::OutFlash: return [](float t, float s, float p) { return Flash(t, s, p, FlashOut); };
+    case Ease::InOutFlash: return [](float t, float s, float p) { return Flash(t, s, p, FlashInOut); };
   }
   // clang-format on
-  return t;
+  return [](float t, float, float) { return t; };
+}
+
+constexpr size_t kEases = static_cast<size_t>(Ease::InOutFlash) + 1;
+
+// Evaluate finds its curve by one look-up and calls it, where a switch over whole formulas paid
+// for the jump and for the stack frame of its heaviest case on every ease.
+constexpr auto kCurves = [] {
+  std::array<EaseCurve, kEases> curves{};
+  for (size_t i = 0; i < kEases; ++i) curves[i] = CurveFor(static_cast<Ease>(i));
+  return curves;
+}();
+}  // namespace
+
+EaseCurve CurveOf(Ease ease) {
+  auto index = static_cast<size_t>(ease);
+  return index < kEases ? kCurves[index] : CurveFor(ease);
 }
 
 const char* EaseName(Ease ease) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 namespace engine {
@@ -30,6 +31,10 @@ inline constexpr float kDefaultOvershoot = 1.70158f;
 // A custom curve: time fraction in, progress out.
 using EaseFunction = std::function<float(float)>;
 
+// The curve of an ease, on t already in [0, 1].
+using EaseCurve = float (*)(float t, float overshootOrAmplitude, float period);
+EaseCurve CurveOf(Ease ease);
+
 // t is clamped to [0, 1].
 // - Back: overshootOrAmplitude is the overshoot (1.70158 gives the classic 10 %).
 // - Elastic: overshootOrAmplitude is the amplitude (below 1 counts as 1), period the period
@@ -40,7 +45,9 @@ using EaseFunction = std::function<float(float)>;
 //   InOutFlash), so an odd count ends at 1 and an even count at 0. period, clamped to [-1, 1], is
 //   the power: p > 0 fades the flashes out (the value is scaled by 1 - p*t), p < 0 fades them in
 //   (scaled by 1 + p*(1 - t)), 0 keeps every flash full.
-float Evaluate(Ease ease, float t, float overshootOrAmplitude = kDefaultOvershoot, float period = 0);
+inline float Evaluate(Ease ease, float t, float overshootOrAmplitude = kDefaultOvershoot, float period = 0) {
+  return CurveOf(ease)(std::clamp(t, 0.f, 1.f), overshootOrAmplitude, period);
+}
 
 const char* EaseName(Ease ease);
 

@@ -281,12 +281,9 @@ bool Tween::Fire(const TweenCallback& fn) {
 
 double Tween::Span() const { return delay_ + static_cast<double>(duration_) * (loops_ < 0 ? 1 : loops_); }
 
-void Tween::Update(double dt) {
-  if (!active_ || !playing_ || complete_) return;
-  Goto(elapsed_ + dt);
-}
-
-void Tween::Goto(double elapsed) {
+// Nearly every step comes from the manager's frame (Update): the body is inline there, and once
+// more in Goto for the other callers.
+[[gnu::always_inline]] inline void Tween::Reach(double elapsed) {
   if (!Alive()) return;
   elapsed_ = elapsed;
   double t = elapsed - delay_;
@@ -294,15 +291,7 @@ void Tween::Goto(double elapsed) {
     if (!started_) return;
     t = 0;
   }
-  if (!prepared_) {
-    prepared_ = true;
-    Prepare();
-    if (!active_) return;
-  }
-  if (!started_) {
-    started_ = true;
-    if (!FireRare(&Rare::onStart)) return;
-  }
+  if (!started_ && !Start()) return;
 
   const bool endless = loops_ < 0;
   const int loops = endless ? 1 : loops_;
@@ -326,12 +315,38 @@ void Tween::Goto(double elapsed) {
     }
   }
 
-  int completedBefore = complete_ ? loops : std::max(loop_, 0);
-  Advance(loop_, fraction_, loop, fraction);
+  const int fromLoop = loop_;
+  const bool wasComplete = complete_;
+  Advance(fromLoop, fraction_, loop, fraction);
   loop_ = loop;
   fraction_ = fraction;
+  // Most steps end here: short of the end, with no callbacks kept apart to run.
+  if (!done && !rare_) {
+    if (active_) complete_ = false;
+    return;
+  }
+  Settle(wasComplete ? loops : std::max(fromLoop, 0), done ? loops : loop, done);
+}
+
+void Tween::Update(double dt) {
+  if (!active_ || !playing_ || complete_) return;
+  Reach(elapsed_ + dt);
+}
+
+void Tween::Goto(double elapsed) { Reach(elapsed); }
+
+[[gnu::noinline]] bool Tween::Start() {
+  if (!prepared_) {
+    prepared_ = true;
+    Prepare();
+    if (!active_) return false;
+  }
+  started_ = true;
+  return FireRare(&Rare::onStart);
+}
+
+[[gnu::noinline]] void Tween::Settle(int completedBefore, int completedNow, bool done) {
   if (!FireRare(&Rare::onUpdate)) return;
-  int completedNow = done ? loops : loop;
   for (int i = completedBefore; i < completedNow && rare_ && rare_->onStepComplete; ++i) {
     if (!Fire(rare_->onStepComplete)) return;
   }

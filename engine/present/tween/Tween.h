@@ -148,6 +148,12 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Total time since the tween was started, delay included.
   void Update(double dt);
   void Goto(double elapsed);
+  void Reach(double elapsed);  // Goto's body
+  // Goto's first step after the delay: reads the start values, runs OnStart; false when the
+  // tween died.
+  bool Start();
+  // Goto's end of a step that has callbacks to run or reached the end.
+  void Settle(int completedBefore, int completedNow, bool done);
   // What SetLink does, without making a handle to return (SetTarget makes its own).
   void Link(Object* owner);
   void Die();

@@ -37,16 +37,21 @@ struct State {
 constinit NeverDestroyed<State> state;
 State& S() { return state.value; }
 
-// A Vector3 of a transform, read and written through its accessors.
+// A Vector3 of a transform, read and written through its accessors. Plain functions with the
+// accessor built in: a call through a member pointer tests on every step whether it is virtual.
 struct Channel {
-  Vector3 (Transform::*get)() const;
-  void (Transform::*set)(Vector3);
+  Vector3 (*get)(const Transform&);
+  void (*set)(Transform&, Vector3);
 };
-constexpr Channel kPosition{&Transform::position, &Transform::SetPosition};
-constexpr Channel kLocalPosition{&Transform::localPosition, &Transform::SetLocalPosition};
-constexpr Channel kLocalScale{&Transform::localScale, &Transform::SetLocalScale};
-constexpr Channel kEuler{&Transform::eulerAngles, &Transform::SetEulerAngles};
-constexpr Channel kLocalEuler{&Transform::localEulerAngles, &Transform::SetLocalEulerAngles};
+template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(Vector3)>
+constexpr Channel ChannelOf() {
+  return {[](const Transform& t) { return (t.*Get)(); }, [](Transform& t, Vector3 v) { (t.*Set)(v); }};
+}
+constexpr Channel kPosition = ChannelOf<&Transform::position, &Transform::SetPosition>();
+constexpr Channel kLocalPosition = ChannelOf<&Transform::localPosition, &Transform::SetLocalPosition>();
+constexpr Channel kLocalScale = ChannelOf<&Transform::localScale, &Transform::SetLocalScale>();
+constexpr Channel kEuler = ChannelOf<&Transform::eulerAngles, &Transform::SetEulerAngles>();
+constexpr Channel kLocalEuler = ChannelOf<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>();
 
 // Tweens come and go by the hundred in a level, nearly all of a few sizes: their memory comes
 // from the objects' pool, and a block goes back to it once the last handle to its tween has gone.
@@ -69,9 +74,9 @@ struct ChannelAccess {
   Transform* target;
   const Channel* channel;
 
-  Vector3 Get() const { return (target->*channel->get)(); }
+  Vector3 Get() const { return channel->get(*target); }
   void Set(Vector3 v) const {
-    if (target) (target->*channel->set)(v);
+    if (target) channel->set(*target, v);
   }
   void Release() { target = nullptr; }
 };
@@ -101,14 +106,14 @@ struct AxisAccess {
   const AxisChannel* along;
 
   float Get() const {
-    Vector3 v = (target->*along->channel->get)();
+    Vector3 v = along->channel->get(*target);
     return AxisOf(v, along->axis);
   }
   void Set(float x) const {
     if (!target) return;
-    Vector3 v = (target->*along->channel->get)();
+    Vector3 v = along->channel->get(*target);
     AxisOf(v, along->axis) = x;
-    (target->*along->channel->set)(v);
+    along->channel->set(*target, v);
   }
   void Release() { target = nullptr; }
 };
@@ -165,13 +170,15 @@ void Tweens::EnsureRun() {
 void Tweens::Step() {
   State& s = S();
   if (s.resetPending) DropAll();
-  const double dt = static_cast<double>(Time::DeltaNs()) * 1e-9;
-  const double unscaledDt = static_cast<double>(Time::UnscaledDeltaNs()) * 1e-9;
+  // The frame's seconds on the scaled clock and on the unscaled one, picked by each tween's
+  // unscaled_: read from memory, they are not saved and restored around every tween's step.
+  const double dt[2] = {static_cast<double>(Time::DeltaNs()) * 1e-9,
+                        static_cast<double>(Time::UnscaledDeltaNs()) * 1e-9};
   ++s.walking;
   // Tweens made during the step wait for the next frame.
   for (size_t i = 0, n = s.tweens.size(); i < n && !s.resetPending; ++i) {
     Tween* t = s.tweens[i].get();
-    if (!t->parent_) t->Update(t->unscaled_ ? unscaledDt : dt);
+    if (!t->parent_) t->Update(dt[t->unscaled_]);
   }
   --s.walking;
   // Dead tweens let go of their functions here only, where none of them is running.

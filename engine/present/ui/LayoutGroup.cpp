@@ -35,43 +35,53 @@ void LayoutGroup::LayoutRebuild() {
 
 void LayoutGroup::TakeSignature(std::vector<float>& out) {
   out.clear();
-  Vector2 own = rectTransform()->size();
-  out.insert(out.end(), {own.x, own.y});
   bool sameTree = transform().treeVersion() == placedVersion_;
+  if (!sameTree) ownRect_ = rectTransform();
+  Vector2 own = ownRect_->size();
+  ownStamp_ = ownRect_->stamp();
+  out.insert(out.end(), {own.x, own.y});
   size_t n = 0;
   for (Transform* child : transform().children()) {
     GameObject* go = child->gameObject();
     if (!go->activeSelf()) continue;
-    bool known = sameTree && n < placed_.size() && placed_[n] == go;
-    RectTransform* rt = known ? placedRects_[n] : RectTransform::Of(go);
+    bool known = sameTree && n < placed_.size() && placed_[n].object == go;
+    RectTransform* rt = known ? placed_[n].rect : RectTransform::Of(go);
     Vector2 size = rt->size();
     out.insert(out.end(), {static_cast<float>(rt->refIndex()), size.x, size.y});
+    Placed p{go, rt, rt->stamp()};
     if (n < placed_.size()) {
-      placed_[n] = go;
-      placedRects_[n] = rt;
+      placed_[n] = p;
     } else {
-      placed_.push_back(go);
-      placedRects_.push_back(rt);
+      placed_.push_back(p);
     }
     ++n;
   }
   placed_.resize(n);
-  placedRects_.resize(n);
   placedVersion_ = transform().treeVersion();  // after Of, which may have added a box
   basis_ = RectTransform::CurrentBasis();
   activeFlags_ = World::activeFlagsVersion();
 }
 
-// Sizes and the children's boxes follow from the basis, so only activity is left to compare; with
+// Sizes and the children's boxes follow from the basis. The basis moves with every object made
+// anywhere, so while this part of the graph stays (the same children and boxes) unchanged
+// stamps on the own box and the children's say the same. Only activity is left to compare; with
 // no active flag switched anywhere since, the children are the ones placed.
 bool LayoutGroup::SignatureHolds() {
-  if (!exact_ || !(basis_ == RectTransform::CurrentBasis())) return false;
+  if (!exact_) return false;
+  RectTransform::Basis now = RectTransform::CurrentBasis();
+  if (!(basis_ == now)) {
+    if (transform().treeVersion() != placedVersion_ || ownRect_->stamp() != ownStamp_) return false;
+    for (const Placed& p : placed_) {
+      if (p.rect->stamp() != p.stamp) return false;
+    }
+    basis_ = now;
+  }
   if (activeFlags_ == World::activeFlagsVersion()) return true;
   size_t i = 0;
   for (const Transform* child : transform().children()) {
     const GameObject* go = child->gameObject();
     if (!go->activeSelf()) continue;
-    if (i == placed_.size() || placed_[i] != go) return false;
+    if (i == placed_.size() || placed_[i].object != go) return false;
     ++i;
   }
   if (i != placed_.size()) return false;

@@ -42,18 +42,25 @@ class LayoutGroup : public Component {
   // What the placement depends on: the own size, and each active child with its size. Notes the
   // children and the box basis it was taken from.
   void TakeSignature(std::vector<float>& out);
-  // True when the last signature is sure to be taken again: the same basis and the same active
-  // children (a signature with a NaN never compares equal, so it is never sure).
+  // True when the last signature is sure to be taken again: the same active children, and the
+  // same basis or else the same stamps on the boxes (a signature with a NaN never compares
+  // equal, so it is never sure).
   bool SignatureHolds();
 
   RectOffset padding_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
   std::vector<float> lastSignature_;
   std::vector<float> signature_;  // this frame's, kept to reuse its storage
-  // The active children of the last signature and their boxes; the boxes hold while this
-  // object's part of the graph keeps placedVersion_.
-  std::vector<const GameObject*> placed_;
-  std::vector<RectTransform*> placedRects_;
+  // An active child of the last signature, its box and the box's stamp when its size was taken.
+  struct Placed {
+    const GameObject* object;
+    RectTransform* rect;
+    uint64_t stamp;
+  };
+  // The boxes hold while this object's part of the graph keeps placedVersion_.
+  std::vector<Placed> placed_;
+  RectTransform* ownRect_ = nullptr;
+  uint64_t ownStamp_ = 0;
   uint64_t placedVersion_ = UINT64_MAX;
   RectTransform::Basis basis_;
   uint64_t activeFlags_ = UINT64_MAX;  // World::activeFlagsVersion() when placed_ was last confirmed

@@ -77,6 +77,12 @@ class RectTransform : public Component {
     }
   };
   static Basis CurrentBasis();
+  // Changes whenever the box's size or where its anchors put it may have changed: while it
+  // stays, so do they.
+  uint64_t stamp() const {
+    Refresh();
+    return kept_.stamp;
+  }
   // A canvas setting that scales its boxes took a new value.
   static void CanvasScaleChanged() {
     ++scaleVersion_;

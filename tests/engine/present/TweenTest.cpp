@@ -194,6 +194,93 @@ TEST_F(TweenTest, LoopTypesAndCounts) {
   }
 }
 
+// Most steps of a tween take a short way: short of its end, with no OnUpdate or OnStepComplete
+// kept. Each setting is run twice side by side, once bare and once with an OnUpdate that sends
+// every step the long way; both must write the same values frame by frame and complete on the
+// frame the setting gives.
+TEST_F(TweenTest, EverySettingStepsTheSameWithOrWithoutCallbacksOfItsOwn) {
+  struct Case {
+    const char* name;
+    float duration;
+    std::function<void(const TweenHandle&)> set;
+    int completesAt;  // frame of OnComplete; 0: still running at the last frame
+  };
+  const Case cases[] = {
+      {"default ease", 0.25f, [](const TweenHandle&) {}, 15},
+      {"overshooting ease", 0.25f, [](const TweenHandle& t) { t->SetEase(Ease::OutBack); }, 15},
+      {"delay", 0.25f, [](const TweenHandle& t) { t->SetDelay(0.1f); }, 21},
+      {"restart loops", 0.25f, [](const TweenHandle& t) { t->SetLoops(3); }, 45},
+      {"yoyo loops", 0.25f, [](const TweenHandle& t) { t->SetLoops(2, LoopType::Yoyo)->SetEase(Ease::InBack); }, 30},
+      {"incremental loops", 0.25f, [](const TweenHandle& t) { t->SetLoops(3, LoopType::Incremental); }, 45},
+      {"endless", 0.25f, [](const TweenHandle& t) { t->SetLoops(-1, LoopType::Yoyo); }, 0},
+      {"no duration", 0, [](const TweenHandle&) {}, 1},
+      {"kept after completing", 0.25f, [](const TweenHandle& t) { t->SetAutoKill(false); }, 15},
+      {"from", 0.25f, [](const TweenHandle& t) { t->From(); }, 15},
+      {"relative", 0.25f, [](const TweenHandle& t) { t->SetRelative(); }, 15},
+      {"speed based", 40, [](const TweenHandle& t) { t->SetSpeedBased(); }, 15},  // 10 units at 40/s
+      {"curve", 0.25f, [](const TweenHandle& t) { t->SetEase([](float x) { return x * x * x; }); }, 15},
+  };
+  constexpr int kFrames = 60;
+  for (const Case& c : cases) {
+    struct Run {
+      float value = -1;
+      std::vector<float> values;  // after each frame
+      std::vector<int> states;    // active and complete, after each frame
+      int completedAt = 0, completions = 0, updates = 0;
+      TweenHandle tween;
+    };
+    Run bare, called;
+    for (Run* run : {&bare, &called}) {
+      run->tween = Tweens::Float(0, 10, c.duration, [run](float v) { run->value = v; });
+      c.set(run->tween);
+      run->tween->OnComplete([run] {
+        ++run->completions;
+        run->completedAt = Time::frameCount();
+      });
+    }
+    called.tween->OnUpdate([&called] { ++called.updates; });
+    const int firstFrame = Time::frameCount();
+    for (int frame = 0; frame < kFrames; ++frame) {
+      Step();
+      for (Run* run : {&bare, &called}) {
+        run->values.push_back(run->value);
+        run->states.push_back(run->tween->IsActive() * 2 + run->tween->IsComplete());
+      }
+    }
+    EXPECT_EQ(bare.values, called.values) << c.name;
+    EXPECT_EQ(bare.states, called.states) << c.name;
+    EXPECT_EQ(bare.completedAt, called.completedAt) << c.name;
+    EXPECT_EQ(bare.completions, c.completesAt ? 1 : 0) << c.name;
+    EXPECT_EQ(called.completions, bare.completions) << c.name;
+    EXPECT_EQ(bare.completedAt ? bare.completedAt - firstFrame : 0, c.completesAt) << c.name;
+    EXPECT_GT(called.updates, 0) << c.name;
+    Tweens::KillAll();
+    Step();
+  }
+}
+
+// A step that gains a callback or dies inside its own setter: the step goes on as one that had
+// the callback, or stops, the same frame.
+TEST_F(TweenTest, ASetterMayGiveItsTweenACallbackOrKillIt) {
+  int writes = 0, updates = 0;
+  TweenHandle gaining;
+  gaining = Tweens::Float(0, 1, 1, [&](float) {
+    if (++writes == 5) gaining->OnUpdate([&] { ++updates; });
+  });
+  int killedWrites = 0, completes = 0;
+  TweenHandle killed;
+  killed = Tweens::Float(0, 1, 1, [&](float) {
+    if (++killedWrites == 5) killed->Kill();
+  });
+  killed->OnComplete([&] { ++completes; });
+  Step(10);
+  EXPECT_EQ(updates, 6) << "from the step that gave it, on";
+  EXPECT_EQ(killedWrites, 5);
+  EXPECT_FALSE(killed->IsActive());
+  EXPECT_FALSE(killed->IsComplete());
+  EXPECT_EQ(completes, 0);
+}
+
 TEST_F(TweenTest, EndlessLoopsRunUntilKilledAndCompleteEndsTheCurrentLoop) {
   float v = 0;
   TweenHandle tw = Tweens::Float(0, 1, 0.5f, [&](float x) { v = x; })->SetLoops(-1, LoopType::Yoyo);

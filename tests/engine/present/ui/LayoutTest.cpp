@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "UiTest.h"
@@ -22,6 +23,25 @@ class LayoutTest : public UiTest {
     std::vector<RectTransform*> out;
     for (int i = 0; i < n; ++i) out.push_back(Box("Item" + std::to_string(i), parent->gameObject(), {}, size));
     return out;
+  }
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    Vector2 topLeft;  // of the watched box after the next frame
+  };
+  // Each change in turn, with inTheSameFrame after it, then a frame.
+  void ExpectEachCase(RectTransform* watched, std::initializer_list<Case> cases,
+                      const std::function<void()>& inTheSameFrame = [] {}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      c.change();
+      inTheSameFrame();
+      Step();
+      Rect r = watched->GetWorldRect();
+      EXPECT_NEAR(r.x, c.topLeft.x, 1e-3);
+      EXPECT_NEAR(r.y + r.height, c.topLeft.y, 1e-3);
+    }
   }
 };
 
@@ -125,12 +145,7 @@ TEST_F(LayoutTest, LaterChangesToChildrenOrOwnSizeLayOutAgain) {
   Step();
   ExpectTopLeft(items[2], {-200, 200}, {100, 50});
 
-  struct Case {
-    const char* name;
-    std::function<void()> change;
-    Vector2 topLeft;  // of items[2] after the next frame
-  };
-  const Case cases[] = {
+  ExpectEachCase(items[2], {
       {"a child resized", [&] { items[0]->SetSizeDelta({100, 80}); }, {-200, 170}},
       {"a child switched off", [&] { items[1]->gameObject()->SetActive(false); }, {-200, 220}},
       {"a child switched on", [&] { items[1]->gameObject()->SetActive(true); }, {-200, 170}},
@@ -148,15 +163,56 @@ TEST_F(LayoutTest, LaterChangesToChildrenOrOwnSizeLayOutAgain) {
          panel->SetSizeDelta({400, 0});
        }, {-200, -780}},
       {"the canvas rescaled", [&] { canvas->SetReferenceResolution({2160, 3840}); }, {-200, -1740}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.change();
-    Step();
-    Rect r = items[2]->GetWorldRect();
-    EXPECT_NEAR(r.x, c.topLeft.x, 1e-3);
-    EXPECT_NEAR(r.y + r.height, c.topLeft.y, 1e-3);
-  }
+  });
+}
+
+// The game makes and drops effect objects every frame: a change in the same frame as one is
+// still seen, while the children stay where a hand moved them when nothing of the layout changed.
+TEST_F(LayoutTest, ChangesInAFrameThatMakesObjectsElsewhereLayOutAgain) {
+  RectTransform* holder = Box("Holder", canvasObject, {}, {400, 600});
+  RectTransform* panel = Box("Panel", holder->gameObject(), {}, {0, 0});
+  panel->SetAnchors({0, 0}, {1, 1});  // the holder's box
+  panel->gameObject()->AddComponent<VerticalLayoutGroup>();
+  std::vector<RectTransform*> items = Children(panel, 2, {100, 50});
+  RectTransform* inner = Box("Inner", items[0]->gameObject(), {}, {10, 10});
+  Step();
+  ExpectTopLeft(items[1], {-200, 250}, {100, 50});
+
+  ExpectEachCase(items[1], {
+      {"a child nudged by a tween", [&] {
+         items[1]->SetAnchoredPosition(items[1]->anchoredPosition() + Vector2{30, 0});
+       }, {-170, 250}},
+      {"a box inside a child resized", [&] { inner->SetSizeDelta({20, 20}); }, {-170, 250}},
+      {"the holder resized", [&] { holder->SetSizeDelta({400, 800}); }, {-200, 350}},
+      {"a child resized", [&] { items[0]->SetSizeDelta({100, 80}); }, {-200, 320}},
+      {"a child switched off", [&] { items[0]->gameObject()->SetActive(false); }, {-200, 400}},
+      {"a child switched on", [&] { items[0]->gameObject()->SetActive(true); }, {-200, 320}},
+      {"the holder moved under a wider box", [&] {
+         RectTransform* wide = Box("Wide", canvasObject, {}, {600, 1000});
+         holder->SetAnchors({0, 0}, {1, 1});
+         holder->SetSizeDelta({0, 0});
+         holder->transform().SetParent(&wide->transform(), false);
+       }, {-300, 420}},
+  }, [&] { Box("Effect", canvasObject, {}, {10, 10}); });
+}
+
+// With no child to place, the own box still counts: a fitter takes its size back after the box
+// above it resized, in a frame that makes an object elsewhere too.
+TEST_F(LayoutTest, AFitterWithNoChildrenRefitsWhenTheBoxAboveResizes) {
+  RectTransform* holder = Box("Holder", canvasObject, {}, {400, 600});
+  RectTransform* list = Box("List", holder->gameObject(), {}, {0, 0});
+  list->SetAnchors({0, 0}, {1, 1});
+  auto* layout = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+  layout->SetPadding({.left = 0, .right = 0, .top = 5, .bottom = 5});
+  list->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  Step();
+  EXPECT_NEAR(list->size().y, 10, 1e-3);
+
+  holder->SetSizeDelta({400, 800});
+  Box("Effect", canvasObject, {}, {10, 10});
+  Step();
+  EXPECT_NEAR(list->size().y, 10, 1e-3);
+  EXPECT_NEAR(list->size().x, 400, 1e-3);
 }
 
 }  // namespace
