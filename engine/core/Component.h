@@ -57,7 +57,8 @@ class Component : public Object {
   bool IsInvoking(std::string_view name) const;
 
  protected:
-  Component() : Object("Component") {}
+  // Named "Component" until attached (a name shared by all, never copied).
+  Component() : Object(&UnattachedName()) {}
   // Used by the copy constructors of derived components when an object is cloned.
   Component(const Component& other)
       : Object(other, 0), enabled_(other.enabled_), hooks_(other.hooks_), type_(other.type_) {}
@@ -78,7 +79,8 @@ class Component : public Object {
   friend class World;
   friend class GameObject;
   // The world names a component after its object when attaching it, without this hook.
-  void Renamed() final {}
+  void Renamed(std::string& /*previous*/) final {}
+  static const std::string& UnattachedName();
 
   // The flags come first: they fill the room Object leaves at its end.
   bool enabled_ = true;

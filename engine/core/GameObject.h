@@ -57,9 +57,21 @@ class GameObject final : public Object {
 
  private:
   friend class World;
-  explicit GameObject(std::string name);
+  explicit GameObject(std::string&& name);
   // A name is searched for from above: the parent's part of the graph changes, not this one's.
-  void Renamed() override {
+  // The components keep the name they have shown since they were attached: the first of them
+  // takes the old one, any others a copy.
+  void Renamed(std::string& previous) override {
+    const std::string* kept = nullptr;
+    for (const auto& c : components_) {
+      if (c->shownName_ != &name_) continue;
+      if (kept) {
+        c->name_ = *kept;
+      } else {
+        c->name_ = std::move(previous);
+      }
+      c->shownName_ = kept = &c->name_;
+    }
     if (transform_.parent_) transform_.parent_->TreeChanged();
   }
   void AttachComponent(std::unique_ptr<Component> component);

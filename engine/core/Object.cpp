@@ -4,14 +4,18 @@
 
 namespace engine {
 
-Object::Object(std::string name) : name_(std::move(name)) {
+Object::Object(std::string&& name) : name_(std::move(name)) { Register(); }
+
+Object::Object(const std::string* shared) : shownName_(shared) { Register(); }
+
+Object::Object(const Object& other, int) : Object(std::string(other.name())) {}
+
+void Object::Register() {
   ++graphVersion_;
   ObjectTable::Id id = ObjectTable::Add(this);
   refIndex_ = id.index;
   refGeneration_ = id.generation;
 }
-
-Object::Object(const Object& other, int) : Object(other.name_) {}
 
 Object::~Object() { Unregister(); }
 

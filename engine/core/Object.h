@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "engine/core/ObjectPool.h"
 
@@ -19,11 +20,12 @@ class Object : public Pooled {
   Object& operator=(const Object&) = delete;
   virtual ~Object();
 
-  const std::string& name() const { return name_; }
+  const std::string& name() const { return *shownName_; }
   void SetName(std::string name) {
-    name_ = std::move(name);
     ++graphVersion_;
-    Renamed();
+    std::string previous = std::exchange(name_, std::move(name));
+    shownName_ = &name_;
+    Renamed(previous);
   }
   // Changes whenever an object or component is made, renamed, moved in the scene graph or
   // destroyed: an answer found by name, place or type can be kept while it stays the same.
@@ -39,16 +41,27 @@ class Object : public Pooled {
   bool destroyed() const { return destroyed_; }
 
  protected:
-  explicit Object(std::string name);
+  explicit Object(std::string&& name);
+  // Shows shared, a name kept elsewhere for the whole life of this object, until SetName.
+  explicit Object(const std::string* shared);
   // Copies the name only; the copy gets its own slot (used when cloning components).
   Object(const Object& other, int /*cloneTag*/);
-  virtual void Renamed() {}
+  // previous: the name shown until now, which this may take.
+  virtual void Renamed(std::string& /*previous*/) {}
 
  private:
   friend class World;
   friend class Transform;
+  friend class GameObject;
   friend struct SchedulerTally;
+  void Register();
   void Unregister();
+  // Takes a copy of the name it shows as its own, where that name is kept by another object.
+  void KeepShownName() {
+    if (shownName_ == &name_) return;
+    name_ = *shownName_;
+    shownName_ = &name_;
+  }
 
   static inline uint64_t graphVersion_ = 0;
   static inline uint64_t destroyedCount_ = 0;
@@ -60,6 +73,9 @@ class Object : public Pooled {
   uint32_t calls_ = 0;
 
   std::string name_;
+  // The name read: name_, or one kept by another object (a component shows its object's name
+  // without a copy of its own, until that object is renamed: see GameObject::Renamed).
+  const std::string* shownName_ = &name_;
   uint32_t refIndex_ = 0;
   uint32_t refGeneration_ = 0;
   bool destroyed_ = false;

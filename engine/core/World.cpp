@@ -15,7 +15,7 @@ World& World::Get() {
 
 // --- GameObject / Component glue ---
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+GameObject::GameObject(std::string&& name) : Object(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
@@ -55,6 +55,12 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+// Never freed, as tags are not.
+const std::string& Component::UnattachedName() {
+  static const std::string* name = new std::string("Component");
+  return *name;
+}
+
 void Component::SetEnabled(bool enabled) { World::Get().SetEnabled(this, enabled); }
 
 void Component::SetFrameHooks(uint8_t hooks, bool on) { World::Get().SetFrameHooks(this, hooks, on); }
@@ -90,7 +96,7 @@ bool Component::IsInvoking(std::string_view name) const { return Scheduler::IsPe
 
 // --- creation ---
 
-GameObject* World::CreateObject(std::string name, GameObject* parent) {
+GameObject* World::CreateObject(std::string&& name, GameObject* parent) {
   std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
   GameObject* raw = object.get();
   raw->scene_ = buildingScene_;
@@ -110,7 +116,8 @@ void World::Attach(GameObject* owner, std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = owner;
   // Not SetName: a component has no rename hook, and TreeChanged below moves the graph version.
-  c->name_ = owner->name();
+  // The object's name is shown, not copied; the object hands out copies if it is renamed.
+  c->shownName_ = &owner->name_;
   owner->components_.push_back(std::move(component));
   owner->transform_.TreeChanged();
   behaviours_.emplace_back(c);
@@ -174,7 +181,6 @@ World::ScratchLease::ScratchLease(World& world) : world_(world) {
 World::ScratchLease::~ScratchLease() {
   scratch_->tree.clear();
   scratch_->comps.clear();
-  scratch_->objs.clear();
   --world_.scratchInUse_;
 }
 
@@ -182,18 +188,17 @@ void World::ActivateTree(GameObject* root) {
   ScratchLease scratch(*this);
   std::vector<GameObject*>& tree = scratch->tree;
   CollectTree(root, tree);
-  std::vector<Ref<Component>>& comps = scratch->comps;
+  std::vector<Component*>& comps = scratch->comps;
   for (GameObject* o : tree) {
     if (!o->activeInHierarchy()) continue;
-    for (auto& c : o->components_) comps.emplace_back(c.get());
+    for (auto& c : o->components_) comps.push_back(c.get());
   }
   if (batchDepth_ > 0) {
-    for (auto& r : comps) pendingAwake_.push_back(r);
+    for (Component* c : comps) pendingAwake_.emplace_back(c);
     return;
   }
-  for (auto& r : comps) {
-    Component* c = r.Get();
-    if (!c || !c->owner_->activeInHierarchy()) continue;
+  for (Component* c : comps) {
+    if (c->destroyed() || !c->owner_->activeInHierarchy()) continue;
     if (!c->awoken_) Awaken(c);
     if (c->enabled_ && !c->destroyed()) Enable(c);
   }
@@ -203,13 +208,12 @@ void World::DeactivateTree(GameObject* root) {
   ScratchLease scratch(*this);
   std::vector<GameObject*>& tree = scratch->tree;
   CollectTree(root, tree);
-  std::vector<Ref<Component>>& comps = scratch->comps;
+  std::vector<Component*>& comps = scratch->comps;
   for (GameObject* o : tree) {
-    for (auto& c : o->components_) comps.emplace_back(c.get());
+    for (auto& c : o->components_) comps.push_back(c.get());
   }
-  for (auto& r : comps) {
-    Component* c = r.Get();
-    if (!c) continue;
+  for (Component* c : comps) {
+    if (c->destroyed()) continue;
     Scheduler::StopAll(c);
     Disable(c);
   }
@@ -294,6 +298,8 @@ void World::DestroyComponentNow(Component* c) {
   if (!ref) return;
   Retire(c);
   auto& list = owner->components_;
+  // Off the list, it would not hear of a rename: it keeps the name it shows now.
+  c->KeepShownName();
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == c) {
       deadComponents_.push_back(std::move(*it));
@@ -307,14 +313,12 @@ void World::DestroyObjectNow(GameObject* root) {
   ScratchLease scratch(*this);
   std::vector<GameObject*>& tree = scratch->tree;
   CollectTree(root, tree);
-  std::vector<Ref<Component>>& comps = scratch->comps;
-  std::vector<Ref<GameObject>>& objs = scratch->objs;
+  std::vector<Component*>& comps = scratch->comps;
   for (GameObject* o : tree) {
     o->dying_ = true;
-    objs.emplace_back(o);
     for (auto& c : o->components_) {
       c->dying_ = true;
-      comps.emplace_back(c.get());
+      comps.push_back(c.get());
     }
   }
   // StopAll and CancelAll have nothing to do for an object without steps or calls of its own
@@ -323,33 +327,29 @@ void World::DestroyObjectNow(GameObject* root) {
     return o->steps_ + o->calls_ > 0 || Object::orphanSteps_ + Object::orphanCalls_ > 0;
   };
   // Mark first so that hooks see the tree as going away and cannot destroy it twice.
-  for (auto& r : comps) {
-    if (Component* c = r.Get()) {
-      if (maySchedule(c)) {
-        Scheduler::StopAll(c);
-        Scheduler::CancelAll(c);
-      }
-      Disable(c);
+  for (Component* c : comps) {
+    if (c->destroyed()) continue;
+    if (maySchedule(c)) {
+      Scheduler::StopAll(c);
+      Scheduler::CancelAll(c);
     }
+    Disable(c);
   }
-  for (auto& r : comps) {
-    Component* c = r.Get();
-    if (c && c->awoken_) c->OnDestroy();
+  for (Component* c : comps) {
+    if (!c->destroyed() && c->awoken_) c->OnDestroy();
   }
-  for (auto& r : objs) {
-    GameObject* o = r.Get();
-    if (!o || !maySchedule(o)) continue;
+  for (GameObject* o : tree) {
+    if (o->destroyed() || !maySchedule(o)) continue;
     Scheduler::StopAll(o);
     Scheduler::CancelAll(o);
   }
-  CutLinksAcrossTheEdge(objs);
+  CutLinksAcrossTheEdge(tree);
   // The components leave with one stamp for the whole tree: what lies above a component that
   // goes gets it once. A walk up stops at an object an earlier walk of this loop already stamped,
   // since that one's ancestors have it too; no hook runs in between that could read or move them.
   uint64_t stamp = ++Object::graphVersion_;
-  for (auto& r : objs) {
-    GameObject* o = r.Get();
-    if (!o) continue;
+  for (GameObject* o : tree) {
+    if (o->destroyed()) continue;
     bool retired = false;
     for (auto& c : o->components_) retired |= Unlist(c.get());
     if (retired) o->transform_.StampTree(stamp);
@@ -363,10 +363,9 @@ void World::DestroyObjectNow(GameObject* root) {
 // Hooks may have moved objects across the dying tree's edge, or made new ones inside it. What
 // dies leaves its live parent (the root always had one of those, if any), and what lives leaves
 // its dying parent for the top of the scene: else a survivor keeps a pointer to freed memory.
-void World::CutLinksAcrossTheEdge(const std::vector<Ref<GameObject>>& objs) {
-  for (const auto& r : objs) {
-    GameObject* o = r.Get();
-    if (!o) continue;
+void World::CutLinksAcrossTheEdge(const std::vector<GameObject*>& tree) {
+  for (GameObject* o : tree) {
+    if (o->destroyed()) continue;
     Transform& t = o->transform_;
     if (t.parent_ && !t.parent_->gameObject()->dying_) {
       t.DetachFromParent();
@@ -512,11 +511,16 @@ void World::NoteStartCandidate(Component* c) {
   if (c->started_ || c->startCandidate_) return;
   c->startCandidate_ = true;
   if (startPassOpen_ && c->attachOrder_ > startCursor_) {
-    startPass_.push_back({c->attachOrder_, Ref<Component>(c)});
-    std::push_heap(startPass_.begin(), startPass_.end(), std::greater<>());
+    JoinStartPass(c);
   } else {
     startCandidates_.emplace_back(c);
   }
+}
+
+// Out of line: it is rare, and inlined it would make every call above set up for the heap.
+[[gnu::noinline]] void World::JoinStartPass(Component* c) {
+  startPass_.push_back({c->attachOrder_, Ref<Component>(c)});
+  std::push_heap(startPass_.begin(), startPass_.end(), std::greater<>());
 }
 
 // Starts the ready candidates in attach order. One that becomes ready during the pass is
@@ -697,7 +701,7 @@ void World::Clear() {
 GameObject* World::Clone(GameObject* original, GameObject* parent) {
   if (!original || original->destroyed()) return nullptr;
   BeginBatch();
-  GameObject* copy = CreateObject(original->name(), parent);
+  GameObject* copy = CreateObject(std::string(original->name()), parent);
   copy->tag_ = original->tag_;
   copy->layer_ = original->layer_;
   copy->activeSelf_ = original->activeSelf_;

@@ -19,7 +19,8 @@ class World {
 
   static World& Get();
 
-  GameObject* CreateObject(std::string name, GameObject* parent);
+  // The name is moved along (not passed by value) down to where it is kept.
+  GameObject* CreateObject(std::string&& name, GameObject* parent);
   void Attach(GameObject* owner, std::unique_ptr<Component> component);
   void DestroyImmediate(Object* target);
   void DestroyAtEndOfFrame(Object* target);
@@ -82,7 +83,7 @@ class World {
   void CollectTree(GameObject* root, std::vector<GameObject*>& out);
   void DestroyComponentNow(Component* c);
   void DestroyObjectNow(GameObject* o);
-  void CutLinksAcrossTheEdge(const std::vector<Ref<GameObject>>& objs);
+  void CutLinksAcrossTheEdge(const std::vector<GameObject*>& tree);
   // A component leaves: destroyed, out of the lists by type (the frame lists drop it at the
   // sweep), and its object and those above it see their part of the graph change.
   void Retire(Component* c);
@@ -105,14 +106,16 @@ class World {
     Pass* outer;
   };
   void NoteStartCandidate(Component* c);
+  void JoinStartPass(Component* c);
   void Sweep();
 
   // Reused lists for walking a tree; a hook may destroy or switch another tree meanwhile, so
-  // each walk in progress holds its own.
+  // each walk in progress holds its own. Plain pointers, not handles: what is destroyed stays in
+  // memory until the end of the frame (deadObjects_, deadComponents_), so while a walk runs,
+  // destroyed() on an entry reads as its handle would.
   struct Scratch {
     std::vector<GameObject*> tree;
-    std::vector<Ref<Component>> comps;
-    std::vector<Ref<GameObject>> objs;
+    std::vector<Component*> comps;
   };
   class ScratchLease {
    public:

@@ -221,6 +221,72 @@ TEST_F(LifecycleTest, ObjectsMovedAcrossADyingTreesEdgeByItsHooksKeepNoLinkToIt)
   }
 }
 
+// A hook of a dying tree may destroy what holds the tree: the whole of it goes in that inner
+// destruction, and every hook still runs once.
+TEST_F(LifecycleTest, AHookThatDestroysTheObjectAboveADyingTreeRunsEveryHookOnce) {
+  struct Razer : Component {
+    GameObject* target = nullptr;
+    void OnDisable() override {
+      g_calls.push_back("razer.OnDisable");
+      Objects::DestroyImmediate(target);
+    }
+    void OnDestroy() override { g_calls.push_back("razer.OnDestroy"); }
+  };
+  GameObject* root = GameObject::Create("Root");
+  root->AddComponent<Recorder>("root");
+  GameObject* mid = GameObject::Create("Mid", root);
+  mid->AddComponent<Recorder>("mid");
+  GameObject* leaf = GameObject::Create("Leaf", mid);
+  leaf->AddComponent<Razer>()->target = root;
+  leaf->AddComponent<Recorder>("leaf");
+  Ref<GameObject> rootRef(root), midRef(mid), leafRef(leaf);
+  g_calls.clear();
+  Objects::DestroyImmediate(mid);
+  EXPECT_FALSE(rootRef);
+  EXPECT_FALSE(midRef);
+  EXPECT_FALSE(leafRef);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"mid.OnDisable", "razer.OnDisable", "root.OnDisable", "leaf.OnDisable",
+                                               "root.OnDestroy", "mid.OnDestroy", "razer.OnDestroy", "leaf.OnDestroy"}));
+  Step();
+  EXPECT_EQ(Objects::Count(), 0u);
+}
+
+// A component is named after its object as it was named when the component was attached:
+// renaming the object later, or the component itself, changes only what was renamed.
+TEST_F(LifecycleTest, ComponentsKeepTheNameTheirObjectHadWhenTheyWereAttached) {
+  // Longer than a short string holds in itself, so that each kept name is a block of its own.
+  const std::string first = "A cell with a rather long first name";
+  const std::string second = "The same cell under a long second name";
+  GameObject* go = GameObject::Create(first);
+  Recorder* early = go->AddComponent<Recorder>();
+  Recorder* own = go->AddComponent<Recorder>();
+  own->SetName("Own");
+  Recorder* gone = go->AddComponent<Recorder>();
+  Objects::DestroyImmediate(gone);  // its memory stays until the end of the frame
+  go->SetName(second);
+  Recorder* late = go->AddComponent<Recorder>();
+  go->SetName("Third");
+  struct Case {
+    const char* what;
+    const Object* object;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"the object", go, "Third"},
+      {"a component attached before both renames", early, first},
+      {"a component renamed itself", own, "Own"},
+      {"a component destroyed before the renames", gone, first},
+      {"a component attached between the renames", late, second},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.object->name(), c.name) << c.what;
+  GameObject* copy = Objects::Clone(go);
+  copy->SetName("Copy");
+  for (Recorder* r : copy->GetComponents<Recorder>()) EXPECT_EQ(r->name(), "Third") << "a clone's are named after it";
+  Recorder loose;
+  EXPECT_EQ(loose.name(), "Component") << "until attached";
+  Step();
+}
+
 TEST_F(LifecycleTest, BatchedBuildWakesAfterTheWholeTreeExists) {
   struct Finder : Component {
     bool foundOther = false;
