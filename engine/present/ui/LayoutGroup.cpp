@@ -63,9 +63,10 @@ void LayoutGroup::TakeSignature(std::vector<float>& out) {
 }
 
 // Sizes and the children's boxes follow from the basis. The basis moves with every object made
-// anywhere, so while this part of the graph stays (the same children and boxes) unchanged
-// stamps on the own box and the children's say the same. Only activity is left to compare; with
-// no active flag switched anywhere since, the children are the ones placed.
+// anywhere, so when it has moved, an unchanged part of the graph here (the same children and
+// boxes) with unchanged stamps on the own box and the children's boxes says the same. Only
+// activity is left to compare; with no active flag switched anywhere since, the children are
+// the ones placed.
 bool LayoutGroup::SignatureHolds() {
   if (!exact_) return false;
   RectTransform::Basis now = RectTransform::CurrentBasis();
