@@ -63,10 +63,13 @@ void ChestManager::OpenChestNow(int lookIndex) {
   Show(exitButton, false);
   Show(chestImage, true);
   Show(chestLayer, true);
+  step_ = Step::Shown;
   if (ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(kDailyQuestChests, 1);
 }
 
 void ChestManager::StartOpenEffect() {
+  if (step_ != Step::Shown) return;  // the open button stays shown until the close step
+  step_ = Step::Opened;
   Show(chestImage, false);
   Show(chestOpenEffect, true);
   engine::Scheduler::After(kCloseDelay, [this] { RemoveChestLayer(); }, this, {.name = "RemoveChestLayer"});
@@ -77,6 +80,7 @@ void ChestManager::StartOpenEffect() {
 void ChestManager::RemoveChestLayer() {
   if (!didShow2x) {
     didShow2x = true;
+    step_ = Step::VideoOffered;
     Show(openButton, false);
     Show(openRVButton, true);
     Show(exitButton, true);
@@ -87,6 +91,9 @@ void ChestManager::RemoveChestLayer() {
   ResetValues();
   Show(chestLayer, false);
   didShow2x = false;
+  step_ = Step::Closed;
+  // Closed before its timed close (the exit during the video's cards): that close is void.
+  engine::Scheduler::CancelNamed(this, "RemoveChestLayer");
   if (MenuSequence* queue = MenuSequence::Instance()) queue->RemoveSequence();
 }
 
@@ -105,12 +112,25 @@ void ChestManager::ResetValues() {
 }
 
 void ChestManager::OpenRV(engine::GameObject* pressed) {
+  if (step_ != Step::VideoOffered) return;  // one press until the answer
+  step_ = Step::VideoAsked;
   SkipItButton* ticket = pressed ? pressed->GetComponent<SkipItButton>() : nullptr;
-  AdsGameManager::ShowRewardedVideo(engine::Callback<bool>::Method(this, &ChestManager::DidWatchRV), "OpenChest", ticket);
+  // The answer may come at once, inside the call.
+  const bool asked =
+      AdsGameManager::ShowRewardedVideo(engine::Callback<bool>::Method(this, &ChestManager::DidWatchRV), "OpenChest", ticket);
+  if (!asked && step_ == Step::VideoAsked) step_ = Step::VideoOffered;
 }
 
 void ChestManager::DidWatchRV(bool watched) {
-  if (!watched) return;
+  if (step_ != Step::VideoAsked) {
+    AdsGameManager::KeepTicket();  // closed meanwhile: no second draw, nothing spent
+    return;
+  }
+  if (!watched) {
+    step_ = Step::VideoOffered;
+    return;
+  }
+  step_ = Step::VideoDrawn;
   Show(chestImage, false);
   Show(chestOpenEffect, true);
   engine::Scheduler::After(kCloseDelay, [this] { RemoveChestLayer(); }, this, {.name = "RemoveChestLayer"});
@@ -160,6 +180,8 @@ void ChestManager::Draw(PlacementType placement, const std::string& subPlacement
     line.SubPlacement = subPlacement;
     lines.push_back(line);
   }
+  // A ticket that stood in for the video is spent in the same write as its cards.
+  if (auto ticket = AdsGameManager::TakeTicket()) lines.push_back(*ticket);
   const int id = GrantJournal::Open(lines, settings);
   GrantJournal::CreditAll(id, true);
   GrantJournal::Close(id);
@@ -194,9 +216,12 @@ void ChestManager::Draw(PlacementType placement, const std::string& subPlacement
 void ChestManager::OpenChestGoblin() {
   Show(chestImage, false);
   Show(chestLayer, true);
+  step_ = Step::Shown;
 }
 
 void ChestManager::StartOpenChestGoblin() {
+  if (step_ != Step::Shown) return;
+  step_ = Step::Opened;
   Show(chestImage, false);
   Show(chestOpenEffect_Chest, true);
   engine::Scheduler::After(kCloseDelay, [this] { RemoveChestGoblin(); }, this, {.name = "RemoveChestGoblin"});
@@ -206,4 +231,5 @@ void ChestManager::StartOpenChestGoblin() {
 void ChestManager::RemoveChestGoblin() {
   Show(exitButtn, true);
   didShow2x = true;
+  step_ = Step::VideoDrawn;  // no video step: only the exit is left
 }

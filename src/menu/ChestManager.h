@@ -52,9 +52,13 @@ class ChestManager : public SingletonMB<ChestManager> {
   void OnEnable() override;
 
  private:
+  // Where the showing is: each control acts once, in its own step (a second tap does nothing).
+  enum class Step { Closed, Shown, Opened, VideoOffered, VideoAsked, VideoDrawn };
+
   void OpenPendingChest() { OpenChestNow(0); }
   void Draw(PlacementType placement, const std::string& subPlacement, bool consumeChests);
   engine::Text* CardText(int card) const;
 
   std::vector<int> lastDraw_;
+  Step step_ = Step::Closed;
 };

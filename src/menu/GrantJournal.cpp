@@ -195,6 +195,20 @@ GrantJournal::Line GrantJournal::ExtraLine(int kind, int value, int cell, Placem
   return line;
 }
 
+void GrantJournal::AddLines(int id, const std::vector<Line>& lines) {
+  EconomyData* record = Record();
+  const int index = record ? IndexOf(*record, id) : -1;
+  if (index < 0) {
+    engine::Log::Warning("[Rewards] no open reward entry " + std::to_string(id) + "; " +
+                         std::to_string(lines.size()) + " lines not noted");
+    return;
+  }
+  if (lines.empty()) return;
+  std::vector<Line>& entry = record->PendingGrants[index].Lines;
+  entry.insert(entry.end(), lines.begin(), lines.end());
+  Saved(*record);
+}
+
 void GrantJournal::CreditExtras(int id, const std::vector<Line>& extras) {
   EconomyData* record = Record();
   int index = record ? IndexOf(*record, id) : -1;

@@ -46,6 +46,8 @@ class GrantJournal {
   static int CreditBadge(int id, int cell, int multiplier);
   // An extra of the layer (a video doubling of one cell).
   static Line ExtraLine(int kind, int value, int cell, PlacementType placement, const std::string& subPlacement);
+  // Adds lines to an open entry in one save, crediting none (the entry's steps credit them).
+  static void AddLines(int id, const std::vector<Line>& lines);
   // Adds the extras together (one save: all or none survive a crash), then credits each.
   static void CreditExtras(int id, const std::vector<Line>& extras);
   // The showing is over: badges not yet landed are credited, base lines the caller did not take

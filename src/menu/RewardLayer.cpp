@@ -90,7 +90,31 @@ void RewardLayer::SetHeader(const std::string& header) {
 }
 
 void RewardLayer::Note(const std::vector<ChestReward>& records) {
-  if (grantId_ != 0 && GrantJournal::Find(grantId_)) return;
+  if (const auto* handed = grantId_ != 0 ? GrantJournal::Find(grantId_) : nullptr) {
+    // The caller's entry holds the base; the badges shown on it are the layer's to note.
+    auto has = [handed](int cell, int multiplier) {
+      return std::any_of(handed->Lines.begin(), handed->Lines.end(), [&](const GrantJournal::Line& line) {
+        return line.Cell == cell && (multiplier == 0 ? line.Base : line.Multiplier == multiplier);
+      });
+    };
+    std::vector<GrantJournal::Line> badges;
+    for (size_t i = 0; i < records.size(); ++i) {
+      const ChestReward& r = records[i];
+      if (!r.x2 && !r.x4) continue;
+      const int kind = static_cast<int>(r.Type);
+      const int cell = static_cast<int>(i);
+      if (!has(cell, 0)) {
+        // A base the caller credited without its cell: the badge multiplies what the cell shows.
+        GrantJournal::Line base = GrantJournal::BaseLine(kind, r.Value, cell);
+        base.State = GrantJournal::Line::kDone;
+        badges.push_back(base);
+      }
+      if (r.x2 && !has(cell, 2)) badges.push_back(GrantJournal::BadgeLine(kind, cell, 2));
+      if (r.x4 && !has(cell, 4)) badges.push_back(GrantJournal::BadgeLine(kind, cell, 4));
+    }
+    if (!badges.empty()) GrantJournal::AddLines(grantId_, badges);
+    return;
+  }
   std::vector<GrantJournal::Line> lines;
   for (size_t i = 0; i < records.size(); ++i) {
     const ChestReward& r = records[i];
@@ -361,13 +385,22 @@ void RewardLayer::ShowActiveRewards(const std::vector<ChestReward>& records, eng
 // --- doubling ---
 
 void RewardLayer::OpenRV(GameObject* pressed) {
+  if (videoAsked_ || doubled_ || collected_) return;  // one press until the answer
+  videoAsked_ = true;
   SkipItButton* ticket = pressed ? pressed->GetComponent<SkipItButton>() : nullptr;
-  AdsGameManager::ShowRewardedVideo(engine::Callback<bool>::Method(this, &RewardLayer::DidWatchRV), kVideoPlacement,
-                                    ticket);
+  // The answer may come at once, inside the call.
+  const bool asked = AdsGameManager::ShowRewardedVideo(
+      engine::Callback<bool>::Method(this, &RewardLayer::DidWatchRV), kVideoPlacement, ticket);
+  if (!asked) videoAsked_ = false;
 }
 
 void RewardLayer::DidWatchRV(bool watched) {
-  if (!watched || doubled_ || collected_) return;
+  videoAsked_ = false;
+  if (doubled_ || collected_) {
+    AdsGameManager::KeepTicket();  // the showing is over: nothing is doubled, nothing spent
+    return;
+  }
+  if (!watched) return;
   doubled_ = true;  // once per showing
   if (popUp && popUp->RV) popUp->RV->SetActive(false);
   // Every cell's extra is written before any is credited: a crash keeps the doubling whole.
@@ -375,6 +408,8 @@ void RewardLayer::DidWatchRV(bool watched) {
   videoExtras_.clear();
   for (RewardItem* cell : ShownCells()) MultiplyReward(cell, 2, PlacementType::RV);
   videoDoubling_ = false;
+  // A ticket that stood in for the video is spent in the same write as the doubling.
+  if (auto ticket = AdsGameManager::TakeTicket()) videoExtras_.push_back(*ticket);
   GrantJournal::CreditExtras(grantId_, videoExtras_);
   videoExtras_.clear();
 }

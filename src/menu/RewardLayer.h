@@ -96,6 +96,7 @@ class RewardLayer : public engine::Component {
 
   int grantId_ = 0;
   bool doubled_ = false;
+  bool videoAsked_ = false;  // a video or ticket is asked for, its answer not yet in
   bool videoDoubling_ = false;
   std::vector<Game::Scripts::Data::PendingGrantLine> videoExtras_;
   bool collected_ = false;

@@ -11,6 +11,7 @@
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "events/competitive/LeaguesManager.h"
+#include "menu/AdsGameManager.h"
 #include "menu/CollectionRewardItem.h"
 #include "menu/LivesButton.h"
 #include "menu/MenuManager.h"
@@ -94,6 +95,7 @@ void RewardSinks::Grant(int kind, int value, const Credit& credit) {
       GameData* game = DataManager::Get<GameData>();
       if (!game) return Dropped(kind, value, "no game record");
       game->SkipIt += value;
+      if (value < 0) AdsGameManager::TicketsSpent(*game);  // a ticket stood in for a video
       game->Save();  // the layer's extras too: a ticket shown is a ticket kept
       return;
     }

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "menu/AdsGameManager.h"
+#include "menu/GrantJournal.h"
 #include "meta/SkipItButton.h"
 
 using engine::GameObject;
@@ -54,13 +58,14 @@ TEST_F(AdsGameManagerTest, ATicketStandsInForTheVideoFromTheStartLevel) {
     Prefs::DeleteKey(AdsGameManager::kShowSkipItOffer);
     Ask();
     if (row.ticket) {
-      EXPECT_EQ(game().SkipIt, 2);
       EXPECT_EQ(Videos(), 0);
       EXPECT_TRUE(asker->answers.empty());
       StepSeconds(0.95);
       EXPECT_TRUE(asker->answers.empty()) << "the answer comes 1 s later";
+      EXPECT_EQ(game().SkipIt, 3) << "the ticket is spent with the answer";
       StepSeconds(0.1);
       EXPECT_EQ(asker->answers, (std::vector<bool>{true}));
+      EXPECT_EQ(game().SkipIt, 2);
     } else {
       EXPECT_EQ(game().SkipIt, 3);
       EXPECT_EQ(Videos(), 1);
@@ -78,15 +83,16 @@ TEST_F(AdsGameManagerTest, TheLastTicketRaisesTheOfferAndItsCoolDown) {
   auto* button = buttonObject->AddComponent<SkipItButton>();
   button->button = buttonObject->AddComponent<engine::Button>();
   Ask(button);
+  EXPECT_TRUE(button->spent());
+  EXPECT_FALSE(button->button->interactable());
+  EXPECT_FALSE(Prefs::HasKey(AdsGameManager::kShowSkipItOffer)) << "nothing spent before the answer";
+  StepSeconds(1.05);
+  EXPECT_EQ(asker->answers, (std::vector<bool>{true}));
   EXPECT_EQ(game().SkipIt, 0);
   EXPECT_EQ(Prefs::GetInt(AdsGameManager::kShowSkipItOffer), 1);
   EXPECT_EQ(Prefs::GetInt(AdsGameManager::kShowSkipItOfferCoolDown), 132);
-  EXPECT_TRUE(button->spent());
-  EXPECT_FALSE(button->button->interactable());
   auto balance = liveOps->CallsTo("TrackBalanceUpdate");
   ASSERT_EQ(balance.size(), 1u);
-  StepSeconds(1.05);
-  EXPECT_EQ(asker->answers, (std::vector<bool>{true}));
   Ask();  // no ticket left: a video
   EXPECT_EQ(Videos(), 1);
   EXPECT_EQ(game().SkipIt, 0) << "never below zero";
@@ -120,12 +126,56 @@ TEST_F(AdsGameManagerTest, NoVideoShowsTheRedMessageAndAnswersNothing) {
   EXPECT_EQ(MenuManager::Instance()->errorLabel->text(), "No_Video_Ads");
 }
 
-TEST_F(AdsGameManagerTest, ACallerGoneBeforeTheAnswerGetsNone) {
+TEST_F(AdsGameManagerTest, ACallerGoneBeforeTheAnswerGetsNoneAndCostsNoTicket) {
   Player(120, 5);
   Ask();
   engine::Objects::DestroyImmediate(asker->gameObject());
   StepSeconds(1.5);
-  EXPECT_EQ(game().SkipIt, 4) << "the ticket is spent all the same";
+  EXPECT_EQ(game().SkipIt, 5) << "nothing was paid for it";
+  EXPECT_EQ(GrantJournal::PendingCount(), 0);
+}
+
+// The ticket is spent with the answer, and only by a ticket still held at that moment.
+TEST_F(AdsGameManagerTest, TwoAsksOnOneTicketAnswerOnce) {
+  Player(120, 1);
+  Ask();
+  Ask();
+  StepSeconds(1.05);
+  EXPECT_EQ(asker->answers, (std::vector<bool>{true}));
+  EXPECT_EQ(game().SkipIt, 0);
+  StepSeconds(1);
+  EXPECT_EQ(asker->answers, (std::vector<bool>{true})) << "the second ask found no ticket left";
+  EXPECT_EQ(game().SkipIt, 0);
+}
+
+// A caller whose offer ended before the answer keeps the ticket; a caller that knows nothing of
+// tickets is answered and the ticket spent after it (the chest and the reward layer take it
+// into their own grant: tested with them).
+TEST_F(AdsGameManagerTest, ACallerKeepsTheTicketOrLeavesItToBeSpent) {
+  struct Row {
+    const char* name;
+    std::function<void()> onAnswer;
+    int ticketsAfter;
+  };
+  const std::vector<Row> rows = {
+      {"kept", [] { AdsGameManager::KeepTicket(); }, 4},
+      {"left", [] {}, 3},
+  };
+  Player(120, 4);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    game().SkipIt = 4;
+    int answered = 0;
+    AdsGameManager::ShowRewardedVideo(engine::Callback<bool>::Closure([&](bool) {
+                                        ++answered;
+                                        row.onAnswer();
+                                      }, asker),
+                                      "OpenChest");
+    StepSeconds(1.05);
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(game().SkipIt, row.ticketsAfter);
+  }
+  EXPECT_FALSE(AdsGameManager::TakeTicket()) << "outside an answer there is no ticket to take";
 }
 
 TEST_F(AdsGameManagerTest, AnInterstitialIsCountedWithOrWithoutACallback) {
