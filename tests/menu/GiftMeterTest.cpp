@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
 #include "engine/util/Random.h"
@@ -193,6 +194,43 @@ TEST_F(LevelChestTest, APendingChestOpensDrawsCreditsAndRedrawsForAVideo) {
   OpenMenu();
   StepSeconds(1);
   EXPECT_FALSE(Chest()->chestLayer->activeSelf()) << "no chest left";
+}
+
+TEST_F(LevelChestTest, ADoubleTapOnOpenDrawsOnceAcrossARestart) {
+  struct Row {
+    const char* name;
+    void (*show)(ChestManager&);
+    void (*open)(ChestManager&);
+    int pending;  // "ChestNumber": the goblin chest is opened by its caller, not by a won level
+  };
+  const std::vector<Row> rows = {
+      {"open button", [](ChestManager&) {},
+       [](ChestManager& c) { c.openButton->GetComponent<engine::Button>()->Click(); }, 1},
+      {"goblin chest", [](ChestManager& c) { c.OpenChestGoblin(); }, [](ChestManager& c) { c.StartOpenChestGoblin(); }, 0},
+  };
+  game().Level = 14;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Prefs::DeleteKey(Gift_Button::kFirstBombCounter);
+    Prefs::SetInt(ChestManager::kChestNumber, row.pending);
+    const Boosters start = Now();
+    OpenMenu();
+    StepSeconds(0.5);
+    row.show(*Chest());
+    row.open(*Chest());
+    row.open(*Chest());
+    StepSeconds(1);
+    row.open(*Chest());
+    StepSeconds(3.5);
+    row.open(*Chest());
+    EXPECT_EQ(Since(start), (Boosters{30, 3, 0, 0})) << "one draw";
+    Restart();
+    StartServices();
+    OpenMenu();
+    StepSeconds(1);
+    EXPECT_EQ(Since(start), (Boosters{30, 3, 0, 0})) << "and nothing more after a restart";
+    EXPECT_FALSE(Chest()->chestLayer->activeSelf());
+  }
 }
 
 TEST_F(LevelChestTest, AKillWhileAChestOpensCreditsItsCardsOnceAndConsumesIt) {
