@@ -22,13 +22,13 @@ int RunAutoplay(const AppArgs& args, const std::string& dataFolder) {
     });
     app.Quit();
     std::fprintf(stderr, "orbilune: %d plays, %d won, in %.0f ms%s\n", saga.plays, saga.wins, saga.wallMs,
-                 saga.outOfLives ? "; no life left to play on" : "");
-    return saga.timedOut ? 1 : 0;
+                 saga.outOfLives ? "; no life left to play on" : saga.refused ? "; a level could not be played" : "");
+    return saga.timedOut || saga.refused ? 1 : 0;
   }
   AutoplayReport report = AutoplayBot::Play(app, args.level.value_or(1));
   std::printf("%s\n", report.ToJson().c_str());
   std::fflush(stdout);
   app.Quit();
   if (int signal = engine::QuitSignals::received()) return 128 + signal;
-  return report.result == "timeout" ? 1 : 0;
+  return report.result == "timeout" || report.result == "refused" ? 1 : 0;
 }

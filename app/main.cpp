@@ -105,7 +105,7 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "orbilune: %s\n%s", args.error.c_str(), AppArgs::Usage().c_str());
     return 2;
   }
-  if (args.level && !LevelLoader::Exists(LevelLoader::kClassicTrack, *args.level)) {
+  if (args.level && !LevelLoader::SagaLevelExists(*args.level)) {
     std::fprintf(stderr, "orbilune: there is no playable level %d\n", *args.level);
     return 2;
   }

@@ -25,6 +25,12 @@ std::string& RootPath() {
 bool Escapes(const fs::path& path) {
   return path.has_root_path() || std::any_of(path.begin(), path.end(), [](const fs::path& p) { return p == ".."; });
 }
+
+bool Refused(std::string_view relative) {
+  if (!Escapes(fs::path(relative))) return false;
+  Log::Error("Assets: refused path outside the assets folder: \"" + std::string(relative) + "\"");
+  return true;
+}
 }  // namespace
 
 const std::string& Assets::Root() { return RootPath(); }
@@ -32,11 +38,18 @@ void Assets::SetRoot(std::string path) { RootPath() = std::move(path); }
 
 std::string Assets::Path(std::string_view relative) { return (fs::path(Root()) / fs::path(relative)).string(); }
 
+std::optional<uintmax_t> Assets::Size(std::string_view relative) {
+  if (Refused(relative)) return std::nullopt;
+  std::error_code error;
+  const std::string path = Path(relative);
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+  uintmax_t size = fs::file_size(path, error);
+  if (error) return std::nullopt;
+  return size;
+}
+
 std::optional<std::string> Assets::ReadText(std::string_view relative) {
-  if (Escapes(fs::path(relative))) {
-    Log::Error("Assets: refused path outside the assets folder: \"" + std::string(relative) + "\"");
-    return std::nullopt;
-  }
+  if (Refused(relative)) return std::nullopt;
   const std::string path = Path(relative);
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return std::nullopt;

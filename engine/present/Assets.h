@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ class Assets {
   static std::string Path(std::string_view relative);
   // The whole file; nullopt when it is missing, unreadable or the path is refused.
   static std::optional<std::string> ReadText(std::string_view relative);
+  // The file's size in bytes, so that a reader can refuse a file too large for it before reading
+  // it; nullopt when it is missing or the path is refused.
+  static std::optional<uintmax_t> Size(std::string_view relative);
 };
 
 }  // namespace engine

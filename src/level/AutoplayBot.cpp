@@ -373,6 +373,10 @@ AutoplayReport AutoplayBot::Play(engine::App& app, int level, int64_t maxFrames)
   // A quit asked for (a quit signal) ends the play like the frame limit.
   while (engine::Time::frameCount() - startFrame < maxFrames && !engine::Application::quitRequested()) {
     engine::HeadlessRunner::Step(app);  // paced by web answers in flight, if any
+    if (const LevelGoal* goal = LevelGoal::Instance(); goal && !goal->Playable()) {
+      report.result = "refused";
+      break;
+    }
     if (!bot) {
       if (GameBoardManager* board = engine::Objects::FindObjectOfType<GameBoardManager>()) {
         bot = board->gameObject()->AddComponent<AutoplayBot>();
@@ -381,7 +385,7 @@ AutoplayReport AutoplayBot::Play(engine::App& app, int level, int64_t maxFrames)
       break;
     }
   }
-  report.result = bot && bot->finished() ? bot->result() : "timeout";
+  if (report.result.empty()) report.result = bot && bot->finished() ? bot->result() : "timeout";
   if (const LevelGoal* goal = LevelGoal::Instance()) report.movesUsed = goal->movesUsed;
   report.frames = engine::Time::frameCount() - startFrame;
   report.virtualSeconds = engine::Time::timeAsDouble() - startTime;

@@ -19,7 +19,8 @@ class App;
 // What one autoplayed level came to.
 struct AutoplayReport {
   int level = 0;
-  // "won", "lost", "stuck" (no link left) or "timeout" (the frame limit came first).
+  // "won", "lost", "stuck" (no link left), "timeout" (the frame limit came first) or "refused"
+  // (the level's definition could not be played).
   std::string result;
   int movesUsed = 0;
   int64_t frames = 0;

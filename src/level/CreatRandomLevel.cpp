@@ -35,9 +35,12 @@ bool AnswerFor(const CreatRandomLevel& self, int level, const std::vector<int>& 
 
 }  // namespace
 
-void CreatRandomLevel::Awake() { LoadDifficultyLists(); }
+void CreatRandomLevel::Awake() {
+  if (!listsLoaded_) LoadDifficultyLists();
+}
 
 void CreatRandomLevel::LoadDifficultyLists(const std::string& asset) {
+  listsLoaded_ = true;
   std::optional<std::string> text = engine::Assets::ReadText(asset);
   if (!text) {
     engine::Log::Warning("[Level] no difficulty lists in " + asset + "; no early level is hard");

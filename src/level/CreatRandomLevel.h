@@ -23,8 +23,12 @@ class CreatRandomLevel : public SingletonMB<CreatRandomLevel> {
   bool IsHardLevel(int level) const;
   bool IsSHardLevel(int level) const;
   // Reads the two lists and maxLevel from the asset; a missing or malformed asset keeps them.
+  // Waking loads them only when no call has yet.
   void LoadDifficultyLists(const std::string& asset = kDifficultyAsset);
 
  protected:
   void Awake() override;
+
+ private:
+  bool listsLoaded_ = false;
 };

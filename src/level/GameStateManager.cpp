@@ -128,6 +128,10 @@ void GameStateManager::SetGameState(GameState state) {
   CurGameState = state;
 }
 
+void GameStateManager::GiveBackLife() {
+  Prefs::SetInt(kLives, std::min(Prefs::GetInt(kLives, 0) + 1, CollectorsPassUtils::GetMaximumLives()));
+}
+
 void GameStateManager::LoseGame() {
   if (!isLevelWon) SetGameState(GameState::LevelFailed);
 }
@@ -176,7 +180,7 @@ void GameStateManager::ShowLevelWon() {
     engine::Log::Warning("[Level] no game record; the win of level " + std::to_string(Level) + " is not kept");
   }
   if (Level % 10 == 0) Prefs::SetInt(kChestNumber, Prefs::GetInt(kChestNumber, 0) + 1);
-  Prefs::SetInt(kLives, std::min(Prefs::GetInt(kLives, 0) + 1, CollectorsPassUtils::GetMaximumLives()));
+  GiveBackLife();
   UtilsVibrate::Vibrate(HapticTypes::Success);
   if (conf) conf->SetActive(true);
   engine::Scheduler::After(

@@ -57,6 +57,9 @@ class GameStateManager : public SingletonMB<GameStateManager> {
 
   // The win: records and preferences in order, the life back, stars from the moves left.
   void ShowLevelWon();
+  // The life spent on opening the level comes back, capped at the maximum (a win, or a level
+  // that could not be played).
+  static void GiveBackLife();
   // The loss the player accepted: streaks down, the level-finish report, the failure view.
   void ShowLevelFail();
   void LessMove();

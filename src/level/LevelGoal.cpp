@@ -120,15 +120,15 @@ int DrawLevel(bool mainTrack, int last, std::optional<LevelDifficulty> wanted) {
 
 // ---------------------------------------------------------------- level choice
 
-void LevelGoal::Awake() {
-  if (!chooseOnAwake) return;
+bool LevelGoal::ChooseSagaLevel() {
   const auto* game = SavedGame();
   levelNumber = (game ? game->Level : 0) + 1;
-  if (!AwakeNow()) engine::Log::Error("[Level] no definition for saga level " + std::to_string(levelNumber));
+  return AwakeNow();
 }
 
 void LevelGoal::SetLevel(const LevelInfo& info) {
   levelInfo = info;
+  playable_ = true;
   CopyDefinition();
 }
 
@@ -158,6 +158,7 @@ bool LevelGoal::AwakeNow() {
   }
   ApplyWinStreakSwitch();
   winStreak = Prefs::GetInt(kWinStreak, 0);
+  playable_ = chosen.has_value();
   if (!chosen) return false;
   levelInfo = *chosen;
   copied_ = false;

@@ -81,14 +81,17 @@ class LevelGoal : public SingletonMB<LevelGoal> {
   bool stopDynamicD = false;
   bool OnlyGoals = false;
   bool inMainMenu = false;
-  // Set by the level scene: the definition is chosen when the scene wakes.
-  bool chooseOnAwake = false;
 
   // Takes the definition and copies its moves and goals into the counters (tests and tools
   // that build a board from a definition directly).
   void SetLevel(const LevelInfo& info);
   // Chooses and loads the definition of levelNumber; false when no definition could be found.
   bool AwakeNow();
+  // The level scene's choice, made as it is built so that a level that cannot be played is
+  // never built: levelNumber is the saga level after the last cleared, then AwakeNow().
+  bool ChooseSagaLevel();
+  // A definition was chosen and loaded: the level can be built and played.
+  bool Playable() const { return playable_; }
   // Copies the chosen definition into the counters with the move cut and the win-streak raise.
   void CopyDefinition();
 
@@ -113,7 +116,6 @@ class LevelGoal : public SingletonMB<LevelGoal> {
   static int GoalIconSlot(size_t i);
 
  protected:
-  void Awake() override;
   void Start() override;
 
  private:
@@ -125,6 +127,7 @@ class LevelGoal : public SingletonMB<LevelGoal> {
   // The picture of the slot holding done icon `slot` (the icon's parent's Image), or null.
   engine::Image* SlotImage(size_t slot, const engine::GameObject& icon);
   bool copied_ = false;
+  bool playable_ = false;
   // SlotImage's answers: each holds while the icon has the same parent and the parent's part of
   // the graph keeps its version (so its components are the same ones).
   struct KeptSlotImage {

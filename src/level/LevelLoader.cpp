@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/ABTestManager.h"
 #include "data/FlatJson.h"
 #include "engine/core/Log.h"
 #include "engine/present/Assets.h"
@@ -32,7 +33,11 @@ bool IsInt32(const Node& j) {
 // Each reader returns an empty text on success, else what is wrong with the value.
 std::string Read(const Node& j, int32_t& out) {
   if (!IsInt32(j)) return "is not a 32-bit whole number";
-  out = j.number<int32_t>();
+  int32_t v = j.number<int32_t>();
+  if (v > LevelLoader::kMaxCount || v < -LevelLoader::kMaxCount) {
+    return std::to_string(v) + " is past the bound of " + std::to_string(LevelLoader::kMaxCount);
+  }
+  out = v;
   return {};
 }
 
@@ -186,8 +191,19 @@ bool LevelLoader::Exists(std::string_view pattern, int number) {
   return std::filesystem::is_regular_file(engine::Assets::Path(FormatName(pattern, number) + ".json"), ec);
 }
 
+bool LevelLoader::SagaLevelExists(int level) {
+  if (level >= ABTestManager::LevelVariations.StartLevel) return Exists(kMainTrack, 1);
+  return level >= 1 && Exists(kClassicTrack, level);
+}
+
 std::optional<LevelInfo> LevelLoader::Load(std::string_view name) {
-  std::optional<std::string> text = engine::Assets::ReadText(std::string(name) + ".json");
+  const std::string file = std::string(name) + ".json";
+  if (std::optional<uintmax_t> size = engine::Assets::Size(file); size && *size > kMaxFileBytes) {
+    engine::Log::Error("Level '" + std::string(name) + "': the file holds " + std::to_string(*size) +
+                       " bytes, more than the " + std::to_string(kMaxFileBytes) + " a definition may");
+    return std::nullopt;
+  }
+  std::optional<std::string> text = engine::Assets::ReadText(file);
   if (!text) {
     engine::Log::Error("Level '" + std::string(name) + "' not found");
     return std::nullopt;

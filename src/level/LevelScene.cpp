@@ -4,6 +4,7 @@
 #include "board/GameBoardManager.h"
 #include "board/RefGOManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Camera.h"
 #include "engine/present/ui/Image.h"
@@ -22,6 +23,7 @@
 #include "level/PreGamePopup.h"
 #include "level/StreakManager.h"
 #include "level/TutorialInGame.h"
+#include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
 #include "menu/DeeplinkProcessor.h"
 
@@ -105,17 +107,31 @@ void MakeStreakAndPreGame(engine::GameObject* canvas) {
   holder->AddComponent<PreGamePopup>();
 }
 
+// A level whose definition was refused is not built: nothing of it is recorded, the life spent
+// on it comes back and the player is back in the menu.
+void LeaveUnplayable(LevelGoal& goal) {
+  goal.SetEnabled(false);  // no goals to show
+  engine::Log::Warning("[Level] saga level " + std::to_string(goal.levelNumber) +
+                       " cannot be played; back to the menu with the life given back");
+  GameStateManager::GiveBackLife();
+  GameScenes::MakeFader(false)->GoToScene(GameScenes::kMenuScene);
+}
+
 }  // namespace
 
 void LevelScene::Build(std::optional<int> startLevel) {
   if (!CreatRandomLevel::Instance()) {
     engine::GameObject* kept = engine::GameObject::Create("CreatRandomLevel");
-    kept->AddComponent<CreatRandomLevel>();
+    // The level choice below asks it before the scene wakes.
+    kept->AddComponent<CreatRandomLevel>()->LoadDifficultyLists();
     engine::Objects::DontDestroyOnLoad(kept);
   }
   auto* goal = engine::GameObject::Create("LevelGoal")->AddComponent<LevelGoal>();
-  goal->chooseOnAwake = true;
   goal->StartLevel = startLevel.value_or(0);
+  if (!goal->ChooseSagaLevel()) {
+    LeaveUnplayable(*goal);
+    return;
+  }
   auto* state = engine::GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
   engine::GameObject* menuGo = engine::GameObject::Create("GameMenuManager");
   auto* menu = menuGo->AddComponent<GameMenuManager>();

@@ -159,6 +159,17 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
       continue;
     }
     if (scene != GameScenes::kLevelScene) continue;
+    if (const LevelGoal* goal = LevelGoal::Instance(); goal && !goal->Playable()) {
+      AutoplayReport report;
+      report.level = goal->levelNumber;
+      report.result = "refused";
+      report.frames = engine::Time::frameCount() - playStart;
+      report.virtualSeconds = engine::Time::timeAsDouble() - playStartTime;
+      if (onPlay) onPlay(report);
+      ++result.plays;
+      result.refused = true;
+      break;
+    }
     if (!bot && !reported) {
       if (GameBoardManager* board = engine::Objects::FindObjectOfType<GameBoardManager>()) {
         bot = board->gameObject()->AddComponent<AutoplayBot>();

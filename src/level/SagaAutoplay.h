@@ -26,6 +26,7 @@ class SagaAutoplay {
     int wins = 0;
     bool timedOut = false;
     bool outOfLives = false;  // the menu had no life left to play with
+    bool refused = false;     // a level could not be played: the saga cannot go on
     double wallMs = 0;
   };
   // Starts the game at the first scene and makes `plays` plays; onPlay gets each play's report

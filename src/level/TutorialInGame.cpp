@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/present/anim/SpriteRenderer.h"
@@ -130,6 +131,22 @@ bool TutorialInGame::KeptByPattern(Pattern pattern, PlayerType kind) {
 
 GameBoardManager* TutorialInGame::Board() const { return GameBoardManager::Instance(); }
 
+bool TutorialInGame::TracedMoveIsThere(const Entry& entry) const {
+  const std::vector<std::pair<int, int>> cells = PatternCells(entry);
+  if (cells.empty()) return true;  // text only
+  GameBoardManager* board = Board();
+  if (!board) return false;
+  std::optional<PlayerType> colour;
+  for (auto [x, z] : cells) {
+    if (x < 0 || z < 0 || x >= board->GridXSize || z >= board->GridZSize) return false;
+    const BallManager* piece = board->BallMgrsArr.Get(x, z).Get();
+    if (!piece || !IsColorKind(piece->CurBallType)) return false;
+    if (colour && *colour != piece->CurBallType) return false;
+    colour = piece->CurBallType;
+  }
+  return true;
+}
+
 void TutorialInGame::Start() {
   if (!poup) {
     // The pop-up sits at the top of the level's canvas, above the board.
@@ -185,6 +202,11 @@ void TutorialInGame::Choose() {
     entry = ForLevel(cleared);
   }
   if (!entry) return;
+  if (!TracedMoveIsThere(*entry)) {
+    engine::Log::Warning("[Tutorial] the cells traced by \"" + entry->text +
+                         "\" do not hold one colour on this board; the tutorial is not shown");
+    return;
+  }
   GameBoardManager* board = Board();
   GameBoardBlast* blast = board ? board->Blast() : nullptr;
   if (blast && entry->force == Force::Square) blast->link.forceSquare = true;

@@ -72,4 +72,8 @@ class TutorialInGame : public SingletonMB<TutorialInGame> {
   void Dim(const std::vector<std::pair<int, int>>& cells, Pattern pattern);
   engine::Vector3 HandAt(int x, int z) const;
   GameBoardManager* Board() const;
+  // The traced cells hold pieces of one colour, so the move the hand shows can be made; every
+  // other piece is dimmed and untouchable, so a level that does not match its tutorial would
+  // leave the player no move at all.
+  bool TracedMoveIsThere(const Entry& entry) const;
 };

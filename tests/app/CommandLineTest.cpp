@@ -112,6 +112,8 @@ TEST_F(CommandLineTest, EachLineGivesItsResult) {
       {"an unknown option", {"--fast"}, 2, "err", "unknown option --fast"},
       {"a level that exists", {"--headless", "--level", "2", "--seconds", "1"}, 0, "err", "Orbilune quit after 1"},
       {"autoplay of level 1", {"--headless", "--autoplay", "--level", "1", "--seed", "3"}, -2, "out", "\"level\":1"},
+      // From 100 on the main track plays the profile's next definition: no classic file is asked for.
+      {"a main-track level", {"--headless", "--autoplay", "--level", "130", "--seed", "3"}, -2, "out", "\"level\":130"},
       {"saga plays need autoplay", {"--headless", "--levels", "2"}, 2, "err", "--levels needs --headless --autoplay"},
       {"no plays", {"--headless", "--autoplay", "--levels", "0"}, 2, "err", "--levels takes 1 or more plays"},
       {"one level or the saga", {"--headless", "--autoplay", "--level", "1", "--levels", "2"}, 2, "err",

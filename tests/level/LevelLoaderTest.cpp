@@ -9,6 +9,7 @@
 #include "engine/present/Assets.h"
 #include "level/LevelLoader.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -149,7 +150,33 @@ INSTANTIATE_TEST_SUITE_P(
                       "member 'Waters' entry 1: member 'ColorVariation' 6 is not a colour"},
         MalformedCase{R"({"AvailableColors": [0], "Tiles": [{"TileType": 2}]})", "member 'Tiles' entry 0: member 'TileType' 2 is not a tile type"},
         MalformedCase{R"({"AvailableColors": [0], "Tiles": [{"TileValue": true}]})",
-                      "member 'Tiles' entry 0: member 'TileValue' is not a 32-bit whole number"}));
+                      "member 'Tiles' entry 0: member 'TileValue' is not a 32-bit whole number"},
+        // Counts that would overflow the goals' sum, or that no level could mean.
+        MalformedCase{R"({"Grid_Width":7,"Grid_Height":7,"AvailableColors":[0,1],"moves":10,"r_Balls":2147483647,"g_Balls":20})",
+                      "member 'r_Balls' 2147483647 is past the bound of 9999"},
+        MalformedCase{R"({"AvailableColors": [0], "moves": -2147483648})", "member 'moves' -2147483648 is past the bound"},
+        MalformedCase{R"({"AvailableColors": [0], "Any_Balls": 10000})", "member 'Any_Balls' 10000 is past the bound"},
+        MalformedCase{R"({"Grid_Width": 100000, "Grid_Height": 100000, "AvailableColors": [0]})",
+                      "member 'Grid_Width' 100000 is past the bound"},
+        MalformedCase{R"({"AvailableColors": [0], "moves": 1e400})", "not valid JSON"},
+        MalformedCase{R"({"AvailableColors": [0], "moves": NaN})", "not valid JSON"},
+        MalformedCase{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "not valid JSON"}));
+
+// A file past the size cap is refused before it is read.
+TEST_F(LevelLoaderTest, AFileLargerThanADefinitionCanBeIsRefusedUnread) {
+  TempDir root;
+  fs::create_directories(root.path() / "Levels");
+  std::string padded = R"({"AvailableColors": [0], "note": ")";
+  padded.append(LevelLoader::kMaxFileBytes, 'x');
+  padded += "\"}";
+  std::ofstream(root.path() / "Levels/1.json") << padded;
+  std::ofstream(root.path() / "Levels/2.json") << R"({"AvailableColors": [0]})";
+  engine::Assets::SetRoot(root.path().string());
+  EXPECT_FALSE(LevelLoader::LoadClassic(1));
+  EXPECT_TRUE(engine::Log::Contains("Level 'Levels/1': the file holds " + std::to_string(padded.size()) +
+                                    " bytes, more than the 1048576 a definition may"));
+  EXPECT_TRUE(LevelLoader::LoadClassic(2));
+}
 
 // Hand-written broken level files, kept as they were found.
 TEST_F(LevelLoaderTest, MalformedLevelFilesAreRefused) {

@@ -8,6 +8,7 @@
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
 #include "engine/present/Assets.h"
 #include "engine/storage/Prefs.h"
@@ -71,6 +72,12 @@ class SagaTest : public EngineTest {
     std::ofstream(assets_.path() / "Levels/1.json") << LevelLoader::ToText(*one);
     engine::Assets::SetRoot(assets_.path().string());
   }
+  // The shipped assets with saga level 1's file replaced by the given text.
+  void UseFirstLevelFile(const std::string& text) {
+    std::filesystem::copy(engine::Assets::Root(), assets_.path(), std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(assets_.path() / "Levels/1.json", std::ios::binary | std::ios::trunc) << text;
+    engine::Assets::SetRoot(assets_.path().string());
+  }
 
  private:
   TempDir assets_;
@@ -105,6 +112,55 @@ TEST_F(SagaTest, AWonLevelLeadsBackToTheMenuWithItsRecordsAndPreferences) {
   EXPECT_EQ(Game().Level, 2);
   EXPECT_EQ(Prefs::GetInt(LevelGoal::kWinStreak), 2);
   EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 5);
+}
+
+// A definition that cannot be read or played never counts as a play of the level: one error
+// line, no board, nothing recorded, the life back, and the player back in the menu.
+TEST_F(SagaTest, ALevelThatCannotBeBuiltIsLeftForTheMenuWithNothingSpentOrRecorded) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* logged;
+  };
+  std::string huge = R"({"AvailableColors": [0], "note": ")" + std::string(LevelLoader::kMaxFileBytes, 'x') + "\"}";
+  const std::vector<Case> cases = {
+      {"a vast grid", R"({"Grid_Width": 100000, "Grid_Height": 100000, "AvailableColors": [0, 1]})", "Grid_Width"},
+      {"a number past doubles", R"({"AvailableColors": [0, 1], "moves": 1e400})", "not valid JSON"},
+      {"not a number", R"({"AvailableColors": [0, 1], "moves": NaN})", "not valid JSON"},
+      {"an unknown kind", R"({"AvailableColors": [0, 77]})", "77 is not a piece kind"},
+      {"a goal past any sum", R"({"Grid_Width":7,"Grid_Height":7,"AvailableColors":[0,1],"moves":10,"r_Balls":2147483647,"g_Balls":20})",
+       "past the bound"},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), "not valid JSON"},
+      {"a file past the cap", huge, "a definition may"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    ABTestManager::ResetConfigs();
+    UseFirstLevelFile(c.text);
+    const int launches = Prefs::GetInt("pp_launch_count", 0);
+    engine::Log::Clear();
+    std::vector<AutoplayReport> reports;
+    SagaAutoplay::Result result =
+        SagaAutoplay::Play(app(), 3, [&](const AutoplayReport& r) { reports.push_back(r); });
+    EXPECT_TRUE(result.refused);
+    EXPECT_FALSE(result.timedOut);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].level, 1);
+    EXPECT_EQ(reports[0].result, "refused");
+    ASSERT_TRUE(app().StepUntil([] { return engine::Scenes::ActiveName() == GameScenes::kMenuScene; }, 5));
+    EXPECT_TRUE(engine::Log::Contains(c.logged));
+    int errors = 0;
+    for (const engine::LogEntry& e : engine::Log::Entries()) errors += e.level == engine::LogLevel::Error;
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(engine::Log::Contains("no colours to spawn"));
+    EXPECT_FALSE(engine::Objects::FindObjectOfType<GameStateManager>());
+    EXPECT_EQ(Game().Level, 0);
+    EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 5) << "the life spent by the play button comes back";
+    EXPECT_EQ(Prefs::GetInt("pp_launch_count", 0), launches) << "the level was never opened";
+    EXPECT_FALSE(Prefs::HasKey(GameStateManager::kIsLastGameWon));
+    EXPECT_EQ(Prefs::GetInt(LevelGoal::kWinStreak, 0), 0);
+  }
 }
 
 TEST_F(SagaTest, ALostLevelIsGivenUpAndPlayedAgainFromTheMenu) {

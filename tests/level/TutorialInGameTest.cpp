@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "engine/core/Log.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/present/anim/SpriteRenderer.h"
 #include "engine/present/ui/Text.h"
@@ -41,9 +43,10 @@ class TutorialInGameTest : public TurnFixture {
     ASSERT_TRUE(app().StepUntil([] { return DataManager::IsInitComplete(); }, 5));
   }
   // The board for `cleared` main-track levels, with the tutorial component of the level scene.
-  TutorialInGame* Start(int cleared, bool flyingBoom = false) {
+  TutorialInGame* Start(int cleared, bool flyingBoom = false, const std::function<void(LevelInfo&)>& edit = {}) {
     DataManager::Get<Game::Scripts::Data::GameData>()->DotsLevels = cleared;
     LevelInfo info = Uniform(7, 7, PlayerType::PlayerBlue);
+    if (edit) edit(info);
     info.moves = 10;
     info.b_Balls = 500;  // a goal far off: the level goes on
     Build(info, false);
@@ -199,6 +202,21 @@ TEST_F(TutorialInGameTest, OffTheTableOrPastTheLastLevelNothingShows) {
   ASSERT_NE(late, nullptr);
   EXPECT_FALSE(late->startTutorial) << "no tutorial past the last main-track level, even on a table row";
   EXPECT_FALSE(board().Blast()->link.tutorial);
+}
+
+// A level that does not match its tutorial (the traced cells are not one colour) would leave no
+// move at all once the rest is dimmed: the tutorial is left out, with a warning.
+TEST_F(TutorialInGameTest, ATracedMoveTheBoardDoesNotHoldShowsNoTutorial) {
+  TutorialInGame* tutorial = Start(2, false, [](LevelInfo& info) {
+    info.Tiles[static_cast<size_t>(info.TileIndex(3, 3))].ColorTileType = PlayerType::PlayerRed;
+  });
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_FALSE(tutorial->startTutorial);
+  EXPECT_FALSE(board().Blast()->link.forceSquare);
+  EXPECT_FALSE(board().Blast()->link.tutorial);
+  EXPECT_TRUE(Touchable(0, 0));
+  EXPECT_FLOAT_EQ(Alpha(0, 0), 1.0f);
+  EXPECT_TRUE(engine::Log::Contains("[Tutorial] the cells traced by \"TutorialSquare\" do not hold one colour"));
 }
 
 TEST_F(TutorialInGameTest, TheFlyingBoomLevelForcesTheClosedTriangle) {
