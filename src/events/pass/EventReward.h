@@ -6,8 +6,8 @@
 
 // One reward of an event's table as plain data: a single item, or a bundle of items shown as a
 // chest (by skin) or a gift. The event stores sit below the menu, so their tables take this form;
-// the menu makes a CollectionReward of it when it shows or grants one. Kinds and bundle types
-// carry CollectionRewardItem's and CollectionReward's numbers, one for one.
+// the menu makes a CollectionReward of it when it shows or grants one. The reward model names its
+// kinds and bundle types with these enums.
 struct EventReward {
   enum class Kind : int32_t {
     Coins = 0,

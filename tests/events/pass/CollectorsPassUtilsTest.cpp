@@ -299,35 +299,21 @@ TEST_F(CollectorsPassUtilsTest, SpotChecksOfEveryTrack) {
   }
 }
 
-// The tables name the reward kinds and bundle types by the reward model's own numbers.
-TEST_F(CollectorsPassUtilsTest, RewardKindsCarryTheRewardModelsNumbers) {
+// What the pass manager and panel hand to the reward model.
+TEST_F(CollectorsPassUtilsTest, ARowBecomesTheRewardModelsRewardAsItStands) {
   using Model = CollectionRewardItem::CollectionRewardType;
-  const std::pair<Kind, Model> kinds[] = {
-      {Kind::Coins, Model::Coins},
-      {Kind::Bomb, Model::Bomb},
-      {Kind::Rocket, Model::Rocket},
-      {Kind::Shuffle, Model::Shuffle},
-      {Kind::ExperiencePoints, Model::ExperiencePoints},
-      {Kind::Paints, Model::Paints},
-      {Kind::UnlimitedLives, Model::UnlimitedLives},
-      {Kind::SkipIts, Model::SkipIts},
-      {Kind::UnlimitedBombs, Model::UnlimitedBombs},
-      {Kind::UnlimitedRockets, Model::UnlimitedRockets},
-      {Kind::UnlimitedShuffles, Model::UnlimitedShuffles},
-      {Kind::PiggyBankCoins, Model::PiggyBankCoins},
-      {Kind::X2Reward, Model::X2Reward},
-      {Kind::PreGameRocket, Model::PreGameRocket},
-      {Kind::PreGameBomb, Model::PreGameBomb},
-      {Kind::PreGameColorClear, Model::PreGameColorClear},
-      {Kind::UnlimitedPreGameRocket, Model::UnlimitedPreGameRocket},
-      {Kind::UnlimitedPreGameBomb, Model::UnlimitedPreGameBomb},
-      {Kind::UnlimitedPreGameColorClear, Model::UnlimitedPreGameColorClear},
-  };
-  EXPECT_EQ(std::size(kinds), static_cast<size_t>(CollectionRewardItem::kKindCount));
-  for (const auto& [kind, model] : kinds) EXPECT_EQ(static_cast<int>(kind), static_cast<int>(model));
-  EXPECT_EQ(static_cast<int>(EventReward::BundleType::None), static_cast<int>(CollectionReward::BundleType::None));
-  EXPECT_EQ(static_cast<int>(EventReward::BundleType::Chest), static_cast<int>(CollectionReward::BundleType::Chest));
-  EXPECT_EQ(static_cast<int>(EventReward::BundleType::Gift), static_cast<int>(CollectionReward::BundleType::Gift));
+  CollectionReward chest(Pass::PremiumTiers()[10]);
+  EXPECT_EQ(chest.Type, CollectionReward::BundleType::Chest);
+  EXPECT_EQ(chest.BundleSkinIndex, 2);
+  ASSERT_TRUE(chest.BundleRewardItems.has_value());
+  EXPECT_EQ(*chest.BundleRewardItems,
+            (std::vector<CollectionRewardItem>{{Model::Coins, 100}, {Model::UnlimitedBombs, 15}}));
+  EXPECT_FALSE(chest.RewardItem.has_value());
+
+  CollectionReward single(Pass::FreemiumTiers()[7]);
+  EXPECT_FALSE(single.IsBundle());
+  EXPECT_EQ(single.RewardItem, CollectionRewardItem(Model::UnlimitedRockets, 10));
+  EXPECT_FALSE(single.BundleRewardItems.has_value());
 }
 
 TEST_F(CollectorsPassUtilsTest, AResetZeroesEveryEntry) {
