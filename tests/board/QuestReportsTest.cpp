@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "board/ContainerGrid.h"
+#include "board/RefGOManager.h"
 #include "data/ABTestManager.h"
 #include "engine/storage/Prefs.h"
 #include "events/pass/QuestsUtils.h"
@@ -80,5 +82,17 @@ TEST_F(QuestReportsTest, ALinkOfElevenIsNotLong) {
   Play({"GYGYGY", "YGYGYG", "RRRRRR", "RRRRRR"}, Snake(11));
   EXPECT_EQ(Quest(QuestsUtils::kLongLinkQuest), -1);
   EXPECT_GE(Quest(QuestsUtils::kRedPieceQuest), 11);
-  EXPECT_GE(Quest(QuestsUtils::kRedPieceQuest), 11);
+}
+
+// Daily quests are off and their list unwritten in the game; with both set, a cell counts once
+// when it is first flooded, however often water reaches it again.
+TEST_F(QuestReportsTest, ACellNewlyFloodedCountsOnce) {
+  ABTestManager::QuestsConfig.DailyQuests = true;
+  Prefs::SetString(QuestsUtils::CURRENT_DAILY_QUESTS, "16");
+  Build(Uniform(3, 1, PT::PlayerBlue));
+  ContainerGrid* cell = board().ContainerGrids.at(1, 0).Get();
+  cell->AddWater(board().RGOM.Get(), 0, 0, 0);
+  cell->AddWater(board().RGOM.Get(), 0, 0, 0);  // a second wet neighbour's flow
+  EXPECT_TRUE(cell->Water);
+  EXPECT_EQ(QuestsUtils::GetDailyQuestValue(ContainerGrid::kFloodedQuest), 1);
 }

@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "data/RecordServices.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/TextFormat.h"
 
@@ -60,6 +63,10 @@ int AddTo(const std::string& key, int value) {
 }
 
 void Notify(int QuestIndex, bool daily) { Listener().Invoke(QuestIndex, daily); }
+
+// The rooms record reports its paint (quest 14) through its services.
+const int kStartupHook = engine::StartupHooks::Add(
+    [] { Game::Scripts::Data::RecordServices::AddWeeklyQuestValue = &QuestsUtils::AddWeeklyQuestValue; });
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/ABTestManager.h"
+#include "data/RRenData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -185,6 +186,15 @@ TEST_F(QuestsUtilsTest, ANotificationsManagerThatIsGoneIsNotAsked) {
   QuestsUtils::AddWeeklyQuestValue(2, 1);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(Progress(2), 2) << "the progress counts without a manager";
+}
+
+TEST_F(QuestsUtilsTest, TheRoomsRecordsPaintReachesTheWeeklyQuests) {
+  Week("14-0-1-2-3-4");  // written by hand: quest 14 is kept off every generated week
+  Game::Scripts::Data::RRenData rooms;
+  rooms.AddPaint(25, false);
+  rooms.AddPaint(0, false);
+  EXPECT_EQ(Progress(14), 25);
+  EXPECT_EQ(toasts, (std::vector<std::pair<int, bool>>{{14, false}}));
 }
 
 TEST_F(QuestsUtilsTest, TheBundlesAreGiftsWithTheirItemsInOrder) {
