@@ -17,7 +17,8 @@ CollectionReward::CollectionReward(std::vector<CollectionRewardItem> items, Bund
 
 CollectionReward::CollectionReward(CollectionRewardItem item) : RewardItem(item) {}
 
-CollectionReward::CollectionReward(const EventReward& reward) : Type(reward.Type), BundleSkinIndex(reward.BundleSkinIndex) {
+CollectionReward::CollectionReward(const EventReward& reward)
+    : Type(reward.Type), BundleSkinIndex(reward.BundleSkinIndex) {
   std::vector<CollectionRewardItem> items;
   for (const EventReward::Item& item : reward.Items) items.emplace_back(item.RewardType, item.RewardValue);
   if (IsBundle()) {

@@ -52,73 +52,73 @@ const std::array<int, CollectorsPassUtils::TIERS_COUNT - 1>& CollectorsPassUtils
 
 const CollectorsPassUtils::Track& CollectorsPassUtils::FreemiumTiers() {
   static const Track track{{
-      One(K::Bomb, 1),  // 0
-      One(K::Rocket, 1),  // 1
-      One(K::Coins, 25),  // 2
-      One(K::UnlimitedShuffles, 10),  // 3
-      One(K::Shuffle, 1),  // 4
-      Chest(0, {{K::Coins, 25}, {K::UnlimitedLives, 10}}),  // 5
-      One(K::Bomb, 1),  // 6
-      One(K::UnlimitedRockets, 10),  // 7
-      One(K::Coins, 25),  // 8
-      One(K::Shuffle, 1),  // 9
-      Chest(0, {{K::Rocket, 1}, {K::UnlimitedBombs, 10}}),  // 10
-      One(K::UnlimitedLives, 10),  // 11
-      One(K::Bomb, 1),  // 12
-      One(K::Coins, 25),  // 13
-      One(K::UnlimitedShuffles, 15),  // 14
-      Chest(0, {{K::Coins, 25}, {K::Shuffle, 1}}),  // 15
-      One(K::UnlimitedLives, 15),  // 16
-      One(K::Rocket, 1),  // 17
-      One(K::UnlimitedRockets, 15),  // 18
-      One(K::Coins, 25),  // 19
-      Chest(0, {{K::Shuffle, 1}, {K::UnlimitedBombs, 15}}),  // 20
-      One(K::UnlimitedLives, 15),  // 21
-      One(K::Bomb, 1),  // 22
-      One(K::UnlimitedShuffles, 30),  // 23
-      One(K::Coins, 50),  // 24
+      One(K::Bomb, 1),                                                 // 0
+      One(K::Rocket, 1),                                               // 1
+      One(K::Coins, 25),                                               // 2
+      One(K::UnlimitedShuffles, 10),                                   // 3
+      One(K::Shuffle, 1),                                              // 4
+      Chest(0, {{K::Coins, 25}, {K::UnlimitedLives, 10}}),             // 5
+      One(K::Bomb, 1),                                                 // 6
+      One(K::UnlimitedRockets, 10),                                    // 7
+      One(K::Coins, 25),                                               // 8
+      One(K::Shuffle, 1),                                              // 9
+      Chest(0, {{K::Rocket, 1}, {K::UnlimitedBombs, 10}}),             // 10
+      One(K::UnlimitedLives, 10),                                      // 11
+      One(K::Bomb, 1),                                                 // 12
+      One(K::Coins, 25),                                               // 13
+      One(K::UnlimitedShuffles, 15),                                   // 14
+      Chest(0, {{K::Coins, 25}, {K::Shuffle, 1}}),                     // 15
+      One(K::UnlimitedLives, 15),                                      // 16
+      One(K::Rocket, 1),                                               // 17
+      One(K::UnlimitedRockets, 15),                                    // 18
+      One(K::Coins, 25),                                               // 19
+      Chest(0, {{K::Shuffle, 1}, {K::UnlimitedBombs, 15}}),            // 20
+      One(K::UnlimitedLives, 15),                                      // 21
+      One(K::Bomb, 1),                                                 // 22
+      One(K::UnlimitedShuffles, 30),                                   // 23
+      One(K::Coins, 50),                                               // 24
       Chest(0, {{K::UnlimitedLives, 30}, {K::UnlimitedRockets, 30}}),  // 25
-      One(K::Rocket, 1),  // 26
-      One(K::Coins, 50),  // 27
-      One(K::UnlimitedBombs, 30),  // 28
-      One(K::UnlimitedLives, 30),  // 29
-      Chest(0, {{K::Rocket, 3}, {K::Bomb, 3}, {K::Shuffle, 3}}),  // 30
+      One(K::Rocket, 1),                                               // 26
+      One(K::Coins, 50),                                               // 27
+      One(K::UnlimitedBombs, 30),                                      // 28
+      One(K::UnlimitedLives, 30),                                      // 29
+      Chest(0, {{K::Rocket, 3}, {K::Bomb, 3}, {K::Shuffle, 3}}),       // 30
   }};
   return track;
 }
 
 const CollectorsPassUtils::Track& CollectorsPassUtils::PremiumTiers() {
   static const Track track{{
-      Gift({{K::Coins, 50}, {K::Paints, 10}, {K::SkipIts, 2}}),  // 0
-      One(K::UnlimitedLives, 15),  // 1
-      One(K::Bomb, 1),  // 2
-      One(K::UnlimitedShuffles, 15),  // 3
-      One(K::Rocket, 1),  // 4
-      Chest(1, {{K::Coins, 50}, {K::UnlimitedLives, 15}}),  // 5
-      One(K::Coins, 75),  // 6
-      One(K::UnlimitedRockets, 15),  // 7
-      One(K::Shuffle, 1),  // 8
-      One(K::UnlimitedLives, 15),  // 9
-      Chest(2, {{K::Coins, 100}, {K::UnlimitedBombs, 15}}),  // 10
-      One(K::Rocket, 1),  // 11
-      One(K::Shuffle, 1),  // 12
-      One(K::UnlimitedRockets, 30),  // 13
-      One(K::Bomb, 1),  // 14
-      Chest(3, {{K::Coins, 125}, {K::UnlimitedLives, 30}}),  // 15
-      One(K::UnlimitedShuffles, 30),  // 16
-      One(K::UnlimitedLives, 30),  // 17
-      One(K::Rocket, 1),  // 18
-      One(K::Shuffle, 1),  // 19
-      Chest(4, {{K::Coins, 150}, {K::Bomb, 1}, {K::UnlimitedBombs, 30}}),  // 20
-      One(K::Rocket, 1),  // 21
-      One(K::UnlimitedLives, 30),  // 22
-      One(K::UnlimitedRockets, 60),  // 23
-      One(K::Shuffle, 2),  // 24
-      Chest(5, {{K::Coins, 200}, {K::UnlimitedShuffles, 60}}),  // 25
-      One(K::Bomb, 2),  // 26
-      One(K::UnlimitedLives, 60),  // 27
-      One(K::UnlimitedBombs, 60),  // 28
-      One(K::Rocket, 1),  // 29
+      Gift({{K::Coins, 50}, {K::Paints, 10}, {K::SkipIts, 2}}),                                             // 0
+      One(K::UnlimitedLives, 15),                                                                           // 1
+      One(K::Bomb, 1),                                                                                      // 2
+      One(K::UnlimitedShuffles, 15),                                                                        // 3
+      One(K::Rocket, 1),                                                                                    // 4
+      Chest(1, {{K::Coins, 50}, {K::UnlimitedLives, 15}}),                                                  // 5
+      One(K::Coins, 75),                                                                                    // 6
+      One(K::UnlimitedRockets, 15),                                                                         // 7
+      One(K::Shuffle, 1),                                                                                   // 8
+      One(K::UnlimitedLives, 15),                                                                           // 9
+      Chest(2, {{K::Coins, 100}, {K::UnlimitedBombs, 15}}),                                                 // 10
+      One(K::Rocket, 1),                                                                                    // 11
+      One(K::Shuffle, 1),                                                                                   // 12
+      One(K::UnlimitedRockets, 30),                                                                         // 13
+      One(K::Bomb, 1),                                                                                      // 14
+      Chest(3, {{K::Coins, 125}, {K::UnlimitedLives, 30}}),                                                 // 15
+      One(K::UnlimitedShuffles, 30),                                                                        // 16
+      One(K::UnlimitedLives, 30),                                                                           // 17
+      One(K::Rocket, 1),                                                                                    // 18
+      One(K::Shuffle, 1),                                                                                   // 19
+      Chest(4, {{K::Coins, 150}, {K::Bomb, 1}, {K::UnlimitedBombs, 30}}),                                   // 20
+      One(K::Rocket, 1),                                                                                    // 21
+      One(K::UnlimitedLives, 30),                                                                           // 22
+      One(K::UnlimitedRockets, 60),                                                                         // 23
+      One(K::Shuffle, 2),                                                                                   // 24
+      Chest(5, {{K::Coins, 200}, {K::UnlimitedShuffles, 60}}),                                              // 25
+      One(K::Bomb, 2),                                                                                      // 26
+      One(K::UnlimitedLives, 60),                                                                           // 27
+      One(K::UnlimitedBombs, 60),                                                                           // 28
+      One(K::Rocket, 1),                                                                                    // 29
       Chest(6, {{K::Coins, 500}, {K::Bomb, 5}, {K::Rocket, 5}, {K::Shuffle, 5}, {K::UnlimitedLives, 60}}),  // 30
   }};
   return track;
@@ -126,36 +126,36 @@ const CollectorsPassUtils::Track& CollectorsPassUtils::PremiumTiers() {
 
 const CollectorsPassUtils::Track& CollectorsPassUtils::FreemiumTiersPreGameBoosters() {
   static const Track track{{
-      One(K::PreGameBomb, 1),  // 0
-      One(K::UnlimitedPreGameColorClear, 15),  // 1
-      One(K::PreGameRocket, 1),  // 2
-      One(K::UnlimitedBombs, 15),  // 3
-      One(K::Coins, 50),  // 4
-      Chest(0, {{K::UnlimitedLives, 15}, {K::UnlimitedPreGameRocket, 15}}),  // 5
-      One(K::Bomb, 1),  // 6
-      One(K::UnlimitedPreGameBomb, 15),  // 7
-      One(K::PreGameColorClear, 1),  // 8
-      One(K::PreGameRocket, 1),  // 9
-      Chest(0, {{K::UnlimitedShuffles, 15}, {K::PreGameRocket, 1}}),  // 10
-      One(K::Rocket, 1),  // 11
-      One(K::Coins, 50),  // 12
-      One(K::UnlimitedRockets, 15),  // 13
-      One(K::PreGameBomb, 1),  // 14
-      Chest(0, {{K::Shuffle, 1}, {K::UnlimitedPreGameColorClear, 15}}),  // 15
-      One(K::UnlimitedLives, 15),  // 16
-      One(K::Coins, 50),  // 17
-      One(K::PreGameColorClear, 1),  // 18
-      One(K::Bomb, 1),  // 19
-      Chest(0, {{K::Shuffle, 1}, {K::UnlimitedBombs, 15}, {K::PreGameRocket, 1}}),  // 20
-      One(K::UnlimitedLives, 30),  // 21
-      One(K::UnlimitedPreGameBomb, 15),  // 22
-      One(K::UnlimitedShuffles, 15),  // 23
-      One(K::PreGameRocket, 1),  // 24
-      Chest(0, {{K::UnlimitedLives, 30}, {K::UnlimitedRockets, 15}}),  // 25
-      One(K::Rocket, 1),  // 26
-      One(K::Coins, 100),  // 27
-      One(K::UnlimitedPreGameRocket, 15),  // 28
-      One(K::Bomb, 3),  // 29
+      One(K::PreGameBomb, 1),                                                                       // 0
+      One(K::UnlimitedPreGameColorClear, 15),                                                       // 1
+      One(K::PreGameRocket, 1),                                                                     // 2
+      One(K::UnlimitedBombs, 15),                                                                   // 3
+      One(K::Coins, 50),                                                                            // 4
+      Chest(0, {{K::UnlimitedLives, 15}, {K::UnlimitedPreGameRocket, 15}}),                         // 5
+      One(K::Bomb, 1),                                                                              // 6
+      One(K::UnlimitedPreGameBomb, 15),                                                             // 7
+      One(K::PreGameColorClear, 1),                                                                 // 8
+      One(K::PreGameRocket, 1),                                                                     // 9
+      Chest(0, {{K::UnlimitedShuffles, 15}, {K::PreGameRocket, 1}}),                                // 10
+      One(K::Rocket, 1),                                                                            // 11
+      One(K::Coins, 50),                                                                            // 12
+      One(K::UnlimitedRockets, 15),                                                                 // 13
+      One(K::PreGameBomb, 1),                                                                       // 14
+      Chest(0, {{K::Shuffle, 1}, {K::UnlimitedPreGameColorClear, 15}}),                             // 15
+      One(K::UnlimitedLives, 15),                                                                   // 16
+      One(K::Coins, 50),                                                                            // 17
+      One(K::PreGameColorClear, 1),                                                                 // 18
+      One(K::Bomb, 1),                                                                              // 19
+      Chest(0, {{K::Shuffle, 1}, {K::UnlimitedBombs, 15}, {K::PreGameRocket, 1}}),                  // 20
+      One(K::UnlimitedLives, 30),                                                                   // 21
+      One(K::UnlimitedPreGameBomb, 15),                                                             // 22
+      One(K::UnlimitedShuffles, 15),                                                                // 23
+      One(K::PreGameRocket, 1),                                                                     // 24
+      Chest(0, {{K::UnlimitedLives, 30}, {K::UnlimitedRockets, 15}}),                               // 25
+      One(K::Rocket, 1),                                                                            // 26
+      One(K::Coins, 100),                                                                           // 27
+      One(K::UnlimitedPreGameRocket, 15),                                                           // 28
+      One(K::Bomb, 3),                                                                              // 29
       Chest(0, {{K::Rocket, 3}, {K::Shuffle, 3}, {K::PreGameBomb, 3}, {K::PreGameColorClear, 3}}),  // 30
   }};
   return track;
@@ -164,36 +164,45 @@ const CollectorsPassUtils::Track& CollectorsPassUtils::FreemiumTiersPreGameBoost
 const CollectorsPassUtils::Track& CollectorsPassUtils::PremiumTiersPreGameBoosters() {
   static const Track track{{
       Gift({{K::Coins, 50}, {K::Paints, 10}, {K::SkipIts, 2}}),  // 0
-      One(K::UnlimitedLives, 15),  // 1
-      One(K::Bomb, 1),  // 2
-      One(K::UnlimitedShuffles, 15),  // 3
-      One(K::Rocket, 1),  // 4
-      Chest(1, {{K::Coins, 50}, {K::PreGameBomb, 1}}),  // 5
-      One(K::PreGameColorClear, 1),  // 6
-      One(K::UnlimitedPreGameRocket, 15),  // 7
-      One(K::Shuffle, 1),  // 8
-      One(K::UnlimitedLives, 15),  // 9
-      Chest(2, {{K::Coins, 100}, {K::UnlimitedRockets, 15}, {K::UnlimitedPreGameBomb, 15}, {K::PreGameRocket, 1}, {K::PreGameColorClear, 1}}),  // 10
-      One(K::PreGameBomb, 1),  // 11
-      One(K::Shuffle, 2),  // 12
-      One(K::UnlimitedBombs, 15),  // 13
-      One(K::UnlimitedPreGameColorClear, 15),  // 14
-      Chest(3, {{K::Coins, 150}, {K::Rocket, 1}, {K::UnlimitedLives, 30}, {K::PreGameColorClear, 1}}),  // 15
-      One(K::Rocket, 1),  // 16
-      One(K::UnlimitedLives, 30),  // 17
-      One(K::Bomb, 2),  // 18
-      One(K::PreGameRocket, 1),  // 19
+      One(K::UnlimitedLives, 15),                                // 1
+      One(K::Bomb, 1),                                           // 2
+      One(K::UnlimitedShuffles, 15),                             // 3
+      One(K::Rocket, 1),                                         // 4
+      Chest(1, {{K::Coins, 50}, {K::PreGameBomb, 1}}),           // 5
+      One(K::PreGameColorClear, 1),                              // 6
+      One(K::UnlimitedPreGameRocket, 15),                        // 7
+      One(K::Shuffle, 1),                                        // 8
+      One(K::UnlimitedLives, 15),                                // 9
+      Chest(2, {{K::Coins, 100},
+                {K::UnlimitedRockets, 15},
+                {K::UnlimitedPreGameBomb, 15},
+                {K::PreGameRocket, 1},
+                {K::PreGameColorClear, 1}}),                                                                   // 10
+      One(K::PreGameBomb, 1),                                                                                  // 11
+      One(K::Shuffle, 2),                                                                                      // 12
+      One(K::UnlimitedBombs, 15),                                                                              // 13
+      One(K::UnlimitedPreGameColorClear, 15),                                                                  // 14
+      Chest(3, {{K::Coins, 150}, {K::Rocket, 1}, {K::UnlimitedLives, 30}, {K::PreGameColorClear, 1}}),         // 15
+      One(K::Rocket, 1),                                                                                       // 16
+      One(K::UnlimitedLives, 30),                                                                              // 17
+      One(K::Bomb, 2),                                                                                         // 18
+      One(K::PreGameRocket, 1),                                                                                // 19
       Chest(4, {{K::Coins, 200}, {K::Shuffle, 2}, {K::UnlimitedBombs, 30}, {K::UnlimitedPreGameRocket, 30}}),  // 20
-      One(K::Rocket, 2),  // 21
-      One(K::UnlimitedPreGameBomb, 30),  // 22
-      One(K::UnlimitedRockets, 30),  // 23
-      One(K::PreGameRocket, 1),  // 24
-      Chest(5, {{K::Coins, 200}, {K::UnlimitedShuffles, 30}, {K::PreGameBomb, 1}}),  // 25
-      One(K::UnlimitedPreGameColorClear, 30),  // 26
-      One(K::UnlimitedLives, 60),  // 27
-      One(K::Shuffle, 3),  // 28
-      One(K::Rocket, 3),  // 29
-      Chest(6, {{K::Coins, 500}, {K::Bomb, 5}, {K::UnlimitedLives, 60}, {K::PreGameBomb, 5}, {K::PreGameRocket, 5}, {K::PreGameColorClear, 5}}),  // 30
+      One(K::Rocket, 2),                                                                                       // 21
+      One(K::UnlimitedPreGameBomb, 30),                                                                        // 22
+      One(K::UnlimitedRockets, 30),                                                                            // 23
+      One(K::PreGameRocket, 1),                                                                                // 24
+      Chest(5, {{K::Coins, 200}, {K::UnlimitedShuffles, 30}, {K::PreGameBomb, 1}}),                            // 25
+      One(K::UnlimitedPreGameColorClear, 30),                                                                  // 26
+      One(K::UnlimitedLives, 60),                                                                              // 27
+      One(K::Shuffle, 3),                                                                                      // 28
+      One(K::Rocket, 3),                                                                                       // 29
+      Chest(6, {{K::Coins, 500},
+                {K::Bomb, 5},
+                {K::UnlimitedLives, 60},
+                {K::PreGameBomb, 5},
+                {K::PreGameRocket, 5},
+                {K::PreGameColorClear, 5}}),  // 30
   }};
   return track;
 }
@@ -286,7 +295,9 @@ void CollectorsPassUtils::SetPremiumTierClaimed(int TierIndex, bool IsClaimed) {
 }
 
 bool CollectorsPassUtils::GetCollectorsPassEndProcessed() { return Flag(COLLECTORS_PASS_END_PROCESSED); }
-void CollectorsPassUtils::SetCollectorsPassEndProcessed(bool IsClaimed) { SetFlag(COLLECTORS_PASS_END_PROCESSED, IsClaimed); }
+void CollectorsPassUtils::SetCollectorsPassEndProcessed(bool IsClaimed) {
+  SetFlag(COLLECTORS_PASS_END_PROCESSED, IsClaimed);
+}
 
 void CollectorsPassUtils::ResetCollectorsPass() {
   SetProgress(0);

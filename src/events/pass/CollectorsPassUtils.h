@@ -44,10 +44,10 @@ class CollectorsPassUtils {
     engine::DateTime end;    // the month's last day at 12:00, local
   };
   struct TierInfo {
-    int CurrentTier = 0;     // highest row reached
-    float KeysInTier = 0;    // keys gathered toward the next row (toward the next bank step on row 30)
-    int KeysOfTier = 1;      // keys that row (or bank step) takes
-    int BonusCoins = 0;      // coins in the bank
+    int CurrentTier = 0;      // highest row reached
+    float KeysInTier = 0;     // keys gathered toward the next row (toward the next bank step on row 30)
+    int KeysOfTier = 1;       // keys that row (or bank step) takes
+    int BonusCoins = 0;       // coins in the bank
     bool IsFinished = false;  // the bank is full
   };
   struct Tier {

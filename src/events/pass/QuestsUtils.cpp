@@ -164,7 +164,8 @@ void QuestsUtils::AddDailyQuestValue(int QuestIndex, int Value) {
   // Only the three positions have targets and stamps.
   if (order < DAILY_QUESTS_COUNT) {
     const int target = DailyQuestsMaxProgress[static_cast<size_t>(order)];
-    if (before < target && after >= target) AddTo(DAILY_QUESTS_STAMPS, Prefs::GetInt(Key(DAILY_QUEST_REWARD, order), 0));
+    if (before < target && after >= target)
+      AddTo(DAILY_QUESTS_STAMPS, Prefs::GetInt(Key(DAILY_QUEST_REWARD, order), 0));
   }
   Notify(QuestIndex, true);
 }

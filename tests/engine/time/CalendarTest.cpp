@@ -1,6 +1,6 @@
-#include "engine/time/Calendar.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/time/Calendar.h"
 
 namespace engine {
 namespace {
@@ -46,7 +46,7 @@ TEST(Calendar, WeekStartIsTheMondayOfTheWeek) {
   const Case cases[] = {
       {Local(2026, 1, 5), Local(2026, 1, 5)},
       {Local(2026, 1, 5, 23, 59, 59), Local(2026, 1, 5)},
-      {Local(2026, 1, 10, 12), Local(2026, 1, 5)},      // Saturday
+      {Local(2026, 1, 10, 12), Local(2026, 1, 5)},          // Saturday
       {Local(2026, 1, 11, 23, 59, 59), Local(2026, 1, 5)},  // Sunday
       {Local(2026, 1, 12), Local(2026, 1, 12)},
       {Local(2027, 1, 2, 8), Local(2026, 12, 28)},  // across the year end

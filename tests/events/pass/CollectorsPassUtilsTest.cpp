@@ -1,10 +1,7 @@
-#include "events/pass/CollectorsPassUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -17,10 +14,10 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/time/EuropeanDstTimeZone.h"
 #include "engine/time/FixedOffsetTimeZone.h"
+#include "events/pass/CollectorsPassUtils.h"
 #include "menu/CollectionReward.h"
 #include "menu/CollectionRewardItem.h"
-#include "support/EngineTest.h"
-#include "support/TempDir.h"
+#include "tests/events/pass/StoreFixture.h"
 
 using engine::DateTime;
 using engine::DeviceClock;
@@ -37,16 +34,11 @@ DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int sec
   return DateTime(year, month, day, hour, minute, second, 0, engine::DateTimeKind::Utc);
 }
 
-class CollectorsPassUtilsTest : public EngineTest {
+class CollectorsPassUtilsTest : public StoreFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    ABTestManager::ResetConfigs();
+    StoreFixture::SetUp();
     DeviceClock::SetTimeZone(std::make_shared<engine::FixedOffsetTimeZone>(0));
-  }
-  void TearDown() override {
-    ABTestManager::ResetConfigs();
-    EngineTest::TearDown();
   }
 };
 
@@ -60,9 +52,14 @@ TEST_F(CollectorsPassUtilsTest, TierInfoFromKeys) {
     bool finished;
   };
   const Case cases[] = {
-      {0, 0, 0, 1, 0, false},      {2, 1, 1, 2, 0, false},     {1.5f, 1, 0.5f, 2, 0, false},
-      {556, 30, 0, 10, 0, false},  {565, 30, 9, 10, 0, false}, {566, 30, 0, 10, 100, false},
-      {806, 30, 0, 10, 2500, true}, {1000, 30, 4, 10, 2500, true},
+      {0, 0, 0, 1, 0, false},
+      {2, 1, 1, 2, 0, false},
+      {1.5f, 1, 0.5f, 2, 0, false},
+      {556, 30, 0, 10, 0, false},
+      {565, 30, 9, 10, 0, false},
+      {566, 30, 0, 10, 100, false},
+      {806, 30, 0, 10, 2500, true},
+      {1000, 30, 4, 10, 2500, true},
       // Far past the cap: the bank stays full and the remainder below one step.
       {2e9f + 7, 30, std::fmod(2e9f + 7, 10.f), 10, 2500, true},
   };
@@ -185,11 +182,8 @@ TEST_F(CollectorsPassUtilsTest, MaximumLivesNeedTheSwitchAndTheWindowOnly) {
     int lives;
   };
   const Case cases[] = {
-      {false, Local(2026, 5, 17), 5},
-      {false, Local(2026, 5, 31, 18), 5},
-      {true, Local(2026, 5, 17), 8},
-      {true, Local(2026, 5, 31, 18), 5},
-      {true, Local(2026, 6, 1, 12), 8},
+      {false, Local(2026, 5, 17), 5},    {false, Local(2026, 5, 31, 18), 5}, {true, Local(2026, 5, 17), 8},
+      {true, Local(2026, 5, 31, 18), 5}, {true, Local(2026, 6, 1, 12), 8},
   };
   // The pass opens at level 91; the cap does not look at the level.
   ABTestManager::CollectorsPassConfig.FeatureStartLevel = 100'000;
@@ -240,14 +234,12 @@ TEST_F(CollectorsPassUtilsTest, SpotChecksOfEveryTrack) {
   const Case cases[] = {
       {"free", Pass::FreemiumTiers(), 0, one(Kind::Bomb, 1)},
       {"free", Pass::FreemiumTiers(), 5, EventReward::Chest(0, Items{{Kind::Coins, 25}, {Kind::UnlimitedLives, 10}})},
-      {"free", Pass::FreemiumTiers(), 10,
-       EventReward::Chest(0, Items{{Kind::Rocket, 1}, {Kind::UnlimitedBombs, 10}})},
+      {"free", Pass::FreemiumTiers(), 10, EventReward::Chest(0, Items{{Kind::Rocket, 1}, {Kind::UnlimitedBombs, 10}})},
       {"free", Pass::FreemiumTiers(), 30,
        EventReward::Chest(0, Items{{Kind::Rocket, 3}, {Kind::Bomb, 3}, {Kind::Shuffle, 3}})},
       {"premium", Pass::PremiumTiers(), 0,
        EventReward::Gift(Items{{Kind::Coins, 50}, {Kind::Paints, 10}, {Kind::SkipIts, 2}})},
-      {"premium", Pass::PremiumTiers(), 5,
-       EventReward::Chest(1, Items{{Kind::Coins, 50}, {Kind::UnlimitedLives, 15}})},
+      {"premium", Pass::PremiumTiers(), 5, EventReward::Chest(1, Items{{Kind::Coins, 50}, {Kind::UnlimitedLives, 15}})},
       {"premium", Pass::PremiumTiers(), 10,
        EventReward::Chest(2, Items{{Kind::Coins, 100}, {Kind::UnlimitedBombs, 15}})},
       {"premium", Pass::PremiumTiers(), 30,
@@ -366,14 +358,9 @@ TEST_F(CollectorsPassUtilsTest, ScriptedPassStateSurvivesARestartAndAKill) {
   };
   Restart();
   same();
-  // Written to disk, then killed before the next write reaches it: the disk as it was then.
-  ASSERT_TRUE(Prefs::Save());
-  TempDir disk;
-  std::filesystem::copy(dataDir().path(), disk.path(), std::filesystem::copy_options::recursive);
-  Pass::SetProgress(9);
-  RestartWith([&](const std::string& folder) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
-    std::filesystem::copy(disk.path(), folder, std::filesystem::copy_options::recursive);
+  KillAfterSave([] {
+    Pass::SetProgress(9);
+    Pass::SetFreemiumTierClaimed(1, true);
   });
   same();
 }

@@ -1,5 +1,3 @@
-#include "events/pass/QuestsUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,25 +11,25 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/storage/Prefs.h"
-#include "support/EngineTest.h"
+#include "events/pass/QuestsUtils.h"
+#include "tests/events/pass/StoreFixture.h"
 
 using engine::Prefs;
 using Kind = EventReward::Kind;
 
 namespace {
 
-class QuestsUtilsTest : public EngineTest {
+class QuestsUtilsTest : public StoreFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    ABTestManager::ResetConfigs();
+    StoreFixture::SetUp();
     QuestsUtils::DailyQuestsMaxProgress = {};
     QuestsUtils::SetNotificationsListener(
         engine::Callback<int, bool>::Closure([this](int id, bool daily) { toasts.emplace_back(id, daily); }));
   }
   void TearDown() override {
     QuestsUtils::SetNotificationsListener({});
-    EngineTest::TearDown();
+    StoreFixture::TearDown();
   }
 
   static void Week(const std::string& list) { Prefs::SetString(QuestsUtils::CURRENT_QUESTS, list); }
@@ -67,9 +65,9 @@ TEST_F(QuestsUtilsTest, EveryWrittenFormOfTheListReadsAsItsIds) {
     std::vector<int> ids;
   };
   const Case cases[] = {
-      {"0-1-2-3-4-5", {0, 1, 2, 3, 4, 5}},        // the first week
-      {"6-7-8-9-10-11", {6, 7, 8, 9, 10, 11}},    // the second
-      {"3-0-9-5-11-1-", {3, 0, 9, 5, 11, 1}},     // later weeks
+      {"0-1-2-3-4-5", {0, 1, 2, 3, 4, 5}},      // the first week
+      {"6-7-8-9-10-11", {6, 7, 8, 9, 10, 11}},  // the second
+      {"3-0-9-5-11-1-", {3, 0, 9, 5, 11, 1}},   // later weeks
       {"", {}},
       {"-", {}},
       {"4--x-7-12a-+2-99999999999- 3-8", {4, 7, 2, 8}},  // malformed parts are skipped
@@ -228,7 +226,7 @@ TEST_F(QuestsUtilsTest, TheBundlesAreGiftsWithTheirItemsInOrder) {
   EXPECT_EQ(&QuestsUtils::Rewards(), &QuestsUtils::Rewards()) << "built once";
 }
 
-TEST_F(QuestsUtilsTest, ScriptedReportsLeaveExactlyTheirEntriesAndSurviveARestart) {
+TEST_F(QuestsUtilsTest, ScriptedReportsLeaveExactlyTheirEntriesAndSurviveARestartAndAKill) {
   Week("3-0-9-5-11-1-");
   const std::vector<std::string> before = Prefs::Keys();
   QuestsUtils::AddWeeklyQuestValue(0, 1);  // a won level
@@ -236,7 +234,7 @@ TEST_F(QuestsUtilsTest, ScriptedReportsLeaveExactlyTheirEntriesAndSurviveARestar
   QuestsUtils::AddWeeklyQuestValue(4, 1);  // not this week's
   QuestsUtils::AddWeeklyQuestValue(5, 1);
   QuestsUtils::AddWeeklyQuestValue(5, 1);
-  QuestsUtils::AddDailyQuestValue(0, 1);  // no daily list
+  QuestsUtils::AddDailyQuestValue(0, 1);     // no daily list
   QuestsUtils::AddWeeklyQuestValue(14, 40);  // excluded, never on a list
   std::vector<std::string> written = Prefs::Keys();
   std::vector<std::string> expected = before;
@@ -250,9 +248,18 @@ TEST_F(QuestsUtilsTest, ScriptedReportsLeaveExactlyTheirEntriesAndSurviveARestar
   EXPECT_EQ(Progress(0), 1);
   EXPECT_EQ(Progress(3), 1);
   EXPECT_EQ(Progress(5), 2);
-  // And it goes on from there.
+  // And it goes on from there; a kill loses only what came after the last save.
   QuestsUtils::AddWeeklyQuestValue(5, 1);
   EXPECT_EQ(Progress(5), 3);
+  KillAfterSave([] {
+    QuestsUtils::AddWeeklyQuestValue(5, 1);
+    QuestsUtils::AddWeeklyQuestValue(9, 1);
+  });
+  EXPECT_EQ(Prefs::Keys(), expected);
+  EXPECT_EQ(Progress(5), 3);
+  EXPECT_EQ(Progress(9), -1);
+  QuestsUtils::AddWeeklyQuestValue(5, 1);
+  EXPECT_EQ(Progress(5), 4);
 }
 
 }  // namespace
