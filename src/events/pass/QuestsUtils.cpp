@@ -65,7 +65,7 @@ int AddTo(const std::string& key, int value) {
 void Notify(int QuestIndex, bool daily) { Listener().Invoke(QuestIndex, daily); }
 
 // The rooms record reports its paint (quest 14) through its services.
-const int kStartupHook = engine::StartupHooks::Add(
+[[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(
     [] { Game::Scripts::Data::RecordServices::AddWeeklyQuestValue = &QuestsUtils::AddWeeklyQuestValue; });
 
 }  // namespace
