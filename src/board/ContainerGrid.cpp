@@ -38,7 +38,7 @@ bool ContainerGrid::IsNeighborPlus(const ContainerGrid* cell) const {
 
 bool ContainerGrid::FloodOne(RefGOManager* refs, engine::Vector3 from) {
   if (IceLayers > 0 || Goo || staticCell) return false;
-  if (ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(kFloodedQuest, 1);
+  if (!Water && ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(kFloodedQuest, 1);
   GameBoardManager* gb = board.Get();
   GameBoardLayers* layers = gb ? gb->GBLayer.Get() : nullptr;
   if (GB_Water* water = layers ? layers->Water.Get() : nullptr) water->waterTimer += 0.1f;

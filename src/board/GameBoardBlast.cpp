@@ -278,7 +278,9 @@ void GameBoardBlast::FinalizeBlastSequence() {
   for (const LinkQuest& q : kLinkQuests) {
     if (q.length == b.Blast()->link.selectedBalls) DailyQuest(q.quest);
   }
-  // Weekly quest 5 (links of 12 or more) belongs to the weekly quests.
+  if (ABTestManager::QuestsConfig.WeeklyQuests && b.Blast()->link.selectedBalls >= QuestsUtils::kLongLinkPieces) {
+    QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kLongLinkQuest, 1);
+  }
   if (GameBoardEffects* fx = Effects()) fx->AddInGameLabels(b.Blast()->link.selectedBalls);
 
   link.clear();
@@ -559,7 +561,12 @@ void GameBoardBlast::CountRemoval(const BallManager* piece) {
     if (q.kind == kind) DailyQuest(q.quest);
   }
   DailyQuest(kAnyPieceQuest);
-  // Weekly quests 2 (blue) and 7 (red) come with the weekly quests.
+  if (ABTestManager::QuestsConfig.WeeklyQuests && kind == PlayerType::PlayerBlue) {
+    QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kBluePieceQuest, 1);
+  }
+  if (ABTestManager::QuestsConfig.WeeklyQuests && kind == PlayerType::PlayerRed) {
+    QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kRedPieceQuest, 1);
+  }
   if (kind == PlayerType::PlayerGreen && !piece->isLinked && ABTestManager::RurorOrozudConfig.RurorOrozud &&
       GB->CollectGreenBalls) {
     if (GameStateManager* state = GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr) state->GreenBallsDestroyed += 1;
@@ -594,7 +601,7 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
       b.Turn()->state.gotPerfect = true;
     }
     DailyQuest(kRocketQuest);
-    // Weekly quest 1 and the rocket-rush count (with its "+4" particle) come with their events.
+    if (ABTestManager::QuestsConfig.WeeklyQuests) QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kRocketMadeQuest, 1);
     if (ABTestManager::VovoriVizaConfig.VovoriViza && b.CollectRockets) {
       if (GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
       if (GameBoardEffects* fx = Effects()) fx->CreateRocketParticle(piece->transform().position(), 4);

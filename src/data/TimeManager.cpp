@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/Calendar.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
 
@@ -97,9 +98,7 @@ void TimeManager::RefreshWeekendDates() {
   if (IsWeekendDebug) {
     WeekendStartDate = DebugWeekendStartDate;
   } else {
-    DateTime today = DeviceClock::Now().Date();
-    int mondayBased = (static_cast<int>(today.DayOfWeek()) + 6) % 7;
-    WeekendStartDate = today.AddDays(5 - mondayBased);
+    WeekendStartDate = engine::Calendar::WeekStart(DeviceClock::Now()).AddDays(5);
   }
   if (std::optional<DateTime> first = ReadDate(kFirstWeekendTime)) {
     FirstWeekendTime = *first;

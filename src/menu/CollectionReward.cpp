@@ -17,6 +17,17 @@ CollectionReward::CollectionReward(std::vector<CollectionRewardItem> items, Bund
 
 CollectionReward::CollectionReward(CollectionRewardItem item) : RewardItem(item) {}
 
+CollectionReward::CollectionReward(const EventReward& reward)
+    : Type(reward.Type), BundleSkinIndex(reward.BundleSkinIndex) {
+  std::vector<CollectionRewardItem> items;
+  for (const EventReward::Item& item : reward.Items) items.emplace_back(item.RewardType, item.RewardValue);
+  if (IsBundle()) {
+    BundleRewardItems = std::move(items);
+  } else if (!items.empty()) {
+    RewardItem = items.front();
+  }
+}
+
 void CollectionReward::LoadRecords() {
   // Looked up on every use: a reward kept for long (a sale chain's table lives for the whole run)
   // must not hold records that were loaded again since.

@@ -18,7 +18,7 @@ class RRenData;
 // applied once stays applied.
 class CollectionReward {
  public:
-  enum class BundleType : int32_t { None = -1, Chest = 0, Gift = 1 };
+  using BundleType = EventReward::BundleType;
   static constexpr int kSkipItsLevel = 100;  // below it skip-it tickets give way
   static constexpr int kBombMinutesForSkipIts = 15;
   static constexpr int kPaintsForPreGameBooster = 5;
@@ -31,6 +31,8 @@ class CollectionReward {
   CollectionReward() = default;
   CollectionReward(std::vector<CollectionRewardItem> items, BundleType type, int32_t skinIndex);
   explicit CollectionReward(CollectionRewardItem item);
+  // A reward of an event's table, as it stands.
+  explicit CollectionReward(const EventReward& reward);
 
   std::optional<CollectionRewardItem> GetRewardItem();
   std::optional<std::vector<CollectionRewardItem>> GetBundleRewardItems();

@@ -513,13 +513,13 @@ TEST_F(HandOffTest, LeaguesNearMissAndThePassFollowTheirSwitches) {
   int before = DataManager::Get<Game::Scripts::Data::PlayerData>()->ExperiencePoints;
   state->GrantCollectibles();
   EXPECT_EQ(DataManager::Get<Game::Scripts::Data::PlayerData>()->ExperiencePoints, before + 30);
-  EXPECT_FALSE(Prefs::HasKey(CollectorsPassUtils::kAccumulatedProgress)) << "the pass window closed at noon";
+  EXPECT_FALSE(Prefs::HasKey(CollectorsPassUtils::COLLECTORS_PASS_ACCUMULATED_PROGRESS)) << "the pass window closed at noon";
   engine::DeviceClock::SetLocalNow(engine::DateTime(2026, 12, 20, 18, 0, 0, 0, engine::DateTimeKind::Local));
   state->IsSuperHardLevel = false;
   state->IsHardLevel = true;
   state->GrantCollectibles();
   EXPECT_EQ(DataManager::Get<Game::Scripts::Data::PlayerData>()->ExperiencePoints, before + 50);
-  EXPECT_EQ(Prefs::GetInt(CollectorsPassUtils::kAccumulatedProgress, -1), 1);
+  EXPECT_EQ(Prefs::GetInt(CollectorsPassUtils::COLLECTORS_PASS_ACCUMULATED_PROGRESS, -1), 1);
 
   // Moves left 20 - 18 = 2: a near miss, unless the level needed a continue.
   auto nearMisses = [this] {

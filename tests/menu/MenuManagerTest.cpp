@@ -85,7 +85,7 @@ TEST_F(MenuManagerTest, TheSidePanelsSlideInAfterTheEntranceStep) {
   engine::RectTransform& left = *menu().LeftHud;
   engine::RectTransform& right = *menu().RightHud;
   StepSeconds(0.1);
-  EXPECT_EQ(LivesButton::StoredLives(), CollectorsPassUtils::kMaximumLives) << "unlimited lives fill the count";
+  EXPECT_EQ(LivesButton::StoredLives(), CollectorsPassUtils::MAXIMUM_LIVES) << "unlimited lives fill the count";
   EXPECT_FLOAT_EQ(left.anchoredPosition().x, -400);
   EXPECT_FLOAT_EQ(right.anchoredPosition().x, 400);
   StepSeconds(0.15);
@@ -122,7 +122,7 @@ TEST_F(MenuManagerTest, ThePlayButtonSpendsALifeAndOpensTheLevel) {
   } rows[] = {
       {"three lives", 3, false, true, 2},
       {"no life", 0, false, false, 0},
-      {"unlimited lives, none stored", 0, true, true, CollectorsPassUtils::kMaximumLives},
+      {"unlimited lives, none stored", 0, true, true, CollectorsPassUtils::MAXIMUM_LIVES},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -142,11 +142,11 @@ TEST_F(MenuManagerTest, ThePlayButtonSpendsALifeAndOpensTheLevel) {
 
 TEST_F(MenuManagerTest, TheFirstRunFillsTheLivesAndTooManyAreCutToTheMaximum) {
   OpenMenu();
-  EXPECT_EQ(LivesButton::StoredLives(), CollectorsPassUtils::kMaximumLives);
+  EXPECT_EQ(LivesButton::StoredLives(), CollectorsPassUtils::MAXIMUM_LIVES);
   EXPECT_EQ(Prefs::GetInt(LivesButton::kFirstRunLives), 1);
   StoreLives(9);
   OpenMenu();
-  EXPECT_EQ(LivesButton::StoredLives(), CollectorsPassUtils::kMaximumLives);
+  EXPECT_EQ(LivesButton::StoredLives(), CollectorsPassUtils::MAXIMUM_LIVES);
   StoreLives(0);
   OpenMenu();
   EXPECT_EQ(LivesButton::StoredLives(), 0) << "a later run keeps what is stored";
