@@ -18,7 +18,7 @@ class RRenData;
 // applied once stays applied.
 class CollectionReward {
  public:
-  enum class BundleType : int32_t { None = -1, Chest = 0, Gift = 1 };
+  using BundleType = ::CollectionBundleType;
   static constexpr int kSkipItsLevel = 100;  // below it skip-it tickets give way
   static constexpr int kBombMinutesForSkipIts = 15;
   static constexpr int kPaintsForPreGameBooster = 5;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/CollectionRewardType.h"
 #include "core/PlacementType.h"
 #include "menu/ChestReward.h"
 
@@ -9,28 +10,8 @@
 // piggy-bank coins, or minutes of an unlimited item or of double rewards.
 class CollectionRewardItem {
  public:
-  enum class CollectionRewardType : int32_t {
-    Coins = 0,
-    Bomb = 1,
-    Rocket = 2,
-    Shuffle = 3,
-    ExperiencePoints = 4,
-    Paints = 5,
-    UnlimitedLives = 6,
-    SkipIts = 7,
-    UnlimitedBombs = 8,
-    UnlimitedRockets = 9,
-    UnlimitedShuffles = 10,
-    PiggyBankCoins = 11,
-    X2Reward = 12,
-    PreGameRocket = 13,
-    PreGameBomb = 14,
-    PreGameColorClear = 15,
-    UnlimitedPreGameRocket = 16,
-    UnlimitedPreGameBomb = 17,
-    UnlimitedPreGameColorClear = 18,
-  };
-  static constexpr int kKindCount = 19;
+  using CollectionRewardType = ::CollectionRewardType;
+  static constexpr int kKindCount = kCollectionRewardTypeCount;
 
   CollectionRewardType RewardType = CollectionRewardType::Coins;
   int32_t RewardValue = 0;  // count, coins, points, paint units or minutes
