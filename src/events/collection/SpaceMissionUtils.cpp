@@ -11,7 +11,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/util/Random.h"
-#include "engine/util/TextFormat.h"
 #include "events/competitive/RandomizePseudo.h"
 
 using engine::Prefs;
@@ -28,9 +27,17 @@ constexpr float kNoFailOdds = 0.80f;
 constexpr float kOneFailOdds = 0.95f;
 constexpr int kReplayDurationIndex = 3;
 
-std::string Key(const char* pattern, int index) {
-  return engine::TextFormat::Format(pattern, {std::to_string(index)}).value_or(pattern);
+// The key patterns end in "{0}", the contestant index; the list reads a dozen a second.
+std::string Key(std::string_view pattern, int index) {
+  constexpr std::string_view kPlaceholder = "{0}";
+  std::string key(pattern.substr(0, pattern.size() - kPlaceholder.size()));
+  key += std::to_string(index);
+  return key;
 }
+static_assert(std::string_view(SpaceMissionUtils::SPACE_MISSION_CONTESTANT_NAME).ends_with("{0}") &&
+              std::string_view(SpaceMissionUtils::SPACE_MISSION_CONTESTANT_PROGRESS).ends_with("{0}") &&
+              std::string_view(SpaceMissionUtils::SPACE_MISSION_CONTESTANT_REVIOUS_PROGRESS).ends_with("{0}") &&
+              std::string_view(SpaceMissionUtils::SPACE_MISSION_CONTESTANT_DURATION_PER_LEVEL).ends_with("{0}"));
 
 struct FinishSource {
   engine::Ref<engine::Component> owner;
@@ -93,6 +100,11 @@ std::vector<CollectionRewardData> Chests(std::initializer_list<std::initializer_
   return chests;
 }
 
+std::vector<CollectionRewardData> WithPlainLastChest(std::vector<CollectionRewardData> chests) {
+  chests.back() = SpaceMissionUtils::Rewards().back();
+  return chests;
+}
+
 }  // namespace
 
 const std::vector<CollectionRewardData>& SpaceMissionUtils::Rewards() {
@@ -115,7 +127,7 @@ const std::vector<CollectionRewardData>& SpaceMissionUtils::Rewards() {
 }
 
 const std::vector<CollectionRewardData>& SpaceMissionUtils::RewardsPreGameBoosters() {
-  static const std::vector<CollectionRewardData> rewards = Chests({
+  static const std::vector<CollectionRewardData> rewards = WithPlainLastChest(Chests({
       {{T::Coins, 25},
        {T::Paints, 5},
        {T::UnlimitedLives, 15},
@@ -128,13 +140,8 @@ const std::vector<CollectionRewardData>& SpaceMissionUtils::RewardsPreGameBooste
        {T::UnlimitedBombs, 30},
        {T::UnlimitedShuffles, 30},
        {T::UnlimitedPreGameRocket, 30}},
-      {{T::Coins, 100},
-       {T::Bomb, 1},
-       {T::Rocket, 1},
-       {T::ExperiencePoints, 150},
-       {T::UnlimitedLives, 60},
-       {T::SkipIts, 1}},
-  });
+      {},  // the third phase's chest is the plain table's
+  }));
   return rewards;
 }
 
@@ -223,7 +230,8 @@ std::vector<SpaceMissionUtils::SpaceMissionContestant> SpaceMissionUtils::GetCon
   if (phase < 0) return list;
   const int players = PlayersPerPhase[static_cast<size_t>(phase)];
   const int target = StreakPerPhase[static_cast<size_t>(phase)];
-  std::array<int, 8> streaks{};
+  constexpr size_t kMostPlayers = *std::max_element(PlayersPerPhase.begin(), PlayersPerPhase.end());
+  std::array<int, kMostPlayers> streaks{};
   int arrived = 0;
   for (int i = 1; i < players; ++i) {
     streaks[static_cast<size_t>(i)] = GetContestantProgress(i);
