@@ -7,6 +7,7 @@
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Network.h"
+#include "engine/core/ProcessContext.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/StartupHooks.h"
@@ -46,6 +47,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
   Application::Reset();
   Network::Reset();
   Random::Reset();
+  ProcessContext::Reset();
   Input::Reset();
   Screen::Reset();
   DeepLinks::Reset();

@@ -1,6 +1,10 @@
 #include "engine/util/Random.h"
 
 #include <algorithm>
+#include <deque>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -47,6 +51,49 @@ Vector2 Random::Generator::InsideUnitCircle() {
 }
 
 void Random::InitState(int seed) { Global().InitState(seed); }
+
+namespace {
+std::deque<double>& ScriptedResults() {
+  static std::deque<double> results;
+  return results;
+}
+
+// The next scripted result, clamped into [low, high].
+double NextScripted(double low, double high, bool& scripted) {
+  std::deque<double>& results = ScriptedResults();
+  double result = results.front();
+  results.pop_front();
+  scripted = !results.empty();
+  if (result < low || result > high) {
+    Log::Warning("Random: scripted result " + std::to_string(result) + " lies outside [" + std::to_string(low) +
+                 ", " + std::to_string(high) + "]; clamped");
+    result = std::clamp(result, low, high);
+  }
+  return result;
+}
+}  // namespace
+
+void Random::Reset() {
+  InitState(kDefaultSeed);
+  ScriptedResults().clear();
+  scripted_ = false;
+}
+
+void Random::Script(const std::vector<double>& results) {
+  ScriptedResults().insert(ScriptedResults().end(), results.begin(), results.end());
+  scripted_ = !ScriptedResults().empty();
+}
+
+size_t Random::ScriptedLeft() { return ScriptedResults().size(); }
+
+int Random::ScriptedRange(int minInclusive, int maxExclusive) {
+  int high = std::max(minInclusive, maxExclusive - 1);
+  return static_cast<int>(NextScripted(minInclusive, high, scripted_));
+}
+
+float Random::ScriptedRange(float min, float max) {
+  return static_cast<float>(NextScripted(std::min(min, max), std::max(min, max), scripted_));
+}
 
 Random::Generator& Random::Global() {
   static Generator global;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 
@@ -12,7 +14,8 @@ namespace engine {
 // inside these functions.
 //
 // The static functions use one global state (Reset() at app and test start); Generator is the
-// same thing as a value for code that wants a sequence of its own.
+// same thing as a value for code that wants a sequence of its own. Tests can script the static
+// draws one by one (Script); the generator is not advanced by a scripted draw.
 class Random {
  public:
   static constexpr int kDefaultSeed = 0;
@@ -36,13 +39,26 @@ class Random {
   };
 
   static void InitState(int seed);
-  static void Reset() { InitState(kDefaultSeed); }
-  static int Range(int minInclusive, int maxExclusive) { return Global().Range(minInclusive, maxExclusive); }
-  static float Range(float min, float max) { return Global().Range(min, max); }
-  static float Value() { return Global().Value(); }
+  // Seeds the default sequence and drops what is left of a script.
+  static void Reset();
+  static int Range(int minInclusive, int maxExclusive) {
+    return scripted_ ? ScriptedRange(minInclusive, maxExclusive) : Global().Range(minInclusive, maxExclusive);
+  }
+  static float Range(float min, float max) { return scripted_ ? ScriptedRange(min, max) : Global().Range(min, max); }
+  static float Value() { return scripted_ ? ScriptedRange(0.f, 1.f) : Global().Value(); }
+  // The next draws of Range and Value return these results, one per draw and in order (a whole
+  // number draw takes the value as a whole number); then the generator goes on. A result outside
+  // the draw's range is clamped into it, with a warning naming the draw.
+  static void Script(const std::vector<double>& results);
+  static size_t ScriptedLeft();
   static Vector2 InsideUnitCircle() { return Global().InsideUnitCircle(); }
   // The global state itself; copy it to save and restore a point in the sequence.
   static Generator& Global();
+
+ private:
+  static int ScriptedRange(int minInclusive, int maxExclusive);
+  static float ScriptedRange(float min, float max);
+  static inline bool scripted_ = false;  // a script has results left
 };
 
 }  // namespace engine

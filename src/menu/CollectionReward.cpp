@@ -17,10 +17,10 @@ CollectionReward::CollectionReward(std::vector<CollectionRewardItem> items, Bund
 
 CollectionReward::CollectionReward(CollectionRewardItem item) : RewardItem(item) {}
 
-CollectionReward::CollectionReward(const EventReward& reward)
+CollectionReward::CollectionReward(const CollectionRewardData& reward)
     : Type(reward.Type), BundleSkinIndex(reward.BundleSkinIndex) {
   std::vector<CollectionRewardItem> items;
-  for (const EventReward::Item& item : reward.Items) items.emplace_back(item.RewardType, item.RewardValue);
+  for (const CollectionRewardData::Item& item : reward.Items) items.emplace_back(item.RewardType, item.RewardValue);
   if (IsBundle()) {
     BundleRewardItems = std::move(items);
   } else if (!items.empty()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/PlacementType.h"
+#include "core/CollectionRewardData.h"
 #include "menu/CollectionRewardItem.h"
 
 namespace Game::Scripts::Data {
@@ -18,7 +19,7 @@ class RRenData;
 // applied once stays applied.
 class CollectionReward {
  public:
-  using BundleType = EventReward::BundleType;
+  using BundleType = ::CollectionBundleType;
   static constexpr int kSkipItsLevel = 100;  // below it skip-it tickets give way
   static constexpr int kBombMinutesForSkipIts = 15;
   static constexpr int kPaintsForPreGameBooster = 5;
@@ -32,7 +33,7 @@ class CollectionReward {
   CollectionReward(std::vector<CollectionRewardItem> items, BundleType type, int32_t skinIndex);
   explicit CollectionReward(CollectionRewardItem item);
   // A reward of an event's table, as it stands.
-  explicit CollectionReward(const EventReward& reward);
+  explicit CollectionReward(const CollectionRewardData& reward);
 
   std::optional<CollectionRewardItem> GetRewardItem();
   std::optional<std::vector<CollectionRewardItem>> GetBundleRewardItems();

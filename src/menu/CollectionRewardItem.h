@@ -2,17 +2,16 @@
 
 #include <cstdint>
 
+#include "core/CollectionRewardType.h"
 #include "core/PlacementType.h"
-#include "events/pass/EventReward.h"
 #include "menu/ChestReward.h"
 
 // One reward of one kind and amount: coins, boosters, experience, paint, skip-it tickets,
 // piggy-bank coins, or minutes of an unlimited item or of double rewards.
 class CollectionRewardItem {
  public:
-  // The kinds the event tables are written in.
-  using CollectionRewardType = EventReward::Kind;
-  static constexpr int kKindCount = 19;
+  using CollectionRewardType = ::CollectionRewardType;
+  static constexpr int kKindCount = kCollectionRewardTypeCount;
 
   CollectionRewardType RewardType = CollectionRewardType::Coins;
   int32_t RewardValue = 0;  // count, coins, points, paint units or minutes

@@ -133,9 +133,8 @@ TEST_F(GiveUpTest, TheCoffeePanelShowsTheCupsLeftAndWhereTheCrossFalls) {
   ABTestManager::VuzaZidConfig.VuzaZid = true;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.coffees);
-    Prefs::SetInt(VuzaZidUtils::kProgress, 5);
-    Prefs::SetInt(VuzaZidUtils::kFixedProgress, 3);
-    Prefs::SetInt(VuzaZidUtils::kCoffees, row.coffees);
+    Prefs::SetInt(VuzaZidUtils::FARM_DAYS_PROGRESS, 4);  // two wins into the second tier (reached at 2)
+    Prefs::SetInt(VuzaZidUtils::FARM_DAYS_COFFEES, row.coffees);
     Open();
     EGP* offer = LoseAndWaitForTheOffer();
     ASSERT_TRUE(offer);

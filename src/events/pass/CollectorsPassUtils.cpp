@@ -11,13 +11,13 @@
 #include "engine/util/TextFormat.h"
 
 using engine::Prefs;
-using K = EventReward::Kind;
+using K = CollectionRewardData::Kind;
 
 namespace {
 
-EventReward One(K kind, int value) { return EventReward::Single(kind, value); }
-EventReward Chest(int skin, std::vector<EventReward::Item> items) { return EventReward::Chest(skin, std::move(items)); }
-EventReward Gift(std::vector<EventReward::Item> items) { return EventReward::Gift(std::move(items)); }
+CollectionRewardData One(K kind, int value) { return CollectionRewardData::Single(kind, value); }
+CollectionRewardData Chest(int skin, std::vector<CollectionRewardData::Item> items) { return CollectionRewardData::Chest(skin, std::move(items)); }
+CollectionRewardData Gift(std::vector<CollectionRewardData::Item> items) { return CollectionRewardData::Gift(std::move(items)); }
 
 std::string RowKey(const char* pattern, int TierIndex) {
   return engine::TextFormat::Format(pattern, {std::to_string(TierIndex)}).value_or(pattern);
@@ -252,7 +252,7 @@ CollectorsPassUtils::Tier CollectorsPassUtils::GetTier(int TierIndex) {
   if (!ValidRow(TierIndex)) {
     // Nothing to claim on a row that does not exist.
     engine::Log::Warning("Collectors pass: no tier row " + std::to_string(TierIndex));
-    static const EventReward none;
+    static const CollectionRewardData none;
     return {true, true, &none, &none};
   }
   const bool preGame = ABTestManager::GlobalConfig2.PreBoostersv2;

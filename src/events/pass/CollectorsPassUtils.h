@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/time/DateTime.h"
-#include "events/pass/EventReward.h"
+#include "core/CollectionRewardData.h"
 
 // The monthly collectors pass as the rest of the game sees it: its window, keys and tiers, claim
 // flags, reward tracks and the reset at the end of a pass. Keys from won levels climb 31 tier
@@ -29,7 +29,7 @@ class CollectorsPassUtils {
   static constexpr int LAST_TIER_TOTAL_COINS = 2500;
   static constexpr int TIERS_COUNT = 31;
 
-  using Track = std::array<EventReward, TIERS_COUNT>;
+  using Track = std::array<CollectionRewardData, TIERS_COUNT>;
 
   // Keys leading from row i to row i + 1 (they add up to 556).
   static const std::array<int, TIERS_COUNT - 1>& KeysPerTier();
@@ -53,8 +53,8 @@ class CollectorsPassUtils {
   struct Tier {
     bool FreemiumClaimed = false;
     bool PremiumClaimed = false;
-    const EventReward* Freemium = nullptr;
-    const EventReward* Premium = nullptr;
+    const CollectionRewardData* Freemium = nullptr;
+    const CollectionRewardData* Premium = nullptr;
   };
 
   static PassDates GetCurrentPassDates();

@@ -13,7 +13,7 @@
 #include "engine/util/TextFormat.h"
 
 using engine::Prefs;
-using Kind = EventReward::Kind;
+using Kind = CollectionRewardData::Kind;
 
 std::array<int, QuestsUtils::DAILY_QUESTS_COUNT> QuestsUtils::DailyQuestsMaxProgress{};
 
@@ -82,25 +82,25 @@ std::vector<int> QuestsUtils::ParseList(const std::string& text) {
   return ids;
 }
 
-const EventReward& QuestsUtils::Rewards() {
-  static const EventReward reward = EventReward::Gift({{Kind::Coins, 100}, {Kind::Bomb, 1}, {Kind::Rocket, 1}});
+const CollectionRewardData& QuestsUtils::Rewards() {
+  static const CollectionRewardData reward = CollectionRewardData::Gift({{Kind::Coins, 100}, {Kind::Bomb, 1}, {Kind::Rocket, 1}});
   return reward;
 }
 
-const EventReward& QuestsUtils::RewardsGold() {
-  static const EventReward reward =
-      EventReward::Gift({{Kind::Coins, 300}, {Kind::Bomb, 3}, {Kind::Rocket, 3}, {Kind::UnlimitedLives, 120}});
+const CollectionRewardData& QuestsUtils::RewardsGold() {
+  static const CollectionRewardData reward =
+      CollectionRewardData::Gift({{Kind::Coins, 300}, {Kind::Bomb, 3}, {Kind::Rocket, 3}, {Kind::UnlimitedLives, 120}});
   return reward;
 }
 
-const EventReward& QuestsUtils::RewardsPreGameBoosters() {
-  static const EventReward reward = EventReward::Gift(
+const CollectionRewardData& QuestsUtils::RewardsPreGameBoosters() {
+  static const CollectionRewardData reward = CollectionRewardData::Gift(
       {{Kind::Coins, 100}, {Kind::Bomb, 1}, {Kind::Rocket, 1}, {Kind::UnlimitedPreGameColorClear, 30}});
   return reward;
 }
 
-const EventReward& QuestsUtils::RewardsGoldPreGameBoosters() {
-  static const EventReward reward = EventReward::Gift({{Kind::Coins, 300},
+const CollectionRewardData& QuestsUtils::RewardsGoldPreGameBoosters() {
+  static const CollectionRewardData reward = CollectionRewardData::Gift({{Kind::Coins, 300},
                                                        {Kind::Bomb, 3},
                                                        {Kind::Rocket, 3},
                                                        {Kind::UnlimitedLives, 120},

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
-#include "events/pass/EventReward.h"
+#include "core/CollectionRewardData.h"
 
 // Quest progress: the one entry through which the whole game reports weekly (and daily) quest
 // progress, kept in the preference store. A report counts only when its id is on the week's list
@@ -63,10 +63,10 @@ class QuestsUtils {
 
   // The bundles the weekly quests pay at three and six completed quests, and their variants while
   // the pre-game boosters are on (GlobalConfig2.PreBoostersv2; the quests manager chooses).
-  static const EventReward& Rewards();
-  static const EventReward& RewardsGold();
-  static const EventReward& RewardsPreGameBoosters();
-  static const EventReward& RewardsGoldPreGameBoosters();
+  static const CollectionRewardData& Rewards();
+  static const CollectionRewardData& RewardsGold();
+  static const CollectionRewardData& RewardsPreGameBoosters();
+  static const CollectionRewardData& RewardsGoldPreGameBoosters();
 
   // The quest notifications' check (id, is daily), called after every counted report. The
   // notifications manager registers it while it runs; it dies with its owner.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -97,6 +100,46 @@ TEST(RandomTest, InsideUnitCircleCoversTheDisc) {
     ++quadrants[(p.x >= 0 ? 1 : 0) + (p.y >= 0 ? 2 : 0)];
   }
   for (int q : quadrants) EXPECT_GT(q, 400);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RandomScriptTest, ScriptedResultsComeDrawByDrawThenTheSequenceGoesOnUntouched) {
+  Random::Reset();
+  Random::Generator unscripted = Random::Global();
+  Random::Script({0.25, 3, 0.75});
+  EXPECT_EQ(Random::ScriptedLeft(), 3u);
+  EXPECT_FLOAT_EQ(Random::Value(), 0.25f);
+  EXPECT_EQ(Random::Range(0, 5), 3);
+  EXPECT_FLOAT_EQ(Random::Range(0.5f, 1.f), 0.75f);
+  EXPECT_EQ(Random::ScriptedLeft(), 0u);
+  // The generator did not move while the script answered.
+  EXPECT_EQ(Random::Range(0, 1000), unscripted.Range(0, 1000));
+  EXPECT_EQ(Random::Value(), unscripted.Value());
+}
+
+TEST(RandomScriptTest, AResultOutsideTheDrawIsClampedWithAWarningAndResetDropsTheRest) {
+  struct Case {
+    double scripted;
+    int low, high;  // a whole-number draw in [low, high)
+    int expected;
+  } cases[] = {{7, 0, 5, 4}, {-2, 0, 5, 0}, {2.9, 0, 5, 2}, {3, 3, 3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scripted);
+    Log::Clear();
+    Random::Script({c.scripted});
+    EXPECT_EQ(Random::Range(c.low, c.high), c.expected);
+    EXPECT_EQ(Log::Contains("outside"), c.scripted < c.low || c.scripted > std::max(c.low, c.high - 1));
+  }
+  Random::Script({1.5});
+  EXPECT_FLOAT_EQ(Random::Value(), 1.f);
+  Random::Script({0.1, 0.2});
+  Random::Reset();
+  EXPECT_EQ(Random::ScriptedLeft(), 0u);
+  Random::Generator fresh;
+  EXPECT_EQ(Random::Value(), fresh.Value());
 }
 
 }  // namespace

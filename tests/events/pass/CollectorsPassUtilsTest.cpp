@@ -22,7 +22,7 @@
 using engine::DateTime;
 using engine::DeviceClock;
 using engine::Prefs;
-using Kind = EventReward::Kind;
+using Kind = CollectionRewardData::Kind;
 using Pass = CollectorsPassUtils;
 
 namespace {
@@ -222,52 +222,52 @@ TEST_F(CollectorsPassUtilsTest, ARowReadsItsClaimsAndTheTrackOfThePreGameSwitch)
 
 // Rows 0, 5, 10 and 30 of each track, as designed.
 TEST_F(CollectorsPassUtilsTest, SpotChecksOfEveryTrack) {
-  using Items = std::vector<EventReward::Item>;
-  const EventReward none;
-  auto one = [](Kind kind, int value) { return EventReward::Single(kind, value); };
+  using Items = std::vector<CollectionRewardData::Item>;
+  const CollectionRewardData none;
+  auto one = [](Kind kind, int value) { return CollectionRewardData::Single(kind, value); };
   struct Case {
     const char* track;
     const Pass::Track& rows;
     int row;
-    EventReward expected;
+    CollectionRewardData expected;
   };
   const Case cases[] = {
       {"free", Pass::FreemiumTiers(), 0, one(Kind::Bomb, 1)},
-      {"free", Pass::FreemiumTiers(), 5, EventReward::Chest(0, Items{{Kind::Coins, 25}, {Kind::UnlimitedLives, 10}})},
-      {"free", Pass::FreemiumTiers(), 10, EventReward::Chest(0, Items{{Kind::Rocket, 1}, {Kind::UnlimitedBombs, 10}})},
+      {"free", Pass::FreemiumTiers(), 5, CollectionRewardData::Chest(0, Items{{Kind::Coins, 25}, {Kind::UnlimitedLives, 10}})},
+      {"free", Pass::FreemiumTiers(), 10, CollectionRewardData::Chest(0, Items{{Kind::Rocket, 1}, {Kind::UnlimitedBombs, 10}})},
       {"free", Pass::FreemiumTiers(), 30,
-       EventReward::Chest(0, Items{{Kind::Rocket, 3}, {Kind::Bomb, 3}, {Kind::Shuffle, 3}})},
+       CollectionRewardData::Chest(0, Items{{Kind::Rocket, 3}, {Kind::Bomb, 3}, {Kind::Shuffle, 3}})},
       {"premium", Pass::PremiumTiers(), 0,
-       EventReward::Gift(Items{{Kind::Coins, 50}, {Kind::Paints, 10}, {Kind::SkipIts, 2}})},
-      {"premium", Pass::PremiumTiers(), 5, EventReward::Chest(1, Items{{Kind::Coins, 50}, {Kind::UnlimitedLives, 15}})},
+       CollectionRewardData::Gift(Items{{Kind::Coins, 50}, {Kind::Paints, 10}, {Kind::SkipIts, 2}})},
+      {"premium", Pass::PremiumTiers(), 5, CollectionRewardData::Chest(1, Items{{Kind::Coins, 50}, {Kind::UnlimitedLives, 15}})},
       {"premium", Pass::PremiumTiers(), 10,
-       EventReward::Chest(2, Items{{Kind::Coins, 100}, {Kind::UnlimitedBombs, 15}})},
+       CollectionRewardData::Chest(2, Items{{Kind::Coins, 100}, {Kind::UnlimitedBombs, 15}})},
       {"premium", Pass::PremiumTiers(), 30,
-       EventReward::Chest(6, Items{{Kind::Coins, 500},
+       CollectionRewardData::Chest(6, Items{{Kind::Coins, 500},
                                    {Kind::Bomb, 5},
                                    {Kind::Rocket, 5},
                                    {Kind::Shuffle, 5},
                                    {Kind::UnlimitedLives, 60}})},
       {"free, pre-game", Pass::FreemiumTiersPreGameBoosters(), 0, one(Kind::PreGameBomb, 1)},
       {"free, pre-game", Pass::FreemiumTiersPreGameBoosters(), 5,
-       EventReward::Chest(0, Items{{Kind::UnlimitedLives, 15}, {Kind::UnlimitedPreGameRocket, 15}})},
+       CollectionRewardData::Chest(0, Items{{Kind::UnlimitedLives, 15}, {Kind::UnlimitedPreGameRocket, 15}})},
       {"free, pre-game", Pass::FreemiumTiersPreGameBoosters(), 10,
-       EventReward::Chest(0, Items{{Kind::UnlimitedShuffles, 15}, {Kind::PreGameRocket, 1}})},
+       CollectionRewardData::Chest(0, Items{{Kind::UnlimitedShuffles, 15}, {Kind::PreGameRocket, 1}})},
       {"free, pre-game", Pass::FreemiumTiersPreGameBoosters(), 30,
-       EventReward::Chest(
+       CollectionRewardData::Chest(
            0, Items{{Kind::Rocket, 3}, {Kind::Shuffle, 3}, {Kind::PreGameBomb, 3}, {Kind::PreGameColorClear, 3}})},
       {"premium, pre-game", Pass::PremiumTiersPreGameBoosters(), 0,
-       EventReward::Gift(Items{{Kind::Coins, 50}, {Kind::Paints, 10}, {Kind::SkipIts, 2}})},
+       CollectionRewardData::Gift(Items{{Kind::Coins, 50}, {Kind::Paints, 10}, {Kind::SkipIts, 2}})},
       {"premium, pre-game", Pass::PremiumTiersPreGameBoosters(), 5,
-       EventReward::Chest(1, Items{{Kind::Coins, 50}, {Kind::PreGameBomb, 1}})},
+       CollectionRewardData::Chest(1, Items{{Kind::Coins, 50}, {Kind::PreGameBomb, 1}})},
       {"premium, pre-game", Pass::PremiumTiersPreGameBoosters(), 10,
-       EventReward::Chest(2, Items{{Kind::Coins, 100},
+       CollectionRewardData::Chest(2, Items{{Kind::Coins, 100},
                                    {Kind::UnlimitedRockets, 15},
                                    {Kind::UnlimitedPreGameBomb, 15},
                                    {Kind::PreGameRocket, 1},
                                    {Kind::PreGameColorClear, 1}})},
       {"premium, pre-game", Pass::PremiumTiersPreGameBoosters(), 30,
-       EventReward::Chest(6, Items{{Kind::Coins, 500},
+       CollectionRewardData::Chest(6, Items{{Kind::Coins, 500},
                                    {Kind::Bomb, 5},
                                    {Kind::UnlimitedLives, 60},
                                    {Kind::PreGameBomb, 5},
@@ -276,7 +276,7 @@ TEST_F(CollectorsPassUtilsTest, SpotChecksOfEveryTrack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.track) + " row " + std::to_string(c.row));
-    const EventReward& got = c.rows[static_cast<size_t>(c.row)];
+    const CollectionRewardData& got = c.rows[static_cast<size_t>(c.row)];
     EXPECT_EQ(got.Type, c.expected.Type);
     EXPECT_EQ(got.BundleSkinIndex, c.expected.BundleSkinIndex);
     EXPECT_EQ(got.Items, c.expected.Items);
@@ -284,7 +284,7 @@ TEST_F(CollectorsPassUtilsTest, SpotChecksOfEveryTrack) {
   // Every row of every track holds a reward; a chest's skin is the premium chest's number.
   for (const Pass::Track* track : {&Pass::FreemiumTiers(), &Pass::PremiumTiers(), &Pass::FreemiumTiersPreGameBoosters(),
                                    &Pass::PremiumTiersPreGameBoosters()}) {
-    for (const EventReward& reward : *track) {
+    for (const CollectionRewardData& reward : *track) {
       EXPECT_NE(reward, none);
       EXPECT_EQ(reward.IsBundle(), reward.Items.size() > 1);
     }

@@ -15,7 +15,7 @@
 #include "tests/events/pass/StoreFixture.h"
 
 using engine::Prefs;
-using Kind = EventReward::Kind;
+using Kind = CollectionRewardData::Kind;
 
 namespace {
 
@@ -198,8 +198,8 @@ TEST_F(QuestsUtilsTest, TheRoomsRecordsPaintReachesTheWeeklyQuests) {
 TEST_F(QuestsUtilsTest, TheBundlesAreGiftsWithTheirItemsInOrder) {
   struct Case {
     const char* name;
-    const EventReward& reward;
-    std::vector<EventReward::Item> items;
+    const CollectionRewardData& reward;
+    std::vector<CollectionRewardData::Item> items;
   };
   const Case cases[] = {
       {"three quests", QuestsUtils::Rewards(), {{Kind::Coins, 100}, {Kind::Bomb, 1}, {Kind::Rocket, 1}}},
@@ -219,7 +219,7 @@ TEST_F(QuestsUtilsTest, TheBundlesAreGiftsWithTheirItemsInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.reward.Type, EventReward::BundleType::Gift);
+    EXPECT_EQ(c.reward.Type, CollectionRewardData::BundleType::Gift);
     EXPECT_EQ(c.reward.BundleSkinIndex, 0);
     EXPECT_EQ(c.reward.Items, c.items);
   }

@@ -1,0 +1,22 @@
+#include "events/competitive/PseudoPool.h"
+
+#include "engine/core/Log.h"
+#include "engine/util/Random.h"
+
+std::string PseudoPool::GetRandomString(int _minCharacterCount, int _maxCharacterCount) const {
+  const std::string bounds = "min:" + std::to_string(_minCharacterCount) + " max:" + std::to_string(_maxCharacterCount);
+  if (_maxCharacterCount != -1 && _maxCharacterCount < _minCharacterCount) {
+    engine::Log::Warning("Error string size asked with " + bounds + " return empty");
+    return {};
+  }
+  std::vector<std::string> left = _strings;
+  while (!left.empty()) {
+    int index = engine::Random::Range(0, static_cast<int>(left.size()));
+    std::string candidate = std::move(left[static_cast<size_t>(index)]);
+    left.erase(left.begin() + index);
+    int length = static_cast<int>(candidate.size());
+    if (length > _minCharacterCount && (_maxCharacterCount == -1 || length < _maxCharacterCount)) return candidate;
+  }
+  engine::Log::Warning("No string selection found with " + bounds + " return empty");
+  return {};
+}
