@@ -28,7 +28,9 @@ class Text;
 //
 // No purchase is credited twice and none is lost: the grant and the mark that its transaction
 // was credited are saved in one write before the store is told the purchase is done, so a
-// store that delivers it again (after a crash) is only acknowledged. A grant whose feature is
+// store that delivers it again (after a crash) is only acknowledged. The same write notes, as
+// a grant journal entry, what the purchase changes elsewhere (preference entries, paint,
+// pre-game minutes); a kill before those are saved is finished by the next menu. A grant whose feature is
 // not there to give it (the piggy bank outside the menu, a buyer whose window closed) is kept
 // in the records until the feature claims it.
 class ShopManager : public SingletonMB<ShopManager>, public IPurchaseDelegateWithInfo {

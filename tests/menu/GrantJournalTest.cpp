@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "data/EconomyData.h"
+#include "data/RecordJson.h"
 #include "menu/CollectionRewardItem.h"
 #include "menu/GrantJournal.h"
 
@@ -98,6 +100,29 @@ TEST_F(GrantJournalTest, MarksWaitForTheLastLine) {
   GrantJournal::Close(empty);
   EXPECT_EQ(Prefs::GetString(kOwed), "none");
   EXPECT_FALSE(Prefs::HasUnsavedChanges()) << "saved with the step that sets them";
+}
+
+// An entry saved before entries had marks reads as one without them and is finished as before.
+TEST_F(GrantJournalTest, AnEntrySavedWithoutMarksIsFinished) {
+  using Game::Scripts::Data::EconomyData;
+  using Game::Scripts::Data::RecordJson;
+  std::vector<std::string> problems;
+  std::optional<EconomyData> saved = RecordJson::Recover<EconomyData>(
+      R"({"NextGrantId":8,"PendingGrants":[{"Id":7,"Lines":[{"Kind":0,"Value":40,"Cell":-1,"Multiplier":0,)"
+      R"("Base":true,"Placement":1,"SubPlacement":"","State":0,"Before":""}],"Settings":[{"Key":"ChestOpened","Value":1}]}]})",
+      &problems);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(problems.empty());
+  EconomyData* record = DataManager::Get<EconomyData>();
+  const int coins = record->Coins;
+  record->PendingGrants = saved->PendingGrants;
+  record->Save();
+  Restart();
+  StartServices();
+  OpenMenu();
+  EXPECT_EQ(economy->GetCoins(), coins + 40);
+  EXPECT_EQ(Prefs::GetInt("ChestOpened"), 1);
+  EXPECT_EQ(GrantJournal::PendingCount(), 0);
 }
 
 }  // namespace
