@@ -166,7 +166,7 @@ void ShopManager::Complete(const ProductReceivedInfo& product, const PurchaseVal
   const ShopProductTable::Product p = ShopProductTable::Find(id);
   std::vector<GrantJournal::Line> lines;
   std::vector<GrantJournal::Mark> marks;
-  NoteEffects(p, id, restore, count, tierBefore, now, &lines, &marks);
+  NoteEffects(p, restore, count, tierBefore, now, &lines, &marks);
   auto callback = callbacks_.find(id);
   const bool callbackAlive = callback != callbacks_.end() && callback->second.IsAlive();
   bool piggyBroken = false;
@@ -275,9 +275,9 @@ void ShopManager::GrantGoods(const ShopProductTable::Product& p, const ProductRe
   }
 }
 
-void ShopManager::NoteEffects(const ShopProductTable::Product& p, const std::string& productId, bool restore,
-                              int count, int tierBefore, const engine::DateTime& now,
-                              std::vector<GrantJournal::Line>* lines, std::vector<GrantJournal::Mark>* marks) const {
+void ShopManager::NoteEffects(const ShopProductTable::Product& p, bool restore, int count, int tierBefore,
+                              const engine::DateTime& now, std::vector<GrantJournal::Line>* lines,
+                              std::vector<GrantJournal::Mark>* marks) const {
   using J = GrantJournal;
   using Kind = CollectionRewardItem::CollectionRewardType;
   marks->push_back(J::TextMark(kSavePurchaseTime, engine::PrefDate::ToText(now)));
@@ -308,7 +308,7 @@ void ShopManager::NoteEffects(const ShopProductTable::Product& p, const std::str
   if (ABTestManager::RRenConfigs.RRen && p.paint > 0) add(Kind::Paints, p.paint);
   // 11: the pre-game minutes, each extending the time still left.
   const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
-  const int minutes = ShopProductTable::Find(productId).preGameMinutes;
+  const int minutes = p.preGameMinutes;
   if (minutes > 0 && game && ABTestManager::GlobalConfig2.PreBoostersv2 &&
       game->Level >= ABTestManager::GlobalConfig2.PreGameBoostersStartLevel) {
     add(Kind::UnlimitedPreGameBomb, minutes);

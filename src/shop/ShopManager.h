@@ -122,8 +122,8 @@ class ShopManager : public SingletonMB<ShopManager>, public IPurchaseDelegateWit
   // purchase level, the super bundle's unlimited lives) and its paint and pre-game minutes, as a
   // grant journal entry noted in the ledger's write of the purchase: a kill after that write
   // is finished by the next menu, a kill before it leaves the purchase to be delivered again.
-  void NoteEffects(const ShopProductTable::Product& p, const std::string& productId, bool restore, int count,
-                   int tierBefore, const engine::DateTime& now, std::vector<GrantJournal::Line>* lines,
+  void NoteEffects(const ShopProductTable::Product& p, bool restore, int count, int tierBefore,
+                   const engine::DateTime& now, std::vector<GrantJournal::Line>* lines,
                    std::vector<GrantJournal::Mark>* marks) const;
   void FlyPaint(int paint);
   void HandBackToLevel();
