@@ -38,6 +38,9 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
       // An empty name would silently mean the user's own data folder.
       if (value(v)) a.dataFolder = v;
       if (a.error.empty() && v.empty()) a.error = "--data needs a folder name";
+    } else if (arg == "--buy") {
+      if (value(v)) a.buy = v;
+      if (a.error.empty() && v.empty()) a.error = "--buy needs a product name";
     } else if (arg == "--screenshot") {
       if (value(v)) a.screenshot = v;
       if (a.error.empty() && v.empty()) a.error = "--screenshot needs a file name";
@@ -67,6 +70,7 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
   }
   if (a.error.empty() && a.level && a.levels) a.error = "--level and --levels cannot go together";
   if (a.error.empty() && a.levels && !a.autoplay) a.error = "--levels needs --headless --autoplay";
+  if (a.error.empty() && !a.buy.empty() && !a.levels) a.error = "--buy needs --headless --autoplay --levels N";
   if (a.error.empty() && a.autoplay && !a.screenshot.empty()) a.error = "--autoplay and --screenshot cannot go together";
   return a;
 }
@@ -82,6 +86,8 @@ std::string AppArgs::Usage() {
          "  --autoplay         with --headless --level: a bot plays the level, one JSON line is printed\n"
          "  --levels N         with --headless --autoplay: the bot plays the saga from the first scene\n"
          "                     through the menu, N plays, one JSON line per play\n"
+         "  --buy NAME         with --levels: before each play the bot buys the store product NAME\n"
+         "                     (a short name such as coin200) in the menu\n"
          "  --screenshot FILE  render --frames N frames off screen and write a PNG\n"
          "  --frames N         frames to run before the screenshot (60)\n"
          "Ctrl+C or SIGTERM quits the game as closing it does (exit status 128 + the signal).\n";

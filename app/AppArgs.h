@@ -15,6 +15,7 @@ struct AppArgs {
   std::optional<int> seed;
   bool autoplay = false;
   std::optional<int> levels;  // with --autoplay: plays of the saga through the menu
+  std::string buy;            // with --levels: a store product bought in the menu before each play
   std::string screenshot;
   int frames = 60;
   bool help = false;

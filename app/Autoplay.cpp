@@ -19,7 +19,7 @@ int RunAutoplay(const AppArgs& args, const std::string& dataFolder) {
     SagaAutoplay::Result saga = SagaAutoplay::Play(app, *args.levels, [](const AutoplayReport& report) {
       std::printf("%s\n", report.ToJson().c_str());
       std::fflush(stdout);
-    });
+    }, args.buy);
     app.Quit();
     std::fprintf(stderr, "orbilune: %d plays, %d won, in %.0f ms%s\n", saga.plays, saga.wins, saga.wallMs,
                  saga.outOfLives ? "; no life left to play on" : saga.refused ? "; a level could not be played" : "");

@@ -8,6 +8,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
+#include "engine/util/Guid.h"
 
 namespace engine {
 namespace {
@@ -145,7 +146,11 @@ void DesktopPublisherSdk::Purchase(const std::string& productId) {
     return;
   }
   StoreProduct product = found->second;
-  product.transactionId = "desktop-" + std::to_string(++transactions_);
+  if (run_.empty()) {
+    const std::string guid = Guid::NewGuid();  // 12 random hex digits: "xxxxxxxx-xxxx-..."
+    run_ = guid.substr(0, 8) + guid.substr(9, 4);
+  }
+  product.transactionId = "desktop-" + run_ + "-" + std::to_string(++transactions_);
   listener_->OnPurchaseComplete(product, PurchaseReceipt{"Valid", product.transactionId, false, std::nullopt});
 }
 

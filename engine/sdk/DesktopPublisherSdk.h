@@ -66,6 +66,9 @@ class DesktopPublisherSdk : public PublisherSdk {
   PurchaseListener* listener_ = nullptr;
   InterstitialPacing pacing_;
   std::string crashLevel_;
+  // Ids are "desktop-<run>-<n>": the run part is new at every start, so a purchase of this run
+  // never takes the id of one an earlier run had credited.
+  std::string run_;
   int transactions_ = 0;
   bool warnedNoFolder_ = false;
 };

@@ -103,7 +103,9 @@ class FakePublisherSdk : public PublisherSdk {
   std::map<std::string, PurchaseScript> purchaseScripts_;
   InitCallback pendingInit_;
   PurchaseListener* listener_ = nullptr;
-  int transactions_ = 0;
+  // Counted over every store of the process: the store of a restarted game never hands out an
+  // id that the records have already credited.
+  static inline int transactions_ = 0;
   std::vector<std::string> held_;
 };
 

@@ -23,8 +23,10 @@ void EconomyData::Merge(const BaseData& other) {
     CreditedPurchases.erase(CreditedPurchases.begin(),
                             CreditedPurchases.end() - static_cast<std::ptrdiff_t>(kCreditedKept));
   }
+  // One kept grant per transaction: this device's copy (which may have fixed its payout) wins.
   for (const PendingPurchase& p : o->PendingPurchases) {
-    if (std::find(PendingPurchases.begin(), PendingPurchases.end(), p) == PendingPurchases.end()) {
+    auto same = [&p](const PendingPurchase& mine) { return mine.TransactionId == p.TransactionId; };
+    if (std::find_if(PendingPurchases.begin(), PendingPurchases.end(), same) == PendingPurchases.end()) {
       PendingPurchases.push_back(p);
     }
   }

@@ -12,14 +12,20 @@ namespace Game::Scripts::Data {
 
 // A store purchase paid for whose grant waits for the feature that gives it (the piggy bank's
 // break while the menu is not open, or a feature whose window closed before the store answered).
+// A piggy-bank break also notes, before the bank is emptied, what it pays and which bank it
+// empties, so a kill between the emptying and the credit neither loses nor repeats the coins.
 struct PendingPurchase {
   std::string ProductId;
   std::string TransactionId;
+  int Coins = 0;  // a piggy-bank break: the coins it pays
+  int Break = 0;  // a piggy-bank break: the count of banks bought once it is emptied (0: not fixed yet)
 
   template <class V>
   void Fields(V& v) {
     v("ProductId", ProductId);
     v("TransactionId", TransactionId);
+    v("Coins", Coins);
+    v("Break", Break);
   }
   bool operator==(const PendingPurchase&) const = default;
 };

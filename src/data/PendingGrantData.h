@@ -48,17 +48,40 @@ struct PendingGrantSetting {
   }
 };
 
+// A caller's preference entry that says the grant was paid ("claimed", "owed", "phase ended"):
+// written with the lines and set when the last line is credited, so the mark and the credit
+// are never on disk one without the other. A text when IsText, else the number.
+struct PendingGrantMark {
+  std::string Key;
+  int Value = 0;
+  std::string Text;
+  bool IsText = false;
+
+  template <class V>
+  void Fields(V& v) {
+    v("Key", Key);
+    v("Value", Value);
+    v("Text", Text);
+    v("IsText", IsText);
+  }
+  bool operator==(const PendingGrantMark&) const = default;
+};
+
 // A reward between its showing and its full credit.
 struct PendingGrantData {
   int Id = 0;
   std::vector<PendingGrantLine> Lines;
   std::vector<PendingGrantSetting> Settings;
+  std::vector<PendingGrantMark> Marks;
+  bool MarksSet = false;  // the marks are saved in the preferences
 
   template <class V>
   void Fields(V& v) {
     v("Id", Id);
     v("Lines", Lines);
     v("Settings", Settings);
+    v("Marks", Marks);
+    v("MarksSet", MarksSet);
   }
 };
 

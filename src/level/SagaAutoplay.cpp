@@ -26,6 +26,8 @@
 #include "menu/MenuSequence.h"
 #include "menu/RewardPopup.h"
 #include "shop/PiggyBankManager.h"
+#include "shop/ShopManager.h"
+#include "shop/ShopProductTable.h"
 #include "shop/SpecialOffersManager.h"
 #include "shop/Survey.h"
 
@@ -102,7 +104,8 @@ bool OutOfLives() {
 }  // namespace
 
 SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
-                                        const std::function<void(const AutoplayReport&)>& onPlay) {
+                                        const std::function<void(const AutoplayReport&)>& onPlay,
+                                        const std::string& buy) {
   auto wallStart = std::chrono::steady_clock::now();
   Result result;
   GameScenes::Register();
@@ -112,6 +115,7 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
   double playStartTime = engine::Time::timeAsDouble();
   double menuSince = -1;
   bool pressedPlay = false;
+  bool bought = buy.empty();  // this play's purchase is made
   auto playWall = wallStart;
   engine::Ref<AutoplayBot> bot;
   engine::Ref<engine::GameObject> pressed;  // each end button is pressed once
@@ -133,6 +137,7 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
         reported = false;
         bot = nullptr;
         pressedPlay = false;
+        bought = buy.empty();
         menuSince = -1;
         ++result.plays;
         playStart = engine::Time::frameCount();
@@ -150,6 +155,16 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
         engine::Log::Warning("[Saga] no life left after " + std::to_string(result.plays) + " plays");
         result.outOfLives = true;
         break;
+      }
+      if (!pressedPlay && !bought && engine::Time::timeAsDouble() - menuSince >= kMenuPause) {
+        bought = true;
+        if (ShopManager* shop = ShopManager::Instance()) {
+          shop->Purchase(ShopProductTable::Id(buy));
+        } else {
+          engine::Log::Warning("[Saga] no shop; " + buy + " is not bought");
+        }
+        menuSince = engine::Time::timeAsDouble();  // its pop-ups and flights come first
+        continue;
       }
       if (!pressedPlay && engine::Time::timeAsDouble() - menuSince >= kMenuPause) {
         pressedPlay = Press(engine::Objects::Find(MenuScene::kPlayButton));

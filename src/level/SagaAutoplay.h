@@ -30,6 +30,8 @@ class SagaAutoplay {
     double wallMs = 0;
   };
   // Starts the game at the first scene and makes `plays` plays; onPlay gets each play's report
-  // once the level is decided.
-  static Result Play(engine::App& app, int plays, const std::function<void(const AutoplayReport&)>& onPlay);
+  // once the level is decided. With `buy` (a store product's short name) the bot buys it in the
+  // menu before each play.
+  static Result Play(engine::App& app, int plays, const std::function<void(const AutoplayReport&)>& onPlay,
+                     const std::string& buy = {});
 };

@@ -1,5 +1,8 @@
 #include "menu/GrantJournal.h"
 
+#include <utility>
+
+#include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/EconomyData.h"
 #include "engine/core/Log.h"
@@ -8,6 +11,7 @@
 
 using Game::Scripts::Data::EconomyData;
 using Game::Scripts::Data::PendingGrantData;
+using Kind = CollectionRewardItem::CollectionRewardType;
 
 EconomyData* GrantJournal::Record() { return DataManager::Get<EconomyData>(); }
 
@@ -61,22 +65,73 @@ void GrantJournal::ApplySettings(const std::vector<Setting>& settings) {
   if (onStepSaved) onStepSaved();
 }
 
-int GrantJournal::Open(const std::vector<Line>& lines, const std::vector<Setting>& settings) {
+GrantJournal::Mark GrantJournal::IntMark(const std::string& key, int value) {
+  Mark mark;
+  mark.Key = key;
+  mark.Value = value;
+  return mark;
+}
+
+GrantJournal::Mark GrantJournal::TextMark(const std::string& key, const std::string& text) {
+  Mark mark;
+  mark.Key = key;
+  mark.Text = text;
+  mark.IsText = true;
+  return mark;
+}
+
+void GrantJournal::ApplyMarks(PendingGrantData& entry) {
+  if (entry.MarksSet) return;
+  entry.MarksSet = true;  // on disk with the entry's next step; until then the marks say it
+  if (entry.Marks.empty()) return;
+  for (const Mark& mark : entry.Marks) {
+    if (mark.IsText) {
+      engine::Prefs::SetString(mark.Key, mark.Text);
+    } else {
+      engine::Prefs::SetInt(mark.Key, mark.Value);
+    }
+  }
+  engine::Prefs::Save();
+  if (onStepSaved) onStepSaved();
+}
+
+int GrantJournal::Note(const std::vector<Line>& lines, const std::vector<Mark>& marks) {
   EconomyData* record = Record();
   if (!record) {
-    engine::Log::Error("[Rewards] no economy record; a reward is granted without its safety note");
-    ApplySettings(settings);
+    engine::Log::Error("[Rewards] no economy record; a grant is made without its safety note");
+    PendingGrantData loose;
+    loose.Marks = marks;
+    ApplyMarks(loose);
     return 0;
   }
   PendingGrantData entry;
   entry.Id = record->NextGrantId++;
   if (record->NextGrantId <= 0) record->NextGrantId = 1;
   entry.Lines = lines;
-  entry.Settings = settings;
+  entry.Marks = marks;
   record->PendingGrants.push_back(std::move(entry));
+  return record->PendingGrants.back().Id;
+}
+
+int GrantJournal::Open(const std::vector<Line>& lines, const std::vector<Setting>& settings,
+                       const std::vector<Mark>& marks) {
+  const int id = Note(lines, marks);
+  EconomyData* record = Record();
+  if (id == 0 || !record) {
+    ApplySettings(settings);
+    return 0;
+  }
+  record->PendingGrants.back().Settings = settings;
   Saved(*record);
   ApplySettings(settings);
-  return record->PendingGrants.back().Id;
+  return id;
+}
+
+bool GrantJournal::OthersDone(const PendingGrantData& entry, int line) {
+  for (size_t i = 0; i < entry.Lines.size(); ++i) {
+    if (static_cast<int>(i) != line && entry.Lines[i].State != Line::kDone) return false;
+  }
+  return true;
 }
 
 int GrantJournal::CellTotal(int id, int cell) {
@@ -109,6 +164,7 @@ void GrantJournal::CreditLine(int id, int lineIndex, bool bypassAnimation) {
   if (onStepSaved) onStepSaved();
   index = IndexOf(*record, id);
   if (index < 0) return;
+  if (OthersDone(record->PendingGrants[index], lineIndex)) ApplyMarks(record->PendingGrants[index]);
   Line& done = record->PendingGrants[index].Lines[lineIndex];
   done.State = Line::kDone;
   done.Before.clear();
@@ -227,9 +283,16 @@ void GrantJournal::CreditExtras(int id, const std::vector<Line>& extras) {
   for (int i = 0; i < static_cast<int>(extras.size()); ++i) CreditLine(id, first + i, true);
 }
 
-void GrantJournal::Finish(int id, bool recovering) {
+bool GrantJournal::MustWait(const Line& line) {
+  // Piggy-bank coins are credited by the bank, which starts after the menu: they wait for it,
+  // unless the feature is off (then the bank never comes and they are dropped).
+  return line.Kind == static_cast<int>(Kind::PiggyBankCoins) && !RewardSinks::piggyBank &&
+         ABTestManager::PiggyBankConfig.PiggyBank;
+}
+
+bool GrantJournal::Finish(int id, bool recovering) {
   EconomyData* record = Record();
-  if (!record || IndexOf(*record, id) < 0) return;
+  if (!record || IndexOf(*record, id) < 0) return true;
   if (recovering) ApplySettings(record->PendingGrants[IndexOf(*record, id)].Settings);
   // The line a run was crediting is judged first, before any other credit moves a balance.
   for (Line& line : record->PendingGrants[IndexOf(*record, id)].Lines) {
@@ -237,6 +300,7 @@ void GrantJournal::Finish(int id, bool recovering) {
     // A balance that moved means the credit reached the disk and only its mark is missing.
     line.State = RewardSinks::Balance(line.Kind) != line.Before ? Line::kDone : Line::kPending;
   }
+  bool waits = false;
   Batch batch;
   for (size_t i = 0;; ++i) {
     int index = IndexOf(*record, id);
@@ -245,12 +309,19 @@ void GrantJournal::Finish(int id, bool recovering) {
     if (line.State == Line::kDone) continue;
     // A base line the caller chose not to take stays untaken; one a run left behind is credited.
     if (line.Base && !recovering) continue;
+    if (recovering && MustWait(line)) {
+      waits = true;
+      continue;
+    }
     CreditLine(id, static_cast<int>(i), true);
   }
   int index = IndexOf(*record, id);
-  if (index < 0) return;
+  if (index < 0) return true;
+  if (waits) return false;
+  ApplyMarks(record->PendingGrants[index]);
   record->PendingGrants.erase(record->PendingGrants.begin() + index);
   Saved(*record);
+  return true;
 }
 
 void GrantJournal::Close(int id) { Finish(id, false); }
@@ -258,11 +329,22 @@ void GrantJournal::Close(int id) { Finish(id, false); }
 void GrantJournal::Recover() {
   EconomyData* record = Record();
   if (!record) return;
-  while (!record->PendingGrants.empty()) {
-    const int id = record->PendingGrants.front().Id;
+  waiting_.clear();
+  std::vector<int> ids;
+  for (const PendingGrantData& entry : record->PendingGrants) ids.push_back(entry.Id);
+  for (int id : ids) {
     engine::Log::Warning("[Rewards] a reward shown by an earlier run was not fully credited; finished now");
-    Finish(id, true);
-    if (!record->PendingGrants.empty() && record->PendingGrants.front().Id == id) break;  // cannot finish it
+    if (!Finish(id, true)) {
+      engine::Log::Info("[Rewards] its piggy-bank coins wait for the piggy bank");
+      waiting_.push_back(id);
+    }
+  }
+}
+
+void GrantJournal::FinishWaiting() {
+  std::vector<int> ids = std::exchange(waiting_, {});
+  for (int id : ids) {
+    if (!Finish(id, true)) waiting_.push_back(id);
   }
 }
 

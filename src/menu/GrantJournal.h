@@ -23,14 +23,35 @@ class EconomyData;
 // it; the caller's own grant in the layer's finish callback (CollectionReward.Grant) runs inside
 // the entry's scope and takes the matching base lines. A grant outside any scope is an entry of
 // its own.
+//
+// An entry also carries the caller's marks: the preference entries that say the reward was paid.
+// They are written with the lines and set in the step that credits the last line (or when the
+// entry closes with none left), so a kill never leaves the reward paid and still on offer, nor
+// marked and unpaid. An event paying its phase reward:
+//
+//   int id = GrantJournal::Open({GrantJournal::BaseLine(coins, 500)}, {},
+//                               {GrantJournal::IntMark("EventPhase3Claimed", 1),
+//                                GrantJournal::TextMark("EventOwedUntil", "")});
+//   GrantJournal::CreditAll(id, false);  // the 500 coins, then both marks
+//   GrantJournal::Close(id);
+//
+// The event offers the reward again only while "EventPhase3Claimed" is not 1.
 class GrantJournal {
  public:
   using Line = Game::Scripts::Data::PendingGrantLine;
   using Setting = Game::Scripts::Data::PendingGrantSetting;
+  using Mark = Game::Scripts::Data::PendingGrantMark;
 
   // A new entry, saved (and its settings written and saved to the preferences) before it
-  // returns; 0 when there is no economy record (then grants go straight to their sinks).
-  static int Open(const std::vector<Line>& lines = {}, const std::vector<Setting>& settings = {});
+  // returns; 0 when there is no economy record (then grants go straight to their sinks, and the
+  // marks are set at once).
+  static int Open(const std::vector<Line>& lines = {}, const std::vector<Setting>& settings = {},
+                  const std::vector<Mark>& marks = {});
+  // A new entry put in the economy record without saving it: for a caller whose own write of
+  // that record (a purchase's ledger batch) saves it with the rest. 0 without a record.
+  static int Note(const std::vector<Line>& lines, const std::vector<Mark>& marks);
+  static Mark IntMark(const std::string& key, int value);
+  static Mark TextMark(const std::string& key, const std::string& text);
   static Line BaseLine(int kind, int value, int cell = -1);
   static Line BadgeLine(int kind, int cell, int multiplier);
 
@@ -53,8 +74,11 @@ class GrantJournal {
   // The showing is over: badges not yet landed are credited, base lines the caller did not take
   // are dropped, the entry is removed.
   static void Close(int id);
-  // Finishes every entry a run left behind (all its lines credited) and removes it.
+  // Finishes every entry a run left behind (all its lines credited, its marks set) and removes
+  // it. One with piggy-bank coins waits while the piggy bank is on but not there yet.
   static void Recover();
+  // The entries that waited for the piggy bank: called by the bank once it takes credits.
+  static void FinishWaiting();
 
   // Grants items: inside a scope through its entry's base lines, else as an entry of their own.
   static void GrantItems(const std::vector<CollectionRewardItem>& items, PlacementType placement,
@@ -85,8 +109,12 @@ class GrantJournal {
   static Game::Scripts::Data::EconomyData* Record();
   static int IndexOf(const Game::Scripts::Data::EconomyData& record, int id);
   static void CreditLine(int id, int line, bool bypassAnimation);
-  static void Finish(int id, bool recovering);
+  // False when the entry must wait (it is kept).
+  static bool Finish(int id, bool recovering);
   static void ApplySettings(const std::vector<Setting>& settings);
+  static void ApplyMarks(Game::Scripts::Data::PendingGrantData& entry);
+  static bool OthersDone(const Game::Scripts::Data::PendingGrantData& entry, int line);
+  static bool MustWait(const Line& line);
   static void Saved(Game::Scripts::Data::EconomyData& record);
 
   // Credits made inside a batch leave their done marks for the batch's last save.
@@ -97,6 +125,7 @@ class GrantJournal {
     Batch& operator=(const Batch&) = delete;
   };
 
+  static inline std::vector<int> waiting_;
   static inline int current_ = 0;
   static inline int batch_ = 0;
   static inline bool unsaved_ = false;

@@ -55,17 +55,19 @@ void GrantCoins(EconomyManager& economy, int value, const RewardSinks::Credit& c
 void GrantPaint(EconomyManager& economy, int value, const RewardSinks::Credit& credit) {
   RRenData* rooms = DataManager::Get<RRenData>();
   if (!rooms) return Dropped(5, value, "no room record");
+  // Bought paint goes to the main rooms and the themed room alike; the purchase reports itself.
+  const bool bought = credit.placement == PlacementType::Shop;
   if (credit.extra) {
     rooms->Paint += value;  // a plain balance change, as the layer's extras are
   } else {
-    rooms->AddPaint(value, false);
+    rooms->AddPaint(value, bought);
   }
   rooms->Save();
   if (!credit.extra) {
     TopBar* bar = TopBar::Instance();
     if (bar && bar->PaintNavText) bar->PaintNavText->SetText(std::to_string(rooms->Paint));
   }
-  economy.SetPaints(value, 0, CurrencyUsed::Non, "", credit.placement, "", credit.subPlacement, 0, 0);
+  if (!bought) economy.SetPaints(value, 0, CurrencyUsed::Non, "", credit.placement, "", credit.subPlacement, 0, 0);
 }
 
 }  // namespace

@@ -23,7 +23,10 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
+#include "data/EconomyData.h"
+#include "engine/util/Guid.h"
 #include "menu/AdsGameManager.h"
+#include "menu/GrantJournal.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
 #include "menu/MenuStyle.h"
@@ -34,6 +37,7 @@
 using engine::GameObject;
 using engine::Prefs;
 using Game::Scripts::Data::GameData;
+using Game::Scripts::Data::PendingPurchase;
 using W = MenuWidgets;
 
 namespace {
@@ -105,7 +109,9 @@ void PiggyBankManager::Start() {
   for (auto& price : BreakPriceTexts) {
     if (price) price->SetText(Nimbrel::GetLocalizedProductPrice(product));
   }
-  ClaimKeptBreaks();
+  // Piggy-bank coins a kill left in the grant journal, then banks bought outside the menu.
+  GrantJournal::FinishWaiting();
+  if (ClaimKeptBreaks() > 0) ToggleBreakPanel(true);
   engine::Scheduler::After(kLayoutDelay, [this] { PlaceAndQueue(); }, this);
 }
 
@@ -113,16 +119,59 @@ void PiggyBankManager::OnDestroySpecific() {
   if (ownsRewardSink_) RewardSinks::piggyBank = nullptr;
 }
 
-// A bank bought while the menu was not open: paid out now, once.
-void PiggyBankManager::ClaimKeptBreaks() {
-  ShopManager* shop = ShopManager::Instance();
-  if (!shop) return;
-  int paid = shop->ClaimKeptPurchases(
-      [](const auto& p) { return ShopProductTable::Find(p.ProductId).grant == ShopProductTable::Grant::PiggyBank; },
-      [this](const auto&) { PayOut(Nimbrel::GetLocalizedProductPrice(BreakProduct()), 0, false); });
-  if (paid == 0) return;
-  EmptyBank();
-  ToggleBreakPanel(true);
+int PiggyBankManager::ClaimKeptBreaks() {
+  int paid = 0;
+  for (const PendingPurchase& kept : ShopManager::KeptPurchases()) {
+    const bool video = kept.ProductId == kVideoBreak;
+    if (!video && ShopProductTable::Find(kept.ProductId).grant != ShopProductTable::Grant::PiggyBank) continue;
+    std::string currency;
+    // The unit cost of a bank's coins, as the store's grant works it out for 1000 coins.
+    const float price = video ? 0.f : ShopManager::ParsePrice(Nimbrel::GetLocalizedProductPrice(kept.ProductId), &currency).value_or(0.f);
+    PayOut(kept, currency, price / (1000 + 348));
+    ++paid;
+  }
+  return paid;
+}
+
+void PiggyBankManager::PayOut(PendingPurchase kept, const std::string& IAPLocalCurrency, float UnitCost) {
+  GameData* game = Saved();
+  EconomyManager* economy = EconomyManager::Instance();
+  if (!game || !economy) {
+    engine::Log::Error("[Piggy] no game record or ledger; the bank's payout waits for the next menu");
+    return;
+  }
+  // What a bank bought outside the menu pays is what it holds when the menu opens.
+  if (kept.Break == 0) {
+    kept.Coins = game->PiggyBankCoins;
+    kept.Break = game->BroughtPiggyBanks + 1;
+    ShopManager::KeepPurchase(kept);
+  }
+  // 1-2: the bank is emptied and saved before its coins are credited.
+  if (game->BroughtPiggyBanks < kept.Break) {
+    game->PiggyBankCoins = 0;
+    game->BroughtPiggyBanks = kept.Break;
+    game->Save();
+    if (GrantJournal::onStepSaved) GrantJournal::onStepSaved();
+  }
+  BroughtPiggyBanks = game->BroughtPiggyBanks;
+  IsPiggyBankActive = false;
+  Prefs::SetInt(kIsPiggyBankActive, 0);
+  Prefs::Save();
+  // 3: the coins, in one write with the end of the kept grant.
+  const bool video = kept.ProductId == kVideoBreak;
+  ShopManager::ClaimKeptPurchases([&](const PendingPurchase& p) { return p.TransactionId == kept.TransactionId; },
+                                  [&](const PendingPurchase&) {
+                                    if (video) {
+                                      economy->SetCoins(kept.Coins, 0, CurrencyUsed::Non, "", PlacementType::PiggyBank,
+                                                        "", "RV", 0);
+                                    } else {
+                                      economy->SetCoins(kept.Coins, UnitCost, CurrencyUsed::iap, IAPLocalCurrency,
+                                                        PlacementType::PiggyBank, "", "", 0);
+                                    }
+                                  });
+  PiggyBankCoins = kept.Coins;  // shown until the next bank starts
+  lastPayout_ = kept.Coins;
+  if (RewardText) RewardText->SetText(std::to_string(lastPayout_));
 }
 
 void PiggyBankManager::PlaceAndQueue() {
@@ -324,41 +373,19 @@ void PiggyBankManager::BreakPiggyBankWithRV(bool IsCompleted) {
   TrackPiggyBank("", 0, true);
 }
 
-int PiggyBankManager::PayOut(const std::string& IAPLocalCurrency, float UnitCost, bool IsRewardedVideo) {
-  // The saved balance: the shown one may still be counting up.
-  const GameData* game = Saved();
-  const int amount = game ? game->PiggyBankCoins : PiggyBankCoins;
-  PiggyBankCoins = amount;
-  lastPayout_ = amount;
-  EconomyManager* economy = EconomyManager::Instance();
-  if (!economy) {
-    engine::Log::Error("[Piggy] no ledger to pay " + std::to_string(amount) + " coins into");
-    return 0;
-  }
-  if (IsRewardedVideo) {
-    economy->SetCoins(amount, 0, CurrencyUsed::Non, "", PlacementType::PiggyBank, "", "RV", 0);
-  } else {
-    economy->SetCoins(amount, UnitCost, CurrencyUsed::iap, IAPLocalCurrency, PlacementType::PiggyBank, "", "", 0);
-  }
-  return amount;
-}
-
-void PiggyBankManager::EmptyBank() {
-  BroughtPiggyBanks += 1;
-  if (GameData* game = Saved()) {
-    game->PiggyBankCoins = 0;
-    game->BroughtPiggyBanks = BroughtPiggyBanks;
-    game->Save();
-  }
-  IsPiggyBankActive = false;
-  Prefs::SetInt(kIsPiggyBankActive, 0);
-  Prefs::Save();
-  if (RewardText) RewardText->SetText(std::to_string(lastPayout_));
-}
-
 void PiggyBankManager::TrackPiggyBank(const std::string& IAPLocalCurrency, float UnitCost, bool IsRewardedVideo) {
-  PayOut(IAPLocalCurrency, UnitCost, IsRewardedVideo);
-  EmptyBank();
+  const GameData* game = Saved();
+  if (!game) {
+    engine::Log::Error("[Piggy] no game record; nothing to pay out");
+    return;
+  }
+  PendingPurchase kept;
+  kept.ProductId = IsRewardedVideo ? std::string(kVideoBreak) : BreakProduct();
+  kept.TransactionId = "piggybank-" + engine::Guid::NewGuid();
+  kept.Coins = game->PiggyBankCoins;  // the saved balance: the shown one may still be counting up
+  kept.Break = game->BroughtPiggyBanks + 1;
+  ShopManager::KeepPurchase(kept);
+  PayOut(kept, IAPLocalCurrency, UnitCost);
 }
 
 void PiggyBankManager::ToggleBreakPanel(bool IsActive) {

@@ -14,6 +14,9 @@ class Image;
 class Text;
 }  // namespace engine
 class SkipItButton;
+namespace Game::Scripts::Data {
+struct PendingPurchase;
+}
 
 // The menu's piggy bank: a coin store that fills while the player plays and is emptied into
 // the coin balance when it is broken, by one of three store products or by a video. It keeps
@@ -94,12 +97,16 @@ class PiggyBankManager : public SingletonMB<PiggyBankManager> {
   void OnBreakWithRVClicked(SkipItButton* skipItButton = nullptr);
   void BreakPiggyBank();
   void ToggleBreakPanel(bool IsActive);
-  // The payout: PayOut credits the ledger (inside the store's save of the purchase), EmptyBank
-  // then clears the bank. In that order a crash between them never costs the player coins.
+  // The payout, each step saved: what it pays and which bank it empties are noted in the ledger,
+  // the bank is emptied, then the coins are credited together with the note's removal. A kill
+  // between two steps is finished by the next menu: paid once, the bank empty.
   void TrackPiggyBank(const std::string& IAPLocalCurrency, float UnitCost, bool IsRewardedVideo);
-  int PayOut(const std::string& IAPLocalCurrency, float UnitCost, bool IsRewardedVideo);
-  void EmptyBank();
+  // Pays out every break the ledger keeps (a bank bought, a payout a kill cut short); the store
+  // calls it once a bank is bought. Returns how many.
+  int ClaimKeptBreaks();
   void TrackPiggyBankSagaButtonPressedEvent();
+  // The kept grant of a video break (a purchase's is its product id).
+  static constexpr const char* kVideoBreak = "RV";
 
   bool IsFull() const { return PiggyBankCoins >= PiggyBankMaximumCapacity; }
   // The button a player presses next to get past the bank's open pop-up (the unlock panel's
@@ -114,7 +121,7 @@ class PiggyBankManager : public SingletonMB<PiggyBankManager> {
 
  private:
   void PlaceAndQueue();
-  void ClaimKeptBreaks();
+  void PayOut(Game::Scripts::Data::PendingPurchase kept, const std::string& IAPLocalCurrency, float UnitCost);
   void ShowGroup(engine::GameObject* shown);
   std::string Highlight(int value) const;
   std::string InstanceId() const;

@@ -12,7 +12,6 @@
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
-#include "data/RRenData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -24,7 +23,6 @@
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "menu/MenuManager.h"
-#include "menu/TopBar.h"
 #include "level/LevelPass.h"
 #include "shop/PiggyBankIndicatorManager.h"
 #include "shop/PiggyBankManager.h"
@@ -156,7 +154,7 @@ void ShopManager::Complete(const ProductReceivedInfo& product, const PurchaseVal
                                               {"package", id},
                                               {"price", iapLocalCurrency}});
   }
-  Prefs::SetString(kSavePurchaseTime, engine::PrefDate::ToText(now));
+  // ("SavePurchaseTime" := now is one of the noted entries below.)
   // 4-5
   const int count = PurchaseCount();
   const int tierBefore = BuyingTier();
@@ -164,34 +162,35 @@ void ShopManager::Complete(const ProductReceivedInfo& product, const PurchaseVal
     if (TrackingManager* tracking = TrackingManager::Instance()) tracking->AddIAPShare(id);
   }
 
-  // 6: the goods and the credit mark, one write.
+  // 6: the goods, the credit mark and the note of everything else the purchase changes, one write.
   const ShopProductTable::Product p = ShopProductTable::Find(id);
+  std::vector<GrantJournal::Line> lines;
+  std::vector<GrantJournal::Mark> marks;
+  NoteEffects(p, restore, count, tierBefore, now, &lines, &marks);
   auto callback = callbacks_.find(id);
   const bool callbackAlive = callback != callbacks_.end() && callback->second.IsAlive();
   bool piggyBroken = false;
+  int effects = 0;
   {
     EconomyManager::SaveBatch batch;
     // Marked first: a grant that saves its own journal on the way (a sale item) saves the mark
     // with it, so a store that delivers the purchase again after a crash is only acknowledged.
     ledger->MarkCredited(key);
+    effects = GrantJournal::Note(lines, marks);
     GrantGoods(p, product, restore, callbackAlive, &piggyBroken);
   }
-  if (piggyBroken) {
-    if (PiggyBankManager* piggy = PiggyBankManager::Instance()) {
-      piggy->EmptyBank();
+  if (GrantJournal::onStepSaved) GrantJournal::onStepSaved();
+  if (PiggyBankManager* piggy = PiggyBankManager::Instance(); piggy && piggyBroken) {
+    if (piggy->ClaimKeptBreaks() > 0) {
       piggy->ToggleProgressPanel(false);
       piggy->ToggleBreakPanel(true);
     }
   }
-  // 7: a restore whose goods are skipped counts as a product the table does not know (+1, tier
-  // 0), so it raises the count by one and makes a first completion tier 1.
-  const bool goodsSkipped = restore && !p.grantedOnRestore && p.grant != Grant::Nothing;
-  ShopProductTable::Product counted = p;
-  if (goodsSkipped) {
-    counted.count = ShopProductTable::Count::PlusOne;
-    counted.tier = 0;
-  }
-  MoveBuyingState(counted, count, tierBefore, counted.tier);
+  // 7, 10, 11: the count and tier (and the other preference entries), the paint and the
+  // pre-game minutes, each credit saved as the journal does.
+  GrantJournal::CreditAll(effects, true);
+  GrantJournal::Close(effects);
+  if (!restore && ABTestManager::RRenConfigs.RRen) FlyPaint(p.paint);
   // 8
   HandBackToLevel();
   // 9
@@ -202,10 +201,6 @@ void ShopManager::Complete(const ProductReceivedInfo& product, const PurchaseVal
       liveOps->TrackCustomPurchase(id);
     }
   }
-  // 10-11
-  if (!restore && ABTestManager::RRenConfigs.RRen) GivePaint(id);
-  if (!restore) GivePreGameBoosters(id);
-  Prefs::Save();
   // 12: the buyer's own step, for its own product only.
   if (callbackAlive) {
     PurchaseCallback hand = callback->second;
@@ -239,32 +234,20 @@ void ShopManager::GrantGoods(const ShopProductTable::Product& p, const ProductRe
     case Grant::Bundle: {
       if (restore) return;
       const int coins = p.coins ? ShopProductTable::ConfiguredCoins(product.ProductId).value_or(0) : 0;
-      if (p.firstPurchaseLevel && p.firstLevelBeforeCoins) Prefs::SetInt(kPlayerBuyingLevel, p.firstPurchaseLevel);
       GetPrices(coins, p.boosters, p.boosters, p.boosters);
       AddCoins(coins);
       AddBoom(p.boosters);
       AddRocket(p.boosters);
       AddShuffle(p.boosters);
-      if (p.firstPurchaseLevel && !p.firstLevelBeforeCoins) Prefs::SetInt(kPlayerBuyingLevel, p.firstPurchaseLevel);
-      if (p.unlimitedLives) {
-        // Replaces any end date: it does not add to the time still left.
-        engine::DateTime end = engine::DeviceClock::Now().AddHours(24);
-        Prefs::SetString(EconomyManager::kInfinitLives, engine::PrefDate::ToText(end));
-      }
-      return;
+      return;  // the first purchase level and the unlimited lives are in the noted entries
     }
-    case Grant::PiggyBank: {
+    case Grant::PiggyBank:
       if (restore) return;
       GetPrices(1000, 0, 0, 0);
-      PiggyBankManager* piggy = PiggyBankManager::Instance();
-      if (!piggy) {
-        KeepPending(product);
-        return;
-      }
-      piggy->PayOut(iapLocalCurrency, CostPerCoin, false);
+      // Kept in this write; the bank pays it out in its own saved steps (now, or at the next menu).
+      KeepPending(product);
       *piggyBroken = true;
       return;
-    }
     case Grant::Wheel:
       // The daily wheel keeps the spin until it can be played.
       KeepPending(product);
@@ -292,17 +275,46 @@ void ShopManager::GrantGoods(const ShopProductTable::Product& p, const ProductRe
   }
 }
 
-void ShopManager::MoveBuyingState(const ShopProductTable::Product& p, int count, int tierBefore, int tier) {
-  if (p.count == ShopProductTable::Count::PlusOne) {
-    Prefs::SetInt(kPlayerPassDefult, count + 1);
-    if (count == 0) {
-      Prefs::SetInt(kPlayerBuyingTier, 1);
-      return;
-    }
-  } else {
-    Prefs::SetInt(kPlayerPassDefult, 3);
+void ShopManager::NoteEffects(const ShopProductTable::Product& p, bool restore, int count, int tierBefore,
+                              const engine::DateTime& now, std::vector<GrantJournal::Line>* lines,
+                              std::vector<GrantJournal::Mark>* marks) const {
+  using J = GrantJournal;
+  using Kind = CollectionRewardItem::CollectionRewardType;
+  marks->push_back(J::TextMark(kSavePurchaseTime, engine::PrefDate::ToText(now)));
+  // 7: a restore whose goods are skipped counts as a product the table does not know (+1, tier
+  // 0), so it raises the count by one and makes a first completion tier 1. The tier never drops.
+  const bool goodsSkipped = restore && !p.grantedOnRestore && p.grant != Grant::Nothing;
+  const bool plusOne = goodsSkipped || p.count == ShopProductTable::Count::PlusOne;
+  const int tier = goodsSkipped ? 0 : p.tier;
+  marks->push_back(J::IntMark(kPlayerPassDefult, plusOne ? count + 1 : 3));
+  if (plusOne && count == 0) {
+    marks->push_back(J::IntMark(kPlayerBuyingTier, 1));
+  } else if (tierBefore < tier) {
+    marks->push_back(J::IntMark(kPlayerBuyingTier, tier));
   }
-  if (tierBefore < tier) Prefs::SetInt(kPlayerBuyingTier, tier);
+  if (p.grant == Grant::Collectors) marks->push_back(J::IntMark(kDeradovuviZirePurchased, 1));
+  if (restore) return;
+  if (p.grant == Grant::Bundle && p.firstPurchaseLevel) marks->push_back(J::IntMark(kPlayerBuyingLevel, p.firstPurchaseLevel));
+  if (p.grant == Grant::Bundle && p.unlimitedLives) {
+    // Replaces any end date: it does not add to the time still left.
+    marks->push_back(J::TextMark(EconomyManager::kInfinitLives, engine::PrefDate::ToText(now.AddHours(24))));
+  }
+  auto add = [lines](Kind kind, int value) {
+    GrantJournal::Line line = J::BaseLine(static_cast<int>(kind), value);
+    line.Placement = static_cast<int>(PlacementType::Shop);
+    lines->push_back(line);
+  };
+  // 10: the paint (never scaled by the shop's multiplier).
+  if (ABTestManager::RRenConfigs.RRen && p.paint > 0) add(Kind::Paints, p.paint);
+  // 11: the pre-game minutes, each extending the time still left.
+  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  const int minutes = p.preGameMinutes;
+  if (minutes > 0 && game && ABTestManager::GlobalConfig2.PreBoostersv2 &&
+      game->Level >= ABTestManager::GlobalConfig2.PreGameBoostersStartLevel) {
+    add(Kind::UnlimitedPreGameBomb, minutes);
+    add(Kind::UnlimitedPreGameColorClear, minutes);
+    add(Kind::UnlimitedPreGameRocket, minutes);
+  }
 }
 
 void ShopManager::HandBackToLevel() {
@@ -327,14 +339,34 @@ int ShopManager::ClaimKeptPurchases(const std::function<bool(const PendingPurcha
     if (which(p)) claimed.push_back(p);
   }
   if (claimed.empty()) return 0;
-  EconomyManager::SaveBatch batch;
-  for (const PendingPurchase& p : claimed) {
-    grant(p);
-    std::erase(ledger->PendingPurchases, p);
-    ledger->MarkCredited(EconomyData::ClaimedId(p.TransactionId));
-    engine::Log::Info("[Shop] the kept grant of " + p.ProductId + " was given");
+  {
+    EconomyManager::SaveBatch batch;
+    for (const PendingPurchase& p : claimed) {
+      grant(p);
+      std::erase(ledger->PendingPurchases, p);
+      ledger->MarkCredited(EconomyData::ClaimedId(p.TransactionId));
+      engine::Log::Info("[Shop] the kept grant of " + p.ProductId + " was given");
+    }
   }
+  if (GrantJournal::onStepSaved) GrantJournal::onStepSaved();
   return static_cast<int>(claimed.size());
+}
+
+void ShopManager::KeepPurchase(const PendingPurchase& kept) {
+  EconomyData* ledger = Ledger();
+  if (!ledger) {
+    engine::Log::Error("[Shop] no ledger; the kept grant of " + kept.ProductId + " is not saved");
+    return;
+  }
+  auto same = [&kept](const PendingPurchase& p) { return p.TransactionId == kept.TransactionId; };
+  auto found = std::find_if(ledger->PendingPurchases.begin(), ledger->PendingPurchases.end(), same);
+  if (found == ledger->PendingPurchases.end()) {
+    ledger->PendingPurchases.push_back(kept);
+  } else {
+    *found = kept;
+  }
+  ledger->Save();
+  if (GrantJournal::onStepSaved) GrantJournal::onStepSaved();
 }
 
 std::vector<PendingPurchase> ShopManager::KeptPurchases() {
@@ -438,28 +470,10 @@ void ShopManager::AddShuffle(int value) {
   }
 }
 
-void ShopManager::GivePaint(const std::string& productId) {
-  const int paint = ShopProductTable::Find(productId).paint;
-  auto* rooms = DataManager::Get<Game::Scripts::Data::RRenData>();
-  if (paint <= 0 || !rooms) return;
-  rooms->AddPaint(paint, true);
-  if (MenuManager* menu = MenuManager::Instance()) {
-    if (menu->PaintNav) menu->CopyAndMove(menu->PaintNav->gameObject(), &menu->PaintNav->transform(), {});
-    if (TopBar* bar = TopBar::Instance(); bar && bar->PaintNavText) bar->PaintNavText->SetText(std::to_string(rooms->Paint));
-  }
-}
-
-void ShopManager::GivePreGameBoosters(const std::string& productId) {
-  const int minutes = ShopProductTable::Find(productId).preGameMinutes;
-  EconomyManager* economy = EconomyManager::Instance();
-  const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
-  if (minutes <= 0 || !economy || !game || !ABTestManager::GlobalConfig2.PreBoostersv2 ||
-      game->Level < ABTestManager::GlobalConfig2.PreGameBoostersStartLevel) {
-    return;
-  }
-  economy->AddPreGameBoom_inf(minutes);
-  economy->AddPreGameClearColor_inf(minutes);
-  economy->AddPreGameRocket_inf(minutes);
+void ShopManager::FlyPaint(int paint) {
+  MenuManager* menu = MenuManager::Instance();
+  if (paint <= 0 || !menu || !menu->PaintNav) return;
+  menu->CopyAndMove(menu->PaintNav->gameObject(), &menu->PaintNav->transform(), {});
 }
 
 void ShopManager::SendAdjustEventBasedOnPrice(const std::string& productId) {

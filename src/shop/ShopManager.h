@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
+#include "menu/GrantJournal.h"
 #include "shop/ShopProductTable.h"
 
 namespace engine {
@@ -27,7 +28,9 @@ class Text;
 //
 // No purchase is credited twice and none is lost: the grant and the mark that its transaction
 // was credited are saved in one write before the store is told the purchase is done, so a
-// store that delivers it again (after a crash) is only acknowledged. A grant whose feature is
+// store that delivers it again (after a crash) is only acknowledged. The same write notes, as
+// a grant journal entry, what the purchase changes elsewhere (preference entries, paint,
+// pre-game minutes); a kill before those are saved is finished by the next menu. A grant whose feature is
 // not there to give it (the piggy bank outside the menu, a buyer whose window closed) is kept
 // in the records until the feature claims it.
 class ShopManager : public SingletonMB<ShopManager>, public IPurchaseDelegateWithInfo {
@@ -71,9 +74,11 @@ class ShopManager : public SingletonMB<ShopManager>, public IPurchaseDelegateWit
 
   // Grants kept for a feature that was not there: each matching one is handed to `grant` and
   // removed, all in one save with what `grant` changes in the ledger. Returns how many.
-  int ClaimKeptPurchases(const std::function<bool(const Game::Scripts::Data::PendingPurchase&)>& which,
-                         const std::function<void(const Game::Scripts::Data::PendingPurchase&)>& grant);
+  static int ClaimKeptPurchases(const std::function<bool(const Game::Scripts::Data::PendingPurchase&)>& which,
+                                const std::function<void(const Game::Scripts::Data::PendingPurchase&)>& grant);
   static std::vector<Game::Scripts::Data::PendingPurchase> KeptPurchases();
+  // Keeps a grant (or replaces the one of its transaction) and saves the ledger.
+  static void KeepPurchase(const Game::Scripts::Data::PendingPurchase& kept);
 
   // --- grant steps ---
   void GetPrices(int coins, int boom, int rocket, int shuffle);
@@ -83,8 +88,6 @@ class ShopManager : public SingletonMB<ShopManager>, public IPurchaseDelegateWit
   void AddBoom(int value);
   void AddRocket(int value);
   void AddShuffle(int value);
-  void GivePaint(const std::string& productId);
-  void GivePreGameBoosters(const std::string& productId);
 
   // --- buying state ---
   static int BuyingLevel();
@@ -115,7 +118,14 @@ class ShopManager : public SingletonMB<ShopManager>, public IPurchaseDelegateWit
   // still give is kept as a pending grant in the same write.
   void GrantGoods(const ShopProductTable::Product& p, const ProductReceivedInfo& product, bool restore,
                   bool callbackAlive, bool* piggyBroken);
-  void MoveBuyingState(const ShopProductTable::Product& p, int count, int tierBefore, int tier);
+  // The preference entries a completion writes (the purchase date, the count and tier, the first
+  // purchase level, the super bundle's unlimited lives) and its paint and pre-game minutes, as a
+  // grant journal entry noted in the ledger's write of the purchase: a kill after that write
+  // is finished by the next menu, a kill before it leaves the purchase to be delivered again.
+  void NoteEffects(const ShopProductTable::Product& p, bool restore, int count, int tierBefore,
+                   const engine::DateTime& now, std::vector<GrantJournal::Line>* lines,
+                   std::vector<GrantJournal::Mark>* marks) const;
+  void FlyPaint(int paint);
   void HandBackToLevel();
   void SendAdjustEventBasedOnPrice(const std::string& productId);
   void ShowLoading(bool shown);

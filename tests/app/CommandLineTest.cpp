@@ -118,6 +118,10 @@ TEST_F(CommandLineTest, EachLineGivesItsResult) {
       {"no plays", {"--headless", "--autoplay", "--levels", "0"}, 2, "err", "--levels takes 1 or more plays"},
       {"one level or the saga", {"--headless", "--autoplay", "--level", "1", "--levels", "2"}, 2, "err",
        "--level and --levels cannot go together"},
+      {"purchases need the saga", {"--headless", "--autoplay", "--level", "1", "--buy", "coin200"}, 2, "err",
+       "--buy needs --headless --autoplay --levels N"},
+      {"a purchase needs a product", {"--headless", "--autoplay", "--levels", "1", "--buy", ""}, 2, "err",
+       "--buy needs a product name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

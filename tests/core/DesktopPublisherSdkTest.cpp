@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,6 +70,28 @@ TEST_F(DesktopPublisherSdkTest, SellsFromTheProductTable) {
   EXPECT_FALSE(listener.restored);
   ASSERT_EQ(listener.failures.size(), 1u);
   EXPECT_EQ(listener.failures[0].first, engine::PurchaseFailure::ProductUnavailable);
+}
+
+// Each start is a new store: its ids must not repeat those of a run before, which the records
+// have already credited (and would then only acknowledge).
+TEST_F(DesktopPublisherSdkTest, TransactionIdsNeverRepeatAcrossRuns) {
+  const std::string coins = "com.pemberlin.orbilune.coin200";
+  std::vector<std::string> ids;
+  for (int run = 0; run < 3; ++run) {
+    DesktopPublisherSdk sdk;
+    Listener listener;
+    sdk.SetPurchaseListener(&listener);
+    sdk.Purchase(coins);
+    sdk.Purchase(coins);
+    ASSERT_EQ(listener.completed.size(), 2u);
+    for (const auto& product : listener.completed) {
+      EXPECT_EQ(product.transactionId.rfind("desktop-", 0), 0u) << product.transactionId;
+      EXPECT_TRUE(product.transactionId.ends_with(ids.size() % 2 == 0 ? "-1" : "-2")) << product.transactionId;
+      ids.push_back(product.transactionId);
+    }
+  }
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
 TEST_F(DesktopPublisherSdkTest, AProductTableThatCannotBeReadSellsNothing) {

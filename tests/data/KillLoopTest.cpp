@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,14 @@ namespace {
 pid_t Spawn(const fs::path& program, const fs::path& data, double seconds) {
   return BuiltProgram::Spawn(program.string(),
                              {"--headless", "--data", data.string(), "--seconds", std::to_string(seconds)},
+                             "/dev/null", "/dev/null", environ);
+}
+
+// The bot plays the saga through the menu, buying a coin pack before each play.
+pid_t SpawnSaga(const fs::path& program, const fs::path& data, int plays) {
+  return BuiltProgram::Spawn(program.string(),
+                             {"--headless", "--autoplay", "--levels", std::to_string(plays), "--buy", "coin200",
+                              "--data", data.string()},
                              "/dev/null", "/dev/null", environ);
 }
 
@@ -72,8 +81,8 @@ class KillLoopTest : public ::testing::Test {
   }
 
   // Starts the program and kills it after `delay`; false when it could not be started.
-  bool StartAndKill(const fs::path& data, std::chrono::microseconds delay) {
-    pid_t pid = Spawn(program, data, 30);
+  bool StartAndKill(const fs::path& data, std::chrono::microseconds delay, bool saga = false) {
+    pid_t pid = saga ? SpawnSaga(program, data, 3) : Spawn(program, data, 30);
     if (pid < 0) return false;
     std::this_thread::sleep_for(delay);  // real time: the moment of a real kill
     ::kill(pid, SIGKILL);
@@ -131,6 +140,15 @@ class KillLoopTest : public ::testing::Test {
     }
   }
 
+  static nlohmann::json Record(const fs::path& data, const char* name) {
+    for (const auto& entry : fs::directory_iterator(data)) {
+      if (!entry.is_directory() || entry.path().filename().string().rfind("NakamaLocal_", 0) != 0) continue;
+      std::optional<std::string> json = engine::Base64::Decode(BuiltProgram::ReadFile(entry.path() / name));
+      if (json) return nlohmann::json::parse(*json, nullptr, false);
+    }
+    return nlohmann::json();
+  }
+
   fs::path program;
   std::string backend;
   TempDir dir;
@@ -140,5 +158,94 @@ class KillLoopTest : public ::testing::Test {
 TEST_F(KillLoopTest, FreshFoldersGetTheFirstLaunchCoinsExactlyOnce) { Run(false, 40, 4, 250, 0); }
 
 TEST_F(KillLoopTest, RichFoldersKeepTheirCoinsAndLevel) { Run(true, 16, 4, 777, 12); }
+
+// The saga played through the menu with a coin pack bought before each play, killed at random
+// moments of its plays and purchases, then played cleanly: every purchase the ledger took is
+// paid once with its count, the coins agree with the logged transactions, nothing is left
+// half-granted, one profile, no temporary files.
+TEST_F(KillLoopTest, ASagaWithPurchasesPaysEachPurchaseOnce) {
+  constexpr int kFirstLaunchCoins = 250, kKills = 5;
+  constexpr int kFirstLaunchPlacement = 17, kShopPlacement = 0, kCoinsItem = 3;
+  std::mt19937 rng(56);
+  // Three plays with their purchases take about half a second.
+  std::uniform_int_distribution<int> micros(0, 500'000);
+  for (int f = 0; f < 2; ++f) {
+    fs::path data = NewFolder(false);
+    for (int k = 0; k < kKills; ++k) ASSERT_TRUE(StartAndKill(data, std::chrono::microseconds(micros(rng)), true));
+    auto creditedIds = [&data] {
+      std::vector<std::string> ids;
+      nlohmann::json ledger = Record(data, "EconomyData.data");
+      if (!ledger.is_object()) return ids;
+      for (const auto& id : ledger.value("CreditedPurchases", nlohmann::json::array())) {
+        if (id.get<std::string>().rfind("desktop-", 0) == 0) ids.push_back(id.get<std::string>());
+      }
+      return ids;
+    };
+    const size_t boughtBefore = creditedIds().size();
+    const int coinsBefore = Look(data).coins.value_or(-1);
+    const auto logBefore = fs::exists(data / "analytics.jsonl") ? fs::file_size(data / "analytics.jsonl") : 0;
+    pid_t pid = SpawnSaga(program, data, 3);
+    int status = 0;
+    ASSERT_TRUE(pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    SCOPED_TRACE(data.string());
+    Outcome seen = Look(data);
+    EXPECT_EQ(seen.profileFolders, 1);
+    EXPECT_TRUE(seen.temporaryFiles.empty()) << seen.temporaryFiles.front();
+    EXPECT_GE(seen.level.value_or(0), 3) << "the clean run alone won three levels";
+
+    nlohmann::json ledger = Record(data, "EconomyData.data");
+    ASSERT_TRUE(ledger.is_object());
+    std::vector<std::string> credited = creditedIds();
+    const int bought = static_cast<int>(credited.size());
+    EXPECT_EQ(credited.size() - boughtBefore, 3u) << "the clean run's three purchases, each credited";
+    std::sort(credited.begin(), credited.end());
+    EXPECT_EQ(std::unique(credited.begin(), credited.end()), credited.end()) << "no purchase credited twice";
+    EXPECT_TRUE(ledger.value("PendingGrants", nlohmann::json::array()).empty());
+    EXPECT_TRUE(ledger.value("PendingPurchases", nlohmann::json::array()).empty());
+
+    // The logged coin transactions. Each shows the balance after it; a kill between a save and
+    // its log line leaves one change unlogged (a break in that chain), nothing else does. Each
+    // purchase credited was logged (inside the purchase's write, before it is saved), and a
+    // purchase logged but not credited was cut by a kill before its write.
+    int breaks = 0, purchasesLogged = 0, balance = 0, cleanChange = 0, cleanPurchases = 0;
+    bool cleanStarted = false;
+    std::ifstream log(data / "analytics.jsonl");
+    for (std::string line; std::getline(log, line);) {
+      const bool clean = static_cast<uintmax_t>(log.tellg()) > logBefore;
+      nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+      if (!event.is_object() || event.value("event", "") != "item_transaction") continue;
+      const nlohmann::json& t = event["data"];
+      if (t["item"].value("itemName", -1) != kCoinsItem) continue;
+      const int units = static_cast<int>(t.value("nbUnits", 0.0));
+      const int after = static_cast<int>(t.value("balance", -1.0));
+      const int change = t.value("transactionType", 0) == 0 ? units : -units;
+      if (after != balance + change) ++breaks;
+      if (t.value("placement", -1) == kShopPlacement) ++purchasesLogged;
+      if (clean) {
+        // The run that was not killed: its changes are all logged, from the balance it started on.
+        if (!cleanStarted) {
+          EXPECT_EQ(after - change, coinsBefore);
+        }
+        cleanStarted = true;
+        cleanChange += change;
+        cleanPurchases += t.value("placement", -1) == kShopPlacement ? 1 : 0;
+      }
+      if (t.value("placement", -1) == kFirstLaunchPlacement) {
+        EXPECT_EQ(units, kFirstLaunchCoins);
+      }
+      balance = after;
+    }
+    EXPECT_EQ(seen.coins, balance) << "the clean run's last logged balance is the one kept";
+    EXPECT_EQ(seen.coins, coinsBefore + cleanChange) << "the clean run's coins are its logged changes";
+    EXPECT_EQ(cleanPurchases, 3);
+    EXPECT_LE(breaks, kKills) << "only a kill leaves a change unlogged";
+    EXPECT_GE(purchasesLogged, bought);
+    EXPECT_LE(purchasesLogged, bought + kKills);
+    {
+      engine::App app({.virtualTime = true, .dataFolder = data.string()});
+      EXPECT_EQ(engine::Prefs::GetInt("playerPassDefult", 0), bought) << "each purchase counted once";
+    }
+  }
+}
 
 }  // namespace

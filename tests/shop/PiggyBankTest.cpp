@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ShopFixture.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
 #include "level/LevelPass.h"
+#include "menu/GrantJournal.h"
 #include "menu/MenuSequence.h"
 #include "menu/RewardSinks.h"
 #include "shop/PiggyBankIndicatorManager.h"
@@ -224,6 +227,82 @@ TEST_F(PiggyBankTest, VideoCoinsCountUpAndAVideoBreaksTheBank) {
   EXPECT_EQ(game().PiggyBankCoins, 0);
   EXPECT_TRUE(Shown(PiggyBankManager::kBreakPanel));
   EXPECT_FALSE(Shown(PiggyBankManager::kProgressPanel));
+}
+
+// A bank broken by a purchase or by a video, the run killed after each saved step of it: the next
+// menu pays the bank once and leaves it empty; a start after that changes nothing.
+TEST_F(PiggyBankTest, APayoutKilledMidwayIsPaidOnceAndTheBankIsEmpty) {
+  struct Row {
+    const char* how;
+    std::function<void(PiggyBankManager&)> breakIt;
+  };
+  const Row rows[] = {{"bought", [this](PiggyBankManager& p) { p.OnBreakButtonClicked(); Step(); }},
+                      {"video", [](PiggyBankManager& p) { p.BreakPiggyBankWithRV(true); }}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.how);
+    const int coins = economy->GetCoins();
+    const int bought = game().BroughtPiggyBanks;
+    const int full = PiggyBankManager::CapacityFor(bought);
+    PiggyBankManager* piggy = Menu(20, full);
+    auto points = KillPoints([&] { row.breakIt(*piggy); });
+    ASSERT_EQ(economy->GetCoins(), coins + full);
+    ASSERT_GE(points.size(), 3u);  // the payout noted, the bank emptied, the coins credited
+    auto expectPaidOnce = [&](const char* when) {
+      SCOPED_TRACE(when);
+      EXPECT_EQ(economy->GetCoins(), coins + full);
+      EXPECT_EQ(game().PiggyBankCoins, 0);
+      EXPECT_EQ(game().BroughtPiggyBanks, bought + 1);
+      EXPECT_TRUE(ShopManager::KeptPurchases().empty());
+      EXPECT_TRUE(sdk->unfinished.empty());
+      EXPECT_EQ(Prefs::GetInt(PiggyBankManager::kIsPiggyBankActive, 1), 0);
+    };
+    expectPaidOnce("the run itself");
+    for (size_t k = 0; k < points.size(); ++k) {
+      SCOPED_TRACE("killed after write " + std::to_string(k));
+      KillAndRestart(points[k].disk, points[k].store);
+      OpenScene(GameScenes::kMenuScene);
+      expectPaidOnce("at the next menu");
+      Prefs::Save();
+      Restart();
+      Boot();
+      OpenScene(GameScenes::kMenuScene);
+      expectPaidOnce("one start later");
+    }
+    // The next row starts from the last restart's state.
+    OpenScene(GameScenes::kLevelScene);
+  }
+}
+
+// Piggy-bank coins of a reward that a kill left in the grant journal: the menu's recovery runs
+// before the bank exists, so they wait for it and go in once; with the feature off they drop.
+TEST_F(PiggyBankTest, PiggyCoinsAKillLeftInTheJournalWaitForTheBank) {
+  using Kind = CollectionRewardItem::CollectionRewardType;
+  Menu(20, 100);
+  auto points = KillPoints([] {
+    const int id = GrantJournal::Open({GrantJournal::BaseLine(static_cast<int>(Kind::PiggyBankCoins), 165)});
+    GrantJournal::GrantAllBase(id, PlacementType::FreeChest, true);
+    GrantJournal::Close(id);
+  });
+  ASSERT_EQ(game().PiggyBankCoins, 265);
+  ASSERT_GE(points.size(), 4u);
+  for (size_t k = 0; k < points.size(); ++k) {
+    SCOPED_TRACE("killed after write " + std::to_string(k));
+    KillAndRestart(points[k].disk, points[k].store);
+    OpenScene(GameScenes::kMenuScene);
+    EXPECT_EQ(game().PiggyBankCoins, 265);
+    EXPECT_EQ(GrantJournal::PendingCount(), 0);
+    Prefs::Save();
+    Restart();
+    Boot();
+    OpenScene(GameScenes::kMenuScene);
+    EXPECT_EQ(game().PiggyBankCoins, 265) << "once";
+  }
+  // Killed before the credit, the feature then switched off: nothing waits, the coins drop.
+  KillAndRestart(points.front().disk, points.front().store);
+  ABTestManager::PiggyBankConfig.PiggyBank = false;
+  OpenScene(GameScenes::kMenuScene);
+  EXPECT_EQ(game().PiggyBankCoins, 100);
+  EXPECT_EQ(GrantJournal::PendingCount(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/sdk/FakePublisherSdk.h"
 #include "engine/storage/Prefs.h"
 #include "menu/GameScenes.h"
+#include "menu/GrantJournal.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopProductTable.h"
 #include "support/EngineTest.h"
@@ -96,6 +98,21 @@ class ShopFixture : public EngineTest {
     std::filesystem::copy(dataDir().path(), to, std::filesystem::copy_options::recursive);
     snapshots_.push_back(to);
     return to;
+  }
+  // The data folder and the store as a kill right after each saved step of a grant (the
+  // journal's, a purchase's ledger write, a payout's) would leave them.
+  struct KillPoint {
+    std::filesystem::path disk;
+    std::vector<engine::FakePublisherSdk::Transaction> store;
+  };
+  std::vector<KillPoint> KillPoints(const std::function<void()>& flow) {
+    std::vector<KillPoint> points;
+    GrantJournal::onStepSaved = [&] {
+      points.push_back({Snapshot("kill-" + std::to_string(snapshots_.size())), sdk->unfinished});
+    };
+    flow();
+    GrantJournal::onStepSaved = nullptr;
+    return points;
   }
   ~ShopFixture() override {
     for (const auto& s : snapshots_) std::filesystem::remove_all(s);
