@@ -17,9 +17,9 @@ namespace {
 void BM_BotLinkSearch(benchmark::State& state) {
   engine::Log::SetPrintLevel(engine::LogLevel::Warning);
   const int n = static_cast<int>(state.range(0));
-  std::optional<LevelInfo> level = LevelLoader::LoadMain(1);
+  std::optional<LevelInfo> level = LevelLoader::Load("Fixtures/jokers9x9");
   if (!level || level->Tiles.empty()) {
-    state.SkipWithError("no level DOTS/1");
+    state.SkipWithError("no level Fixtures/jokers9x9");
     return;
   }
   TileData tile = level->Tiles.front();

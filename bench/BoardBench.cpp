@@ -14,7 +14,7 @@ namespace {
 // Main-track level 1: a 9x9 board of five colours and jokers.
 void BM_LoadLevel9x9Definition(benchmark::State& state) {
   engine::App app({.virtualTime = true, .fps = 60, .dataFolder = {}});
-  for (auto _ : state) benchmark::DoNotOptimize(LevelLoader::LoadMain(1));
+  for (auto _ : state) benchmark::DoNotOptimize(LevelLoader::Load("Fixtures/jokers9x9"));
 }
 BENCHMARK(BM_LoadLevel9x9Definition)->Unit(benchmark::kMicrosecond);
 
@@ -22,9 +22,9 @@ BENCHMARK(BM_LoadLevel9x9Definition)->Unit(benchmark::kMicrosecond);
 // 81 cells and pieces and frames the camera.
 void BM_BuildBoard9x9FromDefinition(benchmark::State& state) {
   engine::App app({.virtualTime = true, .fps = 60, .dataFolder = {}});
-  std::optional<LevelInfo> level = LevelLoader::LoadMain(1);
+  std::optional<LevelInfo> level = LevelLoader::Load("Fixtures/jokers9x9");
   if (!level) {
-    state.SkipWithError("no level DOTS/1");
+    state.SkipWithError("no level Fixtures/jokers9x9");
     return;
   }
   BoardScene::Build(*level);  // warm-up: the kind table and templates load once

@@ -19,7 +19,7 @@ namespace {
 // Level 1 on an n x n board: its colours, jokers, goals and moves, every cell a random piece
 // (level 1 itself at 9).
 std::optional<LevelInfo> SquareLevel(int n) {
-  std::optional<LevelInfo> level = LevelLoader::LoadMain(1);
+  std::optional<LevelInfo> level = LevelLoader::Load("Fixtures/jokers9x9");
   if (!level || level->Tiles.empty()) return std::nullopt;
   TileData tile = level->Tiles.front();
   level->Grid_Width = level->Grid_Height = n;
@@ -42,7 +42,7 @@ void BM_IdleLevelFrame(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::optional<LevelInfo> level = SquareLevel(n);
   if (!level) {
-    state.SkipWithError("no level DOTS/1");
+    state.SkipWithError("no level Fixtures/jokers9x9");
     return;
   }
   engine::App app({.virtualTime = true, .fps = 60, .dataFolder = {}});

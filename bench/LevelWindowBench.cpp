@@ -22,7 +22,7 @@ void BM_WindowFrameLevel9x9(benchmark::State& state) {
     state.SkipWithError("no off-screen renderer");
     return;
   }
-  std::optional<LevelInfo> level = LevelLoader::LoadMain(1);
+  std::optional<LevelInfo> level = LevelLoader::Load("Fixtures/jokers9x9");
   if (!level || level->Grid_Width != 9 || level->Grid_Height != 9) {
     state.SkipWithError("level 1 is not a 9x9 board");
     return;

@@ -59,7 +59,7 @@ TEST_F(LevelLoaderTest, MissingMembersKeepTheDefaultsOfANewDefinition) {
 }
 
 TEST_F(LevelLoaderTest, WrittenDefinitionReadsBackTheSame) {
-  std::optional<LevelInfo> info = LevelLoader::LoadMain(1);
+  std::optional<LevelInfo> info = LevelLoader::Load("Fixtures/jokers9x9");
   ASSERT_TRUE(info);
   info->Waters.push_back({TileType::RandomColor, PlayerType::Switch, PlayerColor::Yellow, PlayerDirection::Left, 2, -1});
   info->difficulty = LevelDifficulty::Superhard;
@@ -91,7 +91,7 @@ TEST_F(LevelLoaderTest, AuthoredLevelsAreTheOnesTheGameExpects) {
   EXPECT_TRUE(random6->IsRandom);
   EXPECT_EQ(random6->Grid_Width * random6->Grid_Height, 36);
   EXPECT_EQ(random6->AvailableColors.size(), 4u);
-  std::optional<LevelInfo> big = LevelLoader::LoadMain(1);
+  std::optional<LevelInfo> big = LevelLoader::Load("Fixtures/jokers9x9");
   ASSERT_TRUE(big);
   EXPECT_EQ(big->Grid_Width, 9);
   EXPECT_EQ(big->Grid_Height, 9);
