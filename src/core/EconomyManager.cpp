@@ -222,6 +222,12 @@ void EconomyManager::Extend(const char* key, int Minute) {
   WriteWindow(key, {std::min(start, end), end});
 }
 
+void EconomyManager::ReplaceInfinitLives(int Minute) {
+  const engine::DateTime now = engine::DeviceClock::Now();
+  const engine::DateTime end = now.AddMinutes(Minute);
+  WriteWindow(kInfinitLives, {std::min(now, end), end});
+}
+
 int EconomyManager::SecondsLeft(const char* key) {
   double seconds = std::trunc(GetElapsedTime(key).TotalSeconds());
   constexpr double kMax = std::numeric_limits<int>::max();

@@ -85,6 +85,9 @@ class EconomyManager : public SingletonMB<EconomyManager> {
   static constexpr const char* kPreGameClearInf = "PreGameClear_inf_timer";
 
   void SetInfinitLives(int Minute) { Extend(kInfinitLives, Minute); }
+  // Unlimited lives from now for Minute, in place of any time left (a bundle that sets its own
+  // period rather than adding to one).
+  void ReplaceInfinitLives(int Minute);
   bool GetInfinitLives() { return IsRunning(kInfinitLives); }
   int GetInfinitLivesSec() { return SecondsLeft(kInfinitLives); }
   void SetInfinitBoom(int Minute) { Extend(kInfinitBoom, Minute); }

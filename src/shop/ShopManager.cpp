@@ -247,9 +247,9 @@ void ShopManager::GrantGoods(const ShopProductTable::Product& p, const ProductRe
       AddShuffle(p.boosters);
       if (p.firstPurchaseLevel && !p.firstLevelBeforeCoins) Prefs::SetInt(kPlayerBuyingLevel, p.firstPurchaseLevel);
       if (p.unlimitedLives) {
-        // Replaces any end date: it does not add to the time still left.
-        engine::DateTime end = engine::DeviceClock::Now().AddHours(24);
-        Prefs::SetString(EconomyManager::kInfinitLives, engine::PrefDate::ToText(end));
+        // Replaces any end date: it does not add to the time still left. Through the ledger, so
+        // that the period's start is written with its end.
+        if (EconomyManager* economy = EconomyManager::Instance()) economy->ReplaceInfinitLives(24 * 60);
       }
       return;
     }

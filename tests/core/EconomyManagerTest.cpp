@@ -456,6 +456,26 @@ TEST_F(TimedItemsTest, ClockMovedBothWaysGivesNothingMoreThanWasGranted) {
   }
 }
 
+// A bundle's period replaces what was left and brings its own start: an old period's start
+// never lets the clock set back reach into the new one.
+TEST_F(TimedItemsTest, AReplacingGrantStartsItsOwnPeriod) {
+  ClockAt(0);
+  economy->SetInfinitLives(60);
+  ClockAt(7 * 24 * 60);  // a week later, long over
+  EXPECT_EQ(economy->GetInfinitLivesSec(), -(7 * 24 * 60 - 60) * 60);
+  economy->ReplaceInfinitLives(24 * 60);
+  KillAndRestart();
+  EXPECT_EQ(economy->GetInfinitLivesSec(), 24 * 3600);
+  ClockAt(4 * 24 * 60);
+  EXPECT_EQ(economy->GetInfinitLivesSec(), 0) << "three days back: nothing";
+  EXPECT_FALSE(economy->GetInfinitLives());
+  ClockAt(7 * 24 * 60 + 120);
+  EXPECT_EQ(economy->GetInfinitLivesSec(), 22 * 3600);
+  economy->SetInfinitLives(30);  // 22.5 hours left: replaced by 24 from now
+  economy->ReplaceInfinitLives(24 * 60);
+  EXPECT_EQ(economy->GetInfinitLivesSec(), 24 * 3600);
+}
+
 // Ends saved before the start was kept: the first reading's now is the start.
 TEST_F(TimedItemsTest, AnEndSavedWithoutItsStartStartsAtItsFirstReading) {
   struct Row {
