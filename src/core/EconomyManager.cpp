@@ -5,7 +5,6 @@
 #include <limits>
 
 #include <cmath>
-#include <limits>
 
 #include "core/ElevatixManager.h"
 #include "core/TrackingManager.h"
@@ -164,25 +163,69 @@ void EconomyManager::SetEnergy(int value, float unitCost, CurrencyUsed currencyU
          Trade{unitCost, currencyUsed, iapLocalCurrency, placementType, placementId, subPlacement}, balance);
 }
 
-engine::TimeSpan EconomyManager::GetElapsedTime(const char* key) {
-  if (!engine::Prefs::HasKey(key)) return engine::TimeSpan::Zero;
+std::optional<EconomyManager::Window> EconomyManager::ReadWindow(const char* key, engine::DateTime now) {
+  if (!engine::Prefs::HasKey(key)) return std::nullopt;
   std::string text = engine::Prefs::GetString(key);
   std::optional<engine::DateTime> end = engine::PrefDate::FromText(text);
+  const std::string startKey = StartKey(key);
   if (!end) {
     // A damaged entry reads as never granted; it is dropped so that it is reported once.
     engine::Log::Warning(std::string("[Economy] ") + key + " holds \"" + text +
                          "\", not a date; treated as absent and removed");
     engine::Prefs::DeleteKey(key);
-    return engine::TimeSpan::Zero;
+    engine::Prefs::DeleteKey(startKey);
+    return std::nullopt;
   }
-  return *end - engine::DeviceClock::Now();
+  Window window{*end, *end};
+  std::optional<engine::DateTime> start;
+  if (engine::Prefs::HasKey(startKey)) {
+    start = engine::PrefDate::FromText(engine::Prefs::GetString(startKey));
+    if (!start) engine::Log::Warning(std::string("[Economy] the start of ") + key + " cannot be read; it starts now");
+  } else {
+    engine::Log::Info(std::string("[Economy] ") + key + " was saved without its start; it starts now");
+  }
+  window.start = std::min(start.value_or(now), *end);
+  // Once seen over, the period stays over whatever the clock does next.
+  if (now >= window.end) window.start = window.end;
+  if (!start || *start != window.start) WriteWindow(key, window);
+  return window;
 }
 
+void EconomyManager::WriteWindow(const char* key, const Window& window) {
+  engine::Prefs::SetString(StartKey(key), engine::PrefDate::ToText(window.start));
+  engine::Prefs::SetString(key, engine::PrefDate::ToText(window.end));
+  if (saveBatchDepth_ == 0) engine::Prefs::Save();
+}
+
+engine::TimeSpan EconomyManager::GetElapsedTime(const char* key) {
+  const engine::DateTime now = engine::DeviceClock::Now();
+  std::optional<Window> window = ReadWindow(key, now);
+  if (!window || now < window->start) return engine::TimeSpan::Zero;
+  return window->end - now;
+}
+
+// Time still running is kept and the new minutes come after it. With the clock before the start
+// the period has not been used by this clock's reckoning: its length is carried whole.
 void EconomyManager::Extend(const char* key, int Minute) {
-  engine::TimeSpan left = GetElapsedTime(key);
-  engine::DateTime end = engine::DeviceClock::Now().AddMinutes(Minute);
+  const engine::DateTime now = engine::DeviceClock::Now();
+  std::optional<Window> window = ReadWindow(key, now);
+  engine::TimeSpan left = engine::TimeSpan::Zero;
+  engine::DateTime start = now;
+  if (window && now < window->start) {
+    left = window->end - window->start;
+  } else if (window && now < window->end) {
+    left = window->end - now;
+    start = window->start;
+  }
+  engine::DateTime end = now.AddMinutes(Minute);
   if (left > engine::TimeSpan::Zero) end = end.AddMilliseconds(left.TotalMilliseconds());
-  engine::Prefs::SetString(key, engine::PrefDate::ToText(end));
+  WriteWindow(key, {std::min(start, end), end});
+}
+
+void EconomyManager::ReplaceInfinitLives(int Minute) {
+  const engine::DateTime now = engine::DeviceClock::Now();
+  const engine::DateTime end = now.AddMinutes(Minute);
+  WriteWindow(kInfinitLives, {std::min(now, end), end});
 }
 
 int EconomyManager::SecondsLeft(const char* key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/CurrencyUsed.h"
@@ -9,6 +10,7 @@
 #include "core/PlacementType.h"
 #include "core/SingletonMB.h"
 #include "data/EconomyData.h"
+#include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 
 // The ledger: the only writer of coins, bombs, rockets, shuffles and the three pre-game
@@ -17,9 +19,17 @@
 // refuses a change (callers check the balance first) and redraws nothing.
 //
 // Timed items are end times in the preference store, written in the preference date format;
-// an entry that does not read as one is treated as absent (logged, and removed).
+// an entry that does not read as one is treated as absent (logged, and removed). Beside each end
+// the start of its period is kept (the key with "_start" appended, same format): an item runs
+// only while start <= now < end on the device clock, so a clock set back before the start or
+// forward past the end gives nothing more, and an end once seen passed stays passed (its start
+// is moved onto it). An end saved before starts were kept gets the first reading's now as its
+// start. Every write of a timed item is on disk when the call returns (inside a SaveBatch, with
+// the batch owner's next preference save).
 class EconomyManager : public SingletonMB<EconomyManager> {
  public:
+  // Where the start of a timed item's period is kept: its key with "_start" appended.
+  static std::string StartKey(const char* key) { return std::string(key) + "_start"; }
   // While one is open the ledger's changes (and whatever else the caller changes in the record)
   // are kept in memory and saved in one write when the last one closes: a purchase's whole
   // grant lands on disk together with the mark that it was credited, or not at all.
@@ -77,6 +87,9 @@ class EconomyManager : public SingletonMB<EconomyManager> {
   static constexpr const char* kPreGameClearInf = "PreGameClear_inf_timer";
 
   void SetInfinitLives(int Minute) { Extend(kInfinitLives, Minute); }
+  // Unlimited lives from now for Minute, in place of any time left (a bundle that sets its own
+  // period rather than adding to one).
+  void ReplaceInfinitLives(int Minute);
   bool GetInfinitLives() { return IsRunning(kInfinitLives); }
   int GetInfinitLivesSec() { return SecondsLeft(kInfinitLives); }
   void SetInfinitBoom(int Minute) { Extend(kInfinitBoom, Minute); }
@@ -130,7 +143,17 @@ class EconomyManager : public SingletonMB<EconomyManager> {
   static Game::Scripts::Data::EconomyData* Record();
   static void Report(GameItemType item, ItemType itemType, int value, const Trade& trade, int balance);
 
-  // End time minus now; zero when the entry is absent or unreadable.
+  // The period of a timed item on the device clock.
+  struct Window {
+    engine::DateTime start;
+    engine::DateTime end;
+  };
+  // The stored period, nullopt when never granted. Mends what it reads: a missing or unreadable
+  // start becomes now (at most the end), a start after its end and an end seen passed close the
+  // period (start = end).
+  std::optional<Window> ReadWindow(const char* key, engine::DateTime now);
+  void WriteWindow(const char* key, const Window& window);
+  // End time minus now; zero when never granted or while the clock is before the start.
   engine::TimeSpan GetElapsedTime(const char* key);
   void Extend(const char* key, int Minute);
   bool IsRunning(const char* key) { return GetElapsedTime(key).TotalSeconds() > 0; }

@@ -28,6 +28,7 @@
 #include "level/PreGamePopup.h"
 #include "menu/AdsGameManager.h"
 #include "menu/BlackoutFader.h"
+#include "menu/LivesButton.h"
 #include "shop/ShopItemsValues.h"
 
 using engine::Prefs;
@@ -613,7 +614,9 @@ void EGP::ReFillLives() {
     if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ShowShop(true);
     return;
   }
+  // The lives are on disk before the coins are taken, so a kill between the two writes cannot
+  // leave the refill paid for and no lives.
+  LivesButton::SetLives(CollectorsPassUtils::GetMaximumLives());
   economy->SetCoins(-price, 0, CurrencyUsed::Non, "", PlacementType::ExtraLives, "", "", 0);
-  Prefs::SetInt(GameStateManager::kLives, CollectorsPassUtils::GetMaximumLives());
   TryAgain();
 }

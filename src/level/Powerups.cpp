@@ -332,6 +332,7 @@ void Powerups::Buy(Kind kind) {
   }
   const char* sub = kPlacement[static_cast<int>(kind)];
   coinsUsed += price;
+  EconomyManager::SaveBatch batch;  // the coins and the booster in one write
   economy->SetCoins(-price, 0, CurrencyUsed::Non, "", PlacementType::Booster, "", sub, 0);
   switch (kind) {
     case Kind::Bomb:

@@ -291,8 +291,11 @@ void PreGameSelecter::BuyBooster(int v) {
     ExitPoup();
     return;
   }
-  economy->SetCoins(-kPackPrice, 0, CurrencyUsed::Non, "", PlacementType::PreBooster, "", "pregame_boosters", 0);
-  AddStock(v, kPackCount);
+  {
+    EconomyManager::SaveBatch batch;  // the coins and the boosters in one write
+    economy->SetCoins(-kPackPrice, 0, CurrencyUsed::Non, "", PlacementType::PreBooster, "", "pregame_boosters", 0);
+    AddStock(v, kPackCount);
+  }
   Prefs::SetInt(kEffect + std::to_string(v), 1);
   if (menu) menu->UpdateCoinText();
   ExitBuyBooster(v);

@@ -26,6 +26,7 @@ void AddLiveButton::AddNewLive() {
     if (MenuManager* menu = MenuManager::Instance()) menu->AddLabelRed(Localization::GetTranslation("M_Lives_Full"));
     return;
   }
+  owner->LiveOnTheWay();
   Pulse();
   engine::GameObject* particle = owner->liveParticle.Get();
   engine::GameObject* target = owner->iconTran.Get();

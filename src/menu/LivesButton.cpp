@@ -1,6 +1,7 @@
 #include "menu/LivesButton.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/EconomyManager.h"
@@ -34,7 +35,10 @@ int LivesButton::GetMaximumLives() { return CollectorsPassUtils::GetMaximumLives
 
 int LivesButton::StoredLives() { return Prefs::GetInt(kLives, 0); }
 
-void LivesButton::SetLives(int lives) { Prefs::SetInt(kLives, std::max(0, lives)); }
+void LivesButton::SetLives(int lives) {
+  Prefs::SetInt(kLives, std::max(0, lives));
+  Prefs::Save();
+}
 
 void LivesButton::SpendStoredLife() {
   const int lives = StoredLives();
@@ -62,9 +66,10 @@ std::optional<DateTime> LivesButton::DueTime() {
 
 void LivesButton::SetDueTime(DateTime due) { Prefs::SetString(kSysString, engine::PrefDate::ToText(due)); }
 
-void LivesButton::Save() { SetLives(Lives); }
+void LivesButton::Save() { SetLives(std::min(Lives + landing_, MaximumLives)); }
 
 void LivesButton::OnEnable() {
+  landing_ = 0;  // what was on its way is in the stored count
   MaximumLives = GetMaximumLives();
   Lives = StoredLives();
   if (Lives > MaximumLives) {
@@ -127,6 +132,7 @@ void LivesButton::UpdateTimer() {
 void LivesButton::GetTimeDef() {
   std::optional<DateTime> due = DueTime();
   if (!due) return;
+  const DateTime lastSeen = currentDate;
   currentDate = DeviceClock::Now();
   if (*due - currentDate > kRefillPeriod) {
     // The clock was set back: the period restarts from now rather than running for hours.
@@ -136,10 +142,15 @@ void LivesButton::GetTimeDef() {
   }
   const TimeSpan remaining = *due - currentDate;
   if (statsText) statsText->SetText(CountdownText(remaining));
-  if (remaining.Ticks() <= 0 || remaining.TotalSeconds() <= 0) {
-    Lives = std::min(Lives + 1, MaximumLives);
-    Save();
+  if (remaining.Ticks() <= 0) {
+    // Each whole period that passed since the due time, and since the last reading (the catch-up
+    // counted those before it), brings its life as well: the game sat in the background, or the
+    // clock went forward, while the menu stayed open.
+    const TimeSpan late = currentDate - std::max(*due, lastSeen);
+    const int64_t overdue = std::clamp<int64_t>(late.Ticks() / kRefillPeriod.Ticks(), 0, kCatchUpSteps);
+    Lives = std::min(Lives + 1 + static_cast<int>(overdue), MaximumLives);
     SetDueTime(currentDate + kRefillPeriod);
+    Save();  // the life and its new period in one write
     UpdateStats();
   }
 }
@@ -172,10 +183,15 @@ void LivesButton::UpdateInfiLives() {
 }
 
 void LivesButton::LessLive() {
-  if (UnlimitedLives() || Lives <= 0) return;
-  StartRefillIfFull(Lives, MaximumLives);
-  --Lives;
-  Save();
+  const int stored = std::min(Lives + landing_, MaximumLives);
+  if (UnlimitedLives() || stored <= 0) return;
+  StartRefillIfFull(stored, MaximumLives);
+  if (Lives > 0) {
+    --Lives;
+  } else {
+    --landing_;  // the life spent is one still in flight
+  }
+  Save();  // with the new period, in one write
   UpdateStats();
 }
 
@@ -183,9 +199,16 @@ void LivesButton::AddLive() {
   engine::Transform& t = transform();
   engine::Tweens::Scale(t, 1.2f, 0.1f)->SetLink(gameObject());
   engine::Tweens::Scale(t, 1.0f, 0.5f)->SetDelay(0.1f)->SetEase(engine::Ease::OutElastic)->SetLink(gameObject());
+  if (landing_ > 0) --landing_;
   Lives = std::min(Lives + 1, MaximumLives);
   Save();
   UpdateStats();
+}
+
+void LivesButton::LiveOnTheWay() {
+  if (Lives + landing_ >= MaximumLives) return;
+  ++landing_;
+  Save();
 }
 
 void LivesButton::AddFullLives(AddLiveButton* liveB) {
@@ -196,6 +219,10 @@ void LivesButton::AddFullLives(AddLiveButton* liveB) {
     if (menu) menu->AddLabelRed(Localization::GetTranslation("Need_coins"));
     return;
   }
+  // The lives are stored before the coins are taken: a kill between the two writes must not
+  // leave the refill paid for and the lives still to fly.
+  landing_ = std::max(0, MaximumLives - Lives);
+  Save();
   economy->SetCoins(-price, 0, CurrencyUsed::Non, "", PlacementType::ExtraLives, "", "", 0);
   if (menu) menu->UpdateCoinText();
   engine::Ref<AddLiveButton> button = liveB;

@@ -20,6 +20,10 @@ class AddLiveButton;
 // the unlimited-lives countdown, spending a life at level start, refilling for coins and the
 // lives-full notice scheduled when the game quits. The level scene writes "Lives" directly; the
 // count is read again each time the widget is enabled.
+//
+// Every change of the count is on disk when the call returns: a life spent at level start stays
+// spent if the game is killed inside the level, and a life paid for or earned is stored when it
+// is paid or earned, before its flight lands on the widget.
 class LivesButton : public SingletonMB<LivesButton> {
  public:
   static constexpr const char* kLives = "Lives";
@@ -42,6 +46,7 @@ class LivesButton : public SingletonMB<LivesButton> {
   static int GetMaximumLives();
   // The stored count, for code outside the widget.
   static int StoredLives();
+  // Stores the count and saves the preference store at once.
   static void SetLives(int lives);
   // Spends one stored life, for code outside the widget (the level's retry): like LessLive, a
   // spend from full starts the refill period, so that the next catch-up counts from now.
@@ -49,8 +54,11 @@ class LivesButton : public SingletonMB<LivesButton> {
 
   // Spends one life, unless unlimited lives run or none is left.
   void LessLive();
-  // One more life, capped at the maximum.
+  // One more life, capped at the maximum. While lives are on their way (LiveOnTheWay) it is the
+  // landing of one of them, already stored.
   void AddLive();
+  // A life that will land by flight: stored now, shown when it lands (AddLive).
+  void LiveOnTheWay();
   // All lives for coins, flown one by one from the given button.
   void AddFullLives(AddLiveButton* liveB);
   // The widget pressed: full, a red message; otherwise the no-lives pop-up.
@@ -72,6 +80,7 @@ class LivesButton : public SingletonMB<LivesButton> {
   void FirstTimeDef();
   void UpdateTimer();
   void GetTimeDef();
+  // Stores the count with the lives still on their way.
   void Save();
   void ScheduleLivesFullNotice();
   static bool UnlimitedLives();
@@ -79,4 +88,6 @@ class LivesButton : public SingletonMB<LivesButton> {
   static std::optional<engine::DateTime> DueTime();
   static void SetDueTime(engine::DateTime due);
   static void StartRefillIfFull(int lives, int maximum);
+
+  int landing_ = 0;  // lives already stored that have not landed on the widget yet
 };

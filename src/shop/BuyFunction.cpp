@@ -57,10 +57,13 @@ void BuyFunction::BuyPack(const Pack& pack) {
     }
     return;
   }
-  economy->SetCoins(-pack.price, 0, CurrencyUsed::Non, "", PlacementType::Shop, "", "China", 0);
-  economy->SetBoom(pack.boosters, 0, CurrencyUsed::Non, "", PlacementType::Shop, "", "China");
-  economy->SetRocket(pack.boosters, 0, CurrencyUsed::Non, "", PlacementType::Shop, "", "China");
-  economy->SetShuffle(pack.boosters, 0, CurrencyUsed::Non, "", PlacementType::Shop, "", "China");
+  {
+    EconomyManager::SaveBatch batch;  // the coins and the boosters in one write
+    economy->SetCoins(-pack.price, 0, CurrencyUsed::Non, "", PlacementType::Shop, "", "China", 0);
+    economy->SetBoom(pack.boosters, 0, CurrencyUsed::Non, "", PlacementType::Shop, "", "China");
+    economy->SetRocket(pack.boosters, 0, CurrencyUsed::Non, "", PlacementType::Shop, "", "China");
+    economy->SetShuffle(pack.boosters, 0, CurrencyUsed::Non, "", PlacementType::Shop, "", "China");
+  }
   if (MenuManager* menu = MenuManager::Instance()) menu->UpdateCoinText();
   if (confity) confity->SetActive(true);
   UtilsVibrate::Vibrate(HapticTypes::LightImpact);  // only when the setting is on

@@ -296,8 +296,10 @@ void ShopManager::NoteEffects(const ShopProductTable::Product& p, bool restore, 
   if (restore) return;
   if (p.grant == Grant::Bundle && p.firstPurchaseLevel) marks->push_back(J::IntMark(kPlayerBuyingLevel, p.firstPurchaseLevel));
   if (p.grant == Grant::Bundle && p.unlimitedLives) {
-    // Replaces any end date: it does not add to the time still left.
+    // Replaces any end date: it does not add to the time still left. The period's start goes with
+    // its end, so that a clock set back before the purchase gives nothing more.
     marks->push_back(J::TextMark(EconomyManager::kInfinitLives, engine::PrefDate::ToText(now.AddHours(24))));
+    marks->push_back(J::TextMark(EconomyManager::StartKey(EconomyManager::kInfinitLives), engine::PrefDate::ToText(now)));
   }
   auto add = [lines](Kind kind, int value) {
     GrantJournal::Line line = J::BaseLine(static_cast<int>(kind), value);

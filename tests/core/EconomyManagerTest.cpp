@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <functional>
 #include <optional>
 #include <algorithm>
@@ -11,6 +16,9 @@
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
+#include "engine/time/FixedOffsetTimeZone.h"
+#include "engine/time/PrefDate.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -318,6 +326,212 @@ TEST_F(EconomyManagerTest, PriceLabelShowsTheConfiguredPrice) {
     label->AddComponent<EconomyGetPrice>()->value = row.value;
     Step();
     EXPECT_EQ(text->text(), row.shown);
+  }
+}
+
+// One timed item of the ledger through its three operations.
+struct TimedItem {
+  const char* key;
+  std::function<void(EconomyManager&, int)> extend;
+  std::function<int(EconomyManager&)> secondsLeft;
+  std::function<bool(EconomyManager&)> running;  // empty for the pre-game items, which have none
+};
+
+std::vector<TimedItem> TimedItems() {
+  return {
+      {"InfinitLives", &EconomyManager::SetInfinitLives, &EconomyManager::GetInfinitLivesSec,
+       &EconomyManager::GetInfinitLives},
+      {"InfinitBoom", &EconomyManager::SetInfinitBoom, &EconomyManager::GetInfinitBoomSec,
+       &EconomyManager::GetInfinitBoom},
+      {"InfinitRocket", &EconomyManager::SetInfinitRocket, &EconomyManager::GetInfinitRocketSec,
+       &EconomyManager::GetInfinitRocket},
+      {"InfinitShuffl", &EconomyManager::SetInfinitShuffl, &EconomyManager::GetInfinitSufflSec,
+       &EconomyManager::GetInfinitSuffl},
+      {"X2RewardsTimer", &EconomyManager::SetX2Rewards, &EconomyManager::GetX2RewardsSec,
+       &EconomyManager::GetX2Rewards},
+      {"PreGameRocket_inf_timer", &EconomyManager::AddPreGameRocket_inf, &EconomyManager::GetPreGameRocket_inf_sec, {}},
+      {"PreGameBoom_inf_timer", &EconomyManager::AddPreGameBoom_inf, &EconomyManager::GetPreGameBoom_inf_sec, {}},
+      {"PreGameClear_inf_timer", &EconomyManager::AddPreGameClearColor_inf,
+       &EconomyManager::GetPreGameClear_inf_sec, {}},
+  };
+}
+
+// The timed items against a device clock the player moves both ways, with the game killed
+// right after every write and started again on what was on disk.
+class TimedItemsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Boot();
+    t0 = engine::DeviceClock::UtcNow();
+  }
+  void Boot() {
+    engine::GameObject* services = engine::GameObject::Create("Services");
+    economy = services->AddComponent<EconomyManager>();
+    Step();
+  }
+  // The process dies: only what is on disk now is there for the next run, whose device clock
+  // (and zone) go on from where they were.
+  void KillAndRestart() {
+    TempDir disk;
+    std::filesystem::remove_all(disk.path());
+    std::filesystem::copy(dataDir().path(), disk.path(), std::filesystem::copy_options::recursive);
+    const engine::DateTime now = engine::DeviceClock::UtcNow();
+    RestartWith([&](const std::string& folder) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+      std::filesystem::copy(disk.path(), folder, std::filesystem::copy_options::recursive);
+    });
+    Boot();
+    engine::DeviceClock::SetVirtual(now);
+    if (zoneMinutes != 0) engine::DeviceClock::SetTimeZone(std::make_shared<engine::FixedOffsetTimeZone>(zoneMinutes));
+  }
+  // Moves the device clock to `minutes` after the test's start (the clock is set, not run).
+  void ClockAt(double minutes) { engine::DeviceClock::SetVirtual(t0.AddMinutes(minutes)); }
+
+  EconomyManager* economy = nullptr;
+  engine::DateTime t0;
+  int zoneMinutes = 0;
+};
+
+TEST_F(TimedItemsTest, ClockMovedBothWaysGivesNothingMoreThanWasGranted) {
+  enum Op { Grant, Clock, Zone };
+  struct Row {
+    const char* what;
+    Op op;
+    double value;  // minutes granted, clock minutes after the start, or the zone's offset
+    int secondsLeft;
+    bool running;
+  };
+  const Row rows[] = {
+      {"60 minutes granted", Grant, 60, 3600, true},
+      {"forward past the end", Clock, 61, -60, false},
+      {"back before the start: the end seen passed stays passed", Clock, -59, 0, false},
+      {"back before the end", Clock, 30, 0, false},
+      {"a new grant after the end starts from now", Grant, 60, 3600, true},
+      {"twenty minutes on", Clock, 50, 2400, true},
+      {"a grant extends the running period", Grant, 30, 4200, true},
+      {"a zone eight hours east changes no instant", Zone, 480, 4200, true},
+      {"back inside the period: the end holds", Clock, 40, 4800, true},
+      {"back before the start: nothing", Clock, 29, 0, false},
+      {"the clock comes back: the rest of the period", Clock, 60, 3600, true},
+      {"past the end", Clock, 121, -60, false},
+      {"back before the end once more", Clock, 100, 0, false},
+      {"back before the start once more", Clock, 0, 0, false},
+      {"a grant with the clock before the old start", Grant, 10, 600, true},
+  };
+  for (const TimedItem& item : TimedItems()) {
+    SCOPED_TRACE(item.key);
+    ClockAt(0);
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.what);
+      switch (row.op) {
+        case Grant:
+          item.extend(*economy, static_cast<int>(row.value));
+          KillAndRestart();
+          break;
+        case Clock:
+          ClockAt(row.value);
+          break;
+        case Zone:
+          zoneMinutes = static_cast<int>(row.value);
+          engine::DeviceClock::SetTimeZone(std::make_shared<engine::FixedOffsetTimeZone>(zoneMinutes));
+          break;
+      }
+      EXPECT_EQ(item.secondsLeft(*economy), row.secondsLeft);
+      if (item.running) {
+        EXPECT_EQ(item.running(*economy), row.running);
+      }
+      KillAndRestart();  // a reading may close the period; that too is on disk
+      EXPECT_EQ(item.secondsLeft(*economy), row.secondsLeft) << "after a restart";
+    }
+    // The end keeps its key and its format; the start sits beside it in the same format.
+    const std::string end = Prefs::GetString(item.key);
+    const std::string start = Prefs::GetString(std::string(item.key) + "_start");
+    ASSERT_TRUE(engine::PrefDate::FromText(end)) << end;
+    ASSERT_TRUE(engine::PrefDate::FromText(start)) << start;
+    EXPECT_EQ(end[0], '-');
+    EXPECT_EQ(*engine::PrefDate::FromText(end) - *engine::PrefDate::FromText(start), engine::TimeSpan::FromMinutes(10));
+    zoneMinutes = 0;
+    engine::DeviceClock::SetTimeZone(std::make_shared<engine::FixedOffsetTimeZone>(0));
+  }
+}
+
+// A bundle's period replaces what was left and brings its own start: an old period's start
+// never lets the clock set back reach into the new one.
+TEST_F(TimedItemsTest, AReplacingGrantStartsItsOwnPeriod) {
+  ClockAt(0);
+  economy->SetInfinitLives(60);
+  ClockAt(7 * 24 * 60);  // a week later, long over
+  EXPECT_EQ(economy->GetInfinitLivesSec(), -(7 * 24 * 60 - 60) * 60);
+  economy->ReplaceInfinitLives(24 * 60);
+  KillAndRestart();
+  EXPECT_EQ(economy->GetInfinitLivesSec(), 24 * 3600);
+  ClockAt(4 * 24 * 60);
+  EXPECT_EQ(economy->GetInfinitLivesSec(), 0) << "three days back: nothing";
+  EXPECT_FALSE(economy->GetInfinitLives());
+  ClockAt(7 * 24 * 60 + 120);
+  EXPECT_EQ(economy->GetInfinitLivesSec(), 22 * 3600);
+  economy->SetInfinitLives(30);  // 22.5 hours left: replaced by 24 from now
+  economy->ReplaceInfinitLives(24 * 60);
+  EXPECT_EQ(economy->GetInfinitLivesSec(), 24 * 3600);
+}
+
+// Ends saved before the start was kept: the first reading's now is the start.
+TEST_F(TimedItemsTest, AnEndSavedWithoutItsStartStartsAtItsFirstReading) {
+  struct Row {
+    const char* what;
+    double endInMinutes;  // stored end, from now
+    double clockAfter;    // then the clock moves by this many minutes
+    int secondsLeftFirst, secondsLeftAfter;
+  } rows[] = {
+      {"running, then the clock back a minute", 30, -1, 1800, 0},
+      {"running, then the clock on ten minutes", 30, 10, 1800, 1200},
+      {"run out, then the clock back before its end", -5, -10, -300, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ClockAt(0);
+    Prefs::DeleteKey("InfinitLives_start");
+    Prefs::SetString("InfinitLives", engine::PrefDate::ToText(engine::DeviceClock::Now().AddMinutes(row.endInMinutes)));
+    Prefs::Save();  // as an earlier version left it
+    KillAndRestart();
+    engine::Log::Clear();
+    EXPECT_EQ(economy->GetInfinitLivesSec(), row.secondsLeftFirst);
+    EXPECT_TRUE(engine::Log::Contains("saved without its start"));
+    EXPECT_TRUE(Prefs::HasKey("InfinitLives_start"));
+    KillAndRestart();
+    engine::Log::Clear();
+    ClockAt(row.clockAfter);
+    EXPECT_EQ(economy->GetInfinitLivesSec(), row.secondsLeftAfter);
+    EXPECT_FALSE(engine::Log::Contains("saved without its start")) << "said once";
+  }
+}
+
+// A start that cannot be read, or lies after its end, never makes an item run longer.
+TEST_F(TimedItemsTest, ADamagedStartIsMendedToNothingMore) {
+  struct Row {
+    const char* what;
+    const char* start;  // nullptr: a start one hour after the end
+    int secondsLeft;
+    const char* log;
+  } rows[] = {
+      {"not a date", "x", 1800, "cannot be read"},
+      {"after the end", nullptr, 0, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ClockAt(0);
+    const engine::DateTime end = engine::DeviceClock::Now().AddMinutes(30);
+    Prefs::SetString("InfinitBoom", engine::PrefDate::ToText(end));
+    Prefs::SetString("InfinitBoom_start", row.start ? row.start : engine::PrefDate::ToText(end.AddHours(1)));
+    engine::Log::Clear();
+    EXPECT_EQ(economy->GetInfinitBoomSec(), row.secondsLeft);
+    EXPECT_EQ(economy->GetInfinitBoom(), row.secondsLeft > 0);
+    if (row.log) {
+      EXPECT_TRUE(engine::Log::Contains(row.log));
+    }
+    ClockAt(-10);
+    EXPECT_EQ(economy->GetInfinitBoomSec(), 0) << "the clock set back gives nothing";
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EconomyManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
@@ -158,6 +159,30 @@ TEST_F(BoosterBarTest, RocketsAndShufflesAreChargedOnTheirOwnTerms) {
   EXPECT_EQ(Daily(14), 1);
   EXPECT_EQ(Daily(12), 2);
   EXPECT_EQ(economy->GetCoins(), 300);
+}
+
+// A kill can never fall between the coins and what they bought: both are one write of the record.
+TEST_F(BoosterBarTest, ABoughtBoosterAndItsCoinsAreOneWrite) {
+  Start(40, 0, 0, 0, 500);
+  struct Row {
+    const char* what;
+    void (Powerups::*buy)();
+    int (EconomyManager::*stock)() const;
+    int bought;
+  } rows[] = {
+      {"bomb", &Powerups::BuyBombButton, &EconomyManager::GetBoom, 1},
+      {"rocket", &Powerups::BuyRocketButton, &EconomyManager::GetRocket, 1},
+      {"colour swap", &Powerups::BuyColorButton, &EconomyManager::GetShuffle, 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const int coins = economy->GetCoins(), stock = (economy->*row.stock)();
+    engine::Log::Clear();
+    (bar->*row.buy)();
+    EXPECT_EQ(engine::Log::Count("EconomyData saved to NakamaStorage"), 1);
+    EXPECT_EQ(economy->GetCoins(), coins - 100);
+    EXPECT_EQ((economy->*row.stock)(), stock + row.bought);
+  }
 }
 
 TEST_F(BoosterBarTest, APressWhileArmedDisarmsAndShortCoinsOpenNothingButTheLabel) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,10 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
+#include "engine/core/Scenes.h"
+#include "engine/storage/SqlitePrefsBackend.h"
+#include "level/EGP.h"
+#include "level/GameMenuManager.h"
 #include "menu/AddLiveButton.h"
 #include "menu/NotificationsManager.h"
 #include "menu/NotificationsUtils.h"
@@ -19,8 +25,48 @@ using engine::TimeSpan;
 
 namespace {
 
+// The preference file of the data folder, keeping a copy of the whole folder after each save:
+// what a kill right after that write would leave.
+class KeepEverySave : public engine::PrefsBackend {
+ public:
+  KeepEverySave(std::unique_ptr<engine::SqlitePrefsBackend> file, std::function<void()> saved)
+      : file_(std::move(file)), saved_(std::move(saved)) {}
+  std::map<std::string, engine::PrefValue> LoadAll() override { return file_->LoadAll(); }
+  bool WriteBatch(const std::vector<engine::PrefChange>& changes) override {
+    const bool ok = file_->WriteBatch(changes);
+    if (ok) saved_();
+    return ok;
+  }
+
+ private:
+  std::unique_ptr<engine::SqlitePrefsBackend> file_;
+  std::function<void()> saved_;
+};
+
 class LivesTest : public MenuFixture {
  protected:
+  // Runs flow and keeps the data folder as a kill after each preference save would leave it,
+  // and as a kill at its end would.
+  std::vector<std::unique_ptr<TempDir>> KillAfterEverySave(const std::function<void()>& flow) {
+    std::vector<std::unique_ptr<TempDir>> disks;
+    Prefs::Use(std::make_unique<KeepEverySave>(engine::SqlitePrefsBackend::Open(dataDir().str()),
+                                               [&] { disks.push_back(CopyOfData()); }));
+    flow();
+    disks.push_back(CopyOfData());
+    Prefs::OpenFile(dataDir().str());
+    return disks;
+  }
+  // A restart on a kept disk with the device clock going on.
+  void RestartOn(const TempDir& disk) {
+    const auto now = DeviceClock::UtcNow();
+    RestartWith([&](const std::string& folder) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+      std::filesystem::copy(disk.path(), folder, std::filesystem::copy_options::recursive);
+    });
+    DeviceClock::SetVirtual(now);
+    StartServices();
+    OpenMenu();
+  }
   LivesButton& lives() { return *LivesButton::Instance(); }
   // Lives stored below the maximum with their refill period due in `dueIn`.
   static void StoreLivesDue(int count, TimeSpan dueIn) {
@@ -257,6 +303,150 @@ TEST_F(LivesTest, TheLivesAndTheirPeriodSurviveARestart) {
   EXPECT_EQ(Stats().substr(0, 3), "19:") << Stats();
   Pass(20);
   EXPECT_EQ(lives().Lives, 4);
+}
+
+// The real flow: the menu's play button, the level scene, a retry inside it; the game is
+// killed while the level runs and started again.
+TEST_F(LivesTest, ALifeSpentStaysSpentWhenTheGameIsKilledInsideTheLevel) {
+  struct Row {
+    const char* what;
+    int stored;
+    bool retry;      // the level's retry spends another one
+    int unlimited;   // minutes of unlimited lives running
+    int livesAfter;
+    bool countdown;  // a refill period is running after the restart
+  } rows[] = {
+      {"from full: the life and its refill period", 5, false, 0, 4, true},
+      {"from three", 3, false, 0, 2, true},
+      {"a retry inside the level spends one more", 3, true, 0, 1, true},
+      {"unlimited lives spend nothing", 2, true, 30, 5, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Restart();
+    StartServices();
+    StoreLives(row.stored);
+    if (row.stored == 5) Prefs::SetString(LivesButton::kSysString, engine::PrefDate::ToText(DeviceClock::Now().AddHours(-5)));
+    if (row.unlimited) economy->SetInfinitLives(row.unlimited);
+    Prefs::Save();
+    OpenMenu();
+    ASSERT_TRUE(PlayButton()->Click());
+    ASSERT_TRUE(app().StepUntil([this] { return InLevel(); }, 2));
+    if (row.retry) {
+      GameMenuManager::Instance()->GoToGameScene();
+      StepSeconds(1);
+      ASSERT_TRUE(app().StepUntil([this] { return InLevel(); }, 2));
+    }
+    StepSeconds(2);  // the level plays
+    std::unique_ptr<TempDir> killed = CopyOfData();
+    RestartOn(*killed);
+    EXPECT_EQ(LivesButton::StoredLives(), row.livesAfter);
+    EXPECT_EQ(lives().Lives, row.livesAfter);
+    if (row.countdown) {
+      EXPECT_EQ(Stats().substr(0, 3), "29:") << "the period started at the spend, saved with it: " << Stats();
+    } else {
+      EXPECT_EQ(Stats().substr(0, 3), "29m") << Stats();
+    }
+  }
+}
+
+// Lives bought for coins or earned by a video are stored when they are paid or earned; their
+// flight to the widget only shows them. A kill after any write never leaves coins paid and
+// lives missing, nor an earned life lost.
+TEST_F(LivesTest, LivesPaidForOrEarnedAreOnDiskBeforeTheyLand) {
+  enum Act { RefillForCoins, Video, RefillInTheLevel };
+  struct Row {
+    const char* what;
+    int stored;
+    Act act;
+    int livesAfter;
+    int coinsAfter;
+  } rows[] = {
+      {"a refill for coins at 2 of 5", 2, RefillForCoins, 5, 400},
+      {"a life for a video at 1 of 5", 1, Video, 2, 500},
+      {"a refill in the level, and the retry it starts spends one", 0, RefillInTheLevel, 4, 400},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Restart();
+    StartServices();
+    StoreLives(row.stored);
+    if (row.stored == 0) economy->SetInfinitLives(1);  // lets the level open with none
+    OpenMenu();
+    economy->SetCoinsNoTrack(500 - economy->GetCoins());
+    if (row.act == RefillInTheLevel) {
+      ASSERT_TRUE(PlayButton()->Click());
+      ASSERT_TRUE(app().StepUntil([this] { return InLevel(); }, 2));
+      DeviceClock::Advance(TimeSpan::FromMinutes(2).Ticks() * 100);  // unlimited lives are over
+    }
+    std::vector<std::unique_ptr<TempDir>> disks = KillAfterEverySave([&] {
+      switch (row.act) {
+        case RefillForCoins:
+          MenuManager::Instance()->ShowNoLives();
+          Step();
+          lives().AddFullLives(MenuManager::Instance()->ActiveNoLives->GetComponentInChildren<AddLiveButton>());
+          break;
+        case Video:
+          engine::GameObject::Create("VideoHolder")->AddComponent<AddLiveButton>()->AddNewLiveRV(true);
+          break;
+        case RefillInTheLevel: {
+          GameMenuManager* level = GameMenuManager::Instance();
+          level->ShowQuitEGP();
+          ASSERT_TRUE(level->ActiveEGP);
+          level->ActiveEGP->GetComponent<EGP>()->ReFillLives();
+          break;
+        }
+      }
+      StepSeconds(0.3);  // the lives are still flying
+    });
+    ASSERT_GE(disks.size(), 2u);
+    for (size_t i = 0; i < disks.size(); ++i) {
+      SCOPED_TRACE("killed after write " + std::to_string(i));
+      RestartOn(*disks[i]);
+      const int lives = LivesButton::StoredLives(), coins = economy->GetCoins();
+      EXPECT_FALSE(coins < 500 && lives < row.livesAfter) << coins << " coins, " << lives << " lives: paid, not given";
+      if (i + 1 == disks.size()) {
+        EXPECT_EQ(lives, row.livesAfter);
+        EXPECT_EQ(coins, row.coinsAfter);
+      }
+    }
+  }
+}
+
+// The countdown while the menu stays open and the device clock jumps (the game in the background,
+// or the player moving the clock); the count is saved and read back after a restart.
+TEST_F(LivesTest, TheCountdownFollowsTheClockMovedWhileTheMenuIsOpen) {
+  struct Row {
+    const char* what;
+    int stored;
+    double dueInMinutes;
+    double clockMinutes;  // the jump, either way
+    int lives;
+    const char* stats;    // prefix
+  } rows[] = {
+      {"five minutes on", 1, 10, 5, 1, "4:5"},
+      {"past the due time: its life", 1, 10, 11, 2, "30:00"},
+      {"75 minutes on: the due life and two whole periods after it", 1, 10, 75, 4, "30:00"},
+      {"a day on: full", 1, 10, 24 * 60, 5, "Full"},
+      {"two hours back: the period restarts, no life", 1, 10, -120, 1, "30:00"},
+      {"a minute back inside the period: no life", 1, 10, -1, 1, "10:"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    StoreLivesDue(row.stored, TimeSpan::FromMinutes(row.dueInMinutes));
+    OpenMenu();
+    StepSeconds(0.5);
+    if (row.clockMinutes > 0) {
+      Pass(row.clockMinutes);
+    } else {
+      ClockBack(-row.clockMinutes);
+    }
+    EXPECT_EQ(lives().Lives, row.lives);
+    EXPECT_EQ(Stats().substr(0, std::string(row.stats).size()), row.stats) << Stats();
+    std::unique_ptr<TempDir> killed = CopyOfData();
+    RestartOn(*killed);
+    EXPECT_EQ(LivesButton::StoredLives(), row.lives) << "on disk";
+  }
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ class MenuFixture : public EngineTest {
     engine::Prefs::SetInt(LivesButton::kFirstRunLives, 1);
     engine::Prefs::SetString(LivesButton::kSysString,
                              engine::PrefDate::ToText(engine::DeviceClock::Now() + engine::TimeSpan::FromMinutes(30)));
+    engine::Prefs::Save();  // that run left them on disk
   }
   // Runs flow and keeps the data folder as a kill at each saved step of the grant journal would
   // leave it (what the preference store has not saved is not on disk).

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Text.h"
@@ -128,7 +129,9 @@ TEST_F(PreGameTest, SelectionBuyingAndPlay) {
   EXPECT_TRUE(Shown(s.buyBoosters[1]));
   EXPECT_FALSE(Shown(s.Selected_Poupup));
   economy->SetCoinsNoTrack(1500 - economy->GetCoins());
+  engine::Log::Clear();
   s.BuyBooster(1);
+  EXPECT_EQ(engine::Log::Count("EconomyData saved to NakamaStorage"), 1) << "the coins and the boosters in one write";
   EXPECT_EQ(economy->GetCoins(), 500);
   EXPECT_EQ(PreGameSelecter::Stock(1), 3);
   EXPECT_TRUE(Shown(s.Selected_Poupup));

@@ -87,7 +87,9 @@ TEST_F(RewardModelTest, EachKindIsCreditedToItsOnePlace) {
   EXPECT_EQ(GrantJournal::PendingCount(), 0);
   // What went to the records is on disk: a restart reads it back.
   const int coins = economy->GetCoins(), skipIts = game().SkipIt;
+  const engine::DateTime now = engine::DeviceClock::UtcNow();
   Restart();
+  engine::DeviceClock::SetVirtual(now);  // the device clock goes on across the restart
   StartServices();
   EXPECT_EQ(economy->GetCoins(), coins);
   EXPECT_EQ(game().SkipIt, skipIts);

@@ -18,6 +18,7 @@
 #include "data/TimeManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/time/DeviceClock.h"
 #include "engine/core/Scenes.h"
 #include "engine/sdk/FakeLiveOpsSdk.h"
 #include "engine/sdk/FakePublisherSdk.h"
@@ -84,11 +85,19 @@ class ShopFixture : public EngineTest {
   // The game is killed: the data folder is what it was at `snapshot`, the store keeps what it
   // had not been told; then the game starts again.
   void KillAndRestart(const std::filesystem::path& snapshot, std::vector<engine::FakePublisherSdk::Transaction> store) {
+    const engine::DateTime now = engine::DeviceClock::UtcNow();
     RestartWith([&](const std::string&) {
       std::filesystem::remove_all(dataDir().path());
       std::filesystem::copy(snapshot, dataDir().path(), std::filesystem::copy_options::recursive);
     });
+    engine::DeviceClock::SetVirtual(now);  // the device's clock goes on across a restart
     Boot(std::move(store));
+  }
+  // A restart on a device whose clock goes on: timed items granted before it still run.
+  void Restart() {
+    const engine::DateTime now = engine::DeviceClock::UtcNow();
+    EngineTest::Restart();
+    engine::DeviceClock::SetVirtual(now);
   }
   // A copy of the data folder as a crash now would leave it.
   std::filesystem::path Snapshot(const std::string& name) {

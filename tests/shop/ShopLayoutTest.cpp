@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ShopFixture.h"
+#include "engine/core/Log.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
@@ -140,7 +141,9 @@ TEST_F(ShopLayoutTest, WithoutStorePurchasesCoinsBuyBoosterPacks) {
   EXPECT_FALSE(engine::Objects::Find(ShopScreen::kExpandButton));
   economy->SetCoinsNoTrack(600);
   BuyFunction* buy = engine::Objects::FindObjectOfType<BuyFunction>();
+  engine::Log::Clear();
   buy->ChinaPack1();
+  EXPECT_EQ(engine::Log::Count("EconomyData saved to NakamaStorage"), 1) << "the coins and the pack in one write";
   EXPECT_EQ(economy->GetCoins(), 100);
   EXPECT_EQ(economy->GetBoom(), 6);
   EXPECT_EQ(economy->GetRocket(), 6);
