@@ -19,10 +19,10 @@ int RunAutoplay(const AppArgs& args, const std::string& dataFolder) {
     SagaAutoplay::Result saga = SagaAutoplay::Play(app, *args.levels, [](const AutoplayReport& report) {
       std::printf("%s\n", report.ToJson().c_str());
       std::fflush(stdout);
-    }, args.buy);
+    }, {.buy = args.buy, .waitForLives = true});
     app.Quit();
-    std::fprintf(stderr, "orbilune: %d plays, %d won, in %.0f ms%s\n", saga.plays, saga.wins, saga.wallMs,
-                 saga.outOfLives ? "; no life left to play on" : saga.refused ? "; a level could not be played" : "");
+    std::fprintf(stderr, "orbilune: %d plays, %d won, in %.0f ms, %d lives waited for%s\n", saga.plays, saga.wins,
+                 saga.wallMs, saga.livesWaitedFor, saga.refused ? "; a level could not be played" : "");
     return saga.timedOut || saga.refused ? 1 : 0;
   }
   AutoplayReport report = AutoplayBot::Play(app, args.level.value_or(1));

@@ -15,6 +15,8 @@
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/UIEvents.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/TimeSpan.h"
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
@@ -104,8 +106,13 @@ bool OutOfLives() {
 }  // namespace
 
 SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
+                                        const std::function<void(const AutoplayReport&)>& onPlay) {
+  return Play(app, plays, onPlay, Options{});
+}
+
+SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
                                         const std::function<void(const AutoplayReport&)>& onPlay,
-                                        const std::string& buy) {
+                                        const Options& options) {
   auto wallStart = std::chrono::steady_clock::now();
   Result result;
   GameScenes::Register();
@@ -115,6 +122,7 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
   double playStartTime = engine::Time::timeAsDouble();
   double menuSince = -1;
   bool pressedPlay = false;
+  const std::string& buy = options.buy;
   bool bought = buy.empty();  // this play's purchase is made
   auto playWall = wallStart;
   engine::Ref<AutoplayBot> bot;
@@ -152,9 +160,17 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
         continue;
       }
       if (!pressedPlay && engine::Time::timeAsDouble() - menuSince >= kMenuPause && OutOfLives()) {
-        engine::Log::Warning("[Saga] no life left after " + std::to_string(result.plays) + " plays");
-        result.outOfLives = true;
-        break;
+        if (!options.waitForLives) {
+          engine::Log::Warning("[Saga] no life left after " + std::to_string(result.plays) + " plays");
+          result.outOfLives = true;
+          break;
+        }
+        // A player puts the phone down until a life has come back: the device clock moves on by
+        // one refill period, and the lives countdown brings it on its next step.
+        engine::DeviceClock::SetVirtual(engine::DeviceClock::UtcNow() + engine::TimeSpan::FromMinutes(LivesButton::kRefillMinutes));
+        ++result.livesWaitedFor;
+        menuSince = engine::Time::timeAsDouble();
+        continue;
       }
       if (!pressedPlay && !bought && engine::Time::timeAsDouble() - menuSince >= kMenuPause) {
         bought = true;

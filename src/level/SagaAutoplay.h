@@ -26,12 +26,17 @@ class SagaAutoplay {
     int wins = 0;
     bool timedOut = false;
     bool outOfLives = false;  // the menu had no life left to play with
+    int livesWaitedFor = 0;   // lives the bot waited for, with none left
     bool refused = false;     // a level could not be played: the saga cannot go on
     double wallMs = 0;
   };
+  struct Options {
+    std::string buy;            // a store product's short name the bot buys before each play
+    bool waitForLives = false;  // with no life left, wait for the next one instead of stopping
+  };
   // Starts the game at the first scene and makes `plays` plays; onPlay gets each play's report
-  // once the level is decided. With `buy` (a store product's short name) the bot buys it in the
-  // menu before each play.
+  // once the level is decided.
   static Result Play(engine::App& app, int plays, const std::function<void(const AutoplayReport&)>& onPlay,
-                     const std::string& buy = {});
+                     const Options& options);
+  static Result Play(engine::App& app, int plays, const std::function<void(const AutoplayReport&)>& onPlay);
 };
