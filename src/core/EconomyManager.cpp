@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/ElevatixManager.h"
+#include "core/QuestReports.h"
 #include "core/TrackingManager.h"
 #include "core/TransactionType.h"
 #include "data/ABTestManager.h"
@@ -18,7 +19,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
-#include "events/pass/QuestsUtils.h"
 
 using Game::Scripts::Data::EconomyData;
 
@@ -78,7 +78,7 @@ int EconomyManager::Change(const Counter& counter, int value, const Trade* trade
   }
   if (trade) Report(counter.item, counter.itemType, value, *trade, balance);
   if (value < 0 && counter.field == kCoins.field && ABTestManager::QuestsConfig.DailyQuests) {
-    QuestsUtils::AddDailyQuestValue(kDailyQuestCoinsSpent, -value);
+    QuestReports::AddDailyQuestValue(kDailyQuestCoinsSpent, -value);
   }
   ElevatixManager* liveOps = ElevatixManager::Instance();
   if (liveOps && liveOps->enabled) liveOps->TrackBalanceUpdate(counter.liveOpsItem, balance);

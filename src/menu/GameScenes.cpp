@@ -9,6 +9,7 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
+#include "events/pass/QuestsUtils.h"
 #include "level/LevelScene.h"
 #include "menu/BlackoutFader.h"
 #include "menu/MenuScene.h"
@@ -27,6 +28,7 @@ void Stretch(engine::GameObject* go) {
 }  // namespace
 
 void GameScenes::Register() {
+  QuestsUtils::ListenToReports();
   engine::Scenes::Register(kFirstScene, SplashScene::Build);
   engine::Scenes::Register(kMenuScene, MenuScene::Build);
   engine::Scenes::Register(kLevelScene, BuildLevelScene);

@@ -71,7 +71,14 @@ void SplashScene::Build() {
   KeptService<TrustedTime>("TrustedTime");
   Service<NakamaManager>("NakamaManager");
   Service<DataManager>("DataManager");
-  Service<ABTestManager>("ABTestManager")->_SC = splash;
+  auto* startUp = Service<ABTestManager>("ABTestManager");
+  startUp->_SC = splash;
+  startUp->StartNotifications = [] {
+    if (NotificationsManager* notifications = NotificationsManager::Instance()) notifications->Initialize();
+  };
+  startUp->ReadPlayerProfile = [] {
+    if (PlayerInfo* profile = PlayerInfo::Instance()) profile->GetPlayerData();
+  };
   Service<TimeManager>("TimeManager");
   Service<EconomyManager>("EconomyManager");
   Service<TrackingManager>("TrackingManager");

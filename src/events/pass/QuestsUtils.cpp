@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/QuestReports.h"
 #include "engine/storage/Prefs.h"
 
 namespace {
@@ -34,3 +35,5 @@ void QuestsUtils::AddWeeklyQuestValue(int id, int value) {
 int QuestsUtils::GetWeeklyQuestValue(int id) { return engine::Prefs::GetInt(WeeklyKey(id), 0); }
 
 void QuestsUtils::ResetWeeklyQuest(int id) { engine::Prefs::SetInt(WeeklyKey(id), 0); }
+
+void QuestsUtils::ListenToReports() { QuestReports::AddDailyQuestValue = &QuestsUtils::AddDailyQuestValue; }

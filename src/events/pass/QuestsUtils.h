@@ -14,4 +14,7 @@ class QuestsUtils {
   static int GetWeeklyQuestValue(int id);
   // Writes the counter 0, whatever the list.
   static void ResetWeeklyQuest(int id);
+
+  // Points the reports of the floors below (the ledger, the records) at these counters.
+  static void ListenToReports();
 };
