@@ -11,6 +11,7 @@
 #include "engine/present/ui/Text.h"
 #include "events/pass/QuestsUtils.h"
 #include "level/LevelScene.h"
+#include "level/LevelSessionReport.h"
 #include "menu/BlackoutFader.h"
 #include "menu/MenuScene.h"
 #include "menu/SplashScene.h"
@@ -29,6 +30,7 @@ void Stretch(engine::GameObject* go) {
 
 void GameScenes::Register() {
   QuestsUtils::ListenToReports();
+  LevelSessionReport::Listen();
   engine::Scenes::Register(kFirstScene, SplashScene::Build);
   engine::Scenes::Register(kMenuScene, MenuScene::Build);
   engine::Scenes::Register(kLevelScene, BuildLevelScene);
