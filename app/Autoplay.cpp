@@ -8,7 +8,7 @@
 #include "engine/core/QuitSignals.h"
 #include "engine/util/Random.h"
 #include "level/AutoplayBot.h"
-#include "level/SagaAutoplay.h"
+#include "menu/SagaAutoplay.h"
 
 int RunAutoplay(const AppArgs& args, const std::string& dataFolder) {
   // Only the report goes to the standard output; the log stays quiet below warnings.

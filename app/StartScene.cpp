@@ -3,8 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "menu/GameScenes.h"
+#include "shop/InLevelShop.h"
 
-void StartScene::RegisterScenes() { GameScenes::Register(); }
+void StartScene::RegisterScenes() {
+  GameScenes::Register();
+  InLevelShop::Listen();
+}
 
 std::string StartScene::Pick(std::optional<int> level) {
   if (!level) return kFirstScene;

@@ -10,7 +10,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/util/Random.h"
-#include "level/SagaAutoplay.h"
+#include "menu/SagaAutoplay.h"
 
 namespace {
 

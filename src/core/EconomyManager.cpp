@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/ElevatixManager.h"
+#include "core/QuestReports.h"
 #include "core/TrackingManager.h"
 #include "core/TransactionType.h"
 #include "data/ABTestManager.h"
@@ -17,7 +18,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
-#include "events/pass/QuestsUtils.h"
 
 using Game::Scripts::Data::EconomyData;
 
@@ -77,7 +77,7 @@ int EconomyManager::Change(const Counter& counter, int value, const Trade* trade
   }
   if (trade) Report(counter.item, counter.itemType, value, *trade, balance);
   if (value < 0 && counter.field == kCoins.field && ABTestManager::QuestsConfig.DailyQuests) {
-    QuestsUtils::AddDailyQuestValue(kDailyQuestCoinsSpent, -value);
+    QuestReports::AddDailyQuestValue(kDailyQuestCoinsSpent, -value);
   }
   ElevatixManager* liveOps = ElevatixManager::Instance();
   if (liveOps && liveOps->enabled) liveOps->TrackBalanceUpdate(counter.liveOpsItem, balance);

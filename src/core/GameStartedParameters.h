@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "level/LevelMode.h"
+#include "core/LevelMode.h"
 
 // Analytics record of a level start, handed to the publisher SDK. Unset optionals are left out.
 struct GameStartedParameters {

@@ -18,10 +18,6 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
 #include "engine/util/Json.h"
-#include "level/CreatRandomLevel.h"
-#include "level/GameMenuManager.h"
-#include "level/LevelGoal.h"
-#include "level/Powerups.h"
 
 using Game::Scripts::Data::EconomyData;
 using Game::Scripts::Data::GameData;
@@ -50,8 +46,6 @@ std::string LevelContainer() {
   }
   return std::to_string(DotsLevel());
 }
-
-int BallGoals(const LevelData& d) { return d.Any_Balls + d.r_Balls + d.g_Balls + d.b_Balls + d.y_Balls + d.p_Balls; }
 
 // The balances and lives that the level-end reports carry, in their order.
 void PutBalances(Props& props, bool won) {
@@ -104,18 +98,18 @@ std::pair<std::string, std::string> TrackingManager::GetLevel() const {
 }
 
 void TrackingManager::TrackLevelStart(int levelNumber, int additionalMovesGranted) {
-  LevelGoal* goal = LevelGoal::Instance();
-  CreatRandomLevel* mode = CreatRandomLevel::Instance();
+  LevelSessionFacts session = levelSession();
+  const std::optional<LevelSessionFacts::Goal>& goal = session.goal;
   GameStartedParameters p;
   p.level = std::to_string(levelNumber);
   p.levelContainer = LevelContainer();
   p.ordinal = levelNumber;
   p.loop = 0;
   p.levelDefinitionID = std::to_string(DotsLevel());
-  p.levelMoves = goal ? goal->levelData.moves : 0;
+  p.levelMoves = goal ? goal->moves : 0;
   p.additionalMovesGranted = additionalMovesGranted;
-  p.numberOfObjectives = static_cast<float>(goal ? BallGoals(goal->levelData) : 0);
-  p.gameMode = mode ? mode->levelMode : LevelMode::Normal;
+  p.numberOfObjectives = static_cast<float>(goal ? goal->ballGoals : 0);
+  p.gameMode = session.mode.value_or(LevelMode::Normal);
   p.eventProperties = {{"sfx", engine::Prefs::GetFloat("SOUNDS_VOLUME", 0.f)},
                        {"music", engine::Prefs::GetFloat("MUSIC_VOLUME", 0.f)},
                        {"color_blind", engine::Prefs::GetInt("COLORBLIND_ON", 0)},
@@ -126,11 +120,12 @@ void TrackingManager::TrackLevelStart(int levelNumber, int additionalMovesGrante
 void TrackingManager::TrackLevelFinish(int levelNumber, bool didWon, int /*nbStars*/) {
   // A report must never break the end of a level.
   try {
-    GameMenuManager* menu = GameMenuManager::Instance();
+    LevelSessionFacts session = levelSession();
+    const std::optional<LevelSessionFacts::Menu>& menu = session.menu;
     if (!menu) return;
-    Powerups* powerups = Powerups::Instance();
-    LevelGoal* goal = LevelGoal::Instance();
-    if (powerups && goal) {
+    const std::optional<int>& coinsUsed = session.coinsUsed;
+    const std::optional<LevelSessionFacts::Goal>& goal = session.goal;
+    if (coinsUsed && goal) {
       GameFinishedParameters p;
       p.level = std::to_string(levelNumber);
       p.levelContainer = LevelContainer();
@@ -138,19 +133,19 @@ void TrackingManager::TrackLevelFinish(int levelNumber, bool didWon, int /*nbSta
       p.levelDefinitionID = std::to_string(DotsLevel());
       p.gameEndReason = didWon ? GameEndReasonType::Other : GameEndReasonType::OutOfMoves;
       p.movesUsed = goal->movesUsed;
-      p.movesLeft = std::max(goal->levelData.moves, 0);
-      p.objectivesLeft = BallGoals(goal->levelData);
-      p.hardCurrencyUsed = static_cast<float>(powerups->coinsUsed);
-      p.egpsUsed = menu->EGPUsed;
+      p.movesLeft = std::max(goal->moves, 0);
+      p.objectivesLeft = goal->ballGoals;
+      p.hardCurrencyUsed = static_cast<float>(*coinsUsed);
+      p.egpsUsed = menu->egpsUsed;
       p.egpsRvUsed = menu->egpsRvUsed;
-      p.nbInGameBoostersUsed = goal->boosters_used;
-      p.eventContextProperties = {{"nb_bombs_used", goal->bombs_used},
-                                  {"nb_rockets_used", goal->rockets_used},
-                                  {"nb_shuffles_used", goal->shuffles_used},
+      p.nbInGameBoostersUsed = goal->boostersUsed;
+      p.eventContextProperties = {{"nb_bombs_used", goal->bombsUsed},
+                                  {"nb_rockets_used", goal->rocketsUsed},
+                                  {"nb_shuffles_used", goal->shufflesUsed},
                                   {"level", levelNumber}};
       PutBalances(p.eventContextProperties, didWon);
       Nimbrel::OnGameFinished(p);
-    } else if (powerups) {
+    } else if (coinsUsed) {
       engine::Log::Warning("[Tracking] level finish without a LevelGoal; record skipped");
     }
     TrackLevelAdjustEvent(levelNumber, didWon);

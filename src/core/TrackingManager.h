@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/CurrencyUsed.h"
 #include "core/GameItemType.h"
 #include "core/ItemType.h"
+#include "core/LevelSessionFacts.h"
 #include "core/NimbrelInitCallbackResult.h"
 #include "core/PlacementType.h"
 #include "core/SingletonMB.h"
@@ -45,6 +47,10 @@ class TrackingManager : public SingletonMB<TrackingManager> {
   // Attribution event tokens: one per milestone level, and the player-quality one.
   std::map<int, std::string> milestoneTokens;
   std::string playerQualityToken;
+
+  // The level session's managers as the level reports read them; the level session points this
+  // at itself (LevelSessionReport) when the scenes are registered. Nothing without it.
+  static inline std::function<LevelSessionFacts()> levelSession = [] { return LevelSessionFacts{}; };
 
   void TrackLevelStart(int levelNumber, int additionalMovesGranted);
   void TrackLevelFinish(int levelNumber, bool didWon, int nbStars);

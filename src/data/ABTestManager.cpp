@@ -19,9 +19,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/DeviceClock.h"
-#include "menu/NotificationsManager.h"
-#include "menu/SplashSceneMaster.h"
-#include "meta/PlayerInfo.h"
 
 using engine::Log;
 using engine::Prefs;
@@ -70,14 +67,14 @@ void ABTestManager::OnLoadingFinished() {
   FetchRemoteConfigs();
   Invoke("UpdateFSAndroid", kAdPacingDelay, [this] { UpdateFSAndroid(); });
   if (PlaneModeController* gate = PlaneModeController::Instance()) gate->OnNimbrelInitFinished();
-  if (NotificationsManager* notifications = NotificationsManager::Instance()) notifications->Initialize();
+  StartNotifications();
   if (TrackingManager* tracking = TrackingManager::Instance()) tracking->LoadTrackPlayerQuality();
   GrantFirstLaunchCoins();
   if (GlobalConfig.OldControl) DotsConfig.MaxLevels = kOldControlMaxLevels;
   GlobalConfig.LessVibrate = true;
   if (ElevatixManager* elevatix = ElevatixManager::Instance()) elevatix->Login();
   if (LevelVariations.HardLessMovesReachedMaxV2) LevelVariations.HardLessMovesStartV2 = DotsConfig.MaxLevels;
-  if (PlayerInfo* profile = PlayerInfo::Instance()) profile->GetPlayerData();
+  ReadPlayerProfile();
   if (!_SC) {
     Log::Error("[ABTest] no first-scene controller; the menu cannot be opened");
     return;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/SingletonMB.h"
+#include "data/FirstSceneController.h"
 #include "data/config/AdFrequencyConfigurationAndroid.h"
 #include "data/config/AdventureDealsConfig.h"
 #include "data/config/AvatarCustomizationConfig.h"
@@ -40,8 +42,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
-class SplashSceneMaster;
-
 // The global configuration objects, one per class, created with their built-in defaults; all code
 // reads them directly. The start-up replaces each one the remote configuration delivers (see
 // ConfigRegistry for the fetch order) and then adjusts a few fields.
@@ -60,7 +60,11 @@ class ABTestManager : public SingletonMB<ABTestManager> {
   static constexpr int32_t kOldControlMaxLevels = 985;
   static constexpr double kAdPacingDelay = 0.1;
 
-  engine::Ref<SplashSceneMaster> _SC;  // the first scene's controller
+  engine::Ref<FirstSceneController> _SC;  // the first scene's controller
+  // The start-up's steps on the floors above the records, pointed at the real services by the
+  // first scene's builder.
+  std::function<void()> StartNotifications = [] {};
+  std::function<void()> ReadPlayerProfile = [] {};
   std::string Version;                 // the application's version
   int32_t MemorySize = 0;              // graphics memory in megabytes; nothing reads it
   bool IsCalvettaReady = false;        // the SDK has reported the end of its start-up

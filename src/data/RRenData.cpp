@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/QuestReports.h"
 #include "data/ABTestManager.h"
 #include "data/RecordServices.h"
-#include "events/pass/QuestsUtils.h"
 #include "engine/time/DeviceClock.h"
 
 namespace Game::Scripts::Data {
@@ -42,7 +42,7 @@ void RRenData::Merge(const BaseData& other) {
 void RRenData::AddPaint(int PaintToAdd, bool both) {
   if (PaintToAdd > 0) {
     if (ABTestManager::QuestsConfig.WeeklyQuests) RecordServices::AddWeeklyQuestValue(14, PaintToAdd);
-    if (ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(24, PaintToAdd);
+    if (ABTestManager::QuestsConfig.DailyQuests) QuestReports::AddDailyQuestValue(24, PaintToAdd);
   }
   bool themed2 = ABTestManager::RRenConfigs.Themed2;
   if (themed2 && InThemePeriod_2 && ThemedRoomActive_2 && !ThemedRoomDone_2) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelMode.h"
 #include "core/SingletonMB.h"
-#include "level/LevelMode.h"
 
 // Answers whether a saga level is hard or super hard and keeps the mode and the main-track
 // number of the level being played. Lives for the whole run.

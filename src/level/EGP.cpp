@@ -6,6 +6,7 @@
 #include "core/ElevatixManager.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
+#include "core/NumberText.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -29,7 +30,6 @@
 #include "menu/AdsGameManager.h"
 #include "menu/BlackoutFader.h"
 #include "menu/LivesButton.h"
-#include "shop/ShopItemsValues.h"
 
 using engine::Prefs;
 
@@ -251,7 +251,7 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
 
   // The lives refill offer of a retry without lives.
   engine::GameObject* refill = LevelPanel::Make(root, "RefillLivesPopup", "No lives left");
-  LevelPanel::AddLine(refill, "Text", "Refill your lives for " + ShopItemsValues::N0(ABTestManager::EconomyConfig.Lives) +
+  LevelPanel::AddLine(refill, "Text", "Refill your lives for " + NumberText::N0(ABTestManager::EconomyConfig.Lives) +
                                           " coins", 100, 48);
   LevelPanel::AddButton(refill, kRefillButton, "Refill", -100, [self] {
     if (self) self->ReFillLives();
@@ -284,7 +284,7 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
 
 void EGP::RefreshCoins() {
   EconomyManager* economy = EconomyManager::Instance();
-  if (coinsText) coinsText->SetText(ShopItemsValues::N0(economy ? economy->GetCoins() : 0));
+  if (coinsText) coinsText->SetText(NumberText::N0(economy ? economy->GetCoins() : 0));
 }
 
 void EGP::SetMoves(int moves) {
@@ -323,7 +323,7 @@ void EGP::UpdateValues(int stageEGP) {
       });
   hurryCall_ = engine::Scheduler::After(kBannerTime + kHurryDelay, [this] { FasterOFM(); }, this, {.name = "FasterOFM"});
 
-  const std::string price = ShopItemsValues::N0(Price(stageEGP));
+  const std::string price = NumberText::N0(Price(stageEGP));
   for (auto& text : PlayButtonText) {
     if (text) text->SetText(price + " coins");
   }

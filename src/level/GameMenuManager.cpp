@@ -29,8 +29,6 @@
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
 #include "menu/SettingsPanel.h"
-#include "shop/ShopManager.h"
-#include "shop/ShopScreen.h"
 
 using engine::Prefs;
 
@@ -101,22 +99,19 @@ void GameMenuManager::ShowShop(bool value) {
   rect->SetAnchors({0, 0}, {1, 1});
   rect->SetOffsetMin({0, 200});
   rect->SetOffsetMax({0, -120});
-  ShopScreen::Build(area, true);
+  shopHooks.build(area);
   MenuWidgets::Button(kCloseShopButton, panel, "Close", {0, -860}, MenuStyle::spacing.button, MenuStyle::palette.red,
                       [this] { HideShop(); }, MenuStyle::spacing.labelFont);
   ActiveShop = panel;
   isOpenUI = true;
-  if (ShopManager* shop = ShopManager::Instance()) {
-    shop->TrackShopOpenedEvent(true);
-    shop->ShopOpenedFunnelEvent(true);
-  }
+  shopHooks.opened();
 }
 
 void GameMenuManager::HideShop() {
   if (!ActiveShop) return;
   DestroyHeld(ActiveShop);
   isOpenUI = false;
-  if (ShopManager* shop = ShopManager::Instance()) shop->ShopClosedFunnelEvent(true);
+  shopHooks.closed();
 }
 
 EGP* GameMenuManager::NewEGP() {

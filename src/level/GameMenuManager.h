@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/SingletonMB.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -12,6 +14,15 @@ class Text;
 class BlackoutFader;
 class EGP;
 class LeaguesManager;
+
+// What the level's menu asks of the in-level coin shop (GameMenuManager::shopHooks).
+struct InLevelShopHooks {
+  std::function<void(engine::GameObject* area)> build = [](engine::GameObject*) {};
+  std::function<void()> opened = [] {};
+  std::function<void()> closed = [] {};
+  // A purchase in the shop that the continue offer opened goes on with this.
+  std::function<void(engine::Callback<> resume)> resumeAfterPurchase = [](engine::Callback<>) {};
+};
 
 // The level scene's menus: the settings overlay, the end-of-game pop-up (continue offer, quit
 // and failure views), the level-won screen, floating labels, and the ways back to a level or to
@@ -60,6 +71,10 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
 
   void ShowSettings();
   void HidSettings();
+  // The in-level coin shop comes from the shop, a floor above the level session, which points
+  // these at itself when the scenes are registered (InLevelShop). Without it the panel is bare.
+  static inline InLevelShopHooks shopHooks;
+
   void ShowShop(bool value);
   void HideShop();
   void ShowQuitEGP();

@@ -41,7 +41,6 @@
 #include "board/GameBoardLayers.h"
 #include "core/Localization.h"
 #include "menu/AdsGameManager.h"
-#include "shop/ShopManager.h"
 
 using engine::Prefs;
 using Game::Scripts::Data::GameData;
@@ -248,9 +247,7 @@ void GameStateManager::AddMoviesCoins() {
   if (!economy || coins < price) {
     if (menu) menu->AddLabelError(Localization::GetTranslation("Need_coins"));
     OnExtraMoves = true;
-    if (ShopManager* shop = ShopManager::Instance()) {
-      shop->LookForExtraMove = engine::Callback<>::Method(this, &GameStateManager::LookForExtraMove);
-    }
+    GameMenuManager::shopHooks.resumeAfterPurchase(engine::Callback<>::Method(this, &GameStateManager::LookForExtraMove));
     if (menu) menu->ShowShop(true);
     return;
   }

@@ -9,7 +9,6 @@
 
 #include "board/ContainerGrid.h"
 #include "board/GameBoardManager.h"
-#include "core/CustomLevelLoader.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -24,6 +23,7 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/util/Random.h"
 #include "level/CreatRandomLevel.h"
+#include "level/CustomLevelLoader.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelLoader.h"
 

@@ -1,6 +1,5 @@
 #include "menu/BlackoutFader.h"
 
-#include "core/CustomLevelLoader.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -12,6 +11,7 @@
 #include "engine/present/tween/Tweens.h"
 #include "engine/present/ui/Image.h"
 #include "engine/storage/Prefs.h"
+#include "level/CustomLevelLoader.h"
 #include "level/GameMenuManager.h"
 #include "menu/MenuManager.h"
 

@@ -9,7 +9,9 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
+#include "events/pass/QuestsUtils.h"
 #include "level/LevelScene.h"
+#include "level/LevelSessionReport.h"
 #include "menu/BlackoutFader.h"
 #include "menu/MenuScene.h"
 #include "menu/SplashScene.h"
@@ -27,6 +29,8 @@ void Stretch(engine::GameObject* go) {
 }  // namespace
 
 void GameScenes::Register() {
+  QuestsUtils::ListenToReports();
+  LevelSessionReport::Listen();
   engine::Scenes::Register(kFirstScene, SplashScene::Build);
   engine::Scenes::Register(kMenuScene, MenuScene::Build);
   engine::Scenes::Register(kLevelScene, BuildLevelScene);

@@ -1,6 +1,5 @@
 #include "menu/SplashScene.h"
 
-#include "core/CustomLevelLoader.h"
 #include "core/DebugHack.h"
 #include "core/EconomyManager.h"
 #include "core/ElevatixManager.h"
@@ -22,6 +21,7 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "level/CreatRandomLevel.h"
+#include "level/CustomLevelLoader.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
 #include "menu/NotificationsManager.h"
@@ -71,7 +71,14 @@ void SplashScene::Build() {
   KeptService<TrustedTime>("TrustedTime");
   Service<NakamaManager>("NakamaManager");
   Service<DataManager>("DataManager");
-  Service<ABTestManager>("ABTestManager")->_SC = splash;
+  auto* startUp = Service<ABTestManager>("ABTestManager");
+  startUp->_SC = splash;
+  startUp->StartNotifications = [] {
+    if (NotificationsManager* notifications = NotificationsManager::Instance()) notifications->Initialize();
+  };
+  startUp->ReadPlayerProfile = [] {
+    if (PlayerInfo* profile = PlayerInfo::Instance()) profile->GetPlayerData();
+  };
   Service<TimeManager>("TimeManager");
   Service<EconomyManager>("EconomyManager");
   Service<TrackingManager>("TrackingManager");

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "data/FirstSceneController.h"
 #include "engine/core/Ref.h"
 
 class BlackoutFader;
 
 // The first scene's controller: records the first run and applies the stored forced language
 // when the scene starts; once the start-up has finished it hands over to the menu scene.
-class SplashSceneMaster : public engine::Component {
+class SplashSceneMaster : public FirstSceneController {
  public:
   static constexpr const char* kSplashScene = "SplashScene";
   static constexpr const char* kFirstSpinningWheel = "FirstSpinningWheel";
@@ -20,7 +20,7 @@ class SplashSceneMaster : public engine::Component {
   engine::Ref<BlackoutFader> fader;  // the first scene's fader
 
   // Leaves the first scene for the menu; the last step of the start-up.
-  void ReplaceGameScene();
+  void ReplaceGameScene() override;
 
  protected:
   void Start() override;

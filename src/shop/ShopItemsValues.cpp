@@ -1,7 +1,7 @@
 #include "shop/ShopItemsValues.h"
 
-#include <cstdlib>
 
+#include "core/NumberText.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -25,15 +25,7 @@ void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
 
 }  // namespace
 
-std::string ShopItemsValues::N0(int value) {
-  std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return value < 0 ? "-" + out : out;
-}
+std::string ShopItemsValues::N0(int value) { return NumberText::N0(value); }
 
 void ShopItemsValues::Fill() {
   Label(coinOb, N0(coins), coins >= 1);

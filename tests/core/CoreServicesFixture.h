@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/sdk/FakeLiveOpsSdk.h"
 #include "engine/sdk/FakePublisherSdk.h"
+#include "events/pass/QuestsUtils.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/util/Base64.h"
 #include "support/EngineTest.h"
@@ -29,6 +30,7 @@ class CoreServicesFixture : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ABTestManager::ResetConfigs();
+    QuestsUtils::ListenToReports();
     sdk = engine::PublisherSdk::Install(std::make_unique<engine::FakePublisherSdk>());
     liveOps = engine::LiveOpsSdk::Install(std::make_unique<engine::FakeLiveOpsSdk>());
     engine::GameObject* services = engine::GameObject::Create("Services");

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreServicesFixture.h"
-#include "core/CustomLevelLoader.h"
 #include "core/DebugHack.h"
 #include "core/ScreenDebuger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
+#include "level/CustomLevelLoader.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "level/CreatRandomLevel.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
+#include "level/LevelSessionReport.h"
 #include "level/Powerups.h"
 
 namespace {
@@ -18,6 +19,7 @@ class TrackingManagerTest : public CoreServicesFixture {
  protected:
   // The level scene's managers that the level reports read.
   void OpenLevelScene(bool withMenu = true, bool withPowerups = true) {
+    LevelSessionReport::Listen();
     engine::GameObject* scene = engine::GameObject::Create("Level");
     goal = scene->AddComponent<LevelGoal>();
     mode = scene->AddComponent<CreatRandomLevel>();

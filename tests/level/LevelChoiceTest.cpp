@@ -2,13 +2,13 @@
 
 #include <set>
 
-#include "core/CustomLevelLoader.h"
 #include "core/DebugHack.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/util/Random.h"
+#include "level/CustomLevelLoader.h"
 #include "level/LevelGoal.h"
 #include "SessionFixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Objects.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
-#include "level/SagaAutoplay.h"
+#include "menu/SagaAutoplay.h"
 #include "menu/ChestManager.h"
 #include "menu/Gift_Button.h"
 #include "menu/GrantJournal.h"

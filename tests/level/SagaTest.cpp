@@ -17,7 +17,7 @@
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "level/LevelLoader.h"
-#include "level/SagaAutoplay.h"
+#include "menu/SagaAutoplay.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
 #include "menu/LivesButton.h"

@@ -15,6 +15,7 @@
 #include "engine/present/Assets.h"
 #include "level/CreatRandomLevel.h"
 #include "level/LevelLoader.h"
+#include "level/LevelSessionReport.h"
 #include "support/EngineTest.h"
 
 // An engine with the saved records loaded and the persistent level helper, the configuration
@@ -24,6 +25,7 @@ class SessionFixture : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ABTestManager::ResetConfigs();
+    LevelSessionReport::Listen();
     StartServices();
   }
   void TearDown() override {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CustomLevelLoader.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/present/ui/Image.h"
 #include "engine/storage/Prefs.h"
+#include "level/CustomLevelLoader.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
 #include "menu/MenuManager.h"

@@ -25,6 +25,7 @@
 #include "engine/storage/Prefs.h"
 #include "menu/GameScenes.h"
 #include "menu/GrantJournal.h"
+#include "shop/InLevelShop.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopProductTable.h"
 #include "support/EngineTest.h"
@@ -80,6 +81,7 @@ class ShopFixture : public EngineTest {
     ASSERT_TRUE(app().StepUntil([] { return DataManager::IsInitComplete(); }, 5));
     Nimbrel::Initialize();
     GameScenes::Register();
+    InLevelShop::Listen();
     Step(2);  // the shop takes up what arrived before the records
   }
   // The game is killed: the data folder is what it was at `snapshot`, the store keeps what it

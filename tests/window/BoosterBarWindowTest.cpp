@@ -23,6 +23,7 @@
 #include "level/LevelGoal.h"
 #include "level/Powerups.h"
 #include "menu/GameScenes.h"
+#include "shop/InLevelShop.h"
 
 using namespace engine;
 
@@ -46,6 +47,7 @@ class BoosterBarWindowTest : public WindowTest {
     data->Init();
     ASSERT_TRUE(app().StepUntil([] { return DataManager::IsInitComplete(); }, 5));
     GameScenes::Register();
+    InLevelShop::Listen();
     GameScenes::chosenLevel = 3;
     Scenes::LoadAsync(GameScenes::kLevelScene);
     ASSERT_TRUE(app().StepUntil([] { return GameBoardManager::Instance() && Powerups::Instance(); }, 5));

@@ -16,6 +16,7 @@
 #include "level/LevelGoal.h"
 #include "level/LevelHud.h"
 #include "menu/GameScenes.h"
+#include "shop/InLevelShop.h"
 
 using namespace engine;
 
@@ -29,6 +30,7 @@ class LevelHudTest : public WindowTest {
     ABTestManager::ResetConfigs();
     Random::InitState(4);
     GameScenes::Register();
+    InLevelShop::Listen();
     GameScenes::chosenLevel = 3;
     Scenes::LoadAsync(GameScenes::kLevelScene);
     ASSERT_TRUE(app().StepUntil([] { return GameBoardManager::Instance() && LevelGoal::Instance(); }, 5));

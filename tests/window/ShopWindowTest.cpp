@@ -18,6 +18,7 @@
 #include "shop/AdventureDealsManager.h"
 #include "shop/AdventureDealsUtils.h"
 #include "shop/AdventureDealsWidgets.h"
+#include "shop/InLevelShop.h"
 #include "shop/PiggyBankIndicatorManager.h"
 #include "shop/PiggyBankManager.h"
 #include "shop/ShopManager.h"
@@ -37,6 +38,7 @@ class ShopWindowTest : public MenuFixture {
 
   void SetUp() override {
     MenuFixture::SetUp();
+    InLevelShop::Listen();  // the program does it with the scenes (StartScene)
     for (std::string_view name : ShopScreen::AllRows()) sdk->prices[ShopProductTable::Id(name)] = "$4.99";
     sdk->prices[ShopProductTable::Id("coin200")] = "$1.99";
     sdk->prices[ShopProductTable::Id("piggybank")] = "$4.99";

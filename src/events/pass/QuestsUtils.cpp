@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/QuestReports.h"
 #include "data/RecordServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
@@ -64,9 +65,8 @@ int AddTo(const std::string& key, int value) {
 
 void Notify(int QuestIndex, bool daily) { Listener().Invoke(QuestIndex, daily); }
 
-// The rooms record reports its paint (quest 14) through its services.
-[[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(
-    [] { Game::Scripts::Data::RecordServices::AddWeeklyQuestValue = &QuestsUtils::AddWeeklyQuestValue; });
+// Every start of the game points the reports of the floors below at these counters.
+[[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add([] { QuestsUtils::ListenToReports(); });
 
 }  // namespace
 
@@ -183,3 +183,8 @@ int QuestsUtils::GetCurrentDailyQuestOrder(int QuestIndex) {
 int QuestsUtils::GetDailyQuestValue(int QuestIndex) { return Prefs::GetInt(Key(DAILY_QUEST_PROGRESS, QuestIndex), 0); }
 
 void QuestsUtils::ResetDailyQuest(int QuestIndex) { Prefs::SetInt(Key(DAILY_QUEST_PROGRESS, QuestIndex), 0); }
+
+void QuestsUtils::ListenToReports() {
+  QuestReports::AddDailyQuestValue = &QuestsUtils::AddDailyQuestValue;
+  Game::Scripts::Data::RecordServices::AddWeeklyQuestValue = &QuestsUtils::AddWeeklyQuestValue;
+}

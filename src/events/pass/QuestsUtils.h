@@ -97,4 +97,7 @@ class QuestsUtils {
   static std::string Key(const char* pattern, int index);
   // A stored list: every part between "-" that is a whole number, in order.
   static std::vector<int> ParseList(const std::string& text);
+
+  // Points the reports of the floors below (the ledger, the records) at these counters.
+  static void ListenToReports();
 };

@@ -1,4 +1,4 @@
-#include "core/CustomLevelLoader.h"
+#include "level/CustomLevelLoader.h"
 
 #include "core/DebugHack.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "level/SagaAutoplay.h"
+#include "menu/SagaAutoplay.h"
 
 #include <chrono>
 #include <initializer_list>

@@ -1,0 +1,28 @@
+#include "shop/InLevelShop.h"
+
+#include <utility>
+
+#include "level/GameMenuManager.h"
+#include "shop/ShopManager.h"
+#include "shop/ShopScreen.h"
+
+void InLevelShop::Listen() {
+  GameMenuManager::shopHooks = {
+      .build = [](engine::GameObject* area) { ShopScreen::Build(area, true); },
+      .opened =
+          [] {
+            if (ShopManager* shop = ShopManager::Instance()) {
+              shop->TrackShopOpenedEvent(true);
+              shop->ShopOpenedFunnelEvent(true);
+            }
+          },
+      .closed =
+          [] {
+            if (ShopManager* shop = ShopManager::Instance()) shop->ShopClosedFunnelEvent(true);
+          },
+      .resumeAfterPurchase =
+          [](engine::Callback<> resume) {
+            if (ShopManager* shop = ShopManager::Instance()) shop->LookForExtraMove = std::move(resume);
+          },
+  };
+}
