@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "events/pass/CollectorsPassUtils.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -194,3 +196,20 @@ TEST_F(RewardModelTest, ASingleItemIsReplacedAndStaysReplacedForTheRun) {
 }
 
 }  // namespace
+
+// What the pass manager and panel hand to the reward model.
+TEST(RewardModelTableTest, APassRowBecomesTheRewardModelsRewardAsItStands) {
+  using Model = CollectionRewardItem::CollectionRewardType;
+  CollectionReward chest(CollectorsPassUtils::PremiumTiers()[10]);
+  EXPECT_EQ(chest.Type, CollectionReward::BundleType::Chest);
+  EXPECT_EQ(chest.BundleSkinIndex, 2);
+  ASSERT_TRUE(chest.BundleRewardItems.has_value());
+  EXPECT_EQ(*chest.BundleRewardItems,
+            (std::vector<CollectionRewardItem>{{Model::Coins, 100}, {Model::UnlimitedBombs, 15}}));
+  EXPECT_FALSE(chest.RewardItem.has_value());
+
+  CollectionReward single(CollectorsPassUtils::FreemiumTiers()[7]);
+  EXPECT_FALSE(single.IsBundle());
+  EXPECT_EQ(single.RewardItem, CollectionRewardItem(Model::UnlimitedRockets, 10));
+  EXPECT_FALSE(single.BundleRewardItems.has_value());
+}

@@ -23,6 +23,13 @@ std::string ReadAsset(int n) {
 
 // Sanitizer builds play a sample: every twentieth definition.
 #if defined(__SANITIZE_ADDRESS__)
+#define ORBILUNE_SAMPLED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORBILUNE_SAMPLED 1
+#endif
+#endif
+#ifdef ORBILUNE_SAMPLED
 constexpr int kStride = 20;
 #else
 constexpr int kStride = 1;

@@ -15,8 +15,6 @@
 #include "engine/time/EuropeanDstTimeZone.h"
 #include "engine/time/FixedOffsetTimeZone.h"
 #include "events/pass/CollectorsPassUtils.h"
-#include "menu/CollectionReward.h"
-#include "menu/CollectionRewardItem.h"
 #include "tests/events/pass/StoreFixture.h"
 
 using engine::DateTime;
@@ -289,23 +287,6 @@ TEST_F(CollectorsPassUtilsTest, SpotChecksOfEveryTrack) {
       EXPECT_EQ(reward.IsBundle(), reward.Items.size() > 1);
     }
   }
-}
-
-// What the pass manager and panel hand to the reward model.
-TEST_F(CollectorsPassUtilsTest, ARowBecomesTheRewardModelsRewardAsItStands) {
-  using Model = CollectionRewardItem::CollectionRewardType;
-  CollectionReward chest(Pass::PremiumTiers()[10]);
-  EXPECT_EQ(chest.Type, CollectionReward::BundleType::Chest);
-  EXPECT_EQ(chest.BundleSkinIndex, 2);
-  ASSERT_TRUE(chest.BundleRewardItems.has_value());
-  EXPECT_EQ(*chest.BundleRewardItems,
-            (std::vector<CollectionRewardItem>{{Model::Coins, 100}, {Model::UnlimitedBombs, 15}}));
-  EXPECT_FALSE(chest.RewardItem.has_value());
-
-  CollectionReward single(Pass::FreemiumTiers()[7]);
-  EXPECT_FALSE(single.IsBundle());
-  EXPECT_EQ(single.RewardItem, CollectionRewardItem(Model::UnlimitedRockets, 10));
-  EXPECT_FALSE(single.BundleRewardItems.has_value());
 }
 
 TEST_F(CollectorsPassUtilsTest, AResetZeroesEveryEntry) {
