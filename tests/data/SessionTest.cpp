@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/NakamaLoginState.h"
 #include "data/NakamaManager.h"
 #include "data/NakamaServer.h"
 #include "data/NakamaTimer.h"
@@ -49,7 +50,7 @@ TEST_F(SessionTest, FirstStartLogsTheDeviceInAndStoresTheToken) {
   NakamaManager* manager = StartSession();
   NakamaServer& s = *manager->server;
   EXPECT_TRUE(engine::Guid::IsGuid(s.DeviceId()));
-  EXPECT_TRUE(Log::Contains("[Nakama] Created new device id: " + s.DeviceId()));
+  EXPECT_TRUE(Log::Contains("[Nakama] Created new device id: " + NakamaLoginState::Masked(s.DeviceId())));
   EXPECT_EQ(Prefs::GetString("nakama.login_state"), R"({"DeviceID":")" + s.DeviceId() + R"("})");
   EXPECT_EQ(s.UserId(), "") << "no session yet";
   EXPECT_FALSE(s.IsInitFinished());
@@ -80,7 +81,11 @@ TEST_F(SessionTest, ASecondStartWithAnUnexpiredTokenSendsNoLogin) {
   Settle();
   EXPECT_EQ(server().Count(Route::Authenticate), 1) << "only the first start logged in";
   EXPECT_EQ(manager->server->UserId(), userId);
-  EXPECT_TRUE(Log::Contains("[Nakama] Loaded device id: "));
+  EXPECT_TRUE(Log::Contains("[Nakama] Loaded device id: " + NakamaLoginState::Masked(manager->server->DeviceId())));
+  // The device id logs the device in: like the token, it is never written out whole.
+  for (const engine::LogEntry& e : Log::Entries()) {
+    EXPECT_EQ(e.message.find(manager->server->DeviceId()), std::string::npos) << e.message;
+  }
 }
 
 TEST_F(SessionTest, StoredTokensThatCannotBeUsedLeadToALogin) {
