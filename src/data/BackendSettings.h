@@ -28,6 +28,8 @@ struct NakamaEnvironmentDefinition {
 // Without "environments" every environment type uses the top-level endpoint.
 struct BackendSettings {
   static constexpr std::string_view FileName = "backend.json";
+  // The longest name DNS can resolve; a longer host is refused before any request is made.
+  static constexpr size_t kMaxHostLength = 253;
 
   std::string scheme = "http";
   std::string host = "127.0.0.1";
@@ -46,7 +48,7 @@ struct BackendSettings {
   std::string TimeServerEndpoint() const;
 
   // The settings in force: the ones set by Set, else the file, else the defaults. A file that
-  // cannot be read keeps the defaults with a log line.
+  // cannot be read, or that another user may have written, keeps the defaults with a log line.
   static BackendSettings Current();
   static void Set(BackendSettings settings);
   static void Clear();  // back to the file or the defaults

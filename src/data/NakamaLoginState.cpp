@@ -95,7 +95,7 @@ std::optional<std::string> NakamaLoginState::IdInFile() {
 
 void NakamaLoginState::WriteFile(const std::string& id) {
   if (!HasDataFolder()) return;
-  if (!engine::DataFolder::WriteAllText(FileName, Entry(id))) {
+  if (!engine::DataFolder::WriteAllText(FileName, Entry(id)) && !engine::DataFolder::IsUnwritable()) {
     NakamaLog::LogError("The device id could not be written to " + std::string(FileName));
   }
 }
