@@ -166,7 +166,7 @@ void HttpClient::Send(HttpRequest request, std::function<void(HttpResponse)> onD
 }
 
 void HttpClient::Get(std::string url, std::function<void(HttpResponse)> onDone, double timeoutSeconds) {
-  Get(std::move(url), std::move(onDone), timeoutSeconds, 0);
+  Get(std::move(url), std::move(onDone), timeoutSeconds, kMaxAnswerBytes);
 }
 
 void HttpClient::Get(std::string url, std::function<void(HttpResponse)> onDone, double timeoutSeconds,
