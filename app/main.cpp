@@ -8,6 +8,7 @@
 
 #include "AppArgs.h"
 #include "Autoplay.h"
+#include "DataFolderNotice.h"
 #include "StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Application.h"
@@ -36,7 +37,7 @@ constexpr int kNothingKeptStatus = 3;
 // Set at start when the data folder takes no files.
 bool nothingKept = false;
 
-std::string WindowTitle() { return nothingKept ? "Orbilune - NOTHING IS SAVED: the data folder cannot be written" : "Orbilune"; }
+std::string WindowTitle() { return nothingKept ? std::string("Orbilune - ") + DataFolderNotice::kText : "Orbilune"; }
 
 // Says once why nothing will be kept, and from then on the failed writes are not logged one by one.
 void CheckDataFolder(const std::string& data) {
@@ -62,6 +63,7 @@ void Start(const AppArgs& args) {
   if (args.seed) engine::Random::InitState(*args.seed);
   StartScene::RegisterScenes();
   engine::Scenes::LoadAsync(StartScene::Pick(args.level));
+  if (nothingKept) DataFolderNotice::Show();
 }
 
 // A quit signal ends the run the way the player's quit does; the status tells the caller why.

@@ -15,6 +15,7 @@
 
 #include "engine/core/App.h"
 #include "engine/storage/Prefs.h"
+#include "engine/util/PngReader.h"
 #include "support/BuiltProgram.h"
 #include "support/ClosedPort.h"
 #include "support/SilentPort.h"
@@ -193,25 +194,32 @@ TEST_F(CommandLineTest, AnEmptyDataFolderNameIsRefusedAndNothingIsWritten) {
   EXPECT_TRUE(fs::is_empty(home));
 }
 
-// A data folder that exists but takes no files: the game plays on, says so once, and its exit
-// status tells that nothing was kept. Root writes anywhere, so as root the program runs as
-// "nobody" on a folder of nobody's that even its owner cannot write.
+// A data folder that exists but takes no files: the game plays on, says so once (in the log and
+// on the screen), and its exit status tells that nothing was kept. Root writes anywhere, so as
+// root the program runs as "nobody" on a folder of nobody's that even its owner cannot write.
 TEST_F(CommandLineTest, ADataFolderThatTakesNoFilesIsSaidOnceAndTheStatusTellsIt) {
   constexpr uid_t kNobody = 65534;
-  std::vector<std::string> args = {"--data", Data(), "--headless", "--seconds", "3"};
+  fs::path shots = dir.path() / "shots";
+  fs::create_directories(shots);
+  fs::path shot = shots / "notice.png";
+  std::vector<std::string> asPlayer;
   if (geteuid() == 0) {
     fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    ASSERT_EQ(chown(Data().c_str(), kNobody, kNobody), 0);
-    ASSERT_EQ(chown((data / "backend.json").c_str(), kNobody, kNobody), 0);
-    args.insert(args.begin(), {"--reuid", std::to_string(kNobody), "--regid", std::to_string(kNobody),
-                               "--clear-groups", program.string()});
+    for (const fs::path& p : {data, data / "backend.json", shots}) ASSERT_EQ(chown(p.c_str(), kNobody, kNobody), 0);
+    asPlayer = {"--reuid", std::to_string(kNobody), "--regid", std::to_string(kNobody), "--clear-groups",
+                program.string()};
     program = "/usr/bin/setpriv";
   }
+  auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), asPlayer.begin(), asPlayer.end());
+    return Run(args);
+  };
   fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
-  int status = Run(args);
-  fs::permissions(data, fs::perms::owner_all);
-  EXPECT_EQ(status, 3) << Err();
+  int status = run({"--data", Data(), "--headless", "--seconds", "3"});
   std::string log = Out() + Err();
+  int screenshotStatus = run({"--data", Data(), "--screenshot", shot.string(), "--frames", "60"});
+  fs::permissions(data, fs::perms::owner_all);
+  EXPECT_EQ(status, 3) << log;
   auto count = [&log](const std::string& text) {
     int n = 0;
     for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
@@ -224,7 +232,22 @@ TEST_F(CommandLineTest, ADataFolderThatTakesNoFilesIsSaidOnceAndTheStatusTellsIt
                                "cannot append to"}) {
     EXPECT_EQ(count(repeated), 0) << repeated;
   }
-  EXPECT_TRUE(fs::is_empty(data) || fs::exists(data / "backend.json")) << "nothing was written";
+  std::vector<std::string> entries;
+  for (const fs::directory_entry& e : fs::directory_iterator(data)) entries.push_back(e.path().filename().string());
+  EXPECT_EQ(entries, std::vector<std::string>{"backend.json"}) << "nothing was written";
+
+  // On the screen: a red strip across the top with white words on it.
+  EXPECT_EQ(screenshotStatus, 3) << Err();
+  std::optional<engine::PixelImage> picture = engine::PngReader::Read(shot.string());
+  ASSERT_TRUE(picture);
+  engine::Color corner = picture->At(4, 4);
+  EXPECT_GT(corner.r, 0.6f);
+  EXPECT_LT(corner.g, 0.2f);
+  int white = 0;
+  for (int y = 0; y < picture->height / 20; ++y) {
+    for (int x = 0; x < picture->width; ++x) white += picture->At(x, y).g > 0.9f;
+  }
+  EXPECT_GT(white, 200) << "the words are drawn on the strip";
 }
 
 // The folder's permissions as found at start: the player's own folder that others may read is
