@@ -12,6 +12,8 @@ namespace engine {
 // (the backend's largest, a read of every record, is some tens of KB), low enough that a broken
 // or hostile server cannot make the game hold hundreds of MB.
 inline constexpr size_t kMaxAnswerBytes = 8 * 1024 * 1024;
+// The longest host name DNS can resolve; a request to a longer one fails before it is sent.
+inline constexpr size_t kMaxHostLength = 253;
 
 struct HttpRequest {
   std::string method = "GET";  // GET, POST, PUT, DELETE

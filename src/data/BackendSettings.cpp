@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/storage/DataFolder.h"
 
 namespace {
@@ -81,9 +82,9 @@ std::optional<std::string> BackendSettings::Problem() const {
                      int port) -> std::optional<std::string> {
     if (scheme != "http" && scheme != "https") return what + "scheme \"" + scheme + "\" is neither http nor https";
     if (host.empty()) return what + "host is empty";
-    if (host.size() > kMaxHostLength) {
+    if (host.size() > engine::kMaxHostLength) {
       return what + "host of " + std::to_string(host.size()) + " characters is longer than a DNS name can be (" +
-             std::to_string(kMaxHostLength) + ")";
+             std::to_string(engine::kMaxHostLength) + ")";
     }
     if (host.find_first_of(" /?#@\t\r\n") != std::string::npos) return what + "host \"" + host + "\" is not a host name";
     if (port < 1 || port > 65535) return what + "port " + std::to_string(port) + " is outside 1-65535";

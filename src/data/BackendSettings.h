@@ -28,8 +28,6 @@ struct NakamaEnvironmentDefinition {
 // Without "environments" every environment type uses the top-level endpoint.
 struct BackendSettings {
   static constexpr std::string_view FileName = "backend.json";
-  // The longest name DNS can resolve; a longer host is refused before any request is made.
-  static constexpr size_t kMaxHostLength = 253;
 
   std::string scheme = "http";
   std::string host = "127.0.0.1";

@@ -46,10 +46,11 @@ TEST_F(HttpClientResultTest, EachAnswerCarriesItsResultKind) {
       {server.baseUrl() + "/missing.json", 0, HttpResult::ProtocolError, "ProtocolError"},
       {"http://127.0.0.1:1/a.json", 0, HttpResult::ConnectionError, "ConnectionError"},
       {"not a url", 0, HttpResult::ConnectionError, "ConnectionError"},
+      {"http://" + std::string(20000, 'h') + "/a.json", 0, HttpResult::ConnectionError, "ConnectionError"},
   };
   for (const Case& c : cases) {
     HttpResponse r = GetNow(c.url, c.limit);
-    EXPECT_EQ(r.result, c.result) << c.url << " limit " << c.limit;
+    EXPECT_EQ(r.result, c.result) << c.url.substr(0, 80) << " limit " << c.limit;
     EXPECT_STREQ(HttpClient::ResultName(r.result), c.name);
     if (c.result == HttpResult::Success) {
       EXPECT_EQ(r.body.size(), 100u);
@@ -57,6 +58,8 @@ TEST_F(HttpClientResultTest, EachAnswerCarriesItsResultKind) {
       EXPECT_FALSE(r.ok());
     }
   }
+  EXPECT_EQ(GetNow("http://" + std::string(20000, 'h') + "/a.json").error,
+            "invalid address: a host of 20000 characters is longer than a DNS name can be (253)");
 }
 
 // Answers are taken in up to a cap, whatever the method: a server that answers 50 MB must not
