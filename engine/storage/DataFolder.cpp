@@ -168,7 +168,15 @@ int DataFolder::TightenPrivateFolder(const std::string& absolutePath) {
 }
 
 std::string DataFolder::WriteProblem(const std::string& absolutePath) {
-  fs::path probe = fs::path(absolutePath) / (".write-probe" + std::string(kTempMarker) + std::to_string(::getpid()) + "-0");
+  constexpr std::string_view kProbe = ".write-probe";
+  // A probe of a run killed in the middle of it.
+  std::error_code ec;
+  for (fs::directory_iterator it(absolutePath, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string target;
+    long pid = TempPid(it->path().filename().string(), &target);
+    if (pid > 0 && target == kProbe && !ProcessRuns(pid)) fs::remove(it->path(), ec);
+  }
+  fs::path probe = fs::path(absolutePath) / (std::string(kProbe) + std::string(kTempMarker) + std::to_string(::getpid()) + "-0");
   int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return std::strerror(errno);
   bool written = WriteAll(fd, "probe");

@@ -201,6 +201,7 @@ TEST_F(DataFolderTest, TighteningTakesBackReadingButFollowsNoLinkAndHidesNoWrite
 
 // A folder that takes no files says why; one that does is left as it was.
 TEST_F(DataFolderTest, TheWriteProbeLeavesNothingBehind) {
+  std::ofstream(root / ".write-probe.tmp-999999999-0") << "probe";  // of a run killed while probing
   EXPECT_EQ(DataFolder::WriteProblem(root.string()), "");
   EXPECT_TRUE(fs::is_empty(root));
   EXPECT_NE(DataFolder::WriteProblem((root / "missing").string()), "");
