@@ -217,7 +217,9 @@ TEST_F(CommandLineTest, ADataFolderThatTakesNoFilesIsSaidOnceAndTheStatusTellsIt
   fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
   int status = run({"--data", Data(), "--headless", "--seconds", "3"});
   std::string log = Out() + Err();
+#ifdef ORBILUNE_HAVE_WINDOW
   int screenshotStatus = run({"--data", Data(), "--screenshot", shot.string(), "--frames", "60"});
+#endif
   fs::permissions(data, fs::perms::owner_all);
   EXPECT_EQ(status, 3) << log;
   auto count = [&log](const std::string& text) {
@@ -236,6 +238,7 @@ TEST_F(CommandLineTest, ADataFolderThatTakesNoFilesIsSaidOnceAndTheStatusTellsIt
   for (const fs::directory_entry& e : fs::directory_iterator(data)) entries.push_back(e.path().filename().string());
   EXPECT_EQ(entries, std::vector<std::string>{"backend.json"}) << "nothing was written";
 
+#ifdef ORBILUNE_HAVE_WINDOW
   // On the screen: a red strip across the top with white words on it.
   EXPECT_EQ(screenshotStatus, 3) << Err();
   std::optional<engine::PixelImage> picture = engine::PngReader::Read(shot.string());
@@ -248,6 +251,7 @@ TEST_F(CommandLineTest, ADataFolderThatTakesNoFilesIsSaidOnceAndTheStatusTellsIt
     for (int x = 0; x < picture->width; ++x) white += picture->At(x, y).g > 0.9f;
   }
   EXPECT_GT(white, 200) << "the words are drawn on the strip";
+#endif
 }
 
 // The folder's permissions as found at start: the player's own folder that others may read is
