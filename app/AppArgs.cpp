@@ -90,7 +90,10 @@ std::string AppArgs::Usage() {
          "                     (a short name such as coin200) in the menu\n"
          "  --screenshot FILE  render --frames N frames off screen and write a PNG\n"
          "  --frames N         frames to run before the screenshot (60)\n"
-         "Ctrl+C or SIGTERM quits the game as closing it does (exit status 128 + the signal).\n";
+         "Ctrl+C or SIGTERM quits the game as closing it does (exit status 128 + the signal).\n"
+         "Exit status: 0 done; 1 failed (a data folder that cannot be made, a screenshot not written);\n"
+         "2 a command line that cannot be run; 3 played on a data folder it cannot write, so nothing\n"
+         "was kept.\n";
 }
 
 std::string AppArgs::DefaultDataFolder() {

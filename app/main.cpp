@@ -8,6 +8,7 @@
 
 #include "AppArgs.h"
 #include "Autoplay.h"
+#include "DataFolderNotice.h"
 #include "StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Application.h"
@@ -30,6 +31,28 @@ constexpr int kWindowWidth = 450, kWindowHeight = 800;
 constexpr int kShotWidth = 540, kShotHeight = 960;
 // How long the end of the program waits for web requests still at work (see EndWebRequests).
 constexpr double kWebSettleSeconds = 0.5;
+// The exit status of a run that played on a data folder it could not write: nothing was kept.
+constexpr int kNothingKeptStatus = 3;
+
+// Set at start when the data folder takes no files.
+bool nothingKept = false;
+
+std::string WindowTitle() { return nothingKept ? std::string("Orbilune - ") + DataFolderNotice::kText : "Orbilune"; }
+
+// Says once why nothing will be kept, and from then on the failed writes are not logged one by one.
+void CheckDataFolder(const std::string& data) {
+  if (int tightened = engine::DataFolder::TightenPrivateFolder(data)) {
+    engine::Log::Info("The data folder " + data + " was readable by other users: " + std::to_string(tightened) +
+                      " entries made the owner's alone");
+  }
+  std::string problem = engine::DataFolder::WriteProblem(data);
+  if (problem.empty()) return;
+  nothingKept = true;
+  engine::DataFolder::SetUnwritable(true);
+  engine::Log::Error("The data folder " + data + " cannot be written (" + problem +
+                     "): the game plays, but nothing is kept (progress, purchases, settings), and it exits with "
+                     "status " + std::to_string(kNothingKeptStatus));
+}
 
 engine::AppOptions Options(const std::string& data, bool realTime) {
   // Without a window the game always runs on the virtual clock.
@@ -40,12 +63,13 @@ void Start(const AppArgs& args) {
   if (args.seed) engine::Random::InitState(*args.seed);
   StartScene::RegisterScenes();
   engine::Scenes::LoadAsync(StartScene::Pick(args.level));
+  if (nothingKept) DataFolderNotice::Show();
 }
 
 // A quit signal ends the run the way the player's quit does; the status tells the caller why.
 int ExitStatus(int status) {
   int signal = engine::QuitSignals::received();
-  if (signal == 0) return status;
+  if (signal == 0) return status == 0 && nothingKept ? kNothingKeptStatus : status;
   engine::Log::Info("Orbilune quit on signal " + std::to_string(signal));
   return 128 + signal;
 }
@@ -65,7 +89,7 @@ int RunWindow(const AppArgs& args, const std::string& data) {
   {
     engine::App app(Options(data, true));
     if (std::unique_ptr<engine::WindowSession> window =
-            engine::WindowModule::Open("Orbilune", kWindowWidth, kWindowHeight, false)) {
+            engine::WindowModule::Open(WindowTitle(), kWindowWidth, kWindowHeight, false)) {
       Start(args);
       window->Run(app, args.seconds.value_or(-1));
       engine::Log::Info("Orbilune window closed");
@@ -89,7 +113,7 @@ int RunScreenshot(const AppArgs& args, const std::string& data) {
   }
   bool written = window->Screenshot(args.screenshot);
   app.Quit();
-  return written ? 0 : 1;
+  return written ? ExitStatus(0) : 1;
 }
 #endif
 
@@ -117,7 +141,8 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "orbilune: cannot create the data folder %s: %s\n", data.c_str(), reason.c_str());
     return 1;
   }
-  if (args.autoplay) return RunAutoplay(args, data);
+  CheckDataFolder(data);
+  if (args.autoplay) return ExitStatus(RunAutoplay(args, data));
 #ifdef ORBILUNE_HAVE_WINDOW
   if (!args.screenshot.empty()) return RunScreenshot(args, data);
   if (!args.headless) return RunWindow(args, data);

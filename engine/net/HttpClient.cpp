@@ -147,6 +147,14 @@ void JoinDoneWorkers(State& s) {
 }  // namespace
 
 void HttpClient::Send(HttpRequest request, std::function<void(HttpResponse)> onDone) {
+  // The web library builds its client on the worker's stack from the host: one far longer
+  // than any name overflowed it.
+  if (request.host.size() > kMaxHostLength) {
+    Deliver(std::move(onDone), HttpResponse{0, {}, "invalid address: a host of " + std::to_string(request.host.size()) +
+                                                       " characters is longer than a DNS name can be (" +
+                                                       std::to_string(kMaxHostLength) + ")"});
+    return;
+  }
   State& s = S();
   ++s.inFlight;
   auto worker = std::make_unique<Worker>();
@@ -166,7 +174,7 @@ void HttpClient::Send(HttpRequest request, std::function<void(HttpResponse)> onD
 }
 
 void HttpClient::Get(std::string url, std::function<void(HttpResponse)> onDone, double timeoutSeconds) {
-  Get(std::move(url), std::move(onDone), timeoutSeconds, 0);
+  Get(std::move(url), std::move(onDone), timeoutSeconds, kMaxAnswerBytes);
 }
 
 void HttpClient::Get(std::string url, std::function<void(HttpResponse)> onDone, double timeoutSeconds,

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+// The largest answer body taken in unless a request says otherwise: far above any real answer
+// (the backend's largest, a read of every record, is some tens of KB), low enough that a broken
+// or hostile server cannot make the game hold hundreds of MB.
+inline constexpr size_t kMaxAnswerBytes = 8 * 1024 * 1024;
+// The longest host name DNS can resolve; a request to a longer one fails before it is sent.
+inline constexpr size_t kMaxHostLength = 253;
 
 struct HttpRequest {
   std::string method = "GET";  // GET, POST, PUT, DELETE
@@ -17,9 +25,9 @@ struct HttpRequest {
   std::string body;
   std::string contentType = "application/json";
   double timeoutSeconds = 15;  // connection, read and write each
-  // Largest body accepted, in bytes (0: no limit); a longer answer is cut off and fails as a
-  // data-processing error.
-  size_t maxBodyBytes = 0;
+  // Largest answer body accepted, in bytes (0: no limit); reading stops past it and the request
+  // fails as a data-processing error.
+  size_t maxBodyBytes = kMaxAnswerBytes;
 };
 
 // How a request ended, by kind of failure.
@@ -45,6 +53,7 @@ struct HttpResponse {
 class HttpClient {
  public:
   static void Send(HttpRequest request, std::function<void(HttpResponse)> onDone);
+  // Answers up to kMaxAnswerBytes.
   static void Get(std::string url, std::function<void(HttpResponse)> onDone, double timeoutSeconds = 15);
   static void Get(std::string url, std::function<void(HttpResponse)> onDone, double timeoutSeconds,
                   size_t maxBodyBytes);

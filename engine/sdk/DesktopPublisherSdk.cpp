@@ -92,7 +92,8 @@ void DesktopPublisherSdk::Append(const std::string& event, SdkJson data) {
   }
   SdkJson line = {{"time", DeviceClock::UtcNow().ToString()}, {"event", event}, {"data", std::move(data)}};
   if (!DataFolder::AppendText(options_.analyticsFile,
-                              line.dump(-1, ' ', false, SdkJson::error_handler_t::replace) + "\n")) {
+                              line.dump(-1, ' ', false, SdkJson::error_handler_t::replace) + "\n") &&
+      !DataFolder::IsUnwritable()) {
     Log::Warning("[SDK] cannot append to " + options_.analyticsFile);
   }
 }

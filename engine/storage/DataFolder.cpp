@@ -52,7 +52,13 @@ bool IsRoot(std::string_view relative) {
   return normal.empty() || normal == ".";
 }
 
+bool& Unwritable() {
+  static bool unwritable = false;
+  return unwritable;
+}
+
 void LogFailure(std::string_view what, const fs::path& path, std::string_view reason) {
+  if (Unwritable()) return;
   Log::Error("DataFolder: " + std::string(what) + " " + path.string() + " failed: " + std::string(reason));
 }
 
@@ -140,6 +146,60 @@ bool DataFolder::CreatePrivateFolder(const std::string& absolutePath, std::strin
   if (MakeFolders(fs::path(absolutePath), ec)) return true;
   if (error) *error = ec ? ec.message() : "a file is in the way";
   return false;
+}
+
+int DataFolder::TightenPrivateFolder(const std::string& absolutePath) {
+  int tightened = 0;
+  // lstat: links are not followed, so nothing outside the folder is changed.
+  auto tighten = [&tightened](const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || st.st_uid != ::geteuid()) return;
+    if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return;
+    mode_t mode = st.st_mode & 07777;
+    if ((mode & 022) != 0 || (mode & 077) == 0) return;  // open to writers: left for OpenToOthers to report
+    if (::chmod(path.c_str(), mode & ~static_cast<mode_t>(077)) == 0) ++tightened;
+  };
+  std::error_code ec;
+  tighten(absolutePath);
+  for (fs::recursive_directory_iterator it(absolutePath, ec), end; !ec && it != end; it.increment(ec)) {
+    tighten(it->path());
+  }
+  return tightened;
+}
+
+std::string DataFolder::WriteProblem(const std::string& absolutePath) {
+  constexpr std::string_view kProbe = ".write-probe";
+  // A probe of a run killed in the middle of it.
+  std::error_code ec;
+  for (fs::directory_iterator it(absolutePath, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string target;
+    long pid = TempPid(it->path().filename().string(), &target);
+    if (pid > 0 && target == kProbe && !ProcessRuns(pid)) fs::remove(it->path(), ec);
+  }
+  fs::path probe = fs::path(absolutePath) / (std::string(kProbe) + std::string(kTempMarker) + std::to_string(::getpid()) + "-0");
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return std::strerror(errno);
+  bool written = WriteAll(fd, "probe");
+  int error = errno;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return written ? std::string() : std::strerror(error);
+}
+
+void DataFolder::SetUnwritable(bool unwritable) { Unwritable() = unwritable; }
+
+bool DataFolder::IsUnwritable() { return Unwritable(); }
+
+std::optional<std::string> DataFolder::OpenToOthers(std::string_view relative) {
+  std::optional<fs::path> path = Resolve(relative);
+  if (!path) return "it is outside the data folder";
+  for (const fs::path& p : {fs::path(RootPath()), *path}) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) continue;  // a missing file holds nothing
+    if (st.st_uid != ::geteuid()) return p.string() + " belongs to user " + std::to_string(st.st_uid);
+    if ((st.st_mode & 022) != 0) return p.string() + " may be written by other users";
+  }
+  return std::nullopt;
 }
 
 void DataFolder::SetRoot(const std::string& path) { RootPath() = path; }

@@ -23,6 +23,19 @@ class DataFolder {
   // Creates an absolute folder and its missing parents, owner-only; false (with the reason in
   // `error`) when it cannot be made.
   static bool CreatePrivateFolder(const std::string& absolutePath, std::string* error);
+  // An existing folder of this user that others may read (755, files 644, as older builds left
+  // it) is made its owner's alone again, with what is in it. Entries of other users, links and
+  // anything others may write are left as found (see OpenToOthers). How many were tightened.
+  static int TightenPrivateFolder(const std::string& absolutePath);
+  // Writes and removes a probe file: empty when the folder takes files, else the reason.
+  static std::string WriteProblem(const std::string& absolutePath);
+  // Marks the root as one that cannot be written: the start said so once, so failed writes are
+  // not logged one by one any more.
+  static void SetUnwritable(bool unwritable);
+  static bool IsUnwritable();
+  // Why a file (and the root it lies in) may hold what another user put there: not this user's,
+  // or writable by its group or by others. nullopt when only this user can have written it.
+  static std::optional<std::string> OpenToOthers(std::string_view relative);
 
   static void SetRoot(const std::string& path);
   static const std::string& Root();

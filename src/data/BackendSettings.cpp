@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/storage/DataFolder.h"
 
 namespace {
@@ -57,6 +58,12 @@ BackendSettings BackendSettings::Current() {
   if (Override()) return *Override();
   std::optional<std::string> text = engine::DataFolder::ReadAllText(FileName);
   if (!text) return {};
+  // The file points the device login at a server: another user who can write it could take
+  // the player's account there.
+  if (std::optional<std::string> open = engine::DataFolder::OpenToOthers(FileName)) {
+    engine::Log::Error("Backend settings file \"backend.json\" is not used (" + *open + "); built-in settings used");
+    return {};
+  }
   std::string problem;
   std::optional<BackendSettings> settings = FromText(*text, &problem);
   if (!settings) {
@@ -75,6 +82,10 @@ std::optional<std::string> BackendSettings::Problem() const {
                      int port) -> std::optional<std::string> {
     if (scheme != "http" && scheme != "https") return what + "scheme \"" + scheme + "\" is neither http nor https";
     if (host.empty()) return what + "host is empty";
+    if (host.size() > engine::kMaxHostLength) {
+      return what + "host of " + std::to_string(host.size()) + " characters is longer than a DNS name can be (" +
+             std::to_string(engine::kMaxHostLength) + ")";
+    }
     if (host.find_first_of(" /?#@\t\r\n") != std::string::npos) return what + "host \"" + host + "\" is not a host name";
     if (port < 1 || port > 65535) return what + "port " + std::to_string(port) + " is outside 1-65535";
     return std::nullopt;

@@ -46,7 +46,7 @@ struct BackendSettings {
   std::string TimeServerEndpoint() const;
 
   // The settings in force: the ones set by Set, else the file, else the defaults. A file that
-  // cannot be read keeps the defaults with a log line.
+  // cannot be read, or that another user may have written, keeps the defaults with a log line.
   static BackendSettings Current();
   static void Set(BackendSettings settings);
   static void Clear();  // back to the file or the defaults

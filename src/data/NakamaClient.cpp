@@ -148,8 +148,9 @@ void NakamaClient::SendBearer(std::string method, std::string path, Json body, J
   });
 }
 
-void NakamaClient::AuthenticateAt(std::string path, Json body, Callback<NakamaSession> onDone) {
-  SendBasic("POST", std::move(path), std::move(body), [this, onDone](NakamaResult<Json> answer) {
+void NakamaClient::AuthenticateAt(std::string path, Json body, Callback<NakamaSession> onDone,
+                                  std::optional<NakamaSession> renewing) {
+  SendBasic("POST", std::move(path), std::move(body), [this, onDone, renewing](NakamaResult<Json> answer) {
     if (!answer.ok()) {
       onDone(NakamaResult<NakamaSession>::Fail(answer.error));
       return;
@@ -163,7 +164,8 @@ void NakamaClient::AuthenticateAt(std::string path, Json body, Callback<NakamaSe
       return;
     }
     bool wasCreated = created != json.end() && created->get<bool>();
-    std::optional<NakamaSession> session = NakamaSession::FromAnswer(token, refreshToken, wasCreated);
+    std::optional<NakamaSession> session = renewing ? NakamaSession::FromRenewal(token, refreshToken, *renewing)
+                                                    : NakamaSession::FromAnswer(token, refreshToken, wasCreated);
     if (!session) {
       onDone(NakamaResult<NakamaSession>::Fail(MalformedJson("no valid session token")));
       return;
@@ -191,16 +193,13 @@ void NakamaClient::SessionRefresh(Callback<NakamaSession> onDone) {
   std::optional<NakamaSession> previous = session_;
   std::string refreshToken = previous ? previous->RefreshToken() : std::string();
   AuthenticateAt("/v2/account/session/refresh", Json{{"token", refreshToken}},
-                 [this, previous](NakamaResult<NakamaSession> result) {
-                   if (result.ok() && previous && result.value->RefreshToken().empty()) {
-                     session_->KeepRefreshTokenOf(*previous);
-                     result.value = session_;
-                   }
+                 [this](NakamaResult<NakamaSession> result) {
                    std::vector<Callback<NakamaSession>> waiters = std::move(refreshWaiters_);
                    refreshWaiters_.clear();
                    if (result.ok() && onSessionRefreshed_) onSessionRefreshed_();
                    for (const Callback<NakamaSession>& waiter : waiters) waiter(result);
-                 });
+                 },
+                 previous);
 }
 
 void NakamaClient::WriteStorageObjects(std::vector<NakamaWriteStorageObject> objects,

@@ -77,7 +77,9 @@ class NakamaClient {
   void SendBearer(std::string method, std::string path, Json body, JsonCallback onDone);
   void SendWithToken(std::string method, std::string path, Json body, JsonCallback onDone);
   void Send(engine::HttpRequest request, JsonCallback onDone);
-  void AuthenticateAt(std::string path, Json body, Callback<NakamaSession> onDone);
+  // renewing: the session a refresh answer replaces (its tokens are judged against it).
+  void AuthenticateAt(std::string path, Json body, Callback<NakamaSession> onDone,
+                      std::optional<NakamaSession> renewing = std::nullopt);
   void SendAccountCall(std::string method, std::string path, Json body, Callback<bool> onDone);
   engine::HttpRequest MakeRequest(std::string method, std::string path, const Json& body) const;
 

@@ -34,7 +34,7 @@ void NakamaLoginState::Init() {
   std::string id = StoredId(stored);
   if (engine::Guid::IsGuid(id)) {
     _deviceID = id;
-    NakamaLog::LogInfo("Loaded device id: " + _deviceID);
+    NakamaLog::LogInfo("Loaded device id: " + Masked(_deviceID));
     // Installations from before the id file get one now.
     if (IdInFile() != _deviceID) WriteFile(_deviceID);
     return;
@@ -42,23 +42,25 @@ void NakamaLoginState::Init() {
   if (!stored.empty()) NakamaLog::LogError("Stored device id is not a GUID; looking for the id elsewhere");
   if (std::optional<std::string> fromFile = IdInFile()) {
     SetDeviceID(*fromFile);
-    NakamaLog::LogWarning("The preference store has no device id; recovered device id " + _deviceID + " from " +
+    NakamaLog::LogWarning("The preference store has no device id; recovered device id " + Masked(_deviceID) + " from " +
                           std::string(FileName) + ", with its records");
   } else if (std::optional<std::string> fromFolder = IdOfRecordFolder()) {
     SetDeviceID(*fromFolder);
-    NakamaLog::LogWarning("The preference store has no device id; recovered device id " + _deviceID +
-                          " from its record folder " + std::string(kFolderPrefix) + _deviceID);
+    NakamaLog::LogWarning("The preference store has no device id; recovered device id " + Masked(_deviceID) +
+                          " from its record folder " + std::string(kFolderPrefix) + Masked(_deviceID));
   } else {
     SetDeviceID(engine::Guid::NewGuid());
     if (stored.empty()) {
-      NakamaLog::LogInfo("Created new device id: " + _deviceID);
+      NakamaLog::LogInfo("Created new device id: " + Masked(_deviceID));
     } else {
-      NakamaLog::LogError("Stored device id is not a GUID; replaced by a new one: " + _deviceID);
+      NakamaLog::LogError("Stored device id is not a GUID; replaced by a new one: " + Masked(_deviceID));
     }
   }
   // On disk before any record is written under it, so a crash cannot leave a second profile.
   engine::Prefs::Save();
 }
+
+std::string NakamaLoginState::Masked(const std::string& id) { return id.substr(0, 4) + "..."; }
 
 void NakamaLoginState::SetDeviceID(std::string id) {
   _deviceID = std::move(id);
@@ -93,7 +95,7 @@ std::optional<std::string> NakamaLoginState::IdInFile() {
 
 void NakamaLoginState::WriteFile(const std::string& id) {
   if (!HasDataFolder()) return;
-  if (!engine::DataFolder::WriteAllText(FileName, Entry(id))) {
+  if (!engine::DataFolder::WriteAllText(FileName, Entry(id)) && !engine::DataFolder::IsUnwritable()) {
     NakamaLog::LogError("The device id could not be written to " + std::string(FileName));
   }
 }

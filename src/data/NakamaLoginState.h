@@ -20,6 +20,9 @@ class NakamaLoginState {
   const std::string& DeviceID() const { return _deviceID; }
   // Every assignment writes the preference entry and the id file.
   void SetDeviceID(std::string id);
+  // The id as the log shows it: it is the device login's credential, so only its first four
+  // characters, enough to tell two installations apart.
+  static std::string Masked(const std::string& id);
 
  private:
   // The id of the record folder with the newest change, when there is any.

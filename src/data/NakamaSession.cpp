@@ -1,6 +1,7 @@
 #include "data/NakamaSession.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -22,39 +23,66 @@ std::optional<int64_t> WholeNumber(const nlohmann::json& payload, const char* na
   return it->get<int64_t>();
 }
 
-// How long a token is good from now: its whole lifetime when it was just issued, else what the
-// device clock says is left. lifetime gets exp - iat, or the time left when there is no iat.
-double ValidFor(const nlohmann::json& payload, int64_t exp, double now, bool fresh, int64_t assumed,
-                int64_t& lifetime) {
-  std::optional<int64_t> iat = WholeNumber(payload, "iat");
-  double left = static_cast<double>(exp) - now;
-  if (iat && exp > *iat) {
-    lifetime = exp - *iat;
-    return fresh ? static_cast<double>(lifetime) : std::min(left, static_cast<double>(lifetime));
-  }
-  if (!fresh) {
-    lifetime = std::max<int64_t>(0, static_cast<int64_t>(left));
-    return left;
-  }
-  // A fresh token that tells no lifetime and looks expired already: the device clock is ahead.
-  lifetime = left > 0 ? static_cast<int64_t>(left) : assumed;
-  return static_cast<double>(lifetime);
-}
-
 }  // namespace
 
 std::optional<NakamaSession> NakamaSession::FromAnswer(const std::string& token, const std::string& refreshToken,
                                                        bool created) {
-  return Make(token, refreshToken, created, true);
+  return Make(token, refreshToken, created, true, nullptr);
+}
+
+std::optional<NakamaSession> NakamaSession::FromRenewal(const std::string& token, const std::string& refreshToken,
+                                                        const NakamaSession& previous) {
+  std::optional<NakamaSession> session = Make(token, refreshToken, false, true, &previous);
+  // A renewal answer without a new refresh token keeps the one the session came with.
+  if (session && (refreshToken.empty() || refreshToken == previous.RefreshToken())) session->refresh_ = previous.refresh_;
+  return session;
 }
 
 std::optional<NakamaSession> NakamaSession::Restore(const std::string& token, const std::string& refreshToken,
                                                     bool created) {
-  return Make(token, refreshToken, created, false);
+  return Make(token, refreshToken, created, false, nullptr);
+}
+
+// A login's token (or one kept from an earlier run): its whole lifetime when it was just issued,
+// else what the device clock says is left of it.
+void NakamaSession::JudgeFirst(Validity& v, double now, bool fresh, int64_t assumed) {
+  v.lifetimeLearned = fresh;
+  double left = static_cast<double>(v.exp) - now;
+  if (v.iat && v.exp > *v.iat) {
+    v.lifetime = v.exp - *v.iat;
+    v.validFor = fresh ? static_cast<double>(v.lifetime) : std::min(left, static_cast<double>(v.lifetime));
+    return;
+  }
+  if (!fresh) {
+    v.lifetime = std::max<int64_t>(0, static_cast<int64_t>(left));
+    v.validFor = left;
+    return;
+  }
+  // A fresh token that tells no lifetime and looks expired already: the device clock is ahead.
+  v.lifetime = left > 0 ? static_cast<int64_t>(left) : assumed;
+  v.validFor = static_cast<double>(v.lifetime);
+}
+
+// A renewed token runs out as much later than the previous one as its exp moved on. Its iat is
+// trusted only when it is newer than the previous token's: a server that passes the login's iat
+// on makes exp - iat grow by a lifetime with every renewal. The lifetime learned at login is
+// kept, and a renewal never counts as good for longer than it.
+void NakamaSession::JudgeRenewal(Validity& v, const Validity& previous, double now, int64_t assumed) {
+  if (v.iat && v.exp > *v.iat && (!previous.iat || *v.iat > *previous.iat)) return JudgeFirst(v, now, true, assumed);
+  double estimate = previous.SecondsLeft(now) + static_cast<double>(v.exp - previous.exp);
+  v.lifetimeLearned = true;
+  if (previous.lifetimeLearned && previous.lifetime > 0) {
+    v.lifetime = previous.lifetime;
+  } else {
+    // The previous token was kept from an earlier run, whose exp - iat may have grown: learn it now.
+    v.lifetime = estimate > 0 ? static_cast<int64_t>(std::llround(estimate)) : assumed;
+  }
+  // Not positive: the device clock jumped since the previous token came; it tells nothing then.
+  v.validFor = estimate > 0 ? std::min(estimate, static_cast<double>(v.lifetime)) : static_cast<double>(v.lifetime);
 }
 
 std::optional<NakamaSession> NakamaSession::Make(const std::string& token, const std::string& refreshToken,
-                                                 bool created, bool fresh) {
+                                                 bool created, bool fresh, const NakamaSession* previous) {
   std::optional<nlohmann::json> payload = engine::Jwt::Payload(token);
   if (!payload) return std::nullopt;
   std::optional<int64_t> exp = WholeNumber(*payload, "exp");
@@ -62,35 +90,32 @@ std::optional<NakamaSession> NakamaSession::Make(const std::string& token, const
   if (!exp || uid == payload->end() || !uid->is_string()) return std::nullopt;
   double now = NowUnix();
   NakamaSession session;
-  session.token_ = token;
-  session.refreshToken_ = refreshToken;
-  session.expireTime_ = *exp;
   session.userId_ = uid->get<std::string>();
   auto usn = payload->find("usn");
   if (usn != payload->end() && usn->is_string()) session.username_ = usn->get<std::string>();
-  session.receivedAt_ = now;
-  session.validFor_ = ValidFor(*payload, *exp, now, fresh, kAssumedLifetimeSeconds, session.lifetime_);
+  session.token_ = Validity{token, *exp, WholeNumber(*payload, "iat"), 0, false, now, 0};
+  if (previous) {
+    JudgeRenewal(session.token_, previous->token_, now, kAssumedLifetimeSeconds);
+  } else {
+    JudgeFirst(session.token_, now, fresh, kAssumedLifetimeSeconds);
+  }
+  session.refresh_.text = refreshToken;
   if (std::optional<nlohmann::json> refresh = engine::Jwt::Payload(refreshToken)) {
     if (std::optional<int64_t> rexp = WholeNumber(*refresh, "exp")) {
-      int64_t refreshLifetime = 0;
-      session.refreshExpireTime_ = *rexp;
-      session.refreshReceivedAt_ = now;
-      session.refreshValidFor_ = ValidFor(*refresh, *rexp, now, fresh, kAssumedRefreshLifetimeSeconds, refreshLifetime);
+      session.refresh_ = Validity{refreshToken, *rexp, WholeNumber(*refresh, "iat"), 0, false, now, 0};
+      if (previous && previous->refresh_.exp != 0) {
+        JudgeRenewal(session.refresh_, previous->refresh_, now, kAssumedRefreshLifetimeSeconds);
+      } else {
+        JudgeFirst(session.refresh_, now, fresh, kAssumedRefreshLifetimeSeconds);
+      }
     }
   }
   session.created_ = created;
   return session;
 }
 
-int64_t NakamaSession::RefreshMargin() const { return std::min(kMaxRefreshMarginSeconds, lifetime_ / 5); }
+int64_t NakamaSession::RefreshMargin() const { return std::min(kMaxRefreshMarginSeconds, token_.lifetime / 5); }
 
-double NakamaSession::SecondsLeft() const { return validFor_ - (NowUnix() - receivedAt_); }
+double NakamaSession::SecondsLeft() const { return token_.SecondsLeft(NowUnix()); }
 
-double NakamaSession::RefreshSecondsLeft() const { return refreshValidFor_ - (NowUnix() - refreshReceivedAt_); }
-
-void NakamaSession::KeepRefreshTokenOf(const NakamaSession& previous) {
-  refreshToken_ = previous.refreshToken_;
-  refreshExpireTime_ = previous.refreshExpireTime_;
-  refreshReceivedAt_ = previous.refreshReceivedAt_;
-  refreshValidFor_ = previous.refreshValidFor_;
-}
+double NakamaSession::RefreshSecondsLeft() const { return refresh_.SecondsLeft(NowUnix()); }

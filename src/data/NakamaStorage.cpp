@@ -85,7 +85,8 @@ bool NakamaStorage::WriteToLocal(std::string_view key, std::string_view data) {
   }
   // The engine's write goes through a temporary file and a rename: a crash never leaves half a record.
   if (!engine::DataFolder::WriteAllText(path, _encryptionHandler->Encrypt(data))) {
-    NakamaLog::LogError("Failed to save to local: " + std::string(key));
+    // A data folder that takes no files was reported once at start.
+    if (!engine::DataFolder::IsUnwritable()) NakamaLog::LogError("Failed to save to local: " + std::string(key));
     return false;
   }
   NakamaLog::LogInfo("Saved to local: " + std::string(key));

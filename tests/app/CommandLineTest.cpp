@@ -15,6 +15,7 @@
 
 #include "engine/core/App.h"
 #include "engine/storage/Prefs.h"
+#include "engine/util/PngReader.h"
 #include "support/BuiltProgram.h"
 #include "support/ClosedPort.h"
 #include "support/SilentPort.h"
@@ -197,6 +198,111 @@ TEST_F(CommandLineTest, AnEmptyDataFolderNameIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(status, 2);
   EXPECT_NE(Err().find("--data needs a folder name"), std::string::npos) << Err();
   EXPECT_TRUE(fs::is_empty(home));
+}
+
+// A data folder that exists but takes no files: the game plays on, says so once (in the log and
+// on the screen), and its exit status tells that nothing was kept. Root writes anywhere, so as
+// root the program runs as "nobody" on a folder of nobody's that even its owner cannot write.
+TEST_F(CommandLineTest, ADataFolderThatTakesNoFilesIsSaidOnceAndTheStatusTellsIt) {
+  constexpr uid_t kNobody = 65534;
+  fs::path shots = dir.path() / "shots";
+  fs::create_directories(shots);
+  fs::path shot = shots / "notice.png";
+  std::vector<std::string> asPlayer;
+  if (geteuid() == 0) {
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    for (const fs::path& p : {data, data / "backend.json", shots}) ASSERT_EQ(chown(p.c_str(), kNobody, kNobody), 0);
+    asPlayer = {"--reuid", std::to_string(kNobody), "--regid", std::to_string(kNobody), "--clear-groups",
+                program.string()};
+    program = "/usr/bin/setpriv";
+  }
+  auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), asPlayer.begin(), asPlayer.end());
+    return Run(args);
+  };
+  fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+  int status = run({"--data", Data(), "--headless", "--seconds", "3"});
+  std::string log = Out() + Err();
+#ifdef ORBILUNE_HAVE_WINDOW
+  int screenshotStatus = run({"--data", Data(), "--screenshot", shot.string(), "--frames", "60"});
+#endif
+  fs::permissions(data, fs::perms::owner_all);
+  EXPECT_EQ(status, 3) << log;
+  auto count = [&log](const std::string& text) {
+    int n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("The data folder " + Data() + " cannot be written ("), 1) << log;
+  EXPECT_EQ(count("nothing is kept"), 1) << log;
+  EXPECT_NE(log.find("Orbilune quit after 3"), std::string::npos) << "it played on: " << log;
+  for (const char* repeated : {"DataFolder: write", "DataFolder: create directory", "Failed to save to local",
+                               "cannot append to"}) {
+    EXPECT_EQ(count(repeated), 0) << repeated;
+  }
+  std::vector<std::string> entries;
+  for (const fs::directory_entry& e : fs::directory_iterator(data)) entries.push_back(e.path().filename().string());
+  EXPECT_EQ(entries, std::vector<std::string>{"backend.json"}) << "nothing was written";
+
+#ifdef ORBILUNE_HAVE_WINDOW
+  // On the screen: a red strip across the top with white words on it.
+  EXPECT_EQ(screenshotStatus, 3) << Err();
+  std::optional<engine::PixelImage> picture = engine::PngReader::Read(shot.string());
+  ASSERT_TRUE(picture);
+  engine::Color corner = picture->At(4, 4);
+  EXPECT_GT(corner.r, 0.6f);
+  EXPECT_LT(corner.g, 0.2f);
+  int white = 0;
+  for (int y = 0; y < picture->height / 20; ++y) {
+    for (int x = 0; x < picture->width; ++x) white += picture->At(x, y).g > 0.9f;
+  }
+  EXPECT_GT(white, 200) << "the words are drawn on the strip";
+#endif
+}
+
+// The folder's permissions as found at start: the player's own folder that others may read is
+// made owner-only; one others may write, or a backend.json of another user, is left as found
+// and backend.json is not used.
+TEST_F(CommandLineTest, TheDataFolderIsTightenedOrItsBackendFileNotTrusted) {
+  using fs::perms;
+  const perms folder755 = perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                          perms::others_exec;
+  const perms file644 = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+  struct Case {
+    const char* name;
+    perms folder;
+    perms backendFile;
+    bool otherOwner;  // backend.json belongs to another user (root only)
+    const char* says;
+    perms folderAfter;
+    perms fileAfter;
+  } cases[] = {
+      {"readable by others", folder755, file644, false, "entries made the owner's alone", perms::owner_all,
+       perms::owner_read | perms::owner_write},
+      {"writable by others", perms::all, file644, false, "may be written by other users", perms::all,
+       perms::owner_read | perms::owner_write},
+      {"a backend file others may write", perms::owner_all, perms::owner_read | perms::owner_write | perms::others_write,
+       false, "may be written by other users", perms::owner_all,
+       perms::owner_read | perms::owner_write | perms::others_write},
+      {"a backend file of another user", perms::owner_all, file644, true, "belongs to user 65534", perms::owner_all,
+       file644},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.otherOwner && geteuid() != 0) continue;  // only root can give a file away
+    fs::path backend = data / "backend.json";
+    fs::permissions(backend, c.backendFile);
+    ASSERT_EQ(chown(backend.c_str(), c.otherOwner ? 65534 : geteuid(), c.otherOwner ? 65534 : getegid()), 0);
+    fs::permissions(data, c.folder);
+    EXPECT_EQ(Run({"--data", Data(), "--headless", "--seconds", "1"}), 0) << Err();
+    std::string log = Out() + Err();
+    EXPECT_NE(log.find(c.says), std::string::npos) << log;
+    bool trusted = log.find("Backend settings file \"backend.json\" is not used") == std::string::npos;
+    EXPECT_EQ(trusted, std::string(c.name) == "readable by others") << log;
+    EXPECT_EQ(fs::status(data).permissions(), c.folderAfter);
+    EXPECT_EQ(fs::status(backend).permissions(), c.fileAfter);
+    ASSERT_EQ(chown(backend.c_str(), geteuid(), getegid()), 0);
+  }
 }
 
 TEST_F(CommandLineTest, QuitSignalsEndARunTheWayAPlayersQuitDoes) {

@@ -148,23 +148,24 @@ TEST_F(DamagedInputsTest, EachDamageIsLoggedAndThePlayerKeepsWhatTheFileStillHol
        "The records folder " + kFolder + " is a file; set aside as " + kFolder + ".corrupt", 0, 0, nullptr},
       {"damaged preference store",
        [](DamagedInputsTest& t) { WriteFile(t.Path("prefs.sqlite"), std::string(4096, '\x5a')); },
-       std::string("recovered device id ") + kDevice + " from nakama.device_id", 777, 12, nullptr},
+       "recovered device id " + NakamaLoginState::Masked(kDevice) + " from nakama.device_id", 777, 12, nullptr},
       {"empty preference store", [](DamagedInputsTest& t) { WriteFile(t.Path("prefs.sqlite"), ""); },
-       std::string("recovered device id ") + kDevice + " from nakama.device_id", 777, 12, nullptr},
+       "recovered device id " + NakamaLoginState::Masked(kDevice) + " from nakama.device_id", 777, 12, nullptr},
       {"unopenable preference store",
        [](DamagedInputsTest& t) {
          fs::remove(t.Path("prefs.sqlite"));
          fs::create_directories(t.Path("prefs.sqlite") / "x");
        },
-       std::string("recovered device id ") + kDevice + " from nakama.device_id", 777, 12, nullptr},
+       "recovered device id " + NakamaLoginState::Masked(kDevice) + " from nakama.device_id", 777, 12, nullptr},
       {"preferences and id file both lost (an older installation)",
        [](DamagedInputsTest& t) {
          fs::remove(t.Path("prefs.sqlite"));
          fs::remove(t.Path("nakama.device_id"));
        },
-       std::string("recovered device id ") + kDevice + " from its record folder " + kFolder, 777, 12, nullptr},
+       "recovered device id " + NakamaLoginState::Masked(kDevice) + " from its record folder NakamaLocal_" +
+           NakamaLoginState::Masked(kDevice), 777, 12, nullptr},
       {"damaged id file, good preferences", [](DamagedInputsTest& t) { WriteFile(t.Path("nakama.device_id"), "{\"Dev"); },
-       std::string("Loaded device id: ") + kDevice, 777, 12, nullptr},
+       "Loaded device id: " + NakamaLoginState::Masked(kDevice), 777, 12, nullptr},
   };
   for (const Damage& c : cases) {
     SCOPED_TRACE(c.name);

@@ -258,7 +258,7 @@ TEST_F(DataManagerTest, ADeviceIdThatIsNotAGuidIsReplacedBeforeItNamesAFolder) {
   NakamaLoginState again;
   again.Init();
   EXPECT_EQ(again.DeviceID(), other.DeviceID()) << "a good id is kept";
-  EXPECT_TRUE(Log::Contains("Loaded device id: " + other.DeviceID()));
+  EXPECT_TRUE(Log::Contains("Loaded device id: " + NakamaLoginState::Masked(other.DeviceID())));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/NakamaSession.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/time/DeviceClock.h"
 #include "support/EngineTest.h"
 #include "support/FakeNakamaServer.h"
 
@@ -58,6 +59,71 @@ TEST(NakamaSessionToken, RestoresUserAndExpiryFromTheToken) {
   for (const char* bad : {"", "abc", "a.b", "a.!!!.c", "a.bm90IGpzb24.c", "e30.eyJ1aWQiOjF9.c"}) {
     EXPECT_FALSE(NakamaSession::Restore(bad)) << bad;
   }
+}
+
+class NakamaRenewalTest : public EngineTest {
+ protected:
+  static int64_t DeviceNow() {
+    return (engine::DeviceClock::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerSecond;
+  }
+  static void MoveDeviceClock(int64_t seconds) { engine::DeviceClock::Advance(seconds * 1'000'000'000); }
+};
+
+// A renewal 50 s into a 60 s token, for each way a server stamps iat and with the device clock
+// moved between the two: the renewed token is good for about its 60 s, never for what a grown
+// exp - iat or a jumped clock would suggest.
+TEST_F(NakamaRenewalTest, ARenewedTokenIsGoodForTheLifetimeLearnedAtLogin) {
+  enum class Iat { None, KeptFromLogin, Fresh };
+  struct Case {
+    const char* name;
+    Iat iat;
+    int64_t clockMoved;
+  } cases[] = {
+      {"no iat", Iat::None, 0},
+      {"iat kept from the login", Iat::KeptFromLogin, 0},
+      {"fresh iat", Iat::Fresh, 0},
+      {"iat kept, device clock set an hour forward", Iat::KeptFromLogin, 3600},
+      {"iat kept, device clock set an hour back", Iat::KeptFromLogin, -3600},
+      {"no iat, device clock set an hour back", Iat::None, -3600},
+      {"fresh iat, device clock set a day forward", Iat::Fresh, 86400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int64_t login = DeviceNow();
+    auto stamp = [&](int64_t issued) { return c.iat == Iat::None ? -1 : issued; };
+    std::optional<NakamaSession> first =
+        NakamaSession::FromAnswer(FakeNakamaServer::MakeToken("u", login + 60, stamp(login)),
+                                  FakeNakamaServer::MakeToken("u", login + 3600, stamp(login)));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Lifetime(), 60);
+    MoveDeviceClock(50 + c.clockMoved);
+    int64_t server = login + 50;
+    int64_t issued = c.iat == Iat::Fresh ? server : login;
+    std::optional<NakamaSession> renewed =
+        NakamaSession::FromRenewal(FakeNakamaServer::MakeToken("u", server + 60, stamp(issued)),
+                                   FakeNakamaServer::MakeToken("u", server + 3600, stamp(issued)), *first);
+    ASSERT_TRUE(renewed);
+    EXPECT_NEAR(static_cast<double>(renewed->Lifetime()), 60, 1);
+    EXPECT_NEAR(renewed->SecondsLeft(), 60, 1);
+    EXPECT_EQ(renewed->RefreshMargin(), 12);
+    EXPECT_NEAR(renewed->RefreshSecondsLeft(), 3600, 1);
+    // A renewal answer that repeats the refresh token keeps its clock.
+    std::optional<NakamaSession> same = NakamaSession::FromRenewal(
+        FakeNakamaServer::MakeToken("u", server + 60, stamp(issued)), first->RefreshToken(), *first);
+    ASSERT_TRUE(same);
+    EXPECT_DOUBLE_EQ(same->RefreshSecondsLeft(), first->RefreshSecondsLeft());
+  }
+  // Kept from an earlier run against a server that keeps iat: exp - iat has grown to ten minutes
+  // but the first renewal learns the real lifetime, so the session does not renew on every call.
+  int64_t now = DeviceNow();
+  std::optional<NakamaSession> kept =
+      NakamaSession::Restore(FakeNakamaServer::MakeToken("u", now + 30, now - 570), "");
+  ASSERT_TRUE(kept);
+  std::optional<NakamaSession> renewed =
+      NakamaSession::FromRenewal(FakeNakamaServer::MakeToken("u", now + 60, now - 570), "", *kept);
+  ASSERT_TRUE(renewed);
+  EXPECT_NEAR(static_cast<double>(renewed->Lifetime()), 60, 1);
+  EXPECT_EQ(renewed->RefreshMargin(), 12);
 }
 
 class BackendSettingsTest : public EngineTest {};

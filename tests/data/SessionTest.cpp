@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/NakamaLoginState.h"
 #include "data/NakamaManager.h"
 #include "data/NakamaServer.h"
 #include "data/NakamaTimer.h"
@@ -49,7 +50,7 @@ TEST_F(SessionTest, FirstStartLogsTheDeviceInAndStoresTheToken) {
   NakamaManager* manager = StartSession();
   NakamaServer& s = *manager->server;
   EXPECT_TRUE(engine::Guid::IsGuid(s.DeviceId()));
-  EXPECT_TRUE(Log::Contains("[Nakama] Created new device id: " + s.DeviceId()));
+  EXPECT_TRUE(Log::Contains("[Nakama] Created new device id: " + NakamaLoginState::Masked(s.DeviceId())));
   EXPECT_EQ(Prefs::GetString("nakama.login_state"), R"({"DeviceID":")" + s.DeviceId() + R"("})");
   EXPECT_EQ(s.UserId(), "") << "no session yet";
   EXPECT_FALSE(s.IsInitFinished());
@@ -80,7 +81,11 @@ TEST_F(SessionTest, ASecondStartWithAnUnexpiredTokenSendsNoLogin) {
   Settle();
   EXPECT_EQ(server().Count(Route::Authenticate), 1) << "only the first start logged in";
   EXPECT_EQ(manager->server->UserId(), userId);
-  EXPECT_TRUE(Log::Contains("[Nakama] Loaded device id: "));
+  EXPECT_TRUE(Log::Contains("[Nakama] Loaded device id: " + NakamaLoginState::Masked(manager->server->DeviceId())));
+  // The device id logs the device in: like the token, it is never written out whole.
+  for (const engine::LogEntry& e : Log::Entries()) {
+    EXPECT_EQ(e.message.find(manager->server->DeviceId()), std::string::npos) << e.message;
+  }
 }
 
 TEST_F(SessionTest, StoredTokensThatCannotBeUsedLeadToALogin) {
@@ -264,9 +269,13 @@ TEST_F(SessionTest, CallsAskedForTogetherShareOneRenewal) {
 }
 
 // Ten minutes of play against the server's default tokens (60 s, refresh tokens 3,600 s), with
-// the trusted clock running and a save every 20 s: the session renews itself about once a
-// minute, logs in once, and no call is refused.
-TEST_F(SessionTest, TenMinutesWithShortTokensRenewAboutOnceAMinute) {
+// the trusted clock running and a save every 20 s, against each way servers stamp a token's
+// issue time: the session renews itself about once a minute, logs in once, and no call is refused.
+class SessionGenerationsTest : public SessionTest,
+                               public ::testing::WithParamInterface<FakeNakamaServer::IssueTime> {};
+
+TEST_P(SessionGenerationsTest, TenMinutesWithShortTokensRenewAboutOnceAMinute) {
+  server().SetIssueTime(GetParam());
   engine::GameObject::Create("TrustedTime")->AddComponent<TrustedTime>();
   StartAll();
   auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
@@ -286,8 +295,20 @@ TEST_F(SessionTest, TenMinutesWithShortTokensRenewAboutOnceAMinute) {
   EXPECT_EQ(server().Count(Route::StorageWrite) - writes, 30) << "every save reached the cloud";
   EXPECT_EQ(nlohmann::json::parse(server().GetObject(session().UserId(), "GameData")->value)["Level"], 600);
   EXPECT_TRUE(session().IsUserAuthenticated());
+  EXPECT_NEAR(static_cast<double>(session().Client()->Session()->Lifetime()), 60, 2);
   for (const engine::LogEntry& e : Log::Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
 }
+
+std::string GenerationName(const ::testing::TestParamInfo<FakeNakamaServer::IssueTime>& generation) {
+  const char* names[] = {"NoIssueTime", "IssueTimeKeptOnRefresh", "FreshIssueTime"};
+  return names[static_cast<int>(generation.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerGenerations, SessionGenerationsTest,
+                         ::testing::Values(FakeNakamaServer::IssueTime::None,
+                                           FakeNakamaServer::IssueTime::KeptOnRefresh,
+                                           FakeNakamaServer::IssueTime::Fresh),
+                         GenerationName);
 
 // A device clock an hour later than the server's (the trusted time not corrected: offline at
 // first, or the player moved the clock): a token looks expired by the device's clock the

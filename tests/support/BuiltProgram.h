@@ -59,6 +59,9 @@ inline void PointBackendAt(const std::filesystem::path& data, int port) {
                              {"timeServerScheme", "http"}, {"timeServerHost", "127.0.0.1"},
                              {"timeServerPort", port},     {"requestTimeoutSeconds", 2}};
   std::ofstream(data / "backend.json") << settings.dump();
+  // Only a file no other user can write is used.
+  std::filesystem::permissions(data / "backend.json",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace BuiltProgram

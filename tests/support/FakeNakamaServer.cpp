@@ -167,6 +167,8 @@ int64_t FakeNakamaServer::NowLocked() const {
   return source + clockSkew_;
 }
 
+void FakeNakamaServer::SetIssueTime(IssueTime issueTime) { SetLocked(issueTime_, issueTime); }
+
 void FakeNakamaServer::SetTokenLifetime(int64_t seconds) { SetLocked(tokenLifetime_, seconds); }
 
 void FakeNakamaServer::SetRefreshTokenLifetime(int64_t seconds) { SetLocked(refreshTokenLifetime_, seconds); }
@@ -358,19 +360,20 @@ std::optional<std::string> FakeNakamaServer::Authorize(const Req& req, Res& res,
   return std::nullopt;
 }
 
-std::string FakeNakamaServer::IssueToken(const std::string& userId, int64_t lifetime) {
+std::string FakeNakamaServer::IssueToken(const std::string& userId, int64_t lifetime,
+                                         std::optional<int64_t> issuedAt) {
   int64_t now = NowLocked();
   Json payload{{"tid", "token-" + std::to_string(++nextTokenId_)},
                {"uid", userId},
                {"usn", "user_" + userId.substr(userId.size() > 8 ? userId.size() - 8 : 0)},
-               {"exp", now + lifetime},
-               {"iat", now}};
+               {"exp", now + lifetime}};
+  if (issueTime_ != IssueTime::None) payload["iat"] = issuedAt.value_or(now);
   return SignedToken(payload);
 }
 
-std::string FakeNakamaServer::IssueSession(const std::string& userId, bool created) {
-  std::string token = IssueToken(userId, tokenLifetime_);
-  std::string refresh = IssueToken(userId, refreshTokenLifetime_);
+std::string FakeNakamaServer::IssueSession(const std::string& userId, bool created, std::optional<int64_t> issuedAt) {
+  std::string token = IssueToken(userId, tokenLifetime_, issuedAt);
+  std::string refresh = IssueToken(userId, refreshTokenLifetime_, issuedAt);
   tokens_[token] = userId;
   refreshTokens_[refresh] = userId;
   return Json{{"created", created}, {"token", token}, {"refresh_token", refresh}}.dump();
@@ -440,7 +443,12 @@ void FakeNakamaServer::HandleRefresh(const Req& req, Res& res) {
     Error(res, 401, 16, "Refresh token invalid or expired.");
     return;
   }
-  res.set_content(IssueSession(refreshTokens_.at(token), false), "application/json");
+  std::optional<int64_t> issuedAt;
+  if (issueTime_ == IssueTime::KeptOnRefresh) {
+    std::optional<Json> payload = engine::Jwt::Payload(token);
+    if (payload && payload->contains("iat")) issuedAt = (*payload)["iat"].get<int64_t>();
+  }
+  res.set_content(IssueSession(refreshTokens_.at(token), false, issuedAt), "application/json");
 }
 
 void FakeNakamaServer::HandleWrite(const Req& req, Res& res) {

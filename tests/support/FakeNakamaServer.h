@@ -83,6 +83,13 @@ class FakeNakamaServer {
   // Seconds the server's clock is ahead of its source (negative: behind).
   void SetClockSkew(int64_t seconds);
   int64_t Now() const;
+  // How the tokens issued from now on carry their issue time (iat), by server generation.
+  enum class IssueTime {
+    None,            // 3.15-3.24: no iat at all
+    KeptOnRefresh,   // 3.25 on: a renewal passes the login's iat on
+    Fresh,           // each token stamped when it is issued
+  };
+  void SetIssueTime(IssueTime issueTime);
   // Lifetimes of the tokens issued from now on.
   void SetTokenLifetime(int64_t seconds);
   void SetRefreshTokenLifetime(int64_t seconds);
@@ -157,8 +164,9 @@ class FakeNakamaServer {
   static void Error(Res& res, int http, int code, const std::string& message, bool rpcShape = false);
   // Caller holds the lock.
   int64_t NowLocked() const;
-  std::string IssueToken(const std::string& userId, int64_t lifetime);
-  std::string IssueSession(const std::string& userId, bool created);
+  // issuedAt: the iat a token carries over (renewals of a server that keeps it); else now.
+  std::string IssueToken(const std::string& userId, int64_t lifetime, std::optional<int64_t> issuedAt);
+  std::string IssueSession(const std::string& userId, bool created, std::optional<int64_t> issuedAt = std::nullopt);
   // True when the token was issued here, is not revoked and has not expired. Caller holds the lock.
   bool TokenValid(const std::map<std::string, std::string>& registry, const std::string& token) const;
 
@@ -205,6 +213,7 @@ class FakeNakamaServer {
   int64_t clockNow_ = 0;
   int64_t clockSkew_ = 0;
   int64_t tokenLifetime_ = 60;
+  IssueTime issueTime_ = IssueTime::Fresh;
   int64_t refreshTokenLifetime_ = 3600;
   std::optional<int64_t> epochSeconds_;
   int nextUser_ = 0;

@@ -3,7 +3,8 @@
 #include <httplib.h>
 
 LoopbackFileServer::LoopbackFileServer() : server_(std::make_unique<httplib::Server>()) {
-  server_->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+  // Every method answers the file, so the answers of calls that send a body can be tried too.
+  auto answer = [this](const httplib::Request& req, httplib::Response& res) {
     std::lock_guard<std::mutex> guard(mutex_);
     ++counts_[req.path];
     if (failing_[req.path]) {
@@ -16,7 +17,11 @@ LoopbackFileServer::LoopbackFileServer() : server_(std::make_unique<httplib::Ser
       return;
     }
     res.set_content(it->second, "application/json");
-  });
+  };
+  server_->Get(R"(/.*)", answer);
+  server_->Post(R"(/.*)", answer);
+  server_->Put(R"(/.*)", answer);
+  server_->Delete(R"(/.*)", answer);
   port_ = server_->bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   while (!server_->is_running()) std::this_thread::yield();  // stop() needs the accept loop

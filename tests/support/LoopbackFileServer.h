@@ -10,7 +10,8 @@ namespace httplib {
 class Server;
 }
 
-// A remote file store on the loopback interface: GET of a path answers the file put there.
+// A remote file store on the loopback interface: GET of a path answers the file put there (so
+// do POST, PUT and DELETE).
 // A path can be made to fail (HTTP 500); a missing path answers 404. Counts the requests per
 // path. Thread-safe: the server answers on its own thread.
 class LoopbackFileServer {

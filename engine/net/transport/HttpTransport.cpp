@@ -32,31 +32,32 @@ void Perform(const HttpTransportRequest& request, const HttpTransportAnswer& ans
     return;
   }
   ApplyTimeout(client, request.timeoutSeconds);
-  httplib::Headers headers;
-  for (size_t i = 0; i < request.headerCount; ++i) headers.emplace(request.headers[i].name, request.headers[i].value);
-  std::string body(request.body, request.bodySize);
-  const bool limited = request.maxBodyBytes > 0 && method == "GET";
+  httplib::Request req;
+  req.method = method;
+  req.path = request.path;
+  for (size_t i = 0; i < request.headerCount; ++i) req.headers.emplace(request.headers[i].name, request.headers[i].value);
+  if (method != "GET") {
+    req.body.assign(request.body, request.bodySize);
+    if (*request.contentType) req.headers.emplace("Content-Type", request.contentType);
+  }
+  // Every answer is read through the cap: the library would otherwise take in any length.
   bool tooLarge = false;
-  std::string limitedBody;
-  httplib::Result result = [&] {
-    if (method == "POST") return client.Post(request.path, headers, body, request.contentType);
-    if (method == "PUT") return client.Put(request.path, headers, body, request.contentType);
-    if (method == "DELETE") return client.Delete(request.path, headers, body, request.contentType);
-    if (request.maxBodyBytes > 0) {
-      return client.Get(request.path, headers, [&](const char* data, size_t length) {
-        if (limitedBody.size() + length > request.maxBodyBytes) {
-          tooLarge = true;
-          return false;  // stop reading
-        }
-        limitedBody.append(data, length);
-        return true;
-      });
-    }
-    return client.Get(request.path, headers);
-  }();
+  std::string received;
+  if (request.maxBodyBytes > 0) {
+    req.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t) {
+      if (received.size() + length > request.maxBodyBytes) {
+        tooLarge = true;
+        return false;  // stop reading
+      }
+      received.append(data, length);
+      return true;
+    };
+  }
+  httplib::Result result = client.send(req);
   if (tooLarge) {
     answer.status(answer.owner, result ? result->status : 0);
-    Fail(answer, "body larger than " + std::to_string(request.maxBodyBytes) + " bytes",
+    Fail(answer,
+         "answer refused: its body is larger than the " + std::to_string(request.maxBodyBytes) + " bytes taken in",
          engine::HttpResult::DataProcessingError);
     return;
   }
@@ -65,8 +66,8 @@ void Perform(const HttpTransportRequest& request, const HttpTransportAnswer& ans
     return;
   }
   answer.status(answer.owner, result->status);
-  const std::string& received = limited ? limitedBody : result->body;
-  answer.body(answer.owner, received.data(), received.size());
+  const std::string& body = request.maxBodyBytes > 0 ? received : result->body;
+  answer.body(answer.owner, body.data(), body.size());
 }
 
 }  // namespace

@@ -156,26 +156,38 @@ std::string ModelProcessor::ProcessConfigModelData(std::string_view configModelD
   return ProcessSheetFile(configModelData).message;
 }
 
-ModelProcessor::Outcome ModelProcessor::ProcessSheetFile(std::string_view configModelData) {
-  if (configModelData.empty()) return {"No data to process"};
-  std::optional<ConfigJsonValue> parsed = ConfigJsonValue::Parse(configModelData);
-  if (!parsed || !parsed->isArray()) return {"Data to process empty or invalid"};
+std::string ModelProcessor::ShapeError(std::string_view configModelData, std::optional<ConfigJsonValue>& parsed) {
+  if (configModelData.empty()) return "No data to process";
+  parsed = ConfigJsonValue::Parse(configModelData);
+  if (!parsed || !parsed->isArray()) return "Data to process empty or invalid";
   for (const ConfigJsonValue& element : parsed->items()) {
-    if (!element.isObject()) return {"ConfigModelItem is not Dictionary<string, object>"};
+    if (!element.isObject()) return "ConfigModelItem is not Dictionary<string, object>";
     const ConfigJsonValue* name = element.Find(ConfigModelConstants::NameKey);
     const ConfigJsonValue* structure = element.Find(ConfigModelConstants::StructureKey);
     const ConfigJsonValue* items = element.Find(ConfigModelConstants::ItemsKey);
-    if (!name || !structure || !items) return {"ConfigModelItemDictionary does not contain name, structure or items"};
-    if (!name->isString() || name->text().empty()) return {"ConfigModelItemName is null or empty"};
-    if (!items->isArray() || !structure->isObject()) {
-      return {"ConfigModelItemDictionary structure or items are not right type"};
-    }
+    if (!name || !structure || !items) return "ConfigModelItemDictionary does not contain name, structure or items";
+    if (!name->isString() || name->text().empty()) return "ConfigModelItemName is null or empty";
+    if (!items->isArray() || !structure->isObject()) return "ConfigModelItemDictionary structure or items are not right type";
+  }
+  return {};
+}
+
+std::string ModelProcessor::CheckSheetFile(std::string_view configModelData) {
+  std::optional<ConfigJsonValue> parsed;
+  return ShapeError(configModelData, parsed);
+}
+
+ModelProcessor::Outcome ModelProcessor::ProcessSheetFile(std::string_view configModelData) {
+  std::optional<ConfigJsonValue> parsed;
+  if (std::string error = ShapeError(configModelData, parsed); !error.empty()) return {error};
+  for (const ConfigJsonValue& element : parsed->items()) {
+    const ConfigJsonValue& items = *element.Find(ConfigModelConstants::ItemsKey);
     std::vector<const ConfigJsonValue*> rows;
-    rows.reserve(items->items().size());
-    for (const ConfigJsonValue& row : items->items()) {
+    rows.reserve(items.items().size());
+    for (const ConfigJsonValue& row : items.items()) {
       if (!IsCommentRow(row)) rows.push_back(&row);
     }
-    Outcome outcome = ProcessConfigModelItem(name->text(), rows);
+    Outcome outcome = ProcessConfigModelItem(element.Find(ConfigModelConstants::NameKey)->text(), rows);
     if (!outcome.ok()) return outcome;
   }
   return {};

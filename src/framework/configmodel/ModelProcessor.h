@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,9 @@ class ModelProcessor {
   static void InitConfigModelData();
   static std::string ProcessConfigModelData(std::string_view configModelData);
   static Outcome ProcessSheetFile(std::string_view configModelData);
+  // Whether a text is a sheet file at all (JSON, sheets of the right shape), without building
+  // anything: the message processing would give, or empty. Cells are not converted here.
+  static std::string CheckSheetFile(std::string_view configModelData);
   static std::string ValidateModelReferences();
 
   // id -> object of T, or null when no sheet of that class was loaded.
@@ -50,6 +54,7 @@ class ModelProcessor {
   static int TypeSearchCount() { return typeSearches_; }
 
  private:
+  static std::string ShapeError(std::string_view configModelData, std::optional<ConfigJsonValue>& parsed);
   static Outcome ProcessConfigModelItem(const std::string& name, const std::vector<const ConfigJsonValue*>& items);
   static const ConfigModelTable* TableOf(std::string_view fullName);
 

@@ -156,8 +156,11 @@ engine::Routine RemoteConfigModel::UpdateData(std::vector<std::string> sheetsToL
   std::vector<std::string> current;  // sheets whose cached copy matches the remote version
   for (const std::string& file : sheetsToLoad) {
     std::string id = IdOfFile(file);
-    bool cached = engine::DataFolder::Exists(GetCachedPath() + "/" + file);
-    if (!cached || VersionOf(localIndex, id) != VersionOf(*remoteIndex, id)) {
+    std::optional<std::string> cached = engine::DataFolder::ReadAllText(GetCachedPath() + "/" + file);
+    // A cached copy that is no sheet file (damaged on the way, or by an older build) is fetched
+    // again whatever the index says.
+    bool usable = cached && ModelProcessor::CheckSheetFile(*cached).empty();
+    if (!usable || VersionOf(localIndex, id) != VersionOf(*remoteIndex, id)) {
       downloads.push_back({file, GetURLHelper(GetS3Path() + file)});  // all in flight together
     } else {
       current.push_back(id);
@@ -172,6 +175,12 @@ engine::Routine RemoteConfigModel::UpdateData(std::vector<std::string> sheetsToL
   co_await allArrived;
   for (const Download& d : downloads) {
     if (d.fetch->text.empty()) continue;  // failed or empty: the cached copy stays
+    // A damaged answer (cut short, a gateway's page) is not cached nor marked current, so the
+    // next load fetches it again.
+    if (std::string error = ModelProcessor::CheckSheetFile(d.fetch->text); !error.empty()) {
+      GameLog::LogWarning(kTag, "Downloaded sheet " + d.file + " refused, the cached copy stays: " + error);
+      continue;
+    }
     if (!engine::DataFolder::WriteAllText(GetCachedPath() + "/" + d.file, d.fetch->text)) {
       GameLog::LogError(kTag, "Cannot write " + d.file + " into the cache");
       loadEnded_ = true;
@@ -210,7 +219,7 @@ bool RemoteConfigModel::LoadTheModel(const std::vector<std::string>& sheetsToLoa
       GameLog::LogError(kTag, file + ": " + outcome.message);
       return false;
     }
-    if (ShowError(outcome.message)) return false;
+    if (ShowError(outcome.message.empty() ? outcome.message : outcome.message + " (sheet " + file + ")")) return false;
   }
   if (ShowError(ModelProcessor::ValidateModelReferences())) return false;
   if (OnComplete) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/core/Log.h"
@@ -147,6 +148,63 @@ TEST_F(DataFolderTest, NothingWorksBeforeARootIsSet) {
   DataFolder::SetRoot("");
   EXPECT_FALSE(DataFolder::WriteAllText("f", "x"));
   EXPECT_TRUE(Log::Contains("DataFolder: no root set"));
+}
+
+// An owner's folder that others may read is made owner-only, with what is in it; a link is not
+// followed out of the folder, and what others may write is left for OpenToOthers to report.
+TEST_F(DataFolderTest, TighteningTakesBackReadingButFollowsNoLinkAndHidesNoWriter) {
+  using fs::perms;
+  const perms readable = perms::owner_all | perms::group_read | perms::group_exec | perms::others_read |
+                         perms::others_exec;
+  const perms file644 = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+  fs::create_directories(root / "NakamaLocal_x");
+  fs::path outside = outer.path() / "outside.txt";
+  for (const fs::path& f : {root / "prefs.sqlite", root / "NakamaLocal_x" / "GameData.data", outside}) {
+    std::ofstream(f) << "x";
+    fs::permissions(f, file644);
+  }
+  std::ofstream(root / "shared.txt") << "x";
+  fs::permissions(root / "shared.txt", file644 | perms::others_write);
+  fs::create_symlink(outside, root / "link.txt");
+  fs::permissions(root / "NakamaLocal_x", readable);
+  fs::permissions(root, readable);
+
+  EXPECT_EQ(DataFolder::TightenPrivateFolder(root.string()), 4);
+  struct Expect {
+    fs::path path;
+    perms after;
+  } expects[] = {
+      {root, perms::owner_all},
+      {root / "NakamaLocal_x", perms::owner_all},
+      {root / "prefs.sqlite", perms::owner_read | perms::owner_write},
+      {root / "NakamaLocal_x" / "GameData.data", perms::owner_read | perms::owner_write},
+      {root / "shared.txt", file644 | perms::others_write},
+      {outside, file644},
+  };
+  for (const Expect& e : expects) {
+    EXPECT_EQ(fs::status(e.path).permissions(), e.after) << e.path;
+  }
+  EXPECT_EQ(DataFolder::TightenPrivateFolder(root.string()), 0) << "nothing more to do";
+
+  EXPECT_EQ(DataFolder::OpenToOthers("prefs.sqlite"), std::nullopt);
+  EXPECT_EQ(DataFolder::OpenToOthers("missing.json"), std::nullopt);
+  EXPECT_NE(DataFolder::OpenToOthers("shared.txt").value_or("").find("may be written by other users"),
+            std::string::npos);
+  EXPECT_EQ(DataFolder::OpenToOthers("link.txt"), std::nullopt);
+  fs::permissions(outside, file644 | perms::others_write);
+  EXPECT_NE(DataFolder::OpenToOthers("link.txt"), std::nullopt) << "the file it names may be written by others";
+  fs::permissions(root, readable | perms::group_write);
+  EXPECT_NE(DataFolder::OpenToOthers("prefs.sqlite").value_or("").find(root.string() + " may be written"),
+            std::string::npos);
+  fs::permissions(root, perms::owner_all);
+}
+
+// A folder that takes no files says why; one that does is left as it was.
+TEST_F(DataFolderTest, TheWriteProbeLeavesNothingBehind) {
+  std::ofstream(root / ".write-probe.tmp-999999999-0") << "probe";  // of a run killed while probing
+  EXPECT_EQ(DataFolder::WriteProblem(root.string()), "");
+  EXPECT_TRUE(fs::is_empty(root));
+  EXPECT_NE(DataFolder::WriteProblem((root / "missing").string()), "");
 }
 
 }  // namespace

@@ -127,6 +127,65 @@ TEST_F(RemoteConfigModelTest, AnEmptyBodyLeavesTheCachedSheet) {
   EXPECT_NE(Cached("index.json").find(R"("Cards":"v1")"), std::string::npos) << "not current: the old entry stays";
 }
 
+// A sheet answered with status 200 that is no sheet file is neither cached nor marked current:
+// the model loads from the cached copy and the next load fetches the sheet again.
+TEST_F(RemoteConfigModelTest, ADamagedSheetAnswerIsNotCached) {
+  struct Case {
+    const char* name;
+    std::string body;
+    const char* error;
+  } cases[] = {
+      {"cut short", R"([{"name": "Cards", "structure": {}, "items": [{"id": "1)", "Data to process empty or invalid"},
+      {"a gateway's page", "<html>502 Bad Gateway</html>", "Data to process empty or invalid"},
+      {"an object, not a list", R"({"name": "Cards"})", "Data to process empty or invalid"},
+      {"a sheet without rows", R"([{"name": "Cards", "structure": {}}])",
+       "ConfigModelItemDictionary does not contain name, structure or items"},
+  };
+  LoadOnceOnline();
+  std::string good = Cached("Cards.json");
+  std::string renamed = good;
+  renamed.replace(renamed.find("Tulip"), 5, "Daisy");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.Put("/prod/1/index.json", R"({"Events": "v1", "Albums": "v1", "Cards": "v2"})");
+    server.Put("/prod/1/Cards.json", c.body);
+    Log::Clear();
+    EXPECT_EQ(Load(), 1) << "the model loads from the cached copy";
+    EXPECT_EQ(Cached("Cards.json"), good);
+    EXPECT_EQ(CardName("101"), "Tulip");
+    EXPECT_NE(Cached("index.json").find(R"("Cards":"v1")"), std::string::npos) << "not current";
+    EXPECT_TRUE(Log::Contains("Downloaded sheet Cards.json refused, the cached copy stays: " + std::string(c.error)));
+
+    server.Put("/prod/1/Cards.json", renamed);
+    server.ResetCounts();
+    EXPECT_EQ(Load(), 1);
+    EXPECT_EQ(server.RequestCount("/prod/1/Cards.json"), 1) << "fetched again";
+    EXPECT_EQ(CardName("101"), "Daisy");
+    // Back to the first state for the next case.
+    server.Put("/prod/1/index.json", R"({"Events": "v1", "Albums": "v1", "Cards": "v1"})");
+    server.Put("/prod/1/Cards.json", good);
+    EXPECT_EQ(Load(), 1);
+    EXPECT_EQ(CardName("101"), "Tulip");
+  }
+}
+
+// A cached sheet damaged before this check existed (its version current) is fetched again; with
+// no store to fetch from the load ends with the processor's message and the sheet named.
+TEST_F(RemoteConfigModelTest, ADamagedCachedSheetIsFetchedAgainOrNamed) {
+  LoadOnceOnline();
+  std::string good = Cached("Cards.json");
+  DataFolder::WriteAllText("RemoteConfigModel/Cache/1/Cards.json", "[{");
+  EXPECT_EQ(Load(), 1);
+  EXPECT_EQ(server.RequestCount("/prod/1/Cards.json"), 1);
+  EXPECT_EQ(Cached("Cards.json"), good);
+
+  DataFolder::WriteAllText("RemoteConfigModel/Cache/1/Cards.json", "[{");
+  settings.S3Path = "http://127.0.0.1:1";
+  Log::Clear();
+  EXPECT_EQ(Load(), 0);
+  EXPECT_EQ(Log::Count("Data to process empty or invalid (sheet Cards.json)"), 1);
+}
+
 TEST_F(RemoteConfigModelTest, AFailedDownloadIsRetriedByTheNextLoad) {
   LoadOnceOnline();
   std::string cards = Cached("Cards.json");
