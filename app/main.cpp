@@ -37,7 +37,6 @@ constexpr int kNothingKeptStatus = 3;
 // Set at start when the data folder takes no files.
 bool nothingKept = false;
 
-std::string WindowTitle() { return nothingKept ? std::string("Orbilune - ") + DataFolderNotice::kText : "Orbilune"; }
 
 // Says once why nothing will be kept, and from then on the failed writes are not logged one by one.
 void CheckDataFolder(const std::string& data) {
@@ -84,6 +83,8 @@ int RunHeadless(const AppArgs& args, const std::string& data) {
 }
 
 #ifdef ORBILUNE_HAVE_WINDOW
+std::string WindowTitle() { return nothingKept ? std::string("Orbilune - ") + DataFolderNotice::kText : "Orbilune"; }
+
 // Real time until the window closes or the game quits; headless when no window can be opened.
 int RunWindow(const AppArgs& args, const std::string& data) {
   {
