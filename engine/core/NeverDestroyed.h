@@ -1,5 +1,7 @@
 #pragma once
 
+#include <version>  // names the standard library's release
+
 #if defined(__clang__) && defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE < 13
 #define ORBILUNE_CONSTINIT_STRING __attribute__((init_priority(101)))
 #else
