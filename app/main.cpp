@@ -27,8 +27,10 @@
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 5;
+#ifdef ORBILUNE_HAVE_WINDOW
 constexpr int kWindowWidth = 450, kWindowHeight = 800;
 constexpr int kShotWidth = 540, kShotHeight = 960;
+#endif
 // How long the end of the program waits for web requests still at work (see EndWebRequests).
 constexpr double kWebSettleSeconds = 0.5;
 // The exit status of a run that played on a data folder it could not write: nothing was kept.

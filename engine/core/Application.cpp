@@ -20,7 +20,7 @@ struct State {
 };
 // Read every frame (quitRequested): constant-initialised, so no first-use guard is tested on each
 // use, and never destroyed.
-constinit NeverDestroyed<State> state;
+ORBILUNE_CONSTINIT_STRING NeverDestroyed<State> state;
 State& S() { return state.value; }
 }  // namespace
 

@@ -54,6 +54,21 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
   s.entries.push_back({level, std::string(message), Ref<Object>(const_cast<Object*>(context))});
 }
 
+std::string LogTag::Prefix() const {
+  std::string prefix;
+  prefix.reserve(name.size() + 3);
+  prefix += '[';
+  prefix += name;
+  prefix += "] ";
+  return prefix;
+}
+
+void Log::Write(LogLevel level, LogTag tag, std::string_view message, const Object* context) {
+  std::string line = tag.Prefix();
+  line += message;
+  Write(level, line, context);
+}
+
 void Log::SetPrintLevel(LogLevel level) { State().printLevel = level; }
 
 const std::vector<LogEntry>& Log::Entries() { return State().entries; }

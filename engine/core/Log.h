@@ -19,6 +19,13 @@ struct LogEntry {
   Ref<Object> context = {};
 };
 
+// A subsystem's name on its lines: each is written "[name] " + message. Subsystems with a level
+// filter of their own (the account layer's, the framework's) write through a tag.
+struct LogTag {
+  std::string_view name;
+  std::string Prefix() const;
+};
+
 // The one log of the program. Lines go to stderr at or above the print level and are
 // kept in memory so that tests can read what was said.
 class Log {
@@ -30,6 +37,7 @@ class Log {
   static void Exception(std::string_view message, const Object* context = nullptr);
   static void Write(LogLevel level, std::string_view message);
   static void Write(LogLevel level, std::string_view message, const Object* context);
+  static void Write(LogLevel level, LogTag tag, std::string_view message, const Object* context = nullptr);
 
   static void SetPrintLevel(LogLevel level);
   static const std::vector<LogEntry>& Entries();

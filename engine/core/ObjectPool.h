@@ -21,9 +21,16 @@ class ObjectPool {
   static constexpr size_t kSlab = 64 * 1024;
 
   // False in a sanitizer build: every block then comes from the general heap.
+  // (g++ names AddressSanitizer with a macro, clang as a feature.)
   static constexpr bool kPooling =
 #if defined(__SANITIZE_ADDRESS__)
       false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+      false;
+#else
+      true;
+#endif
 #else
       true;
 #endif

@@ -28,7 +28,7 @@ struct State {
 
 // Looked at every frame (ProcessPending): constant-initialised, so no first-use guard is tested
 // on each use, and never destroyed.
-constinit NeverDestroyed<State> state;
+ORBILUNE_CONSTINIT_STRING NeverDestroyed<State> state;
 State& S() { return state.value; }
 
 std::map<std::string, Scenes::Builder, std::less<>>& Registry() {

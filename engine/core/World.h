@@ -178,7 +178,6 @@ class World {
   std::vector<std::unique_ptr<Component>> deadComponents_;
   int batchDepth_ = 0;
   int buildingScene_ = 0;
-  bool clearing_ = false;
   bool frameListsSwept_ = true;  // no destroyed component is left in the frame lists
 };
 

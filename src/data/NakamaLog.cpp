@@ -1,21 +1,19 @@
 #include "data/NakamaLog.h"
 
-#include <string>
-
 #include "engine/core/Log.h"
 
 namespace {
-std::string Prefixed(std::string_view text) { return "[Nakama] " + std::string(text); }
+constexpr engine::LogTag kTag{"Nakama"};
 }  // namespace
 
 void NakamaLog::LogInfo(std::string_view text) {
-  if (logLevel <= LogLevel::Info) engine::Log::Info(Prefixed(text));
+  if (logLevel <= LogLevel::Info) engine::Log::Write(engine::LogLevel::Info, kTag, text);
 }
 
 void NakamaLog::LogWarning(std::string_view text) {
-  if (logLevel <= LogLevel::Warning) engine::Log::Warning(Prefixed(text));
+  if (logLevel <= LogLevel::Warning) engine::Log::Write(engine::LogLevel::Warning, kTag, text);
 }
 
 void NakamaLog::LogError(std::string_view text) {
-  if (logLevel <= LogLevel::Error) engine::Log::Error(Prefixed(text));
+  if (logLevel <= LogLevel::Error) engine::Log::Write(engine::LogLevel::Error, kTag, text);
 }

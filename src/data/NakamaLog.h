@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// The account layer's levelled log: "[Nakama] " + text, at or above the chosen level.
+// The account layer's levelled front to engine::Log: its lines carry the tag "Nakama" and pass
+// at or above the chosen level.
 class NakamaLog {
  public:
   enum class LogLevel { Info = 0, Warning = 1, Error = 2, None = 3 };

@@ -52,17 +52,7 @@ class RecordJson {
   // is not a JSON object at all.
   template <class T>
   static std::optional<T> Recover(std::string_view text, std::vector<std::string>* problems,
-                                  std::string* error = nullptr) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-      if (error) *error = json.is_discarded() ? Describe(text) : "expected an object";
-      return std::nullopt;
-    }
-    T record;
-    record_json_detail::RecoveringReader reader{json, problems};
-    record.Fields(reader);
-    return record;
-  }
+                                  std::string* error = nullptr);
 
   // Tag of fields that count something (balances, progress): never below 0.
   struct CountTag {};
@@ -175,6 +165,20 @@ struct RecoveringReader {
 };
 
 }  // namespace record_json_detail
+
+// Defined here, where the reader it uses is complete.
+template <class T>
+std::optional<T> RecordJson::Recover(std::string_view text, std::vector<std::string>* problems, std::string* error) {
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    if (error) *error = json.is_discarded() ? Describe(text) : "expected an object";
+    return std::nullopt;
+  }
+  T record;
+  record_json_detail::RecoveringReader reader{json, problems};
+  record.Fields(reader);
+  return record;
+}
 
 template <class T>
 nlohmann::ordered_json RecordJson::ToJson(const T& value) {

@@ -25,7 +25,6 @@ using engine::Prefs;
 namespace {
 
 constexpr const char* kPlacement[] = {"BoosterBoom", "BoosterRocket", "BoosterShuffle"};
-constexpr double kBombEffectLife = 1.0, kSmallBombEffectLife = 0.8;
 constexpr float kBarHeight = 230;
 
 void Show(const engine::Ref<engine::GameObject>& go, bool shown) {

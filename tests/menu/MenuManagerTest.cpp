@@ -296,7 +296,7 @@ TEST_F(MenuManagerTest, TheOpenedTabIsReportedByIndexAndName) {
     EXPECT_EQ(calls[0].args["name"], "tab_opened");
     EXPECT_EQ(calls[0].args["properties"]["tab_index"], row.index);
     EXPECT_EQ(calls[0].args["properties"]["tab_name"], row.name);
-    EXPECT_EQ(calls[0].args["providers"], nlohmann::json::array({0}));
+    EXPECT_EQ(calls[0].args["providers"], engine::SdkJson::array({0}));
   }
 }
 

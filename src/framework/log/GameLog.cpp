@@ -12,10 +12,6 @@ struct GameLogStartup {
 
 namespace {
 const int kStartupHook = engine::StartupHooks::Add(&GameLogStartup::Run);
-
-void Write(engine::LogLevel kind, const std::string& text, const engine::Object* context) {
-  engine::Log::Write(kind, text, context);
-}
 }  // namespace
 
 void GameLog::Initialize() {
@@ -29,7 +25,7 @@ bool GameLog::Passes(GameLogLevel severity) {
 
 std::string GameLog::GetString(const GameLogMessage& message) { return message.Text(); }
 
-std::string GameLog::GetTagText(const GameLogTag& tag) { return "[" + std::string(tag.text()) + "] "; }
+std::string GameLog::GetTagText(const GameLogTag& tag) { return engine::LogTag{tag.text()}.Prefix(); }
 
 std::string GameLog::GetColoredText(engine::Color /*color*/, std::string_view text) { return std::string(text); }
 
@@ -40,7 +36,11 @@ GameLogLevel GameLog::GetLogLevel() { return _logLevel; }
 void GameLog::Emit(GameLogLevel severity, engine::LogLevel kind, const GameLogTag* tag, const GameLogMessage& message,
                    const engine::Object* context) {
   if (!Passes(severity)) return;  // dropped before any text is made
-  Write(kind, tag ? GetTagText(*tag) + GetString(message) : GetString(message), context);
+  if (tag) {
+    engine::Log::Write(kind, engine::LogTag{tag->text()}, GetString(message), context);
+  } else {
+    engine::Log::Write(kind, GetString(message), context);
+  }
 }
 
 void GameLog::Log(const GameLogMessage& message, const engine::Object* context) {
@@ -64,5 +64,5 @@ void GameLog::LogError(const GameLogTag& tag, const GameLogMessage& message, con
 
 void GameLog::LogException(const std::exception& exception, const engine::Object* context) {
   if (!Passes(GameLogLevel::Error)) return;
-  Write(engine::LogLevel::Exception, exception.what(), context);
+  engine::Log::Write(engine::LogLevel::Exception, exception.what(), context);
 }

@@ -91,7 +91,7 @@ class Bulky : public Tagged {
   using Tagged::Tagged;
 
  private:
-  char payload_[512] = {};
+  [[maybe_unused]] char payload_[512] = {};
 };
 
 class BulkyChild : public Bulky {

@@ -194,6 +194,7 @@ Routine Forever() {
 
 // Runs fn when it is destroyed: held by a frame, a call or a wait, it shows what their ending does.
 struct RunsOnExit {
+  explicit RunsOnExit(std::function<void()> f) : fn(std::move(f)) {}
   std::function<void()> fn;
   ~RunsOnExit() { fn(); }
 };
