@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -27,8 +26,8 @@ class CollectionRewardData {
   static CollectionRewardData Single(CollectionRewardType type, int32_t value) {
     return {CollectionBundleType::None, 0, {{type, value}}};
   }
-  static CollectionRewardData Bundle(CollectionBundleType type, int32_t skin, std::initializer_list<Item> items) {
-    return {type, skin, items};
+  static CollectionRewardData Bundle(CollectionBundleType type, int32_t skin, std::vector<Item> items) {
+    return {type, skin, std::move(items)};
   }
   static CollectionRewardData Chest(int32_t skin, std::vector<Item> items) {
     return {CollectionBundleType::Chest, skin, std::move(items)};

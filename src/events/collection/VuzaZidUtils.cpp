@@ -11,7 +11,8 @@ using engine::Prefs;
 namespace {
 
 using T = CollectionRewardType;
-using Items = std::initializer_list<CollectionRewardData::Item>;
+// Lists, not initializer lists: a list chosen by ?: must outlive its full expression.
+using Items = std::vector<CollectionRewardData::Item>;
 
 // Gift skins of tiers 1 to 10.
 constexpr int kSkins[VuzaZidUtils::TIERS_COUNT] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3};
