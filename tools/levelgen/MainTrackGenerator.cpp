@@ -257,6 +257,15 @@ MainTrackGenerator::Band MainTrackGenerator::BandFor(LevelDifficulty difficulty)
   }
 }
 
+std::vector<int> MainTrackGenerator::Trial::WonMovesUsed() const {
+  std::vector<int> used;
+  for (size_t i = 0; i < won.size(); ++i) {
+    if (won[i]) used.push_back(movesUsed[i]);
+  }
+  std::sort(used.begin(), used.end());
+  return used;
+}
+
 int MainTrackGenerator::Trial::Wins() const { return static_cast<int>(std::count(won.begin(), won.end(), true)); }
 
 int MainTrackGenerator::Trial::FittingWins(Band band) const {
@@ -393,24 +402,14 @@ MainTrackGenerator::Made MainTrackGenerator::Make(int n, uint64_t seed) {
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     LevelInfo info = Layout(n, seed, attempt);
     const Band band = BandFor(info.difficulty);
-    Trial open = Play(info);
     // The moves that let the most plays win inside the band, nearest the band's middle.
-    std::vector<int> used;
-    for (size_t i = 0; i < open.won.size(); ++i) {
-      if (open.won[i]) used.push_back(open.movesUsed[i]);
-    }
+    std::vector<int> used = Play(info).WonMovesUsed();
     if (static_cast<int>(used.size()) < kWinsNeeded) continue;
-    std::sort(used.begin(), used.end());
     // A level won in a handful of links teaches nothing: its goals grow until it takes more.
     for (int grow = 0; grow < 4 && used[used.size() / 2] < MinimumLinks(n); ++grow) {
       Grow(info);
-      open = Play(info);
-      used.clear();
-      for (size_t i = 0; i < open.won.size(); ++i) {
-        if (open.won[i]) used.push_back(open.movesUsed[i]);
-      }
+      used = Play(info).WonMovesUsed();
       if (static_cast<int>(used.size()) < kWinsNeeded) break;
-      std::sort(used.begin(), used.end());
     }
     if (static_cast<int>(used.size()) < kWinsNeeded || used[used.size() / 2] < MinimumLinks(n)) continue;
     const double middle = (band.low + band.high) / 2;

@@ -38,6 +38,8 @@ class MainTrackGenerator {
     // Plays won with a share of the moves inside the band.
     int FittingWins(Band band) const;
     int Wins() const;
+    // The moves the won plays used, fewest first.
+    std::vector<int> WonMovesUsed() const;
     double MedianShare() const;
   };
 
