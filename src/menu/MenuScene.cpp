@@ -27,6 +27,7 @@
 #include "menu/LivesButton.h"
 #include "menu/NoLivePopUp.h"
 #include "data/ABTestManager.h"
+#include "menu/MenuEvents.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
 #include "menu/MenuStyle.h"
@@ -648,6 +649,11 @@ void MenuScene::Build() {
   links->SetActive(false);  // wired before it starts listening
   links->AddComponent<DeeplinkProcessor>()->IsGameScene = false;
   links->SetActive(true);
+  MenuEvents::BuildAll({.canvas = parts.canvas,
+                        .menu = parts.menu,
+                        .eventsPage = parts.banner->page4Items.Get(),
+                        .ranksPage = parts.banner->page3Items.Get(),
+                        .roomsPage = parts.banner->RoomsScrollItems.Get()});
   // Last on the canvas: its layers are drawn over everything else.
   Stretched("Rewards", parts.canvas, 0, 0)->AddComponent<RewardSystem>();
   BuildShopLoading(parts);

@@ -25,6 +25,7 @@
 #include "menu/LivesButton.h"
 #include "menu/ChestManager.h"
 #include "menu/MenuScene.h"
+#include "menu/MenuEvents.h"
 #include "menu/MenuSequence.h"
 #include "menu/RewardPopup.h"
 #include "shop/PiggyBankManager.h"
@@ -82,6 +83,7 @@ bool ClearRewardPopup() {
     if (engine::Transform* decline = survey->popUp->transform().Find("DeclineButton")) Press(decline->gameObject());
     return true;
   }
+  if (MenuEvents::DismissOne()) return true;
   if (RewardPopup* popup = engine::Objects::FindObjectOfType<RewardPopup>()) {
     for (engine::GameObject* button : {popup->openNow.Get(), popup->collectNow.Get()}) {
       if (!button || !button->activeInHierarchy()) continue;

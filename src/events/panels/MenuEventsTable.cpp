@@ -1,0 +1,19 @@
+#include "events/panels/MenuEventsTable.h"
+
+#include <vector>
+
+#include "engine/core/StartupHooks.h"
+#include "menu/MenuEvents.h"
+
+namespace {
+
+// One row per event: its name and the function that adds its component, indicator and panels
+// to the menu. Order is build order (later rows draw over earlier ones).
+const std::vector<MenuEvents::Row> kRows = {
+};
+
+[[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(&MenuEventsTable::Install);
+
+}  // namespace
+
+void MenuEventsTable::Install() { MenuEvents::SetTable(kRows); }
