@@ -13,7 +13,7 @@
 #include "level/GameMenuManager.h"
 #include "menu/GrantJournal.h"
 #include "menu/MenuManager.h"
-#include "meta/SkipItButton.h"
+#include "meta/skipit/SkipItButton.h"
 
 using Game::Scripts::Data::GameData;
 using Game::Scripts::Data::PendingGrantLine;

@@ -16,7 +16,7 @@
 #include "menu/Gift_Button.h"
 #include "menu/GrantJournal.h"
 #include "menu/MenuSequence.h"
-#include "meta/SkipItButton.h"
+#include "meta/skipit/SkipItButton.h"
 
 using engine::Prefs;
 

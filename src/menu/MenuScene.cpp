@@ -38,7 +38,7 @@
 #include "menu/RewardSystem.h"
 #include "menu/ChestManager.h"
 #include "menu/Gift_Button.h"
-#include "meta/SkipItButton.h"
+#include "meta/skipit/SkipItButton.h"
 #include "events/competitive/LeaguesManager.h"
 #include "shop/AdventureDealsManager.h"
 #include "shop/PiggyBankManager.h"

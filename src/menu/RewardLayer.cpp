@@ -20,7 +20,7 @@
 #include "menu/RewardPopup.h"
 #include "menu/RewardSkins.h"
 #include "menu/TopBar.h"
-#include "meta/SkipItButton.h"
+#include "meta/skipit/SkipItButton.h"
 
 using engine::GameObject;
 using engine::Tweens;

@@ -10,7 +10,7 @@
 #include "menu/MenuWidgets.h"
 #include "menu/RewardItem.h"
 #include "menu/RewardLayer.h"
-#include "meta/SkipItButton.h"
+#include "meta/skipit/SkipItButton.h"
 
 using engine::GameObject;
 using engine::Vector2;

@@ -26,7 +26,7 @@
 #include "menu/GameScenes.h"
 #include "menu/NotificationsManager.h"
 #include "menu/SplashSceneMaster.h"
-#include "meta/PlayerInfo.h"
+#include "meta/profile/PlayerInfo.h"
 #include "shop/ShopManager.h"
 
 namespace {

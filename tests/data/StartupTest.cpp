@@ -28,7 +28,7 @@
 #include "menu/MenuScene.h"
 #include "menu/NotificationsManager.h"
 #include "menu/SplashSceneMaster.h"
-#include "meta/PlayerInfo.h"
+#include "meta/profile/PlayerInfo.h"
 #include "StartupFixture.h"
 
 using engine::Log;

@@ -11,7 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "menu/AdsGameManager.h"
 #include "menu/GrantJournal.h"
-#include "meta/SkipItButton.h"
+#include "meta/skipit/SkipItButton.h"
 
 using engine::GameObject;
 using engine::Prefs;

@@ -8,7 +8,7 @@
 #include "menu/DestroyFunction.h"
 #include "menu/MenuSequence.h"
 #include "menu/PassThroughScroll.h"
-#include "meta/SkipItButton.h"
+#include "meta/skipit/SkipItButton.h"
 #include "support/EngineTest.h"
 
 using engine::GameObject;

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/storage/Prefs.h"
-#include "meta/PlayerInfo.h"
+#include "meta/profile/PlayerInfo.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "meta/PlayerInfo.h"
+#include "meta/profile/PlayerInfo.h"
 
 #include <algorithm>
 #include <cctype>

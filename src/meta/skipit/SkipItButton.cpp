@@ -1,4 +1,4 @@
-#include "meta/SkipItButton.h"
+#include "meta/skipit/SkipItButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/present/tween/Tweens.h"
