@@ -24,7 +24,7 @@ float ReadVolume(const char* key, float defaultValue) {
 }  // namespace
 
 void FMODAudioManager::Start() {
-  instance_ = this;
+  KeepAsInstance();
   engine::Objects::DontDestroyOnLoad(gameObject());
   SelectionPitch = SELECTION_INITIAL_PITCH;
   BreakPitch = BREAK_INITIAL_PITCH;
@@ -34,7 +34,7 @@ void FMODAudioManager::Start() {
 }
 
 void FMODAudioManager::OnDestroySpecific() {
-  if (instance_.Get() == this) instance_ = nullptr;
+  DropAsInstance();
 }
 
 float FMODAudioManager::GetSoundsVolume() { return ReadVolume(kSoundsVolume, DEFAULT_SOUNDS_VOLUME); }
