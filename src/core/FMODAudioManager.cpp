@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 #include "engine/present/audio/AudioEvents.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
@@ -59,8 +60,8 @@ void FMODAudioManager::PlayRamped(const std::string& event, float& ramp, float s
 }
 
 void FMODAudioManager::ArmReset(const char* name, double delay, void (FMODAudioManager::*reset)()) {
-  CancelInvoke(name);
-  Invoke(name, delay, [this, reset] { (this->*reset)(); });
+  engine::Scheduler::CancelNamed(this, name);
+  engine::Scheduler::After(delay, [this, reset] { (this->*reset)(); }, this, {.name = name});
 }
 
 // --- one-shot sounds ---

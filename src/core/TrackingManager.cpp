@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 #include "engine/present/Assets.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
@@ -247,7 +248,7 @@ void TrackingManager::Add_nb_games() {
 void TrackingManager::Add_playtime() {
   if (PlayerQualityTracked) return;
   Bump(playtime, "PQ_playtime", 1);
-  Invoke("Add_playtime", 1.0, [this] { Add_playtime(); });
+  engine::Scheduler::After(1.0, [this] { Add_playtime(); }, this);
 }
 
 void TrackingManager::Add_used_coins(int v) {

@@ -16,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/DeviceClock.h"
@@ -65,7 +66,7 @@ void ABTestManager::OnLoadingFinished() {
   loadingFinished_ = true;
   Log::Info("[ABTest] SDK and records ready; applying the remote configuration");
   FetchRemoteConfigs();
-  Invoke("UpdateFSAndroid", kAdPacingDelay, [this] { UpdateFSAndroid(); });
+  engine::Scheduler::After(kAdPacingDelay, [this] { UpdateFSAndroid(); }, this);
   if (PlaneModeController* gate = PlaneModeController::Instance()) gate->OnNimbrelInitFinished();
   StartNotifications();
   if (TrackingManager* tracking = TrackingManager::Instance()) tracking->LoadTrackPlayerQuality();

@@ -10,6 +10,7 @@
 #include "data/TimerUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Transform.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/present/ui/Text.h"
@@ -109,12 +110,12 @@ void LivesButton::FirstTimeDef() {
 }
 
 void LivesButton::UpdateStats() {
-  CancelInvoke("UpdateTimer");
+  engine::Scheduler::CancelNamed(this, "UpdateTimer");
   if (numberText) numberText->SetText(std::to_string(Lives));
   if (Plus) Plus->SetActive(true);
   const bool unlimited = UnlimitedLives();
   if (Lives < MaximumLives || unlimited) {
-    InvokeRepeating("UpdateTimer", 1.0, 1.0, [this] { UpdateTimer(); });
+    engine::Scheduler::After(1.0, [this] { UpdateTimer(); }, this, {.name = "UpdateTimer", .repeatEvery = 1.0});
     UpdateTimer();  // the first step runs at once
     return;
   }
@@ -227,13 +228,13 @@ void LivesButton::AddFullLives(AddLiveButton* liveB) {
   if (menu) menu->UpdateCoinText();
   engine::Ref<AddLiveButton> button = liveB;
   for (int i = 0; i < MaximumLives; ++i) {
-    Invoke("AddNewLive" + std::to_string(i), kFlightSpacing * i, [button] {
+    engine::Scheduler::After(kFlightSpacing * i, [button] {
       if (button) button->AddNewLive();
-    });
+    }, this);
   }
-  Invoke("HideNoLives", kFlightSpacing * MaximumLives, [] {
+  engine::Scheduler::After(kFlightSpacing * MaximumLives, [] {
     if (MenuManager* m = MenuManager::Instance()) m->HideNoLives(true);
-  });
+  }, this);
   if (menu) menu->HideNoLives(false);
 }
 
