@@ -9,6 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"DATA"};
+}  // namespace
+
 using namespace Game::Scripts::Data;
 using engine::Prefs;
 
@@ -18,7 +22,7 @@ namespace {
 template <class T>
 bool IsFresh(DataManager& manager) {
   if (!manager.WasLoadedFromStorage<T>()) return true;
-  engine::Log::Warning("[DATA] migration flag missing but " + RecordTypes::Of<T>().FullName() +
+  engine::Log::Warning(kLogTag, "migration flag missing but " + RecordTypes::Of<T>().FullName() +
                        " was already saved; its values are kept");
   return false;
 }

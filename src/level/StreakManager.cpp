@@ -25,6 +25,10 @@
 #include "level/LevelGoal.h"
 #include "level/PreGameSelecter.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Streak"};
+}  // namespace
+
 using engine::DateTime;
 using engine::Prefs;
 using engine::TimeSpan;
@@ -67,7 +71,7 @@ void StreakManager::Place(const std::string& what) {
   placed.push_back({engine::Time::timeAsDouble() - startedAt_, what});
   GameBoardBoosters* board = Board();
   if (!board) {
-    engine::Log::Warning("[Streak] no board to place " + what + " on");
+    engine::Log::Warning(kLogTag, "no board to place " + what + " on");
     return;
   }
   if (what == "bomb") board->AddBomb(true, false, false);

@@ -23,6 +23,10 @@
 #include "menu/NotificationsManager.h"
 #include "menu/NotificationsUtils.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Lives"};
+}  // namespace
+
 using engine::DateTime;
 using engine::DeviceClock;
 using engine::Prefs;
@@ -61,7 +65,7 @@ bool LivesButton::UnlimitedLives() {
 std::optional<DateTime> LivesButton::DueTime() {
   if (!Prefs::HasKey(kSysString)) return std::nullopt;
   std::optional<DateTime> due = engine::PrefDate::FromText(Prefs::GetString(kSysString, ""));
-  if (!due) engine::Log::Warning("[Lives] the stored refill time cannot be read; no refill is counted from it");
+  if (!due) engine::Log::Warning(kLogTag, "the stored refill time cannot be read; no refill is counted from it");
   return due;
 }
 
@@ -137,7 +141,7 @@ void LivesButton::GetTimeDef() {
   currentDate = DeviceClock::Now();
   if (*due - currentDate > kRefillPeriod) {
     // The clock was set back: the period restarts from now rather than running for hours.
-    engine::Log::Info("[Lives] the device clock went back; the refill period restarts");
+    engine::Log::Info(kLogTag, "the device clock went back; the refill period restarts");
     due = currentDate + kRefillPeriod;
     SetDueTime(*due);
   }

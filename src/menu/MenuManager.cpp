@@ -46,6 +46,10 @@
 #include "menu/TopBar.h"
 #include "shop/ShopManager.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Menu"};
+}  // namespace
+
 using engine::GameObject;
 using engine::Prefs;
 using engine::Vector3;
@@ -87,7 +91,7 @@ void MenuManager::Awake() { engine::Time::SetTargetFrameRate(60); }
 void MenuManager::OnEnable() {
   GameData* game = DataManager::Get<GameData>();
   if (!game) {
-    engine::Log::Error("[Menu] no game record; the menu opens without its level");
+    engine::Log::Error(kLogTag, "no game record; the menu opens without its level");
   }
   isMetaOnboarding = game && game->Level + 1 <= ABTestManager::GlobalConfig2.NoSagaStart;
   RepairLevelCounters();
@@ -116,7 +120,7 @@ void MenuManager::RepairLevelCounters() {
   // The preferences keep the highest level seen: a record that lost progress gets it back.
   const int safeLevel = Prefs::GetInt(kLevelSafe, 0);
   if (game->Level < safeLevel) {
-    engine::Log::Warning("[Menu] the saved level " + std::to_string(game->Level) + " is behind its copy " +
+    engine::Log::Warning(kLogTag, "the saved level " + std::to_string(game->Level) + " is behind its copy " +
                          std::to_string(safeLevel) + "; restored");
     game->Level = safeLevel;
     game->Save();
@@ -167,7 +171,7 @@ void MenuManager::PlayButtonSagaClicked() {
       preGamePopup(done);
       return;
     }
-    engine::Log::Warning("[Menu] no pre-level booster pop-up in the menu; the level starts without it");
+    engine::Log::Warning(kLogTag, "no pre-level booster pop-up in the menu; the level starts without it");
   }
   PlaneModeController::TryStartGame([done] { done.Invoke(); });
 }
@@ -179,7 +183,7 @@ void MenuManager::PlayButtonDone() {
   if (LivesButton* lives = LivesButton::Instance()) {
     lives->LessLive();
   } else {
-    engine::Log::Warning("[Menu] no lives widget; no life is spent");
+    engine::Log::Warning(kLogTag, "no lives widget; no life is spent");
   }
 }
 
@@ -196,7 +200,7 @@ void MenuManager::GoToGameScene(bool /*IsPuzzle*/) {
 
 void MenuManager::ReplaceScene(const std::string& sceneName) {
   if (!fader) {
-    engine::Log::Error("[Menu] no fader to open " + sceneName + " with");
+    engine::Log::Error(kLogTag, "no fader to open " + sceneName + " with");
     return;
   }
   fader->GoToScene(sceneName);
@@ -206,7 +210,7 @@ void MenuManager::ReplaceScene(const std::string& sceneName) {
 
 GameObject* MenuManager::OpenPopup(const std::string& templateName) {
   if (templateName.empty() || !engine::Objects::HasTemplate(templateName)) {
-    engine::Log::Warning("[Menu] no pop-up template \"" + templateName + "\"");
+    engine::Log::Warning(kLogTag, "no pop-up template \"" + templateName + "\"");
     return nullptr;
   }
   GameObject* popup = engine::Objects::Instantiate(templateName, gameObject());
@@ -290,7 +294,7 @@ void MenuManager::AddCoins(int v) {
 
 void MenuManager::AddLabelRed(const std::string& text) {
   if (!errorLabel) {
-    engine::Log::Warning("[Menu] no red message label for: " + text);
+    engine::Log::Warning(kLogTag, "no red message label for: " + text);
     return;
   }
   errorLabel->SetText(text);
@@ -310,7 +314,7 @@ engine::Transform* MenuManager::EffectLayer() const {
 
 void MenuManager::DoCoinAnimation(int max, Vector3 startPoint, Vector3 /*endPoint*/, float delay) {
   if (!coinPrefab) {
-    engine::Log::Warning("[Menu] no coin template to fly");
+    engine::Log::Warning(kLogTag, "no coin template to fly");
     return;
   }
   if (startPoint.SqrMagnitude() < 1e-10f) startPoint = coinPrefab->transform().position();
@@ -338,7 +342,7 @@ GameObject* MenuManager::SpawnCoin(Vector3 startPoint, float delay) {
     if (flying) engine::Objects::Destroy(flying.Get());
   });
   if (!CoinTarget()) {
-    engine::Log::Warning("[Menu] no coin icon to fly to");
+    engine::Log::Warning(kLogTag, "no coin icon to fly to");
     engine::Objects::Destroy(coin);
   }
   return coin;
@@ -377,7 +381,7 @@ void MenuManager::DoParticlesAnimation(GameObject* Particle, engine::Text* Parti
                                        int Count, engine::Callback<> OnCompleted, Vector3 /*StartPoint*/,
                                        float delay) {
   if (!Particle || !Target) {
-    engine::Log::Warning("[Menu] a collectible flight without its template or target");
+    engine::Log::Warning(kLogTag, "a collectible flight without its template or target");
     return;
   }
   if (ParticleText) ParticleText->SetText("+" + std::to_string(Count));
@@ -400,7 +404,7 @@ void MenuManager::DoParticlesAnimation(GameObject* Particle, engine::Text* Parti
 
 void MenuManager::CopyAndMove(GameObject* obj, engine::Transform* target, engine::Callback<> onFinish) {
   if (!obj || !target) {
-    engine::Log::Warning("[Menu] an icon flight without its icon or target");
+    engine::Log::Warning(kLogTag, "an icon flight without its icon or target");
     return;
   }
   engine::Transform* layer = EffectLayer();

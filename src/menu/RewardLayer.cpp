@@ -23,6 +23,10 @@
 #include "menu/TopBar.h"
 #include "meta/skipit/SkipItButton.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Rewards"};
+}  // namespace
+
 using engine::GameObject;
 using engine::Tweens;
 using engine::Vector3;
@@ -76,7 +80,7 @@ void RewardLayer::CreatePopup() {
   GameObject* view = engine::Objects::Instantiate(RewardPopup, gameObject());
   popUp = view ? view->GetComponent<::RewardPopup>() : nullptr;
   if (!popUp) {
-    engine::Log::Error("[Rewards] no reward pop-up template \"" + RewardPopup + "\"");
+    engine::Log::Error(kLogTag, "no reward pop-up template \"" + RewardPopup + "\"");
     return;
   }
   view->SetActive(true);

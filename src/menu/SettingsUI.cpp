@@ -32,6 +32,10 @@
 #include "menu/NotificationsManager.h"
 #include "menu/SettingsToggleController.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Settings"};
+}  // namespace
+
 using engine::Prefs;
 
 namespace {
@@ -278,7 +282,7 @@ void SettingsUI::SetLanguage(int ItemIndex) {
   if (BlackoutFader* fader = ControllerFader()) {
     fader->GoToScene(BlackoutFader::kMenuScene);
   } else {
-    engine::Log::Warning("[Settings] no scene fader: the menu keeps its texts until it opens again");
+    engine::Log::Warning(kLogTag, "no scene fader: the menu keeps its texts until it opens again");
   }
 }
 
@@ -302,7 +306,7 @@ void SettingsUI::DebugButton() {
 
 void SettingsUI::showGC() {
   // The desktop has no platform leaderboard screen, as it has no platform sign-in.
-  engine::Log::Info("[Settings] the platform leaderboard is not available on the desktop");
+  engine::Log::Info(kLogTag, "the platform leaderboard is not available on the desktop");
 }
 
 void SettingsUI::OpenFacebook() { engine::Browser::OpenURL(FACEBOOK_URL); }
