@@ -159,7 +159,10 @@ void Nimbrel::Initialize() {
 bool Nimbrel::IsInitFinished() { return S().sdkAnswered; }
 
 void Nimbrel::SubscribeOnInitFinishedEvent(InitCallback callback) {
-  if (!callback) return;
+  if (!callback) {
+    engine::Log::Warning(kLogTag, "SubscribeOnInitFinishedEvent without a callback; ignored");
+    return;
+  }
   State& s = S();
   if (s.reported) {
     callback(s.result);

@@ -243,7 +243,10 @@ void StreakManager::ShowPreGameBoosters() {
 void StreakManager::TriggerPreGameBoosters(int i) {
   static constexpr double kAfter[] = {1.75, 1.5, 1.5};
   static constexpr const char* kWhat[] = {"pregame_rocket", "pregame_bomb", "pregame_clear"};
-  if (i < 0 || i > 2) return;
+  if (i < 0 || i > 2) {
+    engine::Log::Warning(kLogTag, "no pre-game booster " + std::to_string(i) + "; nothing placed");
+    return;
+  }
   engine::Scheduler::After(DelayBoosters, [this, i] { Place(kWhat[i]); }, this);
   DelayBoosters += kAfter[i];
 }

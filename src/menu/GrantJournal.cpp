@@ -153,6 +153,11 @@ void GrantJournal::CreditLine(int id, int lineIndex, bool bypassAnimation) {
   EconomyData* record = Record();
   int index = record ? IndexOf(*record, id) : -1;
   if (index < 0) return;
+  if (lineIndex < 0 || static_cast<size_t>(lineIndex) >= record->PendingGrants[index].Lines.size()) {
+    engine::Log::Error(kLogTag, "reward entry " + std::to_string(id) + " has no line " + std::to_string(lineIndex) +
+                                    "; nothing credited");
+    return;
+  }
   Line& line = record->PendingGrants[index].Lines[lineIndex];
   if (line.State == Line::kDone) return;
   if (line.Multiplier > 0 && line.State == Line::kPending) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "core/EconomyManager.h"
 #include "core/DebugHack.h"
@@ -452,8 +453,17 @@ bool MenuManager::DeveloperSwitchesAllowed() {
   return engine::Application::isDebugBuild() || DebugHack::IsDeveloperMode();
 }
 
+namespace {
+// A developer switch pressed outside a development build or the developer mode says what it refused.
+bool DeveloperSwitchAllowed(std::string_view what) {
+  if (MenuManager::DeveloperSwitchesAllowed()) return true;
+  engine::Log::Warning(kLogTag, "developer switch " + std::string(what) + " refused outside the developer mode");
+  return false;
+}
+}  // namespace
+
 void MenuManager::SkipLevel() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("SkipLevel")) return;
   GameData* game = DataManager::Get<GameData>();
   if (!game) return;
   game->Level += 1;
@@ -472,13 +482,13 @@ void MenuManager::SkipLevel10() {
 }
 
 void MenuManager::SkipDrawLevel() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("SkipDrawLevel")) return;
   Prefs::SetInt(kDrawLevelNumber, Prefs::GetInt(kDrawLevelNumber, 0) + 1);
   UpdateDebugSkipDrawLevelButton();
 }
 
 void MenuManager::ResetLevel() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("ResetLevel")) return;
   if (GameData* game = DataManager::Get<GameData>()) {
     game->Level = 0;
     game->Save();
@@ -489,7 +499,7 @@ void MenuManager::ResetLevel() {
 }
 
 void MenuManager::CycleForcedMiniGame() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("CycleForcedMiniGame")) return;
   ForcedMiniGame = (ForcedMiniGame + 1) % 3;
   Prefs::SetInt(kForcedMiniGame, ForcedMiniGame);
   if (ForcedMiniGameNameText) {
@@ -498,12 +508,12 @@ void MenuManager::CycleForcedMiniGame() {
 }
 
 void MenuManager::AddPaints() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("AddPaints")) return;
   if (auto* rooms = DataManager::Get<Game::Scripts::Data::RRenData>()) rooms->AddPaint(10, true);
 }
 
 void MenuManager::TriggerNotification() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("TriggerNotification")) return;
   NotificationsManager* notifications = NotificationsManager::Instance();
   if (!notifications) return;
   struct Test {
@@ -523,7 +533,7 @@ void MenuManager::TriggerNotification() {
 }
 
 void MenuManager::SwitchCloudDataLoad() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("SwitchCloudDataLoad")) return;
   const bool wasOff = Prefs::GetInt(kStopDataCloudLoad, 0) == 1;
   Prefs::SetInt(kStopDataCloudLoad, wasOff ? 0 : 1);
   if (ScreenDebuger* screen = ScreenDebuger::Instance()) {
@@ -532,12 +542,12 @@ void MenuManager::SwitchCloudDataLoad() {
 }
 
 void MenuManager::LeaguesAdvanceTime() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("LeaguesAdvanceTime")) return;
   Prefs::SetString(kWeeklyLBTime, engine::PrefDate::ToText(engine::DeviceClock::Now()));
 }
 
 void MenuManager::LeaguesAdvanceRank() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("LeaguesAdvanceRank")) return;
   if (GameData* game = DataManager::Get<GameData>()) {
     game->RankLeaderboard = 5;
     game->Save();
@@ -545,11 +555,14 @@ void MenuManager::LeaguesAdvanceRank() {
 }
 
 void MenuManager::SetCurrentLeague(const std::string& field) {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("SetCurrentLeague")) return;
   int league = 0;
   const char* end = field.data() + field.size();
   auto [ptr, ec] = std::from_chars(field.data(), end, league);
-  if (field.empty() || ec != std::errc() || ptr != end) return;
+  if (field.empty() || ec != std::errc() || ptr != end) {
+    engine::Log::Warning(kLogTag, "SetCurrentLeague: \"" + field + "\" is not a league number");
+    return;
+  }
   if (auto* player = DataManager::Get<Game::Scripts::Data::PlayerData>()) {
     player->CurrentLeagueIndex = league;
     player->Save();
@@ -557,12 +570,12 @@ void MenuManager::SetCurrentLeague(const std::string& field) {
 }
 
 void MenuManager::DebugStartWeekend(const std::string& field) {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("DebugStartWeekend")) return;
   if (TimeManager* clock = TimeManager::Instance()) clock->DebugStartWeekend(field);
 }
 
 void MenuManager::DebugEndWeekend(const std::string& field) {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("DebugEndWeekend")) return;
   if (TimeManager* clock = TimeManager::Instance()) clock->DebugEndWeekend(field);
 }
 
@@ -572,7 +585,7 @@ void MenuManager::UpdateListenersCount(int value) {
 }
 
 void MenuManager::DebugAddX2Rewards() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("DebugAddX2Rewards")) return;
   if (EconomyManager* economy = EconomyManager::Instance()) economy->SetX2Rewards(30);
   // The play button's double-rewards badge reads the timer when the menu opens next.
 }
@@ -605,12 +618,12 @@ void EndDemo() {
 }  // namespace
 
 void MenuManager::GiveReward() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("GiveReward")) return;
   if (MenuSequence* queue = MenuSequence::Instance()) queue->AddSequence(engine::Callback<>::Method(this, &MenuManager::ShowDemoReward));
 }
 
 void MenuManager::GiveRewards() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("GiveRewards")) return;
   if (MenuSequence* queue = MenuSequence::Instance()) queue->AddSequence(engine::Callback<>::Method(this, &MenuManager::ShowDemoRewards));
 }
 
@@ -638,7 +651,7 @@ void MenuManager::ShowDemoRewards() {
 }
 
 void MenuManager::GiveGift(GiftType type) {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("GiveGift")) return;
   MenuSequence* queue = MenuSequence::Instance();
   if (!queue) return;
   const RewardLayer::Records records = DisplayRecords(Gift.GetBundleRewardItems());
@@ -654,7 +667,7 @@ void MenuManager::GiveGift(GiftType type) {
 }
 
 void MenuManager::GiveChest(ChestType type) {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("GiveChest")) return;
   MenuSequence* queue = MenuSequence::Instance();
   if (!queue) return;
   const RewardLayer::Records records = DisplayRecords(Chest.GetBundleRewardItems());

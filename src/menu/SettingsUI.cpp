@@ -271,7 +271,10 @@ void SettingsUI::ToggleLanguagesBubbleParent(bool IsActive) {
 void SettingsUI::SetLanguage(int ItemIndex) {
   ToggleLanguagesBubbleParent(false);
   if (ItemIndex == CurrentLanguageIndex()) return;
-  if (ItemIndex < 0 || ItemIndex >= static_cast<int>(Languages.size())) return;
+  if (ItemIndex < 0 || ItemIndex >= static_cast<int>(Languages.size())) {
+    engine::Log::Warning(kLogTag, "no language " + std::to_string(ItemIndex) + " in the list; the language stays");
+    return;
+  }
   MarkLanguage(ItemIndex);
   if (CurrentLanguageText) CurrentLanguageText->SetText(Languages[ItemIndex]);
   const std::string code = LanguageCode(ItemIndex);

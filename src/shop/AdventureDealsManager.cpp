@@ -122,7 +122,10 @@ engine::GameObject* AdventureDealsManager::OpenPopupDeal() {
 
 void AdventureDealsManager::GiveGoods(int tier) {
   EconomyManager* economy = EconomyManager::Instance();
-  if (!economy) return;
+  if (!economy) {
+    engine::Log::Error(kLogTag, "no coin ledger; the goods of tier " + std::to_string(tier) + " are not given");
+    return;
+  }
   const size_t t = static_cast<size_t>(tier);
   const std::string& id = AdventureDealsUtils::BundleIDs[t];
   economy->SetCoins(AdventureDealsUtils::BundleCoins[t], 0, CurrencyUsed::iap, Nimbrel::GetLocalizedProductPrice(id),

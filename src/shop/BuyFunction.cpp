@@ -51,7 +51,10 @@ void BuyFunction::BuyItem(const std::string& productId) {
 
 void BuyFunction::BuyPack(const Pack& pack) {
   EconomyManager* economy = EconomyManager::Instance();
-  if (!economy) return;
+  if (!economy) {
+    engine::Log::Error(kLogTag, "no coin ledger; the pack is not bought");
+    return;
+  }
   if (economy->GetCoins() < pack.price) {
     const std::string text = Localization::GetTranslation("Need_coins");
     if (MenuManager* menu = MenuManager::Instance()) {

@@ -445,7 +445,11 @@ void ShopManager::GetPrices(int coins, int boom, int rocket, int shuffle) {
 
 void ShopManager::AddCoins(int value) {
   EconomyManager* economy = EconomyManager::Instance();
-  if (value <= 0 || !economy) return;
+  if (value <= 0) return;
+  if (!economy) {
+    engine::Log::Error(kLogTag, "no coin ledger; " + std::to_string(value) + " bought coins are not credited");
+    return;
+  }
   economy->SetCoins(value, CostPerCoin, CurrencyUsed::iap, iapLocalCurrency, PlacementType::Shop, "", "", 0);
   if (goldText) goldText->SetText(std::to_string(economy->GetCoins()));
   if (!GameStateManager::Instance()) {

@@ -96,7 +96,12 @@ void AuthButtonCommon::OnButtonClick() {
 
 void AuthButtonCommon::Logout(std::function<void(bool)> then) {
   NakamaServer* server = Server();
-  if (!server) return;
+  if (!server) {
+    // Said as a failed logout, not left without an answer.
+    NakamaLog::LogWarning("logout without a backend session");
+    then(false);
+    return;
+  }
   ShowLoading(true);
   engine::Ref<AuthButtonCommon> self = this;
   UnlinkProvider(*server, [self, then](bool ok) {
