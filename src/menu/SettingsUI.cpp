@@ -181,7 +181,10 @@ void SettingsUI::TryFetchPlayerId() {
 // ---------------------------------------------------------------- switches and sliders
 
 void SettingsUI::OnMusicVolumeChanged(engine::Slider* slider) {
-  if (!slider) return;
+  if (!slider) {
+    engine::Log::Warning(kLogTag, "music volume changed without its slider; the volume stays");
+    return;
+  }
   Prefs::SetFloat(MUSIC_VOLUME, slider->value());
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->UpdateBackgroundEvent();
 }
