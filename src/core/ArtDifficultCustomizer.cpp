@@ -22,7 +22,8 @@ void DestroyAll(const List& list) {
 
 void ArtDifficultCustomizer::Setup(int value) {
   if (value < 0 || value > 2) {
-    engine::Log::Warning("ArtDifficultCustomizer: difficulty " + std::to_string(value) + " is not 0, 1 or 2; the art stays");
+    engine::Log::Warning("ArtDifficultCustomizer: difficulty " + std::to_string(value) +
+                         " is not 0, 1 or 2; the art stays");
     return;
   }
   const List* lists[] = {&normal, &hard, &supper_hard};
