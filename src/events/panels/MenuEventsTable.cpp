@@ -4,6 +4,7 @@
 
 #include "engine/core/StartupHooks.h"
 #include "events/panels/pass/QuestsManager.h"
+#include "events/panels/pass/SpinningWheelManager.h"
 #include "menu/MenuEvents.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 // to the menu. Order is build order (later rows draw over earlier ones).
 const std::vector<MenuEvents::Row> kRows = {
     {"QuestsManager", &QuestsManager::BuildInMenu},
+    {"SpinningWheelManager", &SpinningWheelManager::BuildInMenu, &SpinningWheelManager::Dismiss},
 };
 
 [[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(&MenuEventsTable::Install);
