@@ -278,21 +278,23 @@ engine::TimeSpan SpinningWheelManager::TimeToRefill() const {
   return LastSpinDate.Date().AddDays(1) - engine::DeviceClock::Now();
 }
 
+void SpinningWheelManager::RefreshCountdown() {
+  if (TimeToRefill() <= engine::TimeSpan()) {
+    ResetSpins();
+    UpdateSpinBuds();
+    UpdateSpinningWheelPanel();
+  }
+  if (SpinsAvailable > 0) return;
+  const std::string text = TimerUtils::GetTimerString(TimeToRefill());
+  for (auto& timer : TimerTexts) {
+    if (timer) timer->SetText(text);
+  }
+  if (IndicatorTimerText) IndicatorTimerText->SetText(text);
+}
+
 engine::Routine SpinningWheelManager::Countdown() {
   while (true) {
-    const engine::TimeSpan left = TimeToRefill();
-    if (left <= engine::TimeSpan()) {
-      ResetSpins();
-      UpdateSpinBuds();
-      UpdateSpinningWheelPanel();
-    }
-    if (SpinsAvailable <= 0) {
-      const std::string text = TimerUtils::GetTimerString(TimeToRefill());
-      for (auto& timer : TimerTexts) {
-        if (timer) timer->SetText(text);
-      }
-      if (IndicatorTimerText) IndicatorTimerText->SetText(text);
-    }
+    RefreshCountdown();
     co_await engine::WaitForSeconds{1};
   }
 }

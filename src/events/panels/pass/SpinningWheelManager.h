@@ -102,6 +102,8 @@ class SpinningWheelManager : public SingletonMB<SpinningWheelManager> {
   void UpdateSpinBuds();
   void UpdateSpinningWheelPanel();
   engine::TimeSpan TimeToRefill() const;
+  // The countdown's step: the new day's spins once it has come, the time left while none is.
+  void RefreshCountdown();
   // The wheel's turn in degrees (it keeps counting past 360 while it spins).
   float WheelAngle() const { return angle_; }
   // The grant journal entry of the prize being shown (0: none).
