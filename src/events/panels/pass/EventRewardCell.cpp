@@ -21,7 +21,7 @@ const std::vector<std::string> kRewardSprites = {
     "ShuffleCyanDiamond", "PiggyPinkRound", "X2RewardYellowDiamond", "PreGameRocketOrangeDiamond",
     "PreGameBoomGreyDiamond", "PreGameClearGreenDiamond", "PreGameRocketOrangeDiamond", "PreGameBoomGreyDiamond",
     "PreGameClearGreenDiamond"};
-const std::vector<std::string> kGiftSprites = {"QuestGiftGoldBox"};
+const std::vector<std::string> kGiftSprites = {"QuestGiftPinkBox"};
 
 void TakesNoPresses(engine::Text* text) { text->SetRaycastTarget(false); }
 }  // namespace

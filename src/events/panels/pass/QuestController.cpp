@@ -62,7 +62,7 @@ QuestController* QuestController::Build(GameObject* parent, const std::string& n
   quest->QuestProgressText = W::Label("QuestProgressText", row, "0/1", {left + 690, -26}, {160, 50},
                                       MenuStyle::spacing.smallFont, kColour.text);
   GameObject* check = W::Panel("Checkmark", row, {70, 70}, kColour.play, {kSize.x / 2 - 60, 0});
-  check->GetComponent<engine::Image>()->SetSprite("CheckmarkGreenCircle");
+  check->GetComponent<engine::Image>()->SetSprite("CheckmarkCircle");
   check->SetActive(false);
   quest->Checkmark = check;
   return quest;

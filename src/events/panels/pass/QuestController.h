@@ -16,7 +16,7 @@ class Text;
 // checkmark once it is complete. Progress beyond the target is shown as the target.
 class QuestController : public engine::Component {
  public:
-  static constexpr engine::Vector2 kSize{860, 110};
+  static constexpr engine::Vector2 kSize{860, 105};
 
   engine::Ref<engine::Text> QuestText;
   engine::Ref<engine::Slider> QuestProgressSlider;

@@ -50,7 +50,7 @@ const MenuStyle::Palette& kColour = MenuStyle::palette;
 const MenuStyle::Spacing& kSize = MenuStyle::spacing;
 constexpr Vector2 kSectionSize{900, 1200};
 constexpr float kSliderWidth = 700;
-constexpr float kRowStep = 120;
+constexpr float kRowStep = 115;
 constexpr float kRewardCell = 120;
 constexpr engine::Color kGlow{1.0f, 0.9f, 0.4f, 0.45f};
 constexpr engine::Color kBud{0.92f, 0.22f, 0.20f, 1};
@@ -97,7 +97,7 @@ RewardMark MakeRewardMark(GameObject* parent, const std::string& name, float x, 
   mark.glow = W::Panel("Glow", box, {kRewardCell * 1.3f, kRewardCell * 1.3f}, kGlow);
   mark.visualizer = EventRewardCell::Build(box, "Reward", {}, kRewardCell);
   mark.top = W::Picture("GiftTop", box, {kRewardCell * 0.8f, 30}, {0, kRewardCell * 0.42f},
-                        gold ? "GiftTopGoldRect" : "GiftTopRedRect")->gameObject();
+                        gold ? "GiftTopYellowRect" : "GiftTopRedRect")->gameObject();
   mark.checkmark = W::Panel("Checkmark", box, {70, 70}, kColour.play, {kRewardCell * 0.35f, -kRewardCell * 0.35f});
   engine::Ref<QuestsManager> self = owner;
   mark.button = W::Button("ClaimButton", box, "", {}, {kRewardCell, kRewardCell}, {0, 0, 0, 0}, [self, gold] {
@@ -130,37 +130,38 @@ QuestsManager* QuestsManager::Build(GameObject* eventsPage) {
 
   GameObject* content = W::Box("Content", root, kSectionSize);
   quests->ContentParent = content;
-  W::Label("Title", content, Localization::GetTranslation("Quests_Title"), {0, 550}, {800, 90}, kSize.titleFont,
+  W::Label("Title", content, Localization::GetTranslation("Quests_Title"), {0, 470}, {800, 80}, kSize.labelFont,
            kColour.text);
-  quests->TimerTexts.push_back(W::Label("Timer", content, "", {0, 480}, {600, 60}, kSize.smallFont, kColour.marker));
-  GameObject* track = W::Box("Track", content, {kSliderWidth + 160, 240}, {0, 300});
+  quests->TimerTexts.push_back(W::Label("Timer", content, "", {0, 410}, {600, 50}, kSize.smallFont, kColour.marker));
+  GameObject* track = W::Box("Track", content, {kSliderWidth + 160, 240}, {0, 270});
   quests->ProgressSlider = QuestController::MakeBar(track, "ProgressSlider", {kSliderWidth, 40}, {0, -100},
                                                     static_cast<float>(kSliderMaximum));
   // The marks sit where the slider stands once they are reached (4 and 8 of 8).
   const float left = -kSliderWidth / 2;
   RewardMark first = MakeRewardMark(track, "Rewards", left + kSliderWidth * 4 / kSliderMaximum, quests, false);
   RewardMark gold = MakeRewardMark(track, "RewardsGold", left + kSliderWidth, quests, true);
-  quests->RewardsVisualizer = first.visualizer;
-  quests->RewardsButton = first.button;
-  quests->RewardsGiftTop = first.top;
-  quests->RewardsCheckmark = first.checkmark;
-  quests->RewardsClaimBubble = first.bubble;
-  quests->RewardsGlow = first.glow;
-  quests->RewardsGoldVisualizer = gold.visualizer;
-  quests->RewardsGoldButton = gold.button;
-  quests->RewardsGoldGiftTop = gold.top;
-  quests->RewardsGoldCheckmark = gold.checkmark;
-  quests->RewardsGoldClaimBubble = gold.bubble;
-  quests->RewardsGoldGlow = gold.glow;
+  auto wire = [](const RewardMark& mark, engine::Ref<CollectionRewardVisualizer>& visualizer,
+                 engine::Ref<engine::Button>& button, std::array<engine::Ref<GameObject>*, 4> parts) {
+    visualizer = mark.visualizer;
+    button = mark.button;
+    *parts[0] = mark.top;
+    *parts[1] = mark.checkmark;
+    *parts[2] = mark.bubble;
+    *parts[3] = mark.glow;
+  };
+  wire(first, quests->RewardsVisualizer, quests->RewardsButton,
+       {&quests->RewardsGiftTop, &quests->RewardsCheckmark, &quests->RewardsClaimBubble, &quests->RewardsGlow});
+  wire(gold, quests->RewardsGoldVisualizer, quests->RewardsGoldButton,
+       {&quests->RewardsGoldGiftTop, &quests->RewardsGoldCheckmark, &quests->RewardsGoldClaimBubble, &quests->RewardsGoldGlow});
 
-  GameObject* buds = W::Box("Buds", content, {200, 80}, {-380, 550});
+  GameObject* buds = W::Box("Buds", content, {200, 80}, {-380, 470});
   quests->NotificationBud = W::Panel("NotificationBud", buds, {48, 48}, kBud);
   GameObject* unclaimed = W::Panel("UnclaimedQuestsBud", buds, {64, 64}, kBud);
   quests->UnclaimedQuestsText = W::Label("Count", unclaimed, "0", {}, {64, 64}, kSize.smallFont, kColour.text);
   quests->UnclaimedQuestsBud = unclaimed;
 
   GameObject* rows = W::Box("QuestsContainer", content, {kSectionSize.x, kRowStep * QuestsUtils::WEEKLY_QUESTS_COUNT},
-                            {0, -200});
+                            {0, -260});
   quests->QuestsContainer = rows;
   const float top = kRowStep * (QuestsUtils::WEEKLY_QUESTS_COUNT - 1) / 2;
   for (int k = 0; k < QuestsUtils::WEEKLY_QUESTS_COUNT; ++k) {
@@ -169,7 +170,7 @@ QuestsManager* QuestsManager::Build(GameObject* eventsPage) {
   }
 
   // The list of a bundle's items, over the slider.
-  GameObject* bubbleParent = W::Box("RewardsBubbleParent", content, {kSectionSize.x, 400}, {0, 500});
+  GameObject* bubbleParent = W::Box("RewardsBubbleParent", content, {kSectionSize.x, 400}, {0, 420});
   W::Button("Close", bubbleParent, "", {}, {kSectionSize.x, 400}, {0, 0, 0, 0}, [bubbleParent] {
     bubbleParent->SetActive(false);
   });

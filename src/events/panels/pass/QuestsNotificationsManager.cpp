@@ -128,7 +128,10 @@ void QuestsNotificationsManager::CheckAndDisplayNotifications(int QuestIndex, bo
     UtilsVibrate::Vibrate(HapticTypes::Success);
   }
   QuestsManager* quests = QuestsManager::Instance();
-  if (!IsDailyQuest && quests && quests->IsFeatureActive) quests->TrackQuestCompleted(QuestIndex);
+  if (!IsDailyQuest && quests && quests->IsFeatureActive) {
+    quests->TrackQuestCompleted(QuestIndex);
+    quests->UpdateQuests();  // the rows agree with the toast
+  }
 }
 
 void QuestsNotificationsManager::Toast(const std::string& text, int target) {

@@ -128,7 +128,7 @@ SpinningWheelManager* SpinningWheelManager::Build(GameObject* canvas, GameObject
     // Slice i comes under the pointer at 22.5 + 45 x i degrees of turn.
     const float at = (Utils::SEGMENT_ANGLE / 2 + Utils::SEGMENT_ANGLE * static_cast<float>(i)) * 3.14159265f / 180;
     const Vector2 place{kSliceDistance * std::sin(at), kSliceDistance * std::cos(at)};
-    engine::Image* part = W::Picture("Slice" + std::to_string(i), turning, {200, 200}, place, wheel->WheelSprites[0]);
+    engine::Image* part = W::Picture("Slice" + std::to_string(i), turning, {170, 170}, place, wheel->WheelSprites[0]);
     wheel->WheelParts.push_back(part);
     wheel->RewardsVisualizers.push_back(EventRewardCell::Build(turning, "Reward" + std::to_string(i), place, kSliceCell));
   }

@@ -60,7 +60,7 @@ class SpinningWheelManager : public SingletonMB<SpinningWheelManager> {
 
   engine::Ref<engine::GameObject> SpinningWheelPanel, Wheel, WheelFlipper;
   std::vector<engine::Ref<engine::Image>> WheelParts;
-  std::array<std::string, 2> WheelSprites{"WheelSliceBlueRect", "WheelSliceGoldRect"};
+  std::array<std::string, 2> WheelSprites{"WheelSliceBlueCircle", "WheelSliceYellowCircle"};
   engine::Ref<LightsCompositionController> LightsComposition;
   engine::Ref<engine::GameObject> SpinButtonParent, RVSpinButtonParent, GoldSpinButtonParent, NoSpinsLabel,
       GoldSpinWheelPin, SkipButton;
