@@ -5,12 +5,11 @@
 #include "engine/present/Assets.h"
 #include "events/pass/QuestsUtils.h"
 
-namespace {
-struct QuestList {
+// The file's shape: {"quests": [...]}.
+struct QuestListFile {
   std::vector<Quest> quests;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuestList, quests)
-}  // namespace
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuestListFile, quests)
 
 const std::vector<Quest>& Quest::WeeklyQuests() {
   static const std::vector<Quest> list = [] {
@@ -25,7 +24,7 @@ const std::vector<Quest>& Quest::WeeklyQuests() {
 }
 
 std::vector<Quest> Quest::ReadList(std::string_view text, std::string_view label) {
-  std::optional<QuestList> read = engine::Json::FromText<QuestList>(text, "QuestList");
+  std::optional<QuestListFile> read = engine::Json::FromText<QuestListFile>(text, "QuestListFile");
   if (!read) {
     engine::Log::Error("[Quests] the quest list '" + std::string(label) + "' cannot be read");
     return {};

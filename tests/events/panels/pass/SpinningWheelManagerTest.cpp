@@ -286,7 +286,7 @@ TEST_F(SpinningWheelManagerTest, EverySliceBoundaryBendsAndTicksTheFlipperOnce) 
   wheel()->Spin();
   const float end = wheel()->SpinAngle;
   EXPECT_NEAR(end, 1462.5f + 225, 11.25f);
-  ASSERT_TRUE(app().StepUntil([this] { return !wheel()->IsSpinning(); }, 6));
+  ASSERT_TRUE(app().StepUntil([] { return !wheel()->IsSpinning(); }, 6));
   EXPECT_FLOAT_EQ(wheel()->WheelAngle(), end);
   const int boundaries = static_cast<int>(std::floor(end / 45));
   EXPECT_EQ(wheel()->BendCount, boundaries);
