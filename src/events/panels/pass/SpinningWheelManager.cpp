@@ -468,8 +468,13 @@ bool SpinningWheelManager::StartSpin(SpinKind kind) {
     // A ticket that stood in for the video is spent with the prize (credited when it closes).
     if (std::optional<GrantJournal::Line> ticket = AdsGameManager::TakeTicket()) lines.push_back(*ticket);
   }
-  Prefs::SetInt(kSpinsAvailable, SpinsAvailable);
-  if (kind != SpinKind::Gold) entry = GrantJournal::Open(lines);
+  if (kind == SpinKind::Gold) {
+    Prefs::SetInt(kSpinsAvailable, SpinsAvailable);
+    Prefs::Save();
+  } else {
+    // The spin spent goes with its prize: a kill after the note finishes both at the next menu.
+    entry = GrantJournal::Open(lines, {{kSpinsAvailable, SpinsAvailable}});
+  }
   prizeEntry_ = entry;
   prize_ = prize;
   goldSpin_ = kind == SpinKind::Gold;

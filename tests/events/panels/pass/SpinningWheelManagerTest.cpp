@@ -280,6 +280,27 @@ TEST_F(SpinningWheelManagerTest, AKillAtAnyStepOfAGoldSpinPaysItExactlyOnce) {
   }
 }
 
+TEST_F(SpinningWheelManagerTest, AKillAtAnyStepOfTheFreeSpinPaysItsPrizeOnceAndSpendsTheSpinOnce) {
+  OpenMenu();
+  const int coins = economy->GetCoins();
+  engine::Prefs::Save();
+  auto points = KillPoints([&] {
+    NextSpinLands(1);  // 1000 coins
+    wheel()->Spin();
+    SkipAndCollect();
+  });
+  ASSERT_GE(points.size(), 2u);
+  for (size_t i = 0; i < points.size(); ++i) {
+    KillAndRestart(points[i].disk, points[i].store);
+    Prepare();
+    OpenMenu();
+    StepSeconds(1);
+    EXPECT_EQ(economy->GetCoins(), coins + 1000) << "kill " << i;
+    EXPECT_EQ(Spins(), 4) << "kill " << i;
+    EXPECT_FALSE(wheel()->SpinButtonParent->activeSelf()) << "kill " << i;
+  }
+}
+
 TEST_F(SpinningWheelManagerTest, EverySliceBoundaryBendsAndTicksTheFlipperOnce) {
   OpenMenu();
   NextSpinLands(5);
