@@ -337,7 +337,8 @@ void QuestsManager::ShowRows() {
     const bool listed = k < CurrentQuests.size();
     const int id = listed ? CurrentQuests[k] : -1;
     const bool known = id >= 0 && id < static_cast<int>(list.size());
-    if (listed && !known) {
+    if (listed && !known && !warnedDamagedList_) {
+      warnedDamagedList_ = true;
       engine::Log::Warning("[Quests] the week's list names quest " + std::to_string(id) + ", which does not exist; its row stays empty");
     }
     row->IsCompleted = false;

@@ -118,4 +118,5 @@ class QuestsManager : public SingletonMB<QuestsManager> {
   std::shared_ptr<CollectionReward> Bundle(bool gold) const;
   void RefreshReward(bool gold, int completed);
   void ShowRows();
+  bool warnedDamagedList_ = false;
 };
