@@ -273,8 +273,11 @@ engine::Routine QuestsManager::WeekTimer() {
     if (left > engine::TimeSpan()) CheckAndGenerateWeeklyQuests();
     // A week that turns while the menu is open shows its own quests at once.
     if (CurrentWeekIndex != before) UpdateQuests();
+    const std::string remaining = TimerUtils::GetTimerString(TimeLeft());
+    const std::string shown =
+        engine::TextFormat::Format(Localization::GetTranslation("Quests_Ends"), {remaining}).value_or(remaining);
     for (auto& text : TimerTexts) {
-      if (text) text->SetText(TimerUtils::GetTimerString(TimeLeft()));
+      if (text) text->SetText(shown);
     }
     co_await engine::WaitForSeconds{1};
   }

@@ -269,7 +269,7 @@ TEST_F(QuestsManagerTest, TheWeekTimerReadsDaysAndHours) {
   OpenQuests();
   AtDay(7 - 2 - 5.5 / 24);  // 2 days 5 hours and a half left
   StepSeconds(1.01);
-  EXPECT_EQ(quests()->TimerTexts[0]->text(), "2d 05h");
+  EXPECT_EQ(quests()->TimerTexts[0]->text(), "Ends in 2d 05h");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "events/panels/MenuEventsTable.h"
 #include "events/panels/pass/SpinningWheelManager.h"
 #include "menu/CollectionReward.h"
+#include "menu/MenuEvents.h"
 #include "menu/MenuSequence.h"
 #include "menu/RewardLayer.h"
 #include "menu/RewardPopup.h"
@@ -117,6 +118,19 @@ TEST_F(SpinningWheelManagerTest, APlayerWhoHasPlayedGetsTheWheelAtOnceOncePerDay
   // The same day again: no pop-up.
   OpenMenu();
   EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(SpinningWheelManagerTest, TheSagaBotIsLedPastThePanelAndAPrizeBeingTurned) {
+  OpenMenu();
+  ASSERT_TRUE(PanelShown());
+  wheel()->Spin();
+  EXPECT_TRUE(MenuEvents::DismissOne());  // the turning wheel is skipped to its prize
+  EXPECT_FALSE(wheel()->IsSpinning());
+  Layer()->CollectRewards();
+  StepSeconds(3);
+  EXPECT_TRUE(MenuEvents::DismissOne());  // then the panel is closed
+  EXPECT_FALSE(PanelShown());
+  EXPECT_FALSE(wheel()->AddedToMenuSequence);
 }
 
 TEST_F(SpinningWheelManagerTest, AFullDayIsOneFreeSpinThreeVideoSpinsAndABoughtGoldSpin) {
