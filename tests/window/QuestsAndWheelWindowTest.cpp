@@ -13,6 +13,7 @@
 #include "events/panels/pass/SpinningWheelManager.h"
 #include "events/pass/QuestsUtils.h"
 #include "menu/BotBanner.h"
+#include "menu/EventsTab.h"
 #include "menu/MenuFixture.h"
 #include "menu/MenuStyle.h"
 #include "shop/PiggyBankManager.h"
@@ -85,6 +86,21 @@ TEST_F(QuestsAndWheelWindowTest, TheQuestRowsAndTwoStackedToastsAreLegible) {
             60);
   EXPECT_GT(CountNear(shot, CentreOf(quests->QuestsControllers[2]->gameObject()), 150, 10, MenuStyle::palette.text, 0.2f), 20);
   EXPECT_EQ(quests->QuestsControllers[1]->QuestProgressText->text(), "4/" + std::to_string(Target(1)));
+}
+
+TEST_F(QuestsAndWheelWindowTest, BelowItsLevelTheQuestsSectionSaysWhenItOpens) {
+  game().Level = 2;
+  OpenMenu();
+  BotBanner::Instance()->SetPage(BotBanner::Events + 1);
+  StepSeconds(1.5);
+  QuestsManager* quests = QuestsManager::Instance();
+  ASSERT_TRUE(quests->LockedParent->activeInHierarchy());
+  PixelImage shot = window.ReadPixels();
+  ASSERT_TRUE(window.Screenshot(MenuShotPath("quests_locked")));
+  EXPECT_GT(CountNear(shot, CentreOf(quests->LockedBubbleText->gameObject()), 150, 12, MenuStyle::palette.text, 0.2f), 40)
+      << "the locked text is written";
+  ASSERT_NE(EventsTab::Instance(), nullptr);
+  EXPECT_FALSE(EventsTab::Instance()->ComingSoonLabel->activeSelf()) << "the section stands in for the coming-soon label";
 }
 
 TEST_F(QuestsAndWheelWindowTest, TheWheelTurnsWithItsLightsAndShowsItsPrizes) {
