@@ -10,6 +10,8 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
+#include "data/ABTestManager.h"
+#include "events/pass/QuestsUtils.h"
 #include "level/LevelGoal.h"
 
 void AddCointEffect::AddNewLive(engine::Vector3 from, bool toScreen) {
@@ -54,6 +56,12 @@ void AddCointEffect::Land() {
   if (!goal) return;
   goal->starsNumber += 1;
   if (starText) starText->SetText(std::to_string(goal->starsNumber));
+  OnStarCollected();
+}
+
+void AddCointEffect::OnStarCollected() {
+  if (ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(kDailyStarQuest, 1);
+  if (ABTestManager::QuestsConfig.WeeklyQuests) QuestsUtils::AddWeeklyQuestValue(kWeeklyStarQuest, 1);
 }
 
 void AddCointEffect::AddSpecialItem(engine::Vector3 from, bool toScreen) {

@@ -15,6 +15,8 @@ class AddCointEffect : public SingletonMB<AddCointEffect> {
  public:
   static constexpr float kFlightTime = 0.5f;
   static constexpr float kStarSize = 70.f;
+  static constexpr int kDailyStarQuest = 3;
+  static constexpr int kWeeklyStarQuest = 8;
 
   engine::Ref<engine::GameObject> starTarget;  // the star counter's icon, on the level's canvas
   engine::Ref<engine::Text> starText;          // the counter's number
@@ -28,6 +30,8 @@ class AddCointEffect : public SingletonMB<AddCointEffect> {
   void AddSpecialItem(engine::Vector3 from, bool toScreen);
   void AddHoneyItem(engine::Vector3 from, bool toScreen);
   void AddFossielItem(engine::Vector3 from, bool toScreen);
+  // A star reached the counter: the star quests count it.
+  void OnStarCollected();
 
  private:
   void Land();

@@ -58,6 +58,7 @@ void BotBanner::OpenPage(int p) {
   if (p == Events && !page4Active) {
     if (page4Items) page4Items->SetActive(true);
     page4Active = true;
+    eventsPageFocused.Invoke();
   }
   currentPage = p;
   if (p == Shop && shopF) shopF->SetActive(false);

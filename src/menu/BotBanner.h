@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/SingletonMB.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/present/ui/RectTransform.h"
 
@@ -34,6 +35,9 @@ class BotBanner : public SingletonMB<BotBanner> {
   float wSelectValue = 250;
   engine::Ref<engine::GameObject> RoomsScrollItems, page3Items, page4Items;
   bool roomActive = false, page3Active = false, page4Active = false;
+  // Runs the first time in a menu visit that the events page becomes the current page (the
+  // weekly quests set it; it dies with its owner).
+  static inline engine::Callback<> eventsPageFocused;
 
   // Bound to the tab buttons, counted from 1: glides the view to page value - 1.
   void SetPage(int value);

@@ -132,6 +132,7 @@ TEST_F(SaleChainWindowTest, TheMarketSaleOpensWithTheMouseAndAFreeClaimUnlocksTh
 }
 
 TEST_F(SaleChainWindowTest, TheSuperSaleColumnShowsPricesAndAGiftBubble) {
+  ABTestManager::SpinningWheelConfig.SpinningWheel = false;  // its daily pop-up would open first
   // A week later the super sale takes its turn.
   OpenMenu();
   StepSeconds(0.5);

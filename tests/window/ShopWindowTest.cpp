@@ -285,6 +285,7 @@ TEST_F(OffersWindowTest, TheSpecialOfferShowsItsBundleAndSellsItWhileStayingOpen
   Prefs::SetInt(MenuManager::kFirstLunch, 1);
   Prefs::SetInt(ShopManager::kPlayerPassDefult, 2);
   Prefs::SetInt(ShopManager::kPlayerBuyingTier, 5);
+  ABTestManager::SpinningWheelConfig.SpinningWheel = false;  // its daily pop-up would open first
   OpenMenu();
   StepSeconds(1.5);  // the window check at 0.1 s, the queue's dispatch 0.4 s later
   SpecialOffersManager* offers = SpecialOffersManager::Instance;

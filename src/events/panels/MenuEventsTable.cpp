@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/StartupHooks.h"
+#include "events/panels/pass/QuestsManager.h"
+#include "events/panels/pass/SpinningWheelManager.h"
 #include "menu/MenuEvents.h"
 
 namespace {
@@ -10,6 +12,8 @@ namespace {
 // One row per event: its name and the function that adds its component, indicator and panels
 // to the menu. Order is build order (later rows draw over earlier ones).
 const std::vector<MenuEvents::Row> kRows = {
+    {"QuestsManager", &QuestsManager::BuildInMenu},
+    {"SpinningWheelManager", &SpinningWheelManager::BuildInMenu, &SpinningWheelManager::Dismiss},
 };
 
 [[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(&MenuEventsTable::Install);
