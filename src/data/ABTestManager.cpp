@@ -93,6 +93,7 @@ void ABTestManager::FetchRemoteConfigs() {
 }
 
 void ABTestManager::ApplyThemedPeriod() {
+  if (!RRenConfigs.Themed2) return;
   RRenData* rooms = DataManager::Get<RRenData>();
   if (!rooms) {
     Log::Error("[ABTest] no room record; the themed period is not applied");
