@@ -4,12 +4,14 @@
 
 #include "engine/core/StartupHooks.h"
 #include "menu/MenuEvents.h"
+#include "meta/panels/NewRRScreen.h"
 
 namespace {
 
 // One row per event: its name and the function that adds its component, indicator and panels
 // to the menu. Order is build order (later rows draw over earlier ones).
 const std::vector<MenuEvents::Row> kRows = {
+    {"NewRRScreen", &NewRRScreen::BuildInMenu, &NewRRScreen::DismissForBot},
 };
 
 [[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(&MenuEventsTable::Install);
