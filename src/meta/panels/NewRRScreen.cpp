@@ -18,6 +18,8 @@
 #include "engine/core/Time.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/CanvasGroup.h"
+#include "engine/present/ui/RectMask2D.h"
+#include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
@@ -33,6 +35,8 @@
 #include "menu/TopBar.h"
 #include "meta/panels/CustomizationPanal.h"
 #include "meta/panels/PurchaseTaskButton.h"
+#include "meta/panels/RomesCollectionScreen.h"
+#include "meta/panels/RoomMapItem.h"
 #include "meta/panels/RoomLoader.h"
 #include "meta/rooms/RRRoom.h"
 #include "meta/rooms/RRTask.h"
@@ -569,6 +573,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
+using engine::RectTransform;
 using W = MenuWidgets;
 
 const MenuStyle::Palette& kColour = MenuStyle::palette;
@@ -581,6 +586,9 @@ constexpr Vector2 kBarSize{700, 46};
 constexpr Vector2 kPaintBlockSize{160, 100};
 constexpr Vector2 kPaintBlockAt{-310, 0};  // between the avatar and the lives
 constexpr Vector2 kPickerSize{960, 700};
+constexpr Vector2 kMapSize{900, 560};
+constexpr float kMapAt = -520;  // below the rooms button
+constexpr Vector2 kCardSize{860, 180};
 constexpr Vector2 kChoiceSize{260, 260};
 constexpr float kChoiceStep = 300;
 const engine::Color kBarBack{0.08f, 0.11f, 0.19f, 0.6f};
@@ -653,6 +661,65 @@ CustomizationPanal* Picker(GameObject* canvas) {
   return picker;
 }
 
+RoomMapItem* Card(GameObject* content, const RoomSOS& room, int index, RomesCollectionScreen* map) {
+  GameObject* box = W::Panel("Card" + std::to_string(room.RoomId), content, kCardSize, kColour.block,
+                             {0, RomesCollectionScreen::kCardStep * static_cast<float>(index)});
+  auto* card = box->AddComponent<RoomMapItem>();
+  card->sos = room;
+  card->roomsCollection = map;
+  card->roomImage = W::Picture("Picture", box, {150, 150}, {-340, 0}, room.uiSprite);
+  card->titleText = W::Label("Title", box, "", {-60, 40}, {380, 70}, kSize.smallFont, kColour.text);
+  card->progressBar = ProgressBar(box, {-40, -40}, card->progressText);
+  RectTransform::Of(card->progressBar->transform().parent()->gameObject())->SetSizeDelta({380, 40});
+  card->completed = W::Picture("Done", box, {90, 90}, {330, 0}, "TickGreenCircle")->gameObject();
+  card->locked = W::Picture("Locked", box, {90, 90}, {330, 0}, "LockGreyPadlock")->gameObject();
+  card->UnlockEffect = W::Panel("Unlocked", box, {kCardSize.x, 10}, kColour.marker, {0, -85});
+  card->UnlockEffect->SetActive(false);
+  engine::Ref<RoomMapItem> ref = card;
+  W::Button("Enter", box, T("RRen_Enter"), {210, 0}, {160, 100}, kColour.play, [ref] {
+    if (ref && ref->state() == RoomMapItem::CardState::Progress) ref->EnterRoom();
+  }, kSize.smallFont);
+  return card;
+}
+
+// The map under the rooms button: the themed section and a card per room, the last on top.
+void Map(GameObject* page, RoomLoader* loader) {
+  GameObject* view = W::Panel("RoomsMap", page, kMapSize, kColour.page, {0, kMapAt});
+  view->AddComponent<engine::RectMask2D>();
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->SetHorizontal(false);
+  const RoomCatalogue& catalogue = RoomCatalogue::Shipped();
+  const float height = RomesCollectionScreen::kCardStep * static_cast<float>(catalogue.rooms.size() + 2);
+  GameObject* content = W::Box("Content", view, {kMapSize.x, height}, {0, 0});
+  scroll->SetContent(RectTransform::Of(content));
+  auto* map = page->AddComponent<RomesCollectionScreen>();
+  map->roomLoader = loader;
+  map->scroll = scroll;
+  map->Content = RectTransform::Of(content);
+  for (size_t i = 0; i < catalogue.rooms.size(); ++i) {
+    map->rooms.emplace_back(Card(content, catalogue.rooms[i], static_cast<int>(i), map));
+  }
+  const float top = RomesCollectionScreen::kCardStep * static_cast<float>(catalogue.rooms.size());
+  map->treasureRoomPanel = W::Panel("TreasureRoom", content, kCardSize, kGoldColour, {0, top});
+  W::Label("Text", map->treasureRoomPanel.Get(), T("RRen_TreasureRoom"), {0, 0}, {800, 100}, kSize.labelFont,
+           kColour.darkText);
+  map->morePaintInComingSoon = W::Label("ComingSoon", content, T("RRen_ComingSoon"), {0, top + 110}, {800, 60},
+                                        kSize.smallFont, kColour.text)->gameObject();
+  map->morePaintInComingSoon->SetActive(false);
+  // The themed section: one card for the three themed rooms, with the period's countdown.
+  GameObject* themed = W::Panel("ThemedRooms", page, {kMapSize.x, 150}, kGoldColour, {0, kMapAt + kMapSize.y / 2 + 90});
+  map->ThemUI = themed;
+  map->TimerText = W::Label("Timer", themed, "", {300, 40}, {240, 60}, kSize.smallFont, kColour.darkText);
+  if (!catalogue.themedRoom.empty()) {
+    RoomMapItem* card = Card(themed, catalogue.themedRoom.front(), 0, map);
+    card->isThemed = true;
+    card->mainUI = true;
+    RectTransform::Of(card->gameObject())->SetAnchoredPosition({0, -10});
+    map->themedRoom.emplace_back(card);
+  }
+  themed->SetActive(false);
+}
+
 }  // namespace
 
 void NewRRScreen::BuildInMenu(const MenuEvents::Places& places) {
@@ -696,6 +763,8 @@ void NewRRScreen::BuildInMenu(const MenuEvents::Places& places) {
   screen->treausreRoomOuterButton->SetActive(false);
   screen->newTaskAvailableNotification = W::Panel("NewTask", rooms->gameObject(), {56, 56}, kColour.red, {250, 60});
   screen->newTaskAvailableNotification->SetActive(false);
+
+  Map(page, loader);
 
   // The task shop.
   GameObject* shop = W::Panel("RoomShop", places.canvas, kShopSize, kColour.popup, {0, -60});
