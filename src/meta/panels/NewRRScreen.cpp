@@ -583,8 +583,8 @@ constexpr Vector2 kSlotSize{860, 190};
 constexpr float kSlotTop = 360;
 constexpr float kSlotStep = 215;
 constexpr Vector2 kBarSize{700, 46};
-constexpr Vector2 kPaintBlockSize{160, 100};
-constexpr Vector2 kPaintBlockAt{-310, 0};  // between the avatar and the lives
+constexpr Vector2 kPaintBlockSize{140, 100};
+constexpr Vector2 kPaintBlockAt{-306, 0};  // between the avatar and the lives
 constexpr Vector2 kPickerSize{960, 700};
 constexpr Vector2 kMapSize{900, 560};
 constexpr float kMapAt = -520;  // below the rooms button
@@ -668,17 +668,19 @@ RoomMapItem* Card(GameObject* content, const RoomSOS& room, int index, RomesColl
   card->sos = room;
   card->roomsCollection = map;
   card->roomImage = W::Picture("Picture", box, {150, 150}, {-340, 0}, room.uiSprite);
-  card->titleText = W::Label("Title", box, "", {-60, 40}, {380, 70}, kSize.smallFont, kColour.text);
-  card->progressBar = ProgressBar(box, {-40, -40}, card->progressText);
-  RectTransform::Of(card->progressBar->transform().parent()->gameObject())->SetSizeDelta({380, 40});
-  card->completed = W::Picture("Done", box, {90, 90}, {330, 0}, "TickGreenCircle")->gameObject();
-  card->locked = W::Picture("Locked", box, {90, 90}, {330, 0}, "LockGreyPadlock")->gameObject();
+  card->titleText = W::Label("Title", box, "", {-40, 40}, {340, 70}, kSize.smallFont, kColour.text);
+  card->titleText->SetBestFit(true);
+  card->progressBar = ProgressBar(box, {-60, -40}, card->progressText);
+  RectTransform::Of(card->progressBar->transform().parent()->gameObject())->SetSizeDelta({300, 40});
+  RectTransform::Of(card->progressBar->gameObject())->SetSizeDelta({300, 40});
+  card->completed = W::Picture("Done", box, {80, 80}, {370, 0}, "TickGreenCircle")->gameObject();
+  card->locked = W::Picture("Locked", box, {80, 80}, {370, 0}, "LockGreyPadlock")->gameObject();
   card->UnlockEffect = W::Panel("Unlocked", box, {kCardSize.x, 10}, kColour.marker, {0, -85});
   card->UnlockEffect->SetActive(false);
   engine::Ref<RoomMapItem> ref = card;
-  W::Button("Enter", box, T("RRen_Enter"), {210, 0}, {160, 100}, kColour.play, [ref] {
+  card->enterButton = W::Button("Enter", box, T("RRen_Enter"), {230, 0}, {150, 90}, kColour.play, [ref] {
     if (ref && ref->state() == RoomMapItem::CardState::Progress) ref->EnterRoom();
-  }, kSize.smallFont);
+  }, kSize.smallFont)->gameObject();
   return card;
 }
 
@@ -740,8 +742,8 @@ void NewRRScreen::BuildInMenu(const MenuEvents::Places& places) {
   TopBar* bar = places.menu && places.menu->TopHud ? places.menu->TopHud->gameObject()->GetComponent<TopBar>() : nullptr;
   if (bar && !bar->PaintNavText) {
     GameObject* paint = W::Panel("PaintLabel", bar->gameObject(), kPaintBlockSize, kColour.block, kPaintBlockAt);
-    W::Picture("Paint", paint, {56, 56}, {-50, 0}, "PaintPinkCircle");
-    bar->PaintNavText = W::Label("Count", paint, "0", {25, 0}, {100, 90}, kSize.smallFont, kColour.text);
+    W::Picture("Paint", paint, {50, 50}, {-42, 0}, "PaintPinkCircle");
+    bar->PaintNavText = W::Label("Count", paint, "0", {22, 0}, {84, 90}, kSize.smallFont, kColour.text);
     bar->PaintNavText->SetBestFit(true);
     places.menu->PaintNav = engine::RectTransform::Of(paint);
   }

@@ -42,8 +42,12 @@ void RoomMapItem::LoadRoomUI(bool unlockNow) {
   for (const auto& part : {completed, locked}) {
     if (part) part->SetActive(false);
   }
-  if (progressBar) progressBar->gameObject()->SetActive(false);
   state_ = StateOf(*data, sos, isThemed);
+  // The bar with its back and its count.
+  if (engine::GameObject* bar = progressBar ? progressBar->transform().parent()->gameObject() : nullptr) {
+    bar->SetActive(state_ == CardState::Progress);
+  }
+  if (enterButton) enterButton->SetActive(state_ == CardState::Progress);
   switch (state_) {
     case CardState::Completed:
       if (completed) completed->SetActive(true);
@@ -51,10 +55,7 @@ void RoomMapItem::LoadRoomUI(bool unlockNow) {
     case CardState::Progress: {
       const double fraction = isThemed ? RoomProgress::ThemedFraction(*data)
                                        : RoomProgress::RoomFraction(data->Rooms[static_cast<size_t>(sos.RoomId - 1)], sos.Tasks);
-      if (progressBar) {
-        progressBar->gameObject()->SetActive(true);
-        progressBar->SetFillAmount(static_cast<float>(fraction));
-      }
+      if (progressBar) progressBar->SetFillAmount(static_cast<float>(fraction));
       if (progressText) progressText->SetText(RoomProgress::PercentText(fraction));
       break;
     }

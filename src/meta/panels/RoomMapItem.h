@@ -28,6 +28,7 @@ class RoomMapItem : public engine::Component {
   engine::Ref<engine::Image> progressBar;
   engine::Ref<engine::Text> progressText;
   engine::Ref<engine::GameObject> UnlockEffect;
+  engine::Ref<engine::GameObject> enterButton;  // shown on the room being renovated
   bool isThemed = false;
   bool mainUI = false;
 

@@ -46,7 +46,8 @@ TEST_F(RomesCollectionScreenTest, CardsShowDoneProgressOrLocked) {
     EXPECT_EQ(card->state(), c.state) << "room " << c.room;
     EXPECT_EQ(card->locked->activeSelf(), c.state == Card::Locked);
     EXPECT_EQ(card->completed->activeSelf(), c.state == Card::Completed);
-    EXPECT_EQ(card->progressBar->gameObject()->activeSelf(), c.state == Card::Progress);
+    EXPECT_EQ(card->progressBar->transform().parent()->gameObject()->activeSelf(), c.state == Card::Progress);
+    EXPECT_EQ(card->enterButton->activeSelf(), c.state == Card::Progress);
   }
   EXPECT_EQ(Map()->rooms[11]->progressText->text(), "50%") << "5 of room 12's 10 tasks";
 }
