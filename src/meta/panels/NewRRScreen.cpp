@@ -37,6 +37,9 @@
 #include "meta/panels/PurchaseTaskButton.h"
 #include "meta/panels/RomesCollectionScreen.h"
 #include "meta/panels/RoomMapItem.h"
+#include "meta/panels/SkipItShop.h"
+#include "shop/ShopManagement.h"
+#include "shop/ShopScreen.h"
 #include "meta/panels/RoomLoader.h"
 #include "meta/rooms/RRRoom.h"
 #include "meta/rooms/RRTask.h"
@@ -589,6 +592,7 @@ constexpr Vector2 kPickerSize{960, 700};
 constexpr Vector2 kMapSize{900, 560};
 constexpr float kMapAt = -520;  // below the rooms button
 constexpr Vector2 kCardSize{860, 180};
+constexpr Vector2 kSkipItSize{900, 260};
 constexpr Vector2 kChoiceSize{260, 260};
 constexpr float kChoiceStep = 300;
 const engine::Color kBarBack{0.08f, 0.11f, 0.19f, 0.6f};
@@ -722,6 +726,39 @@ void Map(GameObject* page, RoomLoader* loader) {
   themed->SetActive(false);
 }
 
+// The coin shop's ticket section, shown with the expanded shop, and its two pop-ups.
+void SkipItSection(GameObject* canvas) {
+  ShopManagement* shop = ShopManagement::Instance();
+  engine::Transform* rows = shop ? shop->transform().Find(std::string("RowsView/") + ShopScreen::kRows) : nullptr;
+  if (!rows) {
+    engine::Log::Warning("[SkipIt] no coin shop rows; the ticket section is not built");
+    return;
+  }
+  GameObject* section = W::Panel("SkipItSection", rows->gameObject(), kSkipItSize, kColour.block);
+  auto* tickets = section->AddComponent<SkipItShop>();
+  W::Picture("Ticket", section, {90, 90}, {-340, 60}, "SkipitsTealBox");
+  tickets->SkipItCount = W::Label("Count", section, "x0", {-200, 60}, {180, 80}, kSize.labelFont, kColour.text);
+  W::Label("Title", section, T("SkipIt_Title"), {150, 60}, {480, 80}, kSize.smallFont, kColour.text);
+  engine::Ref<SkipItShop> ref = tickets;
+  const char* packs[] = {"com.pemberlin.orbilune.skipit_1", "com.pemberlin.orbilune.skipit_2",
+                         "com.pemberlin.orbilune.skipit_3", "com.pemberlin.orbilune.skipit_4"};
+  for (int i = 0; i < 4; ++i) {
+    const std::string id = packs[i];
+    W::Button("Pack" + std::to_string(i + 1), section, "x" + std::to_string(*SkipItShop::PackTickets(id)),
+              {-315 + 210 * static_cast<float>(i), -60}, {190, 100}, kColour.play, [ref, id] {
+                if (ref) ref->BuySkipIT(id);
+              }, kSize.smallFont);
+  }
+  tickets->FirstPopup = W::Popup("SkipItGift", canvas, T("SkipIt_GiftTitle"), T("SkipIt_GiftText"), T("SkipIt_Take"), [ref] {
+    if (ref) ref->GiveFreeSkipIt();
+  });
+  tickets->OfferPopup = W::Popup("SkipItOffer", canvas, T("SkipIt_OfferTitle"), T("SkipIt_OfferText"), T("Close"), [ref] {
+    if (ref) ref->CloseOffer();
+  });
+  section->SetActive(false);
+  shop->SkipIt = section;
+}
+
 }  // namespace
 
 void NewRRScreen::BuildInMenu(const MenuEvents::Places& places) {
@@ -767,6 +804,7 @@ void NewRRScreen::BuildInMenu(const MenuEvents::Places& places) {
   screen->newTaskAvailableNotification->SetActive(false);
 
   Map(page, loader);
+  SkipItSection(places.canvas);
 
   // The task shop.
   GameObject* shop = W::Panel("RoomShop", places.canvas, kShopSize, kColour.popup, {0, -60});
