@@ -36,6 +36,8 @@
 #include "meta/panels/CustomizationPanal.h"
 #include "meta/panels/PurchaseTaskButton.h"
 #include "meta/panels/RomesCollectionScreen.h"
+#include "meta/panels/LoadingAssetsUI.h"
+#include "meta/panels/RemoteAssetsManager.h"
 #include "meta/panels/RoomMapItem.h"
 #include "meta/panels/SkipItShop.h"
 #include "shop/ShopManagement.h"
@@ -726,6 +728,24 @@ void Map(GameObject* page, RoomLoader* loader) {
   themed->SetActive(false);
 }
 
+// The room art's loading panel: its percentage and, after 10 s, its exit.
+void LoadingPanel(GameObject* canvas) {
+  // The component stays awake on its holder; the panel under it comes and goes.
+  GameObject* holder = W::Box("RoomLoading", canvas, {700, 400}, {0, 0});
+  auto* ui = holder->AddComponent<LoadingAssetsUI>();
+  GameObject* panel = W::Panel("Panel", holder, {700, 400}, kColour.popup, {0, 0});
+  ui->loadingPanel = panel->AddComponent<engine::CanvasGroup>();
+  ui->loadingPanel->SetAlpha(0);
+  W::Label("Title", panel, T("RRen_Loading"), {0, 110}, {660, 90}, kSize.labelFont, kColour.darkText);
+  ui->percetageText = W::Label("Percent", panel, "0%", {0, 10}, {300, 90}, kSize.titleFont, kColour.darkText);
+  engine::Ref<LoadingAssetsUI> ref = ui;
+  ui->exitButton = W::Button("Exit", panel, T("Close"), {0, -120}, {260, 100}, kColour.red, [ref] {
+    if (ref) ref->OnClickExit();
+  })->gameObject();
+  ui->exitButton->SetActive(false);
+  panel->SetActive(false);
+}
+
 // The coin shop's ticket section, shown with the expanded shop, and its two pop-ups.
 void SkipItSection(GameObject* canvas) {
   ShopManagement* shop = ShopManagement::Instance();
@@ -803,6 +823,9 @@ void NewRRScreen::BuildInMenu(const MenuEvents::Places& places) {
   screen->newTaskAvailableNotification = W::Panel("NewTask", rooms->gameObject(), {56, 56}, kColour.red, {250, 60});
   screen->newTaskAvailableNotification->SetActive(false);
 
+  // The room-art service lives across scenes; the first menu makes it.
+  if (!RemoteAssetsManager::Instance()) GameObject::Create("RemoteAssetsManager")->AddComponent<RemoteAssetsManager>();
+  LoadingPanel(places.canvas);
   Map(page, loader);
   SkipItSection(places.canvas);
 

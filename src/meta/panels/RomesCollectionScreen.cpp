@@ -11,6 +11,7 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "engine/time/DeviceClock.h"
+#include "meta/panels/RemoteAssetsManager.h"
 #include "meta/panels/RoomLoader.h"
 #include "meta/panels/RoomMapItem.h"
 #include "meta/rooms/RoomCatalogue.h"
@@ -60,6 +61,11 @@ void RomesCollectionScreen::OnEnable() {
   }
   engine::Scheduler::After(kScrollDelay, [this] { ScrollToItem(); }, this);
   if (roomLoader) roomLoader->LoadRoom(ReData->CurrentRoom, false);
+  // The room after the current one, fetched ahead once a run from here.
+  if (RemoteAssetsManager* remote = RemoteAssetsManager::Instance(); remote && !remote->firstRomeCollectionStartUp) {
+    remote->LoadnextRooms(ReData->CurrentRoom - 1, 1);
+    remote->firstRomeCollectionStartUp = true;
+  }
   if (morePaintInComingSoon) morePaintInComingSoon->SetActive(ReData->IsMaxRoomsUnlocked(false, false));
   if (ABTestManager::RRenConfigs.ChampionsLeague) {
     if (treasureRoomPanel) treasureRoomPanel->SetActive(true);
@@ -99,6 +105,7 @@ void RomesCollectionScreen::ScrollToItem() {
 void RomesCollectionScreen::LoadRoom() {
   if (!ReData) return;
   if (roomLoader) roomLoader->LoadRoom(ReData->CurrentRoom, false);
+  if (RemoteAssetsManager* remote = RemoteAssetsManager::Instance()) remote->LoadnextRooms(ReData->CurrentRoom - 1, 1);
   for (const auto& card : rooms) {
     if (card) card->LoadRoomUI(false);
   }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "core/SingletonMB.h"
+#include "engine/core/Routine.h"
+#include "engine/present/AssetCatalogue.h"
 #include "data/RRenData.h"
 #include "engine/core/Ref.h"
 #include "meta/rooms/RRRoom.h"
@@ -36,8 +40,11 @@ class RoomLoader : public SingletonMB<RoomLoader> {
   void LoadViewRoom(int room, bool isthemed);
   // Ends viewing: the viewed room goes 0.2 s later, the current one shows again.
   void HideViewedRoom();
+  engine::AssetHandlePtr handle;  // the latest room-art load
+  static constexpr double kWatchEvery = 3.0;
+
   // False while a room's art is still on its way (the rooms button waits for it).
-  bool handleFinished() const { return true; }
+  bool handleFinished() const { return !handle || handle->IsDone(); }
 
   int GetPrice(const RRTask* task) const;
   // The lowest price among the tasks open now, or -1.
@@ -47,5 +54,11 @@ class RoomLoader : public SingletonMB<RoomLoader> {
   void OnEnable() override;
 
  private:
-  engine::GameObject* Create(const RoomSOS& room);
+  // A built-in room at once; a downloaded one through the asset catalogue (null for now).
+  engine::GameObject* Create(const RoomSOS& room, bool viewed);
+  // The room object from its downloaded template, as the current or the viewed room.
+  void CreateDownloaded(const RoomSOS& room, const std::string& text, bool viewed);
+  void LoadDownloaded(const RoomSOS& room, bool viewed);
+  engine::Routine Percentage(engine::AssetHandlePtr load);
+  engine::Routine Watchdog(engine::AssetHandlePtr load);
 };
