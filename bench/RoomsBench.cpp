@@ -22,6 +22,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/sdk/FakeLiveOpsSdk.h"
 #include "engine/sdk/FakePublisherSdk.h"
+#include "menu/BotBanner.h"
 #include "menu/GameScenes.h"
 #include "meta/panels/RomesCollectionScreen.h"
 #include "meta/rooms/RoomCatalogue.h"
@@ -75,7 +76,8 @@ void BM_RoomsMapStart(benchmark::State& state) {
       return;
     }
     // The Rooms page's content, where the map sits; first shown it starts the map.
-    engine::GameObject* page = engine::Objects::Find("RoomsScrollItems");
+    BotBanner* banner = BotBanner::Instance();
+    engine::GameObject* page = banner ? banner->RoomsScrollItems.Get() : nullptr;
     if (!page) {
       state.SkipWithError("no rooms page");
       return;
