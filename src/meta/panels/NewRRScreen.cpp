@@ -86,6 +86,44 @@ engine::Routine NewRRScreen::StartUp() {
 
 void NewRRScreen::Update() {
   if (pressDelay > 0) pressDelay -= engine::Time::deltaTime();
+  if (editWindowSwitchDelayTimer > 0) editWindowSwitchDelayTimer -= engine::Time::deltaTime();
+}
+
+bool NewRRScreen::OpenEditRoomWindow() {
+  RRRoom* room = roomLoader ? roomLoader->currentRoomData.Get() : nullptr;
+  const RoomData* entry = CurrentRoomEntry();
+  if (!ABTestManager::RRenConfigs.EditRooms || rrendata->inLeague || (roomLoader && roomLoader->viewedRoom) || !entry ||
+      !room || room->singleChoice || editWindowSwitchDelayTimer > 0) {
+    return false;
+  }
+  const bool started = std::any_of(entry->Tasks.begin(), entry->Tasks.begin() + std::min<long>(2, static_cast<long>(entry->Tasks.size())),
+                                   [](const TaskData& t) { return t.Option != -1; });
+  if (!started) return false;
+  editWindowSwitchDelayTimer = kEditWindowLock;
+  editTargets.clear();
+  for (const auto& task : room->tasks) {
+    const TaskData* saved = task ? task->taskData() : nullptr;
+    if (saved && saved->Option != -1) editTargets.push_back(task);
+  }
+  SwitchHomeUI(false);
+  if (editWindw) editWindw->SetActive(true);
+  if (editButtonsContainer) editButtonsContainer->SetActive(true);
+  return true;
+}
+
+void NewRRScreen::EditTask(RRTask* task) {
+  if (!customizationPanal || !task) return;
+  customizationPanal->InitlaizePanel(task, false);
+  if (editButtonsContainer) editButtonsContainer->SetActive(false);
+}
+
+void NewRRScreen::CloseEditWindow() {
+  if (editWindowSwitchDelayTimer > 0) return;
+  editWindowSwitchDelayTimer = kEditWindowLock;
+  SwitchHomeUI(true);
+  if (editWindw) editWindw->SetActive(false);
+  if (customizationPanal) customizationPanal->CloseWindow();
+  editTargets.clear();
 }
 
 void NewRRScreen::Save() {

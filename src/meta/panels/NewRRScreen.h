@@ -104,6 +104,18 @@ class NewRRScreen : public SingletonMB<NewRRScreen> {
   bool isRoomCompleted() const;
   bool celebrating() const { return celebrating_; }
 
+  // --- the edit window: restyling the bought tasks of the room on stage ---
+  static constexpr float kEditWindowLock = 0.75f;
+  engine::Ref<engine::GameObject> editWindw, editButtonsContainer;
+  float editWindowSwitchDelayTimer = 0;
+  std::vector<engine::Ref<RRTask>> editTargets;  // the tasks with an edit button, in list order
+  // Opens only with RRenConfigs.EditRooms on, outside the league, with no other room viewed, a
+  // room on stage that is not single-choice, no lock running and one of its first two tasks
+  // bought; false when it did not open.
+  bool OpenEditRoomWindow();
+  void CloseEditWindow();
+  void EditTask(RRTask* task);
+
  protected:
   void Awake() override;
   void Start() override;

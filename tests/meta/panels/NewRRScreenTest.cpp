@@ -289,3 +289,58 @@ TEST_F(NewRRScreenTest, TheRoomsButtonMovesOnAndTheLastRoomLeadsIntoTheLeague) {
 }
 
 }  // namespace
+
+namespace {
+
+class EditWindowTest : public RoomsMenuFixture {};
+
+TEST_F(EditWindowTest, OpensOnlyForAStartedRoomAndLocksForThreeQuartersOfASecond) {
+  struct Case {
+    const char* name;
+    bool editRooms, inLeague;
+    int bought;
+    bool opens;
+  } cases[] = {{"a started room", true, false, 1, true},
+               {"edit rooms off", false, false, 1, false},
+               {"in the league", true, true, 1, false},
+               {"nothing bought", true, false, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record() = Game::Scripts::Data::RRenData{};
+    StoreRooms(1, 1, 0, c.bought);
+    Record().inLeague = c.inLeague;
+    ABTestManager::RRenConfigs.EditRooms = c.editRooms;
+    OpenRooms();
+    EXPECT_EQ(Screen()->OpenEditRoomWindow(), c.opens);
+    if (c.opens) {
+      EXPECT_EQ(Screen()->editTargets.size(), static_cast<size_t>(c.bought));
+    }
+  }
+  // Later tasks bought but not the first two: it stays shut.
+  Record() = Game::Scripts::Data::RRenData{};
+  StoreRooms(1, 2, 0);
+  for (size_t i = 2; i < 5; ++i) Record().Rooms[0].Tasks[i].Option = 1;
+  ABTestManager::RRenConfigs.EditRooms = true;
+  OpenRooms();
+  EXPECT_FALSE(Screen()->OpenEditRoomWindow());
+
+  StoreRooms(1, 1, 0, 2);
+  OpenRooms();
+  ASSERT_TRUE(Screen()->OpenEditRoomWindow());
+  Screen()->CloseEditWindow();
+  EXPECT_FALSE(Screen()->homeUIShown()) << "a second tap within 0.75 s is ignored";
+  StepSeconds(0.8);
+  Screen()->CloseEditWindow();
+  EXPECT_TRUE(Screen()->homeUIShown());
+  // A look chosen from the edit window is saved at once, without a flight.
+  StepSeconds(0.8);
+  ASSERT_TRUE(Screen()->OpenEditRoomWindow());
+  RRTask* task = Screen()->editTargets[1].Get();
+  Screen()->EditTask(task);
+  ASSERT_TRUE(PickerShown());
+  EXPECT_FALSE(Screen()->customizationPanal->finishCustomizationBtn->activeSelf());
+  Screen()->customizationPanal->OnClickSetFurniture(2);
+  EXPECT_EQ(Record().Rooms[0].Tasks[1].Option, 2);
+}
+
+}  // namespace
