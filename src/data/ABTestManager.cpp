@@ -98,6 +98,7 @@ void ABTestManager::FetchRemoteConfigs() {
 }
 
 void ABTestManager::ApplyThemedPeriod() {
+  if (!RRenConfigs.Themed2) return;
   RRenData* rooms = DataManager::Get<RRenData>();
   if (!rooms) {
     Log::Error(kLogTag, "no room record; the themed period is not applied");

@@ -147,6 +147,11 @@ class ABTestManager : public SingletonMB<ABTestManager> {
     ElevatixConfigs = {};
   }
 
+ // The themed period from the device clock, with RRenConfigs.Themed2 on: the room record's
+  // InThemePeriod_2, and ThemedRoomActive_2 the first time a running period is seen
+  // ("FirstHalloween"). At start-up and each time the rooms map opens.
+  static void ApplyThemedPeriod();
+
  protected:
   void Awake() override;
   void Start() override;
@@ -155,7 +160,6 @@ class ABTestManager : public SingletonMB<ABTestManager> {
   engine::Routine StartUp();
   // Steps 1 to 6: every fetched class in order, with the adjustments that follow a fetch.
   static void FetchRemoteConfigs();
-  static void ApplyThemedPeriod();
   static void GrantFirstLaunchCoins();
   static void FinishFirstLaunchCoins();
 

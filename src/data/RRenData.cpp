@@ -11,7 +11,7 @@ namespace Game::Scripts::Data {
 
 bool RRenData::CanMerge(std::string* reason) const {
   if (RecordServices::RoomsCollectionCount()) return true;
-  if (reason) *reason = "the rooms screen is not loaded";
+  if (reason) *reason = "the room catalogue is not loaded";
   return false;
 }
 

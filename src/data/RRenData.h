@@ -37,8 +37,8 @@ class RRenData final : public BaseData {
   engine::DateTime leagueStartDate = engine::DateTime::MinValue;
 
   // Paint the maximum; the room position from the copy further on; rooms that the copy has
-  // completed (or that only it has), as far as the rooms screen's collection reaches. Themed
-  // and league fields stay. Needs the rooms screen (see CanMerge).
+  // completed (or that only it has), as far as the room catalogue reaches. Themed
+  // and league fields stay. Needs the room catalogue (see CanMerge).
   void Merge(const BaseData& other) override;
   bool CanMerge(std::string* reason) const override;
   std::string_view TypeName() const override { return kTypeName; }

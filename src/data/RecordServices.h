@@ -10,8 +10,8 @@ namespace Game::Scripts::Data {
 struct RecordServices {
   // QuestsUtils.AddWeeklyQuestValue (the weekly quests).
   static inline std::function<void(int, int)> AddWeeklyQuestValue = [](int, int) {};
-  // The number of rooms in the rooms screen's collection; nullopt while that screen does not
-  // exist (NewRRScreen.Instance is null outside the menu scene).
+  // The number of main rooms in the room catalogue (meta/rooms points it there at every start);
+  // nullopt without a readable catalogue.
   static inline std::function<std::optional<int>()> RoomsCollectionCount = [] { return std::optional<int>(); };
 };
 

@@ -15,6 +15,7 @@
 #include "menu/BlackoutFader.h"
 #include "menu/MenuScene.h"
 #include "menu/SplashScene.h"
+#include "meta/rooms/RoomCatalogue.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void Stretch(engine::GameObject* go) {
 void GameScenes::Register() {
   QuestsUtils::ListenToReports();
   LevelSessionReport::Listen();
+  RoomCatalogue::ListenToRecords();
   engine::Scenes::Register(kFirstScene, SplashScene::Build);
   engine::Scenes::Register(kMenuScene, MenuScene::Build);
   engine::Scenes::Register(kLevelScene, BuildLevelScene);

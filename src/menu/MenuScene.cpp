@@ -101,9 +101,8 @@ void BuildShopPage(GameObject* page, MenuParts& parts) {
 
 void BuildRoomsPage(GameObject* page, MenuParts& parts) {
   W::Label("Heading", page, "Rooms", {0, 560}, {900, 110}, kSize.titleFont, kColour.text);
+  // The renovation page fills it (its row in the events table).
   GameObject* items = W::Box("RoomsScrollItems", page, {900, 600}, {0, 100});
-  W::Panel("Room1", items, {800, 360}, kColour.block, {0, 60});
-  W::Label("Room1Label", items, "Living room", {0, 60}, {760, 110}, kSize.labelFont, kColour.text);
   items->SetActive(false);
   parts.banner->RoomsScrollItems = items;
 }

@@ -11,6 +11,8 @@
 #include "data/NakamaLoginState.h"
 #include "data/PlayerData.h"
 #include "data/RRenData.h"
+#include "data/RecordServices.h"
+#include "meta/rooms/RoomCatalogue.h"
 #include "data/RRenDataBackup.h"
 #include "data/SkinsData.h"
 #include "engine/core/GameObject.h"
@@ -172,8 +174,14 @@ TEST_F(DataManagerTest, MergeFoldsTheCloudCopyIntoTheLoadedRecordInPlace) {
   EXPECT_EQ(*merged, game->ToJson());
   EXPECT_TRUE(Log::Contains("[DATA] Game.Scripts.Data.GameData merging!"));
   EXPECT_FALSE(DataManager::Instance()->Merge(RecordTypes::Of<GameData>(), "{}", "garbage", &error));
+  RoomCatalogue::ListenToRecords();  // as every start does
+  EXPECT_TRUE(DataManager::Instance()->Merge(RecordTypes::Of<RRenData>(), "{}", "{}", &error))
+      << "the room catalogue answers outside the rooms screen too: " << error;
+  const auto catalogue = Game::Scripts::Data::RecordServices::RoomsCollectionCount;
+  Game::Scripts::Data::RecordServices::RoomsCollectionCount = [] { return std::optional<int>(); };
   EXPECT_FALSE(DataManager::Instance()->Merge(RecordTypes::Of<RRenData>(), "{}", "{}", &error))
-      << "rooms cannot merge without the rooms screen";
+      << "rooms cannot merge without a room catalogue";
+  Game::Scripts::Data::RecordServices::RoomsCollectionCount = catalogue;
 }
 
 TEST_F(DataManagerTest, PaintAndRoomHelpers) {

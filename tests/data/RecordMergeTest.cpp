@@ -237,11 +237,14 @@ TEST_F(RRenMerge, FieldRules) {
   });
 }
 
-TEST(RecordMerge, RRenDataNeedsTheRoomsScreen) {
+TEST(RecordMerge, RRenDataNeedsTheRoomCatalogue) {
+  const auto catalogue = RecordServices::RoomsCollectionCount;
+  RecordServices::RoomsCollectionCount = [] { return std::optional<int>(); };
   RRenData own;
   std::string reason;
-  EXPECT_FALSE(own.CanMerge(&reason)) << "no rooms screen outside the menu";
+  EXPECT_FALSE(own.CanMerge(&reason)) << "no room catalogue to say how many rooms there are";
   EXPECT_FALSE(reason.empty());
+  RecordServices::RoomsCollectionCount = catalogue;
 }
 
 TEST(RecordMerge, BackupIsNeverMerged) {

@@ -13,6 +13,7 @@
 #include "data/NakamaStorage.h"
 #include "data/PlayerData.h"
 #include "data/RRenData.h"
+#include "data/RecordServices.h"
 #include "data/RRenDataBackup.h"
 #include "data/SkinsData.h"
 #include "engine/core/Network.h"
@@ -178,6 +179,9 @@ TEST_F(StorageTest, AFailedReadOfStatus13Or16ReAuthenticates) {
 }
 
 TEST_F(StorageTest, AReadWhoseMergeFailsDeliversTheLocalText) {
+  // Without a room catalogue (its file unreadable) the room record cannot merge.
+  const auto catalogue = Game::Scripts::Data::RecordServices::RoomsCollectionCount;
+  Game::Scripts::Data::RecordServices::RoomsCollectionCount = [] { return std::optional<int>(); };
   const RecordType& rooms = RecordTypes::Of<RRenData>();
   Write(rooms, R"({"Paint":1})");
   server().PutObject(Uid(), "RRenData", R"({"Paint":50})");
@@ -185,8 +189,9 @@ TEST_F(StorageTest, AReadWhoseMergeFailsDeliversTheLocalText) {
   std::shared_ptr<Delivery> d = Read(rooms);
   ASSERT_EQ(d->count, 1);
   EXPECT_EQ(*d->text, R"({"Paint":1})");
-  EXPECT_TRUE(Log::Contains("Failed to read object. RRenData Reason: the rooms screen is not loaded"));
+  EXPECT_TRUE(Log::Contains("Failed to read object. RRenData Reason: the room catalogue is not loaded"));
   EXPECT_NE(store().GetLastSeenVersion("RRenData"), server().GetObject(Uid(), "RRenData")->version);
+  Game::Scripts::Data::RecordServices::RoomsCollectionCount = catalogue;
 }
 
 TEST_F(StorageTest, NotSignedInReadsAndWritesLocally) {

@@ -6,12 +6,14 @@
 #include "events/panels/pass/QuestsManager.h"
 #include "events/panels/pass/SpinningWheelManager.h"
 #include "menu/MenuEvents.h"
+#include "meta/panels/NewRRScreen.h"
 
 namespace {
 
 // One row per event: its name and the function that adds its component, indicator and panels
 // to the menu. Order is build order (later rows draw over earlier ones).
 const std::vector<MenuEvents::Row> kRows = {
+    {"NewRRScreen", &NewRRScreen::BuildInMenu, &NewRRScreen::DismissForBot},
     {"QuestsManager", &QuestsManager::BuildInMenu},
     {"SpinningWheelManager", &SpinningWheelManager::BuildInMenu, &SpinningWheelManager::Dismiss},
 };

@@ -1,0 +1,39 @@
+#include "meta/rooms/RoomPrefabBuilder.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/present/anim/Animator.h"
+#include "engine/present/anim/SpriteRenderer.h"
+#include "meta/rooms/RRRoom.h"
+#include "meta/rooms/RRTask.h"
+
+RRRoom* RoomPrefabBuilder::Create(const RoomSOS& room, const RoomSOS::Prefab& prefab, engine::GameObject* parent) {
+  engine::GameObject* root = engine::GameObject::Create("Room" + std::to_string(room.RoomId), parent);
+  for (const RoomSOS::TaskPrefab& def : prefab.tasks) {
+    engine::GameObject* taskObject = engine::GameObject::Create("Task" + std::to_string(def.taskID), root);
+    for (int p = 0; p < def.parts; ++p) {
+      engine::GameObject* part = engine::GameObject::Create("Part" + std::to_string(p), taskObject);
+      for (size_t k = 0; k <= def.optionSprites.size(); ++k) {
+        engine::GameObject* look = engine::GameObject::Create("Look" + std::to_string(k), part);
+        look->AddComponent<engine::SpriteRenderer>(k == 0 ? std::string(kBareLookSprite) : def.optionSprites[k - 1]);
+      }
+    }
+    if (def.isObject) taskObject->AddComponent<engine::Animator>();
+    // Added last: the task fills its look groups from its children when it is enabled.
+    auto* task = taskObject->AddComponent<RRTask>();
+    task->taskID = def.taskID;
+    task->taskGroup = def.taskGroup;
+    task->taskName = def.taskName;
+    task->taskPrice = def.taskPrice;
+    task->optionSprites = def.optionSprites;
+    task->isObject = def.isObject;
+  }
+  engine::GameObject* eff = engine::GameObject::Create("FinishedEffect", root);
+  eff->SetActive(false);
+  auto* component = root->AddComponent<RRRoom>();
+  component->twoChoices = prefab.twoChoices;
+  component->singleChoice = prefab.singleChoice;
+  component->eff = eff;
+  return component;
+}
