@@ -454,9 +454,11 @@ bool EGP::YouWillLose() {
   }
   if (!doneCloud) {
     doneCloud = true;
-    int progress = SpaceMissionUtils::GetPlayerProgress();
-    if (ABTestManager::SpaceMissionConfig.SpaceMission && !draw && progress > 0) {
-      CloudCounter->SetText(std::to_string(progress));
+    // The streak a give-up would cost, out of the running phase's target.
+    const int progress = SpaceMissionUtils::GetPlayerProgress();
+    const int target = SpaceMissionUtils::GetCurrentPhaseStreak();
+    if (ABTestManager::SpaceMissionConfig.SpaceMission && !draw && progress > 0 && target > 0) {
+      CloudCounter->SetText(std::to_string(progress) + "/" + std::to_string(target));
       ActivateLayer(5);
       return true;
     }

@@ -9,6 +9,7 @@
 #include "engine/present/ui/Text.h"
 #include "engine/sdk/FakePublisherSdk.h"
 #include "engine/storage/Prefs.h"
+#include "events/collection/SpaceMissionUtils.h"
 #include "events/collection/VuzaZidUtils.h"
 #include "level/EGP.h"
 #include "level/GameMenuManager.h"
@@ -145,6 +146,35 @@ TEST_F(GiveUpTest, TheCoffeePanelShowsTheCupsLeftAndWhereTheCrossFalls) {
     EXPECT_EQ(offer->VuzaZidText->text(), Localization::GetTranslation(row.key));
     for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject()}) engine::Objects::DestroyImmediate(go);
   }
+}
+
+TEST_F(GiveUpTest, TheSpaceMissionPanelShowsTheStreakAtStakeOutOfThePhasesTarget) {
+  struct Row {
+    SpaceMissionPhase phase;
+    int streak;
+    int shown;  // the layer shown on the first decline (-1: none of the race)
+    const char* text;
+  } rows[] = {{SpaceMissionPhase::SecondPhase, 2, 5, "2/5"},
+              {SpaceMissionPhase::None, 2, -1, ""},
+              {SpaceMissionPhase::FirstPhase, 0, -1, ""}};
+  ABTestManager::SpaceMissionConfig.SpaceMission = true;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    SpaceMissionUtils::CurrentPhase = row.phase;
+    SpaceMissionUtils::SetPlayerProgress(row.streak);
+    Open();
+    EGP* offer = LoseAndWaitForTheOffer();
+    ASSERT_TRUE(offer);
+    Press(offer->gameObject(), "PopUp/Card/GiveUpButton");
+    if (row.shown >= 0) {
+      EXPECT_EQ(Shown(*offer), row.shown);
+      EXPECT_EQ(offer->CloudCounter->text(), row.text);
+    } else {
+      EXPECT_NE(Shown(*offer), 5);
+    }
+    for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject()}) engine::Objects::DestroyImmediate(go);
+  }
+  SpaceMissionUtils::CurrentPhase = SpaceMissionPhase::None;
 }
 
 TEST_F(GiveUpTest, QuittingFromTheSettingsKeepsTheSpentLifeAndClearsTheStreak) {

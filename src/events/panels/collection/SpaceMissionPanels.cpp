@@ -117,9 +117,13 @@ void BuildProgressPanel(SpaceMissionManager* m, GameObject* canvas) {
   m->ProgressDescriptionText = W::Label("Description", box, "", {0, top - 240}, {900, 110}, kSize.labelFont, kColour.text);
   GameObject* lanes = W::Box("Lanes", box, {kProgressSize.x, kLaneSize.y}, {0, kLanesY});
   for (int j = 0; j < SpaceMissionManager::kLanes; ++j) BuildLane(m, lanes, j);
+  for (const char* s : {"BalloonYellowCircle", "BalloonYellowCircle", "BalloonGoldCircle"}) m->PlayerBalloonSprites.push_back(s);
+  for (const char* s : {"BalloonRedCircle", "BalloonBlueCircle", "BalloonPurpleCircle"}) m->ContestantsBalloonSprites.push_back(s);
   GameObject* medal = W::Picture("Medal", lanes, {70, 70}, {0, kLaneSize.y / 2 - 50}, "MedalGoldCircle")->gameObject();
   m->MedalIcon = engine::RectTransform::Of(medal);
-  GameObject* chest = W::Box("ChestButton", box, kChestSize, {-kProgressSize.x / 2 + 120, -top + 110});
+  // The manager sets the chest's height in its slot by phase.
+  GameObject* slot = W::Box("ChestSlot", box, kChestSize, {-kProgressSize.x / 2 + 120, -top + 100});
+  GameObject* chest = W::Box("ChestButton", slot, kChestSize);
   m->ChestButton = engine::RectTransform::Of(chest);
   m->ChestButtonBottom = W::Picture("Bottom", chest, {kChestSize.x, 80}, {0, -25}, "ChestBrownBox");
   m->ChestButtonTop = W::Picture("Top", chest, {kChestSize.x, 50}, {0, 40}, "ChestLidBrownBox");

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/present/ui/Text.h"
 #include "menu/GrantJournal.h"
+#include "menu/MenuEvents.h"
 #include "menu/NotificationsUtils.h"
 
 using engine::Prefs;
@@ -448,6 +449,33 @@ TEST_F(SpaceMissionManagerTest, ShortWidgetListsAreNeverReadPast) {
                            "IndicatorRibbonTexts"}) {
     EXPECT_EQ(engine::Log::Count(std::string("[SpaceMission] ") + list + " holds"), 1) << list;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpaceMissionManagerTest, TheSagaBotIsLedPastTheRacesPanelsByClaimingOrClosing) {
+  RunningFirstPhase(2);
+  WinAndReturn();
+  StepSeconds(4);
+  SpaceMissionManager* m = Mission();
+  ASSERT_TRUE(Shown(m->ClaimButton));
+  const int coins = economy->GetCoins();
+  int presses = 0;
+  for (int round = 0; round < 10; ++round) {
+    if (Layer() && Layer()->popUp) {
+      CollectChest();  // the reward layer is the bot's own business
+      continue;
+    }
+    if (!MenuEvents::DismissOne()) break;
+    ++presses;
+    StepSeconds(1);
+  }
+  EXPECT_EQ(economy->GetCoins(), coins + 25) << "claimed";
+  EXPECT_FALSE(Shown(m->ProgressPanel));
+  EXPECT_FALSE(Shown(m->StartPanel)) << "the next phase's offer closed";
+  EXPECT_EQ(presses, 2);
 }
 
 }  // namespace
