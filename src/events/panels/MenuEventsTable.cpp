@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/StartupHooks.h"
+#include "events/panels/collection/LadderPanels.h"
 #include "events/panels/collection/SpaceMissionPanels.h"
 #include "menu/MenuEvents.h"
 
@@ -12,6 +13,8 @@ namespace {
 // to the menu. Order is build order (later rows draw over earlier ones).
 const std::vector<MenuEvents::Row> kRows = {
     {"SpaceMissionManager", [](const MenuEvents::Places& p) { SpaceMissionPanels::Build(p); }, &SpaceMissionPanels::Dismiss},
+    {"RurorOrozudManager", [](const MenuEvents::Places& p) { LadderPanels::BuildRurorOrozud(p); }, &LadderPanels::DismissRurorOrozud},
+    {"VovoriVizaManager", [](const MenuEvents::Places& p) { LadderPanels::BuildVovoriViza(p); }, &LadderPanels::DismissVovoriViza},
 };
 
 [[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(&MenuEventsTable::Install);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SpaceMissionFixture.h"
+#include "EventMenuFixture.h"
 #include "engine/core/Log.h"
 #include "engine/present/ui/Text.h"
 #include "menu/GrantJournal.h"
@@ -14,8 +14,9 @@ using Utils = SpaceMissionUtils;
 
 namespace {
 
-class SpaceMissionManagerTest : public SpaceMissionFixture {
+class SpaceMissionManagerTest : public EventMenuFixture {
  protected:
+  SpaceMissionManagerTest() { ladders = false; }
   // A first phase started on Saturday noon with idle rivals, the player at `streak`.
   void RunningFirstPhase(int streak) {
     Visit();

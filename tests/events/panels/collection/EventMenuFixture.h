@@ -23,10 +23,10 @@
 #include "menu/RewardPopup.h"
 #include "shop/PiggyBankManager.h"
 
-// The real menu of a player past level 92, with the device clock on a chosen local date and
+// The real menu of a player on level 96 (past every collection event's start), with the device clock on a chosen local date and
 // notifications switched on. Weekend of 9 to 12 January 2026: the race runs from Friday the 9th
 // 12:00 to Monday the 12th 12:00.
-class SpaceMissionFixture : public MenuFixture {
+class EventMenuFixture : public MenuFixture {
  protected:
   using Phase = SpaceMissionPhase;
   static engine::DateTime Local(int day, int hour, int minute = 0, int second = 0) {
@@ -42,8 +42,11 @@ class SpaceMissionFixture : public MenuFixture {
   // What each run needs before its menu: the clock, the level, the notices, no other pop-ups.
   void Prepare(engine::DateTime now) {
     MenuEventsTable::Install();
+    // Only the events under test run, so that no other pop-up stands in their way.
+    ABTestManager::SpaceMissionConfig.SpaceMission = race;
+    ABTestManager::RurorOrozudConfig.RurorOrozud = ABTestManager::VovoriVizaConfig.VovoriViza = ladders;
     engine::DeviceClock::SetLocalNow(now);
-    game().Level = 95;
+    game().Level = level;
     game().Save();
     StoreLives(5);
     engine::Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
@@ -103,7 +106,13 @@ class SpaceMissionFixture : public MenuFixture {
   static void IdleRivals() { Contestants({{"0-1-2-3-", 0}, {"0-1-2-3-", 0}, {"0-1-2-3-", 0}, {"0-1-2-3-", 0}}); }
   static void WinLevel() { SpaceMissionUtils::SetSpaceMissionLevelWon(true); }
 
-  RewardLayer* Layer() const { return engine::Objects::FindObjectOfType<RewardLayer>(); }
+  // The reward layer that shows a pop-up now.
+  RewardLayer* Layer() const {
+    for (RewardLayer* layer : engine::Objects::FindObjectsOfType<RewardLayer>()) {
+      if (layer->popUp) return layer;
+    }
+    return nullptr;
+  }
   // Plays the shown chest to its collection.
   void CollectChest() {
     StepSeconds(2.0);
@@ -127,4 +136,7 @@ class SpaceMissionFixture : public MenuFixture {
   static bool Shown(engine::Component* c) { return c && c->gameObject()->activeSelf(); }
 
   NotificationsManager* notices = nullptr;
+  bool race = true;
+  int level = 95;  // the last level cleared
+  bool ladders = true;
 };
