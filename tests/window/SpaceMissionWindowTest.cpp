@@ -27,6 +27,8 @@ class SpaceMissionWindowTest : public MenuFixture {
     DeviceClock::SetLocalNow(DateTime(2026, 1, 10, 12, 0, 0, 0, DateTimeKind::Local));
     StoreLives(5);
     game().Level = 95;
+    // The weekend ladder's start panel would cover the race.
+    ABTestManager::RurorOrozudConfig.RurorOrozud = ABTestManager::VovoriVizaConfig.VovoriViza = false;
     Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
     Prefs::SetInt(PiggyBankManager::kPiggyBankFullPopupLevel, 1000);
     Prefs::SetInt(PiggyBankManager::kPiggyBankRVPopupLevel, 1000);

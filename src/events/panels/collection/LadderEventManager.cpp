@@ -138,8 +138,8 @@ void LadderEventManager<Self>::OnStart() {
     ScheduleNotifications();
     NotificationsCreated = true;
   }
-  // What an earlier visit left unpaid.
-  if (!OwedSteps().empty() && !waiting_) WaitUntilSequenceEmpty();
+  // What an earlier visit left unpaid (a new application pays after its run).
+  if (!OwedSteps().empty() && !waiting_ && !runPending_) WaitUntilSequenceEmpty();
   UpdateTimer();
 }
 
@@ -281,6 +281,7 @@ void LadderEventManager<Self>::UpdateSliders() {
     MenuManager* menu = MenuManager::Instance();
     if (!queue || !menu) return;
     engine::Ref<LadderEventManager> self = this;
+    runPending_ = true;
     queue->AddSequenceEff(engine::Callback<>::Closure([self, raw] {
       MenuManager* m = MenuManager::Instance();
       auto end = [] {
@@ -371,6 +372,7 @@ void LadderEventManager<Self>::AnimateWidgetSlider() {
   engine::Tweens::To([self] { return self ? self->multiplier_ : 0.f; }, apply, 0.f, kSliderRun)
       ->OnComplete([self] {
         if (!self) return;
+        self->runPending_ = false;
         if (!self->OwedSteps().empty() && !self->waiting_) self->WaitUntilSequenceEmpty();
       });
 }
@@ -513,8 +515,9 @@ void LadderEventManager<Self>::ToggleProgressPanel(bool open) {
         const int step = FirstBundleStep();
         if (TutorialBubble && step >= 0 && static_cast<size_t>(step) < CollectionRewards.size() &&
             CollectionRewards[static_cast<size_t>(step)].root) {
-          // Beside the first bundle's node, telling what it holds.
-          TutorialBubble->transform().SetPosition(CollectionRewards[static_cast<size_t>(step)].root->transform().position());
+          // Over the first bundle's node, telling what it holds.
+          engine::Vector3 at = CollectionRewards[static_cast<size_t>(step)].root->transform().position();
+          TutorialBubble->transform().SetPosition(at);
           TutorialBubble->SetActive(true);
         }
         TutorialBubbleShown = true;
@@ -546,7 +549,13 @@ void LadderEventManager<Self>::PopulateProgressPanel() {
   if (CollectionRewards.empty() && MakeNode && Container) {
     for (size_t k = 0; k < L().GetRewards().size(); ++k) {
       Node node = MakeNode(Container->gameObject());
-      if (node.root) node.root->transform().SetAsFirstSibling();
+      if (node.root) {
+        // The last step first in sibling order, and on top of the column.
+        node.root->transform().SetAsFirstSibling();
+        if (auto* rect = engine::RectTransform::Of(node.root.Get())) {
+          rect->SetAnchoredPosition({0, COLLECTION_REWARD_HEIGHT * static_cast<float>(k)});
+        }
+      }
       CollectionRewards.push_back(node);
     }
   }

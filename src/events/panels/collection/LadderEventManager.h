@@ -167,6 +167,7 @@ class LadderEventManager : public SingletonMB<Self> {
   int animatedAmount_ = 0;
   bool payoutQueued_ = false;
   bool waiting_ = false;
+  bool runPending_ = false;  // an application's collectible and run are still to play
 };
 
 extern template class LadderEventManager<class RurorOrozudManager>;

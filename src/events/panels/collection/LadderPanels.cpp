@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Slider.h"
 #include "engine/present/ui/Text.h"
@@ -78,8 +79,6 @@ typename M::Node MakeNode(GameObject* container) {
   node.amount = W::Label("Amount", reward, "", {70, 0}, {160, 60}, kSize.labelFont, kColour.darkText);
   node.check = W::Picture("Check", root, {90, 90}, {240, 0}, "CheckGreenCircle")->gameObject();
   node.lock = W::Picture("Lock", root, {80, 80}, {240, 0}, "LockGreyBox")->gameObject();
-  // The column stacks from the top of the container.
-  engine::RectTransform::Of(root)->SetAnchoredPosition({0, 0});
   return node;
 }
 
@@ -108,7 +107,9 @@ M* Build(const MenuEvents::Places& places, const Look& look) {
 
   // The HUD widget: the collectible, the step's slider and its reward.
   GameObject* hud = places.menu && places.menu->TopHud ? places.menu->TopHud->gameObject() : places.canvas;
-  GameObject* widget = W::Panel(std::string(look.name) + "Widget", hud, kWidgetSize, kColour.bar);
+  // Just under the top bar; the side columns move down while a ladder runs.
+  GameObject* widget = W::Panel(std::string(look.name) + "Widget", hud, kWidgetSize, kColour.bar,
+                                {0, -(kSize.topBarHeight + kWidgetSize.y) / 2 - 12});
   m->Widget = widget;
   m->WidgetCollectibleIcon = W::Picture("Collectible", widget, {70, 70}, {-kWidgetSize.x / 2 + 45, 0}, look.collectible)
                                  ->gameObject();
@@ -147,21 +148,13 @@ M* Build(const MenuEvents::Places& places, const Look& look) {
   m->ProgressSlider = Bar(box, kPanelSlider, {0, ptop - 220}, kColour.play, &progressLabel);
   m->ProgressSliderText = progressLabel;
   GameObject* view = W::Box("View", box, {kPanelSize.x, 1000}, {0, -60});
-  GameObject* container = W::Box("Container", view, {kNodeSize.x, kNodeHeight}, {0, 0});
+  view->AddComponent<engine::RectMask2D>();
+  // Step 0 near the bottom of the view; the manager scrolls the column down as the steps go by.
+  GameObject* container = W::Box("Container", view, {kNodeSize.x, kNodeHeight}, {0, -400});
   m->Container = engine::RectTransform::Of(container);
-  m->MakeNode = [](GameObject* c) {
-    typename M::Node node = MakeNode<M>(c);
-    // Node k sits k steps below the top of the stack: the container's children are placed in
-    // step order once all are made, so every new node goes on top and moves the others down.
-    engine::Transform& t = c->transform();
-    for (int i = 0; i < t.childCount(); ++i) {
-      engine::RectTransform* r = engine::RectTransform::Of(t.GetChild(i)->gameObject());
-      if (r) r->SetAnchoredPosition({0, -kNodeHeight * static_cast<float>(t.childCount() - 1 - i) + 400});
-    }
-    return node;
-  };
-  GameObject* bubble = W::Panel("TutorialBubble", box, {600, 160}, kNode, {0, 0});
-  W::Label("Text", bubble, tr("GG_Bundle_Bubble"), {}, {560, 140}, kSize.smallFont, kColour.darkText);
+  m->MakeNode = &MakeNode<M>;
+  GameObject* bubble = W::Panel("TutorialBubble", box, {420, 120}, kColour.popup, {0, 0});
+  W::Label("Text", bubble, tr("GG_Bundle_Bubble"), {}, {400, 110}, kSize.smallFont, kColour.darkText);
   bubble->SetActive(false);
   m->TutorialBubble = bubble;
   W::Button("CloseButton", box, tr("CC_Close"), {0, -ptop + 90}, kSize.button, kColour.button,
