@@ -8,9 +8,9 @@
 #include "events/collection/RurorOrozudUtils.h"
 #include "events/panels/collection/RurorOrozudManager.h"
 #include "menu/MenuFixture.h"
+#include "menu/MenuSequence.h"
 #include "menu/MenuStyle.h"
 #include "menu/RewardLayer.h"
-#include "menu/MenuSequence.h"
 #include "menu/RewardPopup.h"
 #include "shop/PiggyBankManager.h"
 

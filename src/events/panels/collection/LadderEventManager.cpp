@@ -22,6 +22,7 @@
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "events/collection/LadderProgress.h"
+#include "events/panels/collection/CollectionEventKit.h"
 #include "events/panels/collection/RurorOrozudManager.h"
 #include "events/panels/collection/VovoriVizaManager.h"
 #include "menu/CollectionReward.h"
@@ -45,26 +46,10 @@ constexpr float kWindowPadding = 0.5f;
 constexpr float kSingleScale = 0.5f;
 constexpr float kBundleScale = 0.2f;
 
-int ReadOrWrite(const char* key, int fallback) {
-  if (!Prefs::HasKey(key)) Prefs::SetInt(key, fallback);
-  return Prefs::GetInt(key, fallback);
-}
-
 std::string Join(const std::vector<int>& steps) {
   std::string text;
   for (int s : steps) text += (text.empty() ? "" : ",") + std::to_string(s);
   return text;
-}
-
-// The reward kinds' pictures (the reward layer's looks).
-std::string RewardSprite(int kind) {
-  static const char* kSprites[kCollectionRewardTypeCount] = {
-      "CoinYellowCircle",           "BombBlackCircle",        "RocketOrangeCross",       "ShuffleCyanDiamond",
-      "XpPurpleDiamond",            "PaintPinkCircle",        "LivesRedCircle",          "SkipitsTealBox",
-      "BombBlackCircle",            "RocketOrangeCross",      "ShuffleCyanDiamond",      "PiggyPinkRound",
-      "X2RewardYellowDiamond",      "PreGameRocketOrangeDiamond", "PreGameBoomGreyDiamond", "PreGameClearGreenDiamond",
-      "PreGameRocketOrangeDiamond", "PreGameBoomGreyDiamond", "PreGameClearGreenDiamond"};
-  return kind >= 0 && kind < kCollectionRewardTypeCount ? kSprites[kind] : "RewardWhiteBox";
 }
 
 }  // namespace
@@ -106,15 +91,17 @@ void LadderEventManager<Self>::Start() {
     if (Widget) Widget->SetActive(false);
     return;
   }
-  StartPanelFirstShown = ReadOrWrite(setup_.startPanelFirstShownKey, 0) == 1;
-  WidgetFirstClicked = ReadOrWrite(setup_.widgetFirstClickedKey, 0) == 1;
-  WeekendIndex = ReadOrWrite(setup_.weekIndexKey, -1);
-  LastPrizeClaimed = ReadOrWrite(setup_.lastPrizeClaimedKey, 0) == 1;
-  TutorialBubbleShown = ReadOrWrite(setup_.tutorialBubbleShownKey, 0) == 1;
+  StartPanelFirstShown = CollectionEventKit::ReadOrWrite(setup_.startPanelFirstShownKey, 0) == 1;
+  WidgetFirstClicked = CollectionEventKit::ReadOrWrite(setup_.widgetFirstClickedKey, 0) == 1;
+  WeekendIndex = CollectionEventKit::ReadOrWrite(setup_.weekIndexKey, -1);
+  LastPrizeClaimed = CollectionEventKit::ReadOrWrite(setup_.lastPrizeClaimedKey, 0) == 1;
+  TutorialBubbleShown = CollectionEventKit::ReadOrWrite(setup_.tutorialBubbleShownKey, 0) == 1;
   if (setup_.bundleIsChest) {
-    RewardSkins::SetChestSkin(ChestType::VovoriViza, [this] { return CurrentChestSkinIndex; }, this);
+    RewardSkins::SetChestSkin(
+        ChestType::VovoriViza, [this] { return CurrentChestSkinIndex; }, this);
   } else {
-    RewardSkins::SetGiftSkin(GiftType::RurorOrozud, [this] { return CurrentChestSkinIndex; }, this);
+    RewardSkins::SetGiftSkin(
+        GiftType::RurorOrozud, [this] { return CurrentChestSkinIndex; }, this);
   }
   engine::Scheduler::After(kStartDelay, [this] { OnStart(); }, this, {.name = "OnStart", .unscaled = true});
 }
@@ -145,14 +132,12 @@ void LadderEventManager<Self>::OnStart() {
 
 template <class Self>
 void LadderEventManager<Self>::ScheduleNotifications() {
-  NotificationsManager* notices = NotificationsManager::Instance();
   const TimeManager* time = TimeManager::Instance();
-  if (!notices || !time) return;
+  if (!time) return;
   for (const LadderSetup::Notice& n : {setup_.start, setup_.reminder}) {
-    const engine::TimeSpan left = n.toWeekendEnd ? time->GetTimeToWeekendEnd(n.days) : time->GetTimeToWeekendStart(n.days);
-    if (left.TotalSeconds() <= 0) continue;
-    notices->CreateNotification(n.id, Localization::GetTranslation(n.title), Localization::GetTranslation(n.body),
-                                engine::TimeSpan::FromSeconds(std::floor(left.TotalSeconds())));
+    CollectionEventKit::ScheduleNotice(
+        n.id, n.title, n.body,
+        n.toWeekendEnd ? time->GetTimeToWeekendEnd(n.days) : time->GetTimeToWeekendStart(n.days));
   }
 }
 
@@ -282,20 +267,23 @@ void LadderEventManager<Self>::UpdateSliders() {
     if (!queue || !menu) return;
     engine::Ref<LadderEventManager> self = this;
     runPending_ = true;
-    queue->AddSequenceEff(engine::Callback<>::Closure([self, raw] {
-      MenuManager* m = MenuManager::Instance();
-      auto end = [] {
-        if (MenuSequence* q = MenuSequence::Instance()) q->RemoveSequenceEff();
-      };
-      if (!self || !m || !self->WidgetCollectibleIcon) {
-        if (self) self->AnimateWidgetSlider();
-        return end();
-      }
-      (m->*(self->setup_.fly))(&self->WidgetCollectibleIcon->transform(), raw, engine::Callback<>::Closure([self, end] {
-        if (self) self->AnimateWidgetSlider();
-        end();
-      }));
-    }, this));
+    queue->AddSequenceEff(engine::Callback<>::Closure(
+        [self, raw] {
+          MenuManager* m = MenuManager::Instance();
+          auto end = [] {
+            if (MenuSequence* q = MenuSequence::Instance()) q->RemoveSequenceEff();
+          };
+          if (!self || !m || !self->WidgetCollectibleIcon) {
+            if (self) self->AnimateWidgetSlider();
+            return end();
+          }
+          (m->*(self->setup_.fly))(&self->WidgetCollectibleIcon->transform(), raw,
+                                   engine::Callback<>::Closure([self, end] {
+                                     if (self) self->AnimateWidgetSlider();
+                                     end();
+                                   }));
+        },
+        this));
   }
 }
 
@@ -311,7 +299,9 @@ void LadderEventManager<Self>::ShowStepReward(engine::Image* icon, engine::Text*
     kind = item->kind();
     value = item->RewardValue;
   }
-  if (icon) icon->SetSprite(kind < 0 ? (setup_.bundleIsChest ? "ChestBrownBox" : "GiftGreenBox") : RewardSprite(kind));
+  if (icon)
+    icon->SetSprite(kind < 0 ? (setup_.bundleIsChest ? "ChestBrownBox" : "GiftGreenBox")
+                             : CollectionEventKit::RewardSprite(kind));
   if (amount) amount->SetText(kind < 0 ? "" : std::to_string(value));
 }
 
@@ -369,12 +359,11 @@ void LadderEventManager<Self>::AnimateWidgetSlider() {
     self->SetWidgetSlider(i, r, SliderLabel(self->L().IsCompleted(d), r, self->L().GetProgressPerReward(i)));
   };
   apply(1);
-  engine::Tweens::To([self] { return self ? self->multiplier_ : 0.f; }, apply, 0.f, kSliderRun)
-      ->OnComplete([self] {
-        if (!self) return;
-        self->runPending_ = false;
-        if (!self->OwedSteps().empty() && !self->waiting_) self->WaitUntilSequenceEmpty();
-      });
+  engine::Tweens::To([self] { return self ? self->multiplier_ : 0.f; }, apply, 0.f, kSliderRun)->OnComplete([self] {
+    if (!self) return;
+    self->runPending_ = false;
+    if (!self->OwedSteps().empty() && !self->waiting_) self->WaitUntilSequenceEmpty();
+  });
 }
 
 template <class Self>
@@ -437,7 +426,8 @@ void LadderEventManager<Self>::ShowNextPayout() {
   for (int step : group) {
     auto reward = std::make_shared<CollectionReward>(table[static_cast<size_t>(step)]);
     if (bundle) {
-      for (const CollectionRewardItem& item : reward->GetBundleRewardItems().value_or(std::vector<CollectionRewardItem>{})) {
+      for (const CollectionRewardItem& item :
+           reward->GetBundleRewardItems().value_or(std::vector<CollectionRewardItem>{})) {
         lines.push_back(GrantJournal::BaseLine(item.kind(), item.RewardValue, static_cast<int>(records.size())));
         records.push_back(item.ToChestReward());
       }
@@ -510,19 +500,22 @@ void LadderEventManager<Self>::ToggleProgressPanel(bool open) {
     PopulateProgressPanel();
     ShowSliders(0);
     if (!TutorialBubbleShown) {
-      engine::Scheduler::After(kTutorialBubbleDelay, [this] {
-        if (TutorialBubbleShown) return;
-        const int step = FirstBundleStep();
-        if (TutorialBubble && step >= 0 && static_cast<size_t>(step) < CollectionRewards.size() &&
-            CollectionRewards[static_cast<size_t>(step)].root) {
-          // Over the first bundle's node, telling what it holds.
-          engine::Vector3 at = CollectionRewards[static_cast<size_t>(step)].root->transform().position();
-          TutorialBubble->transform().SetPosition(at);
-          TutorialBubble->SetActive(true);
-        }
-        TutorialBubbleShown = true;
-        Prefs::SetInt(setup_.tutorialBubbleShownKey, 1);
-      }, this, {.name = "TutorialBubble", .unscaled = true});
+      engine::Scheduler::After(
+          kTutorialBubbleDelay,
+          [this] {
+            if (TutorialBubbleShown) return;
+            const int step = FirstBundleStep();
+            if (TutorialBubble && step >= 0 && static_cast<size_t>(step) < CollectionRewards.size() &&
+                CollectionRewards[static_cast<size_t>(step)].root) {
+              // Over the first bundle's node, telling what it holds.
+              engine::Vector3 at = CollectionRewards[static_cast<size_t>(step)].root->transform().position();
+              TutorialBubble->transform().SetPosition(at);
+              TutorialBubble->SetActive(true);
+            }
+            TutorialBubbleShown = true;
+            Prefs::SetInt(setup_.tutorialBubbleShownKey, 1);
+          },
+          this, {.name = "TutorialBubble", .unscaled = true});
     }
   } else if (TutorialBubble) {
     TutorialBubble->SetActive(false);
@@ -565,7 +558,8 @@ void LadderEventManager<Self>::PopulateProgressPanel() {
     InitialContainerVerticalPosition = Container->anchoredPosition().y;
     IsInitialContainerVerticalPositionSet = true;
   }
-  Container->SetAnchoredPosition({0, ContainerPosition(InitialContainerVerticalPosition, L().GetCurrentRewardData(0).first)});
+  Container->SetAnchoredPosition(
+      {0, ContainerPosition(InitialContainerVerticalPosition, L().GetCurrentRewardData(0).first)});
 }
 
 template <class Self>

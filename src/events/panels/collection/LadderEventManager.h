@@ -33,12 +33,12 @@ struct LadderSetup {
   };
   const char* name;  // for log lines
   const LadderProgress& (*ladder)();
-  bool weekdays;                   // runs Monday 12:00 to Friday 12:00 (else over the weekend)
-  bool (*gate)(int level);         // the switch and the start level
+  bool weekdays;                     // runs Monday 12:00 to Friday 12:00 (else over the weekend)
+  bool (*gate)(int level);           // the switch and the start level
   void (*setOwnFlag)(bool running);  // the store's counting flag
   void (*clearOtherFlag)();          // the twin's flag, on a reset
   bool (*otherRunning)();            // the twin's manager runs now
-  bool resetAfterMondayNoon;       // the reset waits for this week's window to be in force
+  bool resetAfterMondayNoon;         // the reset waits for this week's window to be in force
   const char* startPanelFirstShownKey;
   const char* widgetFirstClickedKey;
   const char* weekIndexKey;

@@ -10,6 +10,7 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Slider.h"
 #include "engine/present/ui/Text.h"
+#include "events/panels/collection/CollectionEventKit.h"
 #include "events/panels/collection/RurorOrozudBallController.h"
 #include "events/panels/collection/RurorOrozudManager.h"
 #include "events/panels/collection/VovoriVizaManager.h"
@@ -44,8 +45,8 @@ struct Look {
   engine::Color colour;
   bool balls;
 };
-constexpr Look kRurorOrozud{"RurorOrozud", "GG_Title", "GG_Description", "GreenBallGreenCircle",
-                            {0.20f, 0.62f, 0.30f, 1}, true};
+constexpr Look kRurorOrozud{
+    "RurorOrozud", "GG_Title", "GG_Description", "GreenBallGreenCircle", {0.20f, 0.62f, 0.30f, 1}, true};
 constexpr Look kVovoriViza{"VovoriViza", "RR_Title", "RR_Description", "RocketOrangeCross", {0.92f, 0.50f, 0.16f, 1},
                            false};
 
@@ -82,18 +83,12 @@ typename M::Node MakeNode(GameObject* container) {
   return node;
 }
 
-GameObject* Sheet(const std::string& name, GameObject* canvas, Vector2 size, engine::Color colour, GameObject** box) {
-  GameObject* root = W::Fill(name, canvas, kColour.blocker);
-  *box = W::Panel("Box", root, size, colour);
-  root->SetActive(false);
-  return root;
-}
-
 void FallingBalls(GameObject* box) {
   for (int i = 0; i < kBalls; ++i) {
     const float x = -256 + 512.f * static_cast<float>(i) / (kBalls - 1);
     const float y = 384 - 96.f * static_cast<float>(i);
-    GameObject* ball = W::Picture("Ball" + std::to_string(i), box, {48, 48}, {x, y}, "GreenBallGreenCircle")->gameObject();
+    GameObject* ball =
+        W::Picture("Ball" + std::to_string(i), box, {48, 48}, {x, y}, "GreenBallGreenCircle")->gameObject();
     ball->AddComponent<RurorOrozudBallController>()->BallSpeed = 1.5f + 0.25f * static_cast<float>(i % 3);
   }
 }
@@ -111,8 +106,8 @@ M* Build(const MenuEvents::Places& places, const Look& look) {
   GameObject* widget = W::Panel(std::string(look.name) + "Widget", hud, kWidgetSize, kColour.bar,
                                 {0, -(kSize.topBarHeight + kWidgetSize.y) / 2 - 12});
   m->Widget = widget;
-  m->WidgetCollectibleIcon = W::Picture("Collectible", widget, {70, 70}, {-kWidgetSize.x / 2 + 45, 0}, look.collectible)
-                                 ->gameObject();
+  m->WidgetCollectibleIcon =
+      W::Picture("Collectible", widget, {70, 70}, {-kWidgetSize.x / 2 + 45, 0}, look.collectible)->gameObject();
   engine::Text* widgetLabel = nullptr;
   m->WidgetSlider = Bar(widget, kWidgetSlider, {10, 0}, look.colour, &widgetLabel);
   m->WidgetSliderText = widgetLabel;
@@ -122,7 +117,8 @@ M* Build(const MenuEvents::Places& places, const Look& look) {
 
   // The start panel.
   GameObject* box = nullptr;
-  m->StartPanel = Sheet(std::string(look.name) + "StartPanel", places.canvas, kSize.popup + Vector2{0, 200}, look.colour, &box);
+  m->StartPanel = CollectionEventKit::Sheet(std::string(look.name) + "StartPanel", places.canvas,
+                                            kSize.popup + Vector2{0, 200}, look.colour, &box);
   if (look.balls) FallingBalls(box);
   const float top = (kSize.popup.y + 200) / 2;
   W::Label("Title", box, tr(look.title), {0, top - 80}, {780, 90}, kSize.titleFont, kColour.text);
@@ -139,7 +135,8 @@ M* Build(const MenuEvents::Places& places, const Look& look) {
             [m] { m->ToggleStartPanel(false); });
 
   // The progress panel: the column of steps, the last on top.
-  m->ProgressPanel = Sheet(std::string(look.name) + "ProgressPanel", places.canvas, kPanelSize, look.colour, &box);
+  m->ProgressPanel =
+      CollectionEventKit::Sheet(std::string(look.name) + "ProgressPanel", places.canvas, kPanelSize, look.colour, &box);
   if (look.balls) FallingBalls(box);
   const float ptop = kPanelSize.y / 2;
   W::Label("Title", box, tr(look.title), {0, ptop - 70}, {780, 90}, kSize.titleFont, kColour.text);

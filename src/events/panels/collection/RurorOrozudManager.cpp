@@ -12,15 +12,18 @@ const LadderSetup& RurorOrozudManager::Setup() {
       .name = "RurorOrozud",
       .ladder = &RurorOrozudUtils::Ladder,
       .weekdays = true,
-      .gate = [](int level) {
-        return ABTestManager::RurorOrozudConfig.RurorOrozud && level >= ABTestManager::RurorOrozudConfig.FeatureStartLevel;
-      },
+      .gate =
+          [](int level) {
+            return ABTestManager::RurorOrozudConfig.RurorOrozud &&
+                   level >= ABTestManager::RurorOrozudConfig.FeatureStartLevel;
+          },
       .setOwnFlag = [](bool running) { RurorOrozudUtils::IsWeekday = running; },
       .clearOtherFlag = [] { VovoriVizaUtils::IsWeekend = false; },
-      .otherRunning = [] {
-        VovoriVizaManager* other = VovoriVizaManager::Instance();
-        return other && other->IsFeatureActive && other->IsActive;
-      },
+      .otherRunning =
+          [] {
+            VovoriVizaManager* other = VovoriVizaManager::Instance();
+            return other && other->IsFeatureActive && other->IsActive;
+          },
       .resetAfterMondayNoon = false,
       .startPanelFirstShownKey = "RurorOrozudStartPanelFirstShown",
       .widgetFirstClickedKey = "RurorOrozudWidgetFirstClicked",

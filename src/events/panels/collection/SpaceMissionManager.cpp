@@ -27,6 +27,7 @@
 #include "engine/time/PrefDate.h"
 #include "engine/util/Random.h"
 #include "events/collection/SpaceMissionUtils.h"
+#include "events/panels/collection/CollectionEventKit.h"
 #include "menu/CollectionReward.h"
 #include "menu/GrantJournal.h"
 #include "menu/MenuManager.h"
@@ -63,11 +64,6 @@ int Level() {
   return game ? game->Level : 0;
 }
 
-// A missing entry gets its default, written back at once.
-int ReadOrWrite(const char* key, int fallback) {
-  if (!Prefs::HasKey(key)) Prefs::SetInt(key, fallback);
-  return Prefs::GetInt(key, fallback);
-}
 void WriteDate(const char* key, DateTime date) {
   Prefs::SetString(key, date == DateTime::MinValue ? "0" : engine::PrefDate::ToText(date));
 }
@@ -88,7 +84,13 @@ bool IsPhase(Phase p) { return p == Phase::FirstPhase || p == Phase::SecondPhase
 // A stored phase number outside the enumeration (edited preferences) reads as no phase.
 Phase ToPhase(int stored, Phase fallback) {
   switch (stored) {
-    case -1: case 0: case 1: case 2: case 998: case 999: return static_cast<Phase>(stored);
+    case -1:
+    case 0:
+    case 1:
+    case 2:
+    case 998:
+    case 999:
+      return static_cast<Phase>(stored);
     default:
       engine::Log::Warning(std::string(kTag) + "stored phase " + std::to_string(stored) + " is no phase; read as " +
                            std::to_string(static_cast<int>(fallback)));
@@ -105,16 +107,6 @@ void ShowRef(const engine::Ref<T>& ref, bool shown) {
 }
 void ShowRef(const engine::Ref<engine::GameObject>& ref, bool shown) {
   if (ref) ref->SetActive(shown);
-}
-// The bubble's picture of a reward kind (the reward layer's looks).
-std::string RewardSprite(int kind) {
-  static const char* kSprites[kCollectionRewardTypeCount] = {
-      "CoinYellowCircle",         "BombBlackCircle",          "RocketOrangeCross",        "ShuffleCyanDiamond",
-      "XpPurpleDiamond",          "PaintPinkCircle",          "LivesRedCircle",           "SkipitsTealBox",
-      "BombBlackCircle",          "RocketOrangeCross",        "ShuffleCyanDiamond",       "PiggyPinkRound",
-      "X2RewardYellowDiamond",    "PreGameRocketOrangeDiamond", "PreGameBoomGreyDiamond", "PreGameClearGreenDiamond",
-      "PreGameRocketOrangeDiamond", "PreGameBoomGreyDiamond", "PreGameClearGreenDiamond"};
-  return kind >= 0 && kind < kCollectionRewardTypeCount ? kSprites[kind] : "RewardWhiteBox";
 }
 std::string Format(std::string text, const std::string& value) {
   const size_t at = text.find("{0}");
@@ -159,7 +151,8 @@ void SpaceMissionManager::Start() {
     if (SpaceMissionPhaseFinished) return SpaceMissionPhaseFinishTime;
     return std::nullopt;
   });
-  RewardSkins::SetChestSkin(ChestType::RizarIzezirur, [this] { return static_cast<int>(LastPhase); }, this);
+  RewardSkins::SetChestSkin(
+      ChestType::RizarIzezirur, [this] { return static_cast<int>(LastPhase); }, this);
   if (Prefs::GetInt(kPendingChest) > 0) QueuePendingChest();
   CountReportedWin();
   engine::Scheduler::After(kStartDelay, [this] { OnStart(); }, this, {.name = "OnStart", .unscaled = true});
@@ -167,17 +160,17 @@ void SpaceMissionManager::Start() {
 
 void SpaceMissionManager::Load() {
   Utils::SpaceMissionPhaseStartDate = ReadOrWriteDate(kPhaseStartDate);
-  CurrentPhase = ToPhase(ReadOrWrite(kCurrentPhase, -1), Phase::None);
-  NextPhase = ToPhase(ReadOrWrite(kNextPhase, 0), Phase::FirstPhase);
+  CurrentPhase = ToPhase(CollectionEventKit::ReadOrWrite(kCurrentPhase, -1), Phase::None);
+  NextPhase = ToPhase(CollectionEventKit::ReadOrWrite(kNextPhase, 0), Phase::FirstPhase);
   if (!IsPhase(NextPhase)) NextPhase = Phase::FirstPhase;
-  LastPhase = ToPhase(ReadOrWrite(kLastPhase, 0), Phase::FirstPhase);
+  LastPhase = ToPhase(CollectionEventKit::ReadOrWrite(kLastPhase, 0), Phase::FirstPhase);
   if (!IsPhase(LastPhase)) LastPhase = Phase::FirstPhase;
-  LastPhaseSessionCount = ReadOrWrite(kLastPhaseSessionCount, 0);
-  SpaceMissionWeekendEnded = ReadOrWrite(kWeekendEnded, 0) == 1;
-  SpaceMissionPhaseFinished = ReadOrWrite(kPhaseFinished, 0) == 1;
+  LastPhaseSessionCount = CollectionEventKit::ReadOrWrite(kLastPhaseSessionCount, 0);
+  SpaceMissionWeekendEnded = CollectionEventKit::ReadOrWrite(kWeekendEnded, 0) == 1;
+  SpaceMissionPhaseFinished = CollectionEventKit::ReadOrWrite(kPhaseFinished, 0) == 1;
   SpaceMissionPhaseFinishTime = ReadOrWriteDate(kPhaseFinishTime);
-  HideSpaceMissionNotificationBud = ReadOrWrite(kHideNotificationBud, 0) == 1;
-  SpaceMissionTutorialBubbleShown = ReadOrWrite(kTutorialBubbleShown, 0) == 1;
+  HideSpaceMissionNotificationBud = CollectionEventKit::ReadOrWrite(kHideNotificationBud, 0) == 1;
+  SpaceMissionTutorialBubbleShown = CollectionEventKit::ReadOrWrite(kTutorialBubbleShown, 0) == 1;
   Utils::CurrentPhase = CurrentPhase;
   Utils::LastPhaseSessionCount = LastPhaseSessionCount;
 }
@@ -236,28 +229,16 @@ void SpaceMissionManager::OnStart() {
 }
 
 void SpaceMissionManager::ScheduleNotifications() {
-  NotificationsManager* notices = NotificationsManager::Instance();
   const TimeManager* time = TimeManager::Instance();
-  if (!notices || !time) return;
-  struct Notice {
-    int id;
-    const char* title;
-    const char* body;
-    engine::TimeSpan left;
-  };
-  const Notice list[] = {
-      {NotificationsUtils::CLOUD_CONQUEST_START_NOTIFICATION_ID, "CC_Started_Notification_Title",
-       "CC_Started_Notification_Body",
-       time->GetTimeToWeekendStart(Utils::FEATURE_PADDING_DAYS_BEFORE + START_DELAY_HOURS / 24)},
-      {NotificationsUtils::CLOUD_CONQUEST_REMINDER_NOTIFICATION_ID, "CC_Reminder_Notification_Title",
-       "CC_Reminder_Notification_Body",
-       time->GetTimeToWeekendEnd(Utils::FEATURE_PADDING_DAYS_AFTER + REMINDER_DELAY_HOURS / 24)},
-  };
-  for (const Notice& n : list) {
-    if (n.left.TotalSeconds() <= 0) continue;
-    notices->CreateNotification(n.id, Localization::GetTranslation(n.title), Localization::GetTranslation(n.body),
-                                engine::TimeSpan::FromSeconds(std::floor(n.left.TotalSeconds())));
-  }
+  if (!time) return;
+  CollectionEventKit::ScheduleNotice(
+      NotificationsUtils::CLOUD_CONQUEST_START_NOTIFICATION_ID, "CC_Started_Notification_Title",
+      "CC_Started_Notification_Body",
+      time->GetTimeToWeekendStart(Utils::FEATURE_PADDING_DAYS_BEFORE + START_DELAY_HOURS / 24));
+  CollectionEventKit::ScheduleNotice(
+      NotificationsUtils::CLOUD_CONQUEST_REMINDER_NOTIFICATION_ID, "CC_Reminder_Notification_Title",
+      "CC_Reminder_Notification_Body",
+      time->GetTimeToWeekendEnd(Utils::FEATURE_PADDING_DAYS_AFTER + REMINDER_DELAY_HOURS / 24));
 }
 
 void SpaceMissionManager::UpdateTimer() {
@@ -326,8 +307,12 @@ void SpaceMissionManager::EndPhase() {
   CurrentPhase = Phase::None;
   Utils::CurrentPhase = CurrentPhase;
   switch (NextPhase) {
-    case Phase::FirstPhase: NextPhase = Phase::SecondPhase; break;
-    default: NextPhase = Phase::ThirdPhase; break;
+    case Phase::FirstPhase:
+      NextPhase = Phase::SecondPhase;
+      break;
+    default:
+      NextPhase = Phase::ThirdPhase;
+      break;
   }
   SpaceMissionPhaseFinished = false;
   SpaceMissionPhaseFinishTime = DateTime::MinValue;
@@ -369,7 +354,8 @@ void SpaceMissionManager::ShowPendingChest() {
   const int owed = Prefs::GetInt(kPendingChest) - 1;
   const auto& table = Utils::GetRewards();
   if (owed < 0 || static_cast<size_t>(owed) >= table.size()) {
-    if (owed >= 0) engine::Log::Warning(std::string(kTag) + "owed chest " + std::to_string(owed) + " is no chest; dropped");
+    if (owed >= 0)
+      engine::Log::Warning(std::string(kTag) + "owed chest " + std::to_string(owed) + " is no chest; dropped");
     Prefs::SetInt(kPendingChest, 0);
     if (queue) queue->RemoveSequence();
     return;
@@ -382,7 +368,8 @@ void SpaceMissionManager::ShowPendingChest() {
     return;
   }
   auto chest = std::make_shared<CollectionReward>(table[static_cast<size_t>(owed)]);
-  const std::vector<CollectionRewardItem> items = chest->GetBundleRewardItems().value_or(std::vector<CollectionRewardItem>{});
+  const std::vector<CollectionRewardItem> items =
+      chest->GetBundleRewardItems().value_or(std::vector<CollectionRewardItem>{});
   std::vector<GrantJournal::Line> lines;
   RewardLayer::Records records;
   for (size_t i = 0; i < items.size() && i < records.size(); ++i) {
@@ -398,9 +385,11 @@ void SpaceMissionManager::ShowPendingChest() {
                      chest->Grant(PlacementType::RizarIzezirur, false);
                      if (MenuSequence* q = MenuSequence::Instance()) q->RemoveSequence();
                      if (!self) return;
-                     engine::Scheduler::After(kStartPanelDelay, [self] {
-                       if (self) self->QueueStartPanel();
-                     }, self.Get(), {.name = "", .unscaled = true});
+                     engine::Scheduler::After(kStartPanelDelay,
+                                              [self] {
+                                                if (self) self->QueueStartPanel();
+                                              },
+                                              self.Get(), {.name = "", .unscaled = true});
                    }));
 }
 
@@ -428,7 +417,9 @@ void SpaceMissionManager::TrackPhase(const char* name, int phase, bool withDurat
   }
   Nimbrel::TrackCustomEvent(name, properties, "", {Nimbrel::AnalyticsProvider::QuorlanAnalytics});
 }
-void SpaceMissionManager::TrackPhaseStartedEvent(int phase) { TrackPhase("cloud_conquest_phase_started", phase, false); }
+void SpaceMissionManager::TrackPhaseStartedEvent(int phase) {
+  TrackPhase("cloud_conquest_phase_started", phase, false);
+}
 void SpaceMissionManager::TrackPhaseWonEvent(int phase) { TrackPhase("cloud_conquest_phase_won", phase, true); }
 void SpaceMissionManager::TrackPhaseFailedEvent(int phase) { TrackPhase("cloud_conquest_phase_failed", phase, true); }
 
@@ -462,7 +453,8 @@ void SpaceMissionManager::ToggleStartPanel(bool open) {
     }
     if (StartPanelTitleText) StartPanelTitleText->SetText(GetPhaseName(next));
     if (StartDescriptionText) {
-      StartDescriptionText->SetText(Localization::GetTranslation(Format("CC_Start_Description_{0}", std::to_string(next))));
+      StartDescriptionText->SetText(
+          Localization::GetTranslation(Format("CC_Start_Description_{0}", std::to_string(next))));
     }
   } else if (StartPanelAddedToSequence) {
     StartPanelAddedToSequence = false;
@@ -477,12 +469,14 @@ void SpaceMissionManager::ToggleProgressPanel(bool open) {
     TryAnimateProgressPanel();
     UpdateProgressPanel(0);
     if (!SpaceMissionTutorialBubbleShown) {
-      engine::Scheduler::After(kTutorialBubbleDelay, [this] {
-        if (SpaceMissionTutorialBubbleShown) return;
-        ToggleBubbleParent(true);
-        SpaceMissionTutorialBubbleShown = true;
-        Prefs::SetInt(kTutorialBubbleShown, 1);
-      }, this, {.name = "TutorialBubble", .unscaled = true});
+      engine::Scheduler::After(kTutorialBubbleDelay,
+                               [this] {
+                                 if (SpaceMissionTutorialBubbleShown) return;
+                                 ToggleBubbleParent(true);
+                                 SpaceMissionTutorialBubbleShown = true;
+                                 Prefs::SetInt(kTutorialBubbleShown, 1);
+                               },
+                               this, {.name = "TutorialBubble", .unscaled = true});
     }
   } else {
     if (!PhaseRunning()) Utils::SetPlayerProgress(0);
@@ -523,7 +517,8 @@ void SpaceMissionManager::SetupProgressPanel() {
     ProgressDescriptionText->SetText(text);
   }
   if (ProgressTitleText) ProgressTitleText->SetText(GetPhaseName(i));
-  for (size_t j = 0; j < ProgressPanelBackgrounds.size(); ++j) ShowRef(ProgressPanelBackgrounds[j], static_cast<int>(j) == i);
+  for (size_t j = 0; j < ProgressPanelBackgrounds.size(); ++j)
+    ShowRef(ProgressPanelBackgrounds[j], static_cast<int>(j) == i);
   const int players = Utils::PlayersPerPhase[static_cast<size_t>(i)];
   for (size_t j = 0; j < Lanes.size(); ++j) ShowRef(Lanes[j], static_cast<int>(j) < players);
   for (int j = 0; j < static_cast<int>(BalloonIcons.size()); ++j) {
@@ -560,7 +555,8 @@ void SpaceMissionManager::TryAnimateProgressPanel() {
   for (const auto& c : Utils::GetContestantsProgress()) {
     engine::RectTransform* anchor = At(BalloonAnchors, c.Index, "BalloonAnchors");
     if (!anchor) continue;
-    const int before = c.Index == 0 ? Utils::GetContestantPreviousProgress(0) : Utils::GetContestantPreviousProgress(c.Index);
+    const int before =
+        c.Index == 0 ? Utils::GetContestantPreviousProgress(0) : Utils::GetContestantPreviousProgress(c.Index);
     anchor->SetAnchoredPosition({0, BalloonHeight(before, target)});
     engine::UiTweens::AnchorPos(*anchor, {0, BalloonHeight(c.Progress, target)}, kBalloonMove);
   }
@@ -617,7 +613,8 @@ void SpaceMissionManager::FlyWinner(int index, int target) {
   engine::Ref<SpaceMissionManager> self = this;
   engine::UiTweens::AnchorPos(*anchor, {0, kWinnerFlightHeight}, kBalloonMove)->OnComplete([self, index] {
     if (!self) return;
-    engine::GameObject* label = index == 0 ? self->ClaimButton.Get() : self->At(self->ArrivedLabels, index - 1, "ArrivedLabels");
+    engine::GameObject* label =
+        index == 0 ? self->ClaimButton.Get() : self->At(self->ArrivedLabels, index - 1, "ArrivedLabels");
     if (label) {
       label->SetActive(true);
       label->transform().SetLocalScale({0, 0, 0});
@@ -646,7 +643,8 @@ void SpaceMissionManager::ToggleInfoPanel(bool open) {
 void SpaceMissionManager::ToggleBubbleParent(bool open) {
   if (open) {
     CollectionReward chest(Utils::GetRewards()[TableIndex(LastPhase)]);
-    const std::vector<CollectionRewardItem> items = chest.GetBundleRewardItems().value_or(std::vector<CollectionRewardItem>{});
+    const std::vector<CollectionRewardItem> items =
+        chest.GetBundleRewardItems().value_or(std::vector<CollectionRewardItem>{});
     const int n = static_cast<int>(items.size());
     for (int j = 0; j < static_cast<int>(ProgressRewardVisualizers.size()); ++j) {
       engine::GameObject* cell = ProgressRewardVisualizers[static_cast<size_t>(j)].Get();
@@ -654,12 +652,15 @@ void SpaceMissionManager::ToggleBubbleParent(bool open) {
       cell->SetActive(j < n);
       if (j >= n) continue;
       const CollectionRewardItem& item = items[static_cast<size_t>(j)];
-      if (auto* icon = cell->GetComponent<engine::Image>()) icon->SetSprite(RewardSprite(item.kind()));
+      if (auto* icon = cell->GetComponent<engine::Image>())
+        icon->SetSprite(CollectionEventKit::RewardSprite(item.kind()));
       if (engine::Transform* amount = cell->transform().Find("Amount")) {
-        if (auto* text = amount->gameObject()->GetComponent<engine::Text>()) text->SetText(std::to_string(item.RewardValue));
+        if (auto* text = amount->gameObject()->GetComponent<engine::Text>())
+          text->SetText(std::to_string(item.RewardValue));
       }
     }
-    if (n > static_cast<int>(ProgressRewardVisualizers.size())) At(ProgressRewardVisualizers, n - 1, "ProgressRewardVisualizers");
+    if (n > static_cast<int>(ProgressRewardVisualizers.size()))
+      At(ProgressRewardVisualizers, n - 1, "ProgressRewardVisualizers");
     if (RewardsBubble) RewardsBubble->SetSizeDelta(BubbleSize(n));
   }
   ShowRef(RewardsBubbleParent, open);
@@ -669,12 +670,14 @@ void SpaceMissionManager::UpdateIndicator(bool inWindow) {
   ShowRef(SpaceMissionIndicator, inWindow);
   ShowRef(IndicatorNotificationBud, !HideSpaceMissionNotificationBud);
   if (!inWindow) return;
-  if (const std::string* s = SpriteAt(IndicatorBalloonSprites, static_cast<int>(TableIndex(LastPhase)), "IndicatorBalloonSprites");
+  if (const std::string* s =
+          SpriteAt(IndicatorBalloonSprites, static_cast<int>(TableIndex(LastPhase)), "IndicatorBalloonSprites");
       s && IndicatorBalloonIcon) {
     IndicatorBalloonIcon->SetSprite(*s);
   }
   const bool running = PhaseRunning();
-  if (BalloonIconParent) BalloonIconParent->SetAnchoredPosition({0, running ? kBalloonParentRunningY : kBalloonParentIdleY});
+  if (BalloonIconParent)
+    BalloonIconParent->SetAnchoredPosition({0, running ? kBalloonParentRunningY : kBalloonParentIdleY});
   ShowRef(RankLabel, running);
   if (running) {
     const int rank = Utils::GetPlayerRank();
@@ -726,19 +729,24 @@ void SpaceMissionManager::FlyFloatingIcon() {
   }
   FloatingIcon->SetActive(true);
   engine::Ref<SpaceMissionManager> self = this;
-  engine::Scheduler::After(kFloatingIconDelay, [self, done] {
-    if (!self || !self->FloatingIcon || !self->SpaceMissionIndicator) return done();
-    const engine::Vector3 target = self->SpaceMissionIndicator->transform().position();
-    if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayJump(engine::Random::Range(0, 3));
-    engine::Tweens::Jump(self->FloatingIcon->transform(), target, kJumpHeight, 1, kJumpTime)->OnComplete([self, done, target] {
-      if (self && self->FloatingIcon) {
-        if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayGift(0);
-        self->FloatingIcon->SetActive(false);
-        self->FloatingIcon->transform().SetPosition(self->floatingHome_);
-        UtilsVibrate::Vibrate(HapticTypes::LightImpact);
-        if (FXManager* fx = FXManager::Instance()) fx->StarsSlamUI(target, &self->transform(), 1);
-      }
-      done();
-    });
-  }, this, {.name = "FloatingIcon", .unscaled = true});
+  engine::Scheduler::After(kFloatingIconDelay,
+                           [self, done] {
+                             if (!self || !self->FloatingIcon || !self->SpaceMissionIndicator) return done();
+                             const engine::Vector3 target = self->SpaceMissionIndicator->transform().position();
+                             if (FMODAudioManager* audio = FMODAudioManager::Instance())
+                               audio->PlayJump(engine::Random::Range(0, 3));
+                             engine::Tweens::Jump(self->FloatingIcon->transform(), target, kJumpHeight, 1, kJumpTime)
+                                 ->OnComplete([self, done, target] {
+                                   if (self && self->FloatingIcon) {
+                                     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayGift(0);
+                                     self->FloatingIcon->SetActive(false);
+                                     self->FloatingIcon->transform().SetPosition(self->floatingHome_);
+                                     UtilsVibrate::Vibrate(HapticTypes::LightImpact);
+                                     if (FXManager* fx = FXManager::Instance())
+                                       fx->StarsSlamUI(target, &self->transform(), 1);
+                                   }
+                                   done();
+                                 });
+                           },
+                           this, {.name = "FloatingIcon", .unscaled = true});
 }

@@ -95,10 +95,10 @@ class SpaceMissionManager : public SingletonMB<SpaceMissionManager> {
   std::vector<engine::Ref<engine::Image>> ButtonsChestBottom, ButtonsChestTop;
   std::vector<std::string> ChestBottomSprites, ChestTopSprites;  // by phase
   engine::Ref<engine::Text> ProgressDescriptionText, ProgressTitleText;
-  std::vector<engine::Ref<engine::GameObject>> ProgressPanelBackgrounds;  // by phase
-  std::vector<engine::Ref<engine::GameObject>> Lanes;                     // by index
-  std::vector<engine::Ref<engine::RectTransform>> BalloonAnchors;         // by index
-  std::vector<engine::Ref<engine::Image>> BalloonIcons;                   // by lane
+  std::vector<engine::Ref<engine::GameObject>> ProgressPanelBackgrounds;     // by phase
+  std::vector<engine::Ref<engine::GameObject>> Lanes;                        // by index
+  std::vector<engine::Ref<engine::RectTransform>> BalloonAnchors;            // by index
+  std::vector<engine::Ref<engine::Image>> BalloonIcons;                      // by lane
   std::vector<std::string> PlayerBalloonSprites, ContestantsBalloonSprites;  // by phase
   engine::Ref<engine::Text> PlayerAvatar;
   std::vector<engine::Ref<engine::Image>> ContestantsAvatars;   // lane i at i - 1
@@ -120,7 +120,7 @@ class SpaceMissionManager : public SingletonMB<SpaceMissionManager> {
   engine::Ref<engine::Image> IndicatorBalloonIcon;
   std::vector<std::string> IndicatorBalloonSprites;  // by phase
   engine::Ref<engine::Image> IndicatorRibbon;
-  std::vector<std::string> IndicatorRibbonSprites;               // not finished, finished
+  std::vector<std::string> IndicatorRibbonSprites;                    // not finished, finished
   std::vector<engine::Ref<engine::GameObject>> IndicatorRibbonTexts;  // same order
   engine::Ref<engine::GameObject> IndicatorNotificationBud;
   engine::Ref<engine::Image> RankLabel;

@@ -9,6 +9,7 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "events/collection/SpaceMissionUtils.h"
+#include "events/panels/collection/CollectionEventKit.h"
 #include "events/panels/collection/SpaceMissionCloudController.h"
 #include "events/panels/collection/SpaceMissionManager.h"
 #include "menu/MenuManager.h"
@@ -38,8 +39,8 @@ constexpr Vector2 kChestSize{150, 130};
 constexpr Vector2 kRewardCell{112, 112};
 constexpr float kCloudSpeed = 1.5f;
 // Names shown for the generated contestants.
-const std::vector<std::string> kPseudonyms = {"Mira", "Tobin", "Ezra", "Lumi", "Kasper", "Noor", "Juno", "Pavel",
-                                              "Selin", "Otto", "Wren", "Ilka", "Bodhi", "Yara", "Finn", "Amara"};
+const std::vector<std::string> kPseudonyms = {"Mira",  "Tobin", "Ezra", "Lumi", "Kasper", "Noor", "Juno", "Pavel",
+                                              "Selin", "Otto",  "Wren", "Ilka", "Bodhi",  "Yara", "Finn", "Amara"};
 const char* kRoman[] = {"I", "II", "III"};
 
 std::string T(const char* key) { return Localization::GetTranslation(key); }
@@ -50,29 +51,26 @@ engine::Text* SmallLabel(const std::string& name, GameObject* parent, const std:
 }
 
 // A full-screen blocker with a panel on it, hidden.
-GameObject* Sheet(const std::string& name, GameObject* canvas, Vector2 size, engine::Color colour, GameObject** box) {
-  GameObject* root = W::Fill(name, canvas, kColour.blocker);
-  *box = W::Panel("Box", root, size, colour);
-  root->SetActive(false);
-  return root;
-}
 
 void BuildStartPanel(SpaceMissionManager* m, GameObject* canvas) {
   GameObject* box = nullptr;
-  m->StartPanel = Sheet("SpaceMissionStartPanel", canvas, kSize.popup + Vector2{0, 300}, kColour.popup, &box);
+  m->StartPanel =
+      CollectionEventKit::Sheet("SpaceMissionStartPanel", canvas, kSize.popup + Vector2{0, 300}, kColour.popup, &box);
   const float top = (kSize.popup.y + 300) / 2;
   m->StartPanelTitleText = W::Label("Title", box, "", {0, top - 80}, {800, 90}, kSize.titleFont, kColour.darkText);
   m->StartPanelArt = W::Picture("Art", box, {360, 300}, {0, top - 320}, "BalloonRedCircle");
-  for (const char* art : {"BalloonRedCircle", "BalloonBlueCircle", "BalloonGoldCircle"}) m->StartPanelArtSprites.push_back(art);
+  for (const char* art : {"BalloonRedCircle", "BalloonBlueCircle", "BalloonGoldCircle"})
+    m->StartPanelArtSprites.push_back(art);
   m->StartDescriptionText = W::Label("Description", box, "", {0, -40}, {780, 200}, kSize.labelFont, kColour.darkText);
-  W::Button("StartButton", box, T("CC_Start"), {0, -top + 260}, kSize.button, kColour.play, [m] { m->StartNextPhase(); });
+  W::Button("StartButton", box, T("CC_Start"), {0, -top + 260}, kSize.button, kColour.play,
+            [m] { m->StartNextPhase(); });
   W::Button("CloseButton", box, T("CC_Close"), {0, -top + 100}, kSize.button, kColour.button,
             [m] { m->ToggleStartPanel(false); });
 }
 
 void BuildLane(SpaceMissionManager* m, GameObject* lanes, int j) {
-  GameObject* lane = W::Panel("Lane" + std::to_string(j), lanes, kLaneSize, kLane,
-                              {(static_cast<float>(j) - 2) * kLaneSpacing, 0});
+  GameObject* lane =
+      W::Panel("Lane" + std::to_string(j), lanes, kLaneSize, kLane, {(static_cast<float>(j) - 2) * kLaneSpacing, 0});
   m->Lanes.push_back(lane);
   GameObject* anchor = W::Box("Anchor", lane, kBalloonSize, {0, -SpaceMissionManager::BALLOONS_RANGE});
   m->BalloonAnchors.push_back(engine::RectTransform::Of(anchor));
@@ -85,8 +83,9 @@ void BuildLane(SpaceMissionManager* m, GameObject* lanes, int j) {
   if (j == 0) {
     W::Picture("Avatar", lane, kAvatarSize, {0, below}, "AvatarYellowCircle");
     m->PlayerAvatar = SmallLabel("Name", lane, "", {0, below - 80}, {176, 44}, kColour.coin);
-    GameObject* claim = W::Button("ClaimButton", lane, T("CC_Claim"), {0, 0}, {170, 110}, kColour.play,
-                                  [m] { m->ClaimRewards(); })->gameObject();
+    GameObject* claim = W::Button("ClaimButton", lane, T("CC_Claim"), {0, 0}, {170, 110}, kColour.play, [m] {
+                          m->ClaimRewards();
+                        })->gameObject();
     claim->SetActive(false);
     m->ClaimButton = claim;
   } else {
@@ -101,7 +100,7 @@ void BuildLane(SpaceMissionManager* m, GameObject* lanes, int j) {
 
 void BuildProgressPanel(SpaceMissionManager* m, GameObject* canvas) {
   GameObject* box = nullptr;
-  m->ProgressPanel = Sheet("SpaceMissionProgressPanel", canvas, kProgressSize, kSky, &box);
+  m->ProgressPanel = CollectionEventKit::Sheet("SpaceMissionProgressPanel", canvas, kProgressSize, kSky, &box);
   const float top = kProgressSize.y / 2;
   for (int p = 0; p < SpaceMissionUtils::PHASES_COUNT; ++p) {
     GameObject* back = W::Fill(std::string("Background") + kRoman[p], box, kSky);
@@ -114,11 +113,14 @@ void BuildProgressPanel(SpaceMissionManager* m, GameObject* canvas) {
   for (const char* s : {"HeaderRedBox", "HeaderBlueBox", "HeaderGoldBox"}) m->ProgressHeaderSprites.push_back(s);
   m->ProgressTitleText = W::Label("Title", box, "", {0, top - 70}, {700, 90}, kSize.titleFont, kColour.text);
   m->TimerTexts.push_back(SmallLabel("Timer", box, "", {0, top - 150}, {500, 50}, kColour.coin));
-  m->ProgressDescriptionText = W::Label("Description", box, "", {0, top - 240}, {900, 110}, kSize.labelFont, kColour.text);
+  m->ProgressDescriptionText =
+      W::Label("Description", box, "", {0, top - 240}, {900, 110}, kSize.labelFont, kColour.text);
   GameObject* lanes = W::Box("Lanes", box, {kProgressSize.x, kLaneSize.y}, {0, kLanesY});
   for (int j = 0; j < SpaceMissionManager::kLanes; ++j) BuildLane(m, lanes, j);
-  for (const char* s : {"BalloonYellowCircle", "BalloonYellowCircle", "BalloonGoldCircle"}) m->PlayerBalloonSprites.push_back(s);
-  for (const char* s : {"BalloonRedCircle", "BalloonBlueCircle", "BalloonPurpleCircle"}) m->ContestantsBalloonSprites.push_back(s);
+  for (const char* s : {"BalloonYellowCircle", "BalloonYellowCircle", "BalloonGoldCircle"})
+    m->PlayerBalloonSprites.push_back(s);
+  for (const char* s : {"BalloonRedCircle", "BalloonBlueCircle", "BalloonPurpleCircle"})
+    m->ContestantsBalloonSprites.push_back(s);
   GameObject* medal = W::Picture("Medal", lanes, {70, 70}, {0, kLaneSize.y / 2 - 50}, "MedalGoldCircle")->gameObject();
   m->MedalIcon = engine::RectTransform::Of(medal);
   // The manager sets the chest's height in its slot by phase.
@@ -129,9 +131,8 @@ void BuildProgressPanel(SpaceMissionManager* m, GameObject* canvas) {
   m->ChestButtonTop = W::Picture("Top", chest, {kChestSize.x, 50}, {0, 40}, "ChestLidBrownBox");
   for (const char* s : {"ChestBrownBox", "ChestSilverBox", "ChestGoldBox"}) m->ChestBottomSprites.push_back(s);
   for (const char* s : {"ChestLidBrownBox", "ChestLidSilverBox", "ChestLidGoldBox"}) m->ChestTopSprites.push_back(s);
-  chest->AddComponent<engine::Button>()->onClick.AddListener([m] {
-    m->ToggleBubbleParent(!(m->RewardsBubbleParent && m->RewardsBubbleParent->activeSelf()));
-  });
+  chest->AddComponent<engine::Button>()->onClick.AddListener(
+      [m] { m->ToggleBubbleParent(!(m->RewardsBubbleParent && m->RewardsBubbleParent->activeSelf())); });
   // The bubble listing the phase chest, above the chest.
   GameObject* bubbleParent = W::Box("RewardsBubbleParent", box, {}, {-kProgressSize.x / 2 + 330, -top + 330});
   GameObject* bubble = W::Panel("RewardsBubble", bubbleParent, SpaceMissionManager::BubbleSize(4), kBubble);
@@ -140,7 +141,8 @@ void BuildProgressPanel(SpaceMissionManager* m, GameObject* canvas) {
   for (int j = 0; j < 2 * SpaceMissionManager::BUBBLE_MAXIMUM_COLUMN_COUNT; ++j) {
     const float x = (static_cast<float>(j % 4) - 1.5f) * SpaceMissionManager::BUBBLE_CELL_SIZE;
     const float y = j < 4 ? 50.f : -80.f;
-    GameObject* cell = W::Picture("Reward" + std::to_string(j), bubble, kRewardCell, {x, y}, "CoinYellowCircle")->gameObject();
+    GameObject* cell =
+        W::Picture("Reward" + std::to_string(j), bubble, kRewardCell, {x, y}, "CoinYellowCircle")->gameObject();
     SmallLabel("Amount", cell, "", {0, -50}, {120, 40}, kColour.darkText);
     cell->SetActive(false);
     m->ProgressRewardVisualizers.push_back(cell);
@@ -154,18 +156,22 @@ void BuildProgressPanel(SpaceMissionManager* m, GameObject* canvas) {
 
 void BuildInfoPanel(SpaceMissionManager* m, GameObject* canvas) {
   GameObject* box = nullptr;
-  m->InfoPanel = Sheet("SpaceMissionInfoPanel", canvas, kSize.popup, kColour.popup, &box);
+  m->InfoPanel = CollectionEventKit::Sheet("SpaceMissionInfoPanel", canvas, kSize.popup, kColour.popup, &box);
   const float top = kSize.popup.y / 2;
   W::Label("Title", box, T("CC_Info_Title"), {0, top - 80}, {760, 90}, kSize.titleFont, kColour.darkText);
   for (int k = 0; k < SpaceMissionUtils::PHASES_COUNT; ++k) {
-    GameObject* chest = W::Box(std::string("Chest") + kRoman[k], box, kChestSize, {(static_cast<float>(k) - 1) * 250, 40});
+    GameObject* chest =
+        W::Box(std::string("Chest") + kRoman[k], box, kChestSize, {(static_cast<float>(k) - 1) * 250, 40});
     W::Picture("Bottom", chest, {kChestSize.x, 80}, {0, -25}, "ChestBrownBox");
-    m->ChestClosedTops.push_back(W::Picture("ClosedTop", chest, {kChestSize.x, 50}, {0, 40}, "ChestLidBrownBox")->gameObject());
-    m->ChestOpenedTops.push_back(W::Picture("OpenedTop", chest, {kChestSize.x, 50}, {0, 80}, "ChestLidOpenBrownBox")->gameObject());
+    m->ChestClosedTops.push_back(
+        W::Picture("ClosedTop", chest, {kChestSize.x, 50}, {0, 40}, "ChestLidBrownBox")->gameObject());
+    m->ChestOpenedTops.push_back(
+        W::Picture("OpenedTop", chest, {kChestSize.x, 50}, {0, 80}, "ChestLidOpenBrownBox")->gameObject());
     m->ChestCheckmarks.push_back(W::Picture("Check", chest, {70, 70}, {50, -20}, "CheckGreenCircle")->gameObject());
     SmallLabel("Phase", chest, SpaceMissionManager::GetPhaseName(k), {0, -110}, {240, 50}, kColour.darkText);
   }
-  W::Button("CloseButton", box, T("CC_Close"), {0, -top + 110}, kSize.button, kColour.button, [m] { m->ToggleInfoPanel(false); });
+  W::Button("CloseButton", box, T("CC_Close"), {0, -top + 110}, kSize.button, kColour.button,
+            [m] { m->ToggleInfoPanel(false); });
 }
 
 void BuildIndicator(SpaceMissionManager* m, GameObject* hud) {
@@ -175,7 +181,8 @@ void BuildIndicator(SpaceMissionManager* m, GameObject* hud) {
   GameObject* parent = W::Box("BalloonIconParent", root, {120, 140}, {0, 8});
   m->BalloonIconParent = engine::RectTransform::Of(parent);
   m->IndicatorBalloonIcon = W::Picture("Balloon", parent, {110, 130}, {}, "BalloonRedCircle");
-  for (const char* s : {"BalloonRedCircle", "BalloonBlueCircle", "BalloonGoldCircle"}) m->IndicatorBalloonSprites.push_back(s);
+  for (const char* s : {"BalloonRedCircle", "BalloonBlueCircle", "BalloonGoldCircle"})
+    m->IndicatorBalloonSprites.push_back(s);
   m->IndicatorRibbon = W::Picture("Ribbon", root, {190, 56}, {0, -80}, "RibbonBlueBox");
   for (const char* s : {"RibbonBlueBox", "RibbonGreenBox"}) m->IndicatorRibbonSprites.push_back(s);
   engine::Text* timer = SmallLabel("Timer", m->IndicatorRibbon->gameObject(), "", {}, {186, 50}, kColour.text);
@@ -204,7 +211,8 @@ SpaceMissionManager* SpaceMissionPanels::Build(const MenuEvents::Places& places)
   BuildStartPanel(m, places.canvas);
   BuildProgressPanel(m, places.canvas);
   BuildInfoPanel(m, places.canvas);
-  GameObject* floating = W::Picture("SpaceMissionFloatingIcon", places.canvas, {110, 130}, {0, 0}, "BalloonRedCircle")->gameObject();
+  GameObject* floating =
+      W::Picture("SpaceMissionFloatingIcon", places.canvas, {110, 130}, {0, 0}, "BalloonRedCircle")->gameObject();
   floating->SetActive(false);
   m->FloatingIcon = floating;
   holder->SetActive(true);

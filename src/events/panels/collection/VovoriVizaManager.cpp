@@ -12,15 +12,18 @@ const LadderSetup& VovoriVizaManager::Setup() {
       .name = "VovoriViza",
       .ladder = &VovoriVizaUtils::Ladder,
       .weekdays = false,
-      .gate = [](int level) {
-        return ABTestManager::VovoriVizaConfig.VovoriViza && level >= ABTestManager::VovoriVizaConfig.FeatureStartLevel;
-      },
+      .gate =
+          [](int level) {
+            return ABTestManager::VovoriVizaConfig.VovoriViza &&
+                   level >= ABTestManager::VovoriVizaConfig.FeatureStartLevel;
+          },
       .setOwnFlag = [](bool running) { VovoriVizaUtils::IsWeekend = running; },
       .clearOtherFlag = [] { RurorOrozudUtils::IsWeekday = false; },
-      .otherRunning = [] {
-        RurorOrozudManager* other = RurorOrozudManager::Instance();
-        return other && other->IsFeatureActive && other->IsActive;
-      },
+      .otherRunning =
+          [] {
+            RurorOrozudManager* other = RurorOrozudManager::Instance();
+            return other && other->IsFeatureActive && other->IsActive;
+          },
       // Not in the Monday-morning tail of the weekend: the week index turned at midnight.
       .resetAfterMondayNoon = true,
       .startPanelFirstShownKey = "VovoriVizaStartPanelFirstShown",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
-#include <cmath>
 #include "events/collection/SpaceMissionUtils.h"
 #include "events/panels/MenuEventsTable.h"
 #include "events/panels/collection/SpaceMissionManager.h"
@@ -23,9 +23,9 @@
 #include "menu/RewardPopup.h"
 #include "shop/PiggyBankManager.h"
 
-// The real menu of a player on level 96 (past every collection event's start), with the device clock on a chosen local date and
-// notifications switched on. Weekend of 9 to 12 January 2026: the race runs from Friday the 9th
-// 12:00 to Monday the 12th 12:00.
+// The real menu of a player on level 96 (past every collection event's start), with the device clock on a chosen local
+// date and notifications switched on. Weekend of 9 to 12 January 2026: the race runs from Friday the 9th 12:00 to
+// Monday the 12th 12:00.
 class EventMenuFixture : public MenuFixture {
  protected:
   using Phase = SpaceMissionPhase;

@@ -1,16 +1,16 @@
-#include "events/panels/collection/LadderEventManager.h"
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 #include "EventMenuFixture.h"
 #include "core/EconomyManager.h"
 #include "core/Localization.h"
-#include <algorithm>
-#include <map>
 #include "data/TimeManager.h"
 #include "engine/present/ui/Slider.h"
 #include "events/collection/RurorOrozudUtils.h"
 #include "events/collection/VovoriVizaUtils.h"
+#include "events/panels/collection/LadderEventManager.h"
 #include "events/panels/collection/RurorOrozudManager.h"
 #include "events/panels/collection/VovoriVizaManager.h"
 #include "menu/GrantJournal.h"

@@ -1,10 +1,9 @@
-#include "events/panels/collection/SpaceMissionManager.h"
-
 #include <gtest/gtest.h>
 
 #include "EventMenuFixture.h"
 #include "engine/core/Log.h"
 #include "engine/present/ui/Text.h"
+#include "events/panels/collection/SpaceMissionManager.h"
 #include "menu/GrantJournal.h"
 #include "menu/MenuEvents.h"
 #include "menu/NotificationsUtils.h"
@@ -56,10 +55,16 @@ TEST_F(SpaceMissionManagerTest, AFirstVisitWritesEveryFieldsDefault) {
     const char* key;
     std::string value;
   } fields[] = {
-      {"SpaceMissionPhaseStartDate", "0"}, {"CurrentPhase", "-1"},  {"NextPhase", "0"},
-      {"LastPhase", "0"},                  {"LastPhaseSessionCount", "0"}, {"SpaceMissionWeekendEnded", "0"},
-      {"SpaceMissionPhaseFinished", "0"},  {"SpaceMissionPhaseFinishTime", "0"},
-      {"HideSpaceMissionNotificationBud", "0"}, {"SpaceMissionTutorialBubbleShown", "0"},
+      {"SpaceMissionPhaseStartDate", "0"},
+      {"CurrentPhase", "-1"},
+      {"NextPhase", "0"},
+      {"LastPhase", "0"},
+      {"LastPhaseSessionCount", "0"},
+      {"SpaceMissionWeekendEnded", "0"},
+      {"SpaceMissionPhaseFinished", "0"},
+      {"SpaceMissionPhaseFinishTime", "0"},
+      {"HideSpaceMissionNotificationBud", "0"},
+      {"SpaceMissionTutorialBubbleShown", "0"},
   };
   for (const Field& f : fields) {
     SCOPED_TRACE(f.key);
@@ -400,7 +405,11 @@ TEST_F(SpaceMissionManagerTest, TheIndicatorByRankAndWithoutAPhase) {
     bool medal;
   } cases[] = {
       {{{"0-1-2-3-", 0}, {"0-1-2-3-", 0}, {"0-1-2-3-", 0}, {"0-1-2-3-", 0}}, 1, "1", "RankGoldCircle", true},
-      {{{"0-1-2-2-2-3-", 0.01f}, {"0-1-2-2-2-3-", 0.01f}, {"0-1-2-3-", 0}, {"0-1-2-3-", 0}}, 1, "3", "RankBlueCircle", false},
+      {{{"0-1-2-2-2-3-", 0.01f}, {"0-1-2-2-2-3-", 0.01f}, {"0-1-2-3-", 0}, {"0-1-2-3-", 0}},
+       1,
+       "3",
+       "RankBlueCircle",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rank);
@@ -446,8 +455,8 @@ TEST_F(SpaceMissionManagerTest, ShortWidgetListsAreNeverReadPast) {
     m->UpdateProgressPanel(0);
     m->UpdateIndicator(true);
   }
-  for (const char* list : {"BalloonAnchors", "StreakTexts", "ContestantsNameTexts", "RankLabelSprites",
-                           "IndicatorRibbonTexts"}) {
+  for (const char* list :
+       {"BalloonAnchors", "StreakTexts", "ContestantsNameTexts", "RankLabelSprites", "IndicatorRibbonTexts"}) {
     EXPECT_EQ(engine::Log::Count(std::string("[SpaceMission] ") + list + " holds"), 1) << list;
   }
 }
