@@ -48,6 +48,9 @@ class LadderEventManagerTest : public EventMenuFixture {
     std::vector<std::string> shown;
     for (int round = 0; round < 6; ++round) {
       StepSeconds(1.5);
+      for (auto* m : {static_cast<LadderEventManager<RurorOrozudManager>*>(Green())}) {
+        if (m && Shown(m->StartPanel)) m->ToggleStartPanel(false);  // a week's start panel may come between
+      }
       RewardLayer* layer = Layer();
       if (!layer || !layer->popUp) continue;
       if (layer->popUp->Gift && layer->popUp->Gift->activeSelf()) {
@@ -96,7 +99,8 @@ TEST_F(LadderEventManagerTest, OnLevel80NothingRunsAndOnLevel81TheFirstWeekdayVi
   EXPECT_EQ(RO::GetProgress(), 0);
   EXPECT_EQ(RO::GetAccumulatedProgress(), 0) << "the reset clears what was earned";
   EXPECT_EQ(Events("green_galore_progress_reset").size(), 1u);
-  CollectPayouts();  // the level chest of level 80 goes first
+  if (Layer()) CollectChest();  // the level chest of level 80 goes first
+  ASSERT_TRUE(app().StepUntil([] { return Green()->StartPanel->activeSelf(); }, 3));
   EXPECT_TRUE(Shown(Green()->StartPanel));
   EXPECT_FALSE(Shown(Green()->StartSliderParent)) << "the week's first showing has no slider";
   EXPECT_TRUE(Shown(Green()->Widget));
@@ -276,6 +280,30 @@ TEST_F(LadderEventManagerTest, AKillAtAnyStepOfThePayoutPaysEveryStepOnce) {
     EXPECT_TRUE(Green()->OwedSteps().empty());
     EXPECT_EQ(GrantJournal::PendingCount(), 0);
   }
+}
+
+TEST_F(LadderEventManagerTest, TheClockMovedBackAWeekResetsTheLadderButStillPaysWhatWasOwed) {
+  WeekdayStarted();
+  auto visitOn = [this](int day, int hour) {
+    engine::DeviceClock::SetLocalNow(Local(day, hour));
+    Visit();
+    StepSeconds(1.5);
+    if (Shown(Green()->StartPanel)) Green()->ToggleStartPanel(false);
+  };
+  visitOn(21, 12);  // two weeks on
+  RO::SetProgress(30);
+  const int coins = economy->GetCoins();
+  RO::SetAccumulatedProgress(340);
+  Visit();  // applied, steps 1 to 3 owed
+  ASSERT_EQ(Green()->OwedSteps().size(), 3u);
+  visitOn(14, 12);  // a week back
+  EXPECT_EQ(RO::GetProgress(), 0) << "another week: the ladder starts again";
+  CollectPayouts();
+  EXPECT_EQ(economy->GetCoins(), coins + 150) << "what was owed is paid";
+  EXPECT_TRUE(Green()->OwedSteps().empty());
+  visitOn(21, 13);  // forward again
+  EXPECT_TRUE(CollectPayouts().empty());
+  EXPECT_EQ(economy->GetCoins(), coins + 150) << "nothing paid twice";
 }
 
 // --- tables ---
