@@ -11,6 +11,6 @@ void RurorOrozudBallController::Update() {
   if (at.y > -BALL_RANGE) {
     rect->SetAnchoredPosition({at.x, at.y - BallSpeed});
   } else {
-    rect->SetAnchoredPosition({engine::Random::Range(-kSideRange, kSideRange), BALL_RANGE});
+    rect->SetAnchoredPosition({random_.Range(-kSideRange, kSideRange), BALL_RANGE});
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/util/Random.h"
 
 // A green ball that falls behind the weekday ladder's panels and comes back in at the top.
 class RurorOrozudBallController : public engine::Component {
@@ -11,4 +12,8 @@ class RurorOrozudBallController : public engine::Component {
 
  protected:
   void Update() override;
+
+ private:
+  // A decoration draws from its own sequence, so that the game's shared draws stay as they were.
+  engine::Random::Generator random_;
 };
