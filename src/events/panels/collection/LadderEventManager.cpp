@@ -29,7 +29,6 @@
 #include "menu/GrantJournal.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
-#include "menu/NotificationsManager.h"
 #include "menu/RewardLayer.h"
 #include "menu/RewardSkins.h"
 #include "menu/RewardSystem.h"

@@ -1,7 +1,6 @@
 #include "events/panels/collection/SpaceMissionManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "core/FMODAudioManager.h"
@@ -32,7 +31,6 @@
 #include "menu/GrantJournal.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
-#include "menu/NotificationsManager.h"
 #include "menu/NotificationsUtils.h"
 #include "menu/RewardLayer.h"
 #include "menu/RewardSkins.h"
