@@ -190,6 +190,23 @@ TEST_F(LadderEventManagerTest, FillingTheLadderPaysTheStepsCrossedAndTheGrandPri
   EXPECT_EQ(Green()->WidgetSliderText->text(), Localization::GetTranslation("Completed_Label"));
 }
 
+TEST_F(LadderEventManagerTest, TheWeekendLadderPaysItsBundleAsAChestAndReportsEachPaidStep) {
+  RestartOn(nullptr, kSaturday);
+  StepSeconds(1.5);
+  ASSERT_TRUE(Rockets() && Rockets()->IsActive);
+  ASSERT_TRUE(app().StepUntil([] { return Rockets()->StartPanel->activeSelf(); }, 3));
+  Rockets()->ToggleStartPanel(false);
+  const int coins = economy->GetCoins();
+  VV::SetAccumulatedProgress(360);  // steps 0 to 3 crossed, 3 a chest
+  Visit();
+  StepSeconds(3.5);
+  EXPECT_EQ(Rockets()->OwedSteps(), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(CollectPayouts(), (std::vector<std::string>{"list", "chest"}));
+  EXPECT_EQ(economy->GetCoins(), coins + 100 + 150);
+  EXPECT_EQ(Claimed("rocket_rush_reward_claimed"), (std::vector<int>{0, 1, 2, 3})) << "filled slots only";
+  EXPECT_TRUE(Rockets()->OwedSteps().empty());
+}
+
 TEST_F(LadderEventManagerTest, VovoriVizaDoesNotResetInTheMondayMorningTailOfItsWindow) {
   RestartOn(nullptr, kSaturday);
   StepSeconds(1.5);
