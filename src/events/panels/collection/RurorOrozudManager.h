@@ -7,4 +7,8 @@ class RurorOrozudManager : public LadderEventManager<RurorOrozudManager> {
  public:
   RurorOrozudManager();
   static const LadderSetup& Setup();
+#ifdef ORBILUNE_DEBUG_BUILD
+  // Developer control: 20 green pieces earned, applied at once.
+  void DebugAddGreenBalls() { DebugAdd(); }
+#endif
 };

@@ -7,4 +7,8 @@ class VovoriVizaManager : public LadderEventManager<VovoriVizaManager> {
  public:
   VovoriVizaManager();
   static const LadderSetup& Setup();
+#ifdef ORBILUNE_DEBUG_BUILD
+  // Developer control: 5 rockets earned, applied at once.
+  void DebugAddRockets() { DebugAdd(); }
+#endif
 };
