@@ -16,6 +16,8 @@
 #include "board/PowerUpItem.h"
 #include "board/RefGOManager.h"
 #include "data/ABTestManager.h"
+#include "events/collection/RurorOrozudUtils.h"
+#include "events/collection/VovoriVizaUtils.h"
 #include "elements/GB_Gems.h"
 #include "elements/GB_Goo.h"
 #include "engine/core/Log.h"
@@ -102,9 +104,9 @@ void GameBoardManager::Awake() {
   turn_ = gameObject()->AddComponent<GameBoardTurn>();
   blast_->GB = gravity_->GB = turn_->GB = this;
   ConstantsGame::perfectValue = ABTestManager::GamePlayConfig.RocketTrigger;
-  // The rocket-rush and green-galore switches read their events once those exist.
-  CollectRockets = false;
-  CollectGreenBalls = false;
+  // Decided once per level: a ladder counts while its event runs and is not yet complete.
+  CollectRockets = VovoriVizaUtils::IsWeekend && !VovoriVizaUtils::IsCompleted(0);
+  CollectGreenBalls = RurorOrozudUtils::IsWeekday && !RurorOrozudUtils::IsCompleted(0);
   DebugBlitzCollected = engine::Prefs::GetInt("DebugBlitzCollected", 0);
 }
 

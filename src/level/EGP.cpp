@@ -19,7 +19,9 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
+#include "events/collection/RurorOrozudUtils.h"
 #include "events/collection/SpaceMissionUtils.h"
+#include "events/collection/VovoriVizaUtils.h"
 #include "events/collection/VuzaZidUtils.h"
 #include "events/pass/CollectorsPassUtils.h"
 #include "level/GameMenuManager.h"
@@ -423,6 +425,38 @@ void EGP::ExitButton() {
   if (!YouWillLose()) ExitEGP();
 }
 
+namespace {
+
+// A reward of a ladder as the give-up panel names it ("100 Coins", "Gift").
+std::string DescribeReward(const CollectionRewardData& reward) {
+  static const char* kNames[kCollectionRewardTypeCount] = {
+      "Coins",          "Bombs",            "Rockets",           "Shuffles",          "XP",
+      "Paint",          "min of lives",     "Skip-its",          "min of bombs",      "min of rockets",
+      "min of shuffles", "Piggy coins",     "min of x2",         "Pre-game rockets",  "Pre-game bombs",
+      "Colour clears",  "min of pre-game rockets", "min of pre-game bombs", "min of colour clears"};
+  if (reward.IsBundle() || reward.Items.empty()) return "Gift";
+  const auto& item = reward.Items.front();
+  const int kind = static_cast<int>(item.RewardType);
+  return std::to_string(item.RewardValue) + " " + (kind >= 0 && kind < kCollectionRewardTypeCount ? kNames[kind] : "");
+}
+
+}  // namespace
+
+// Whether this level's amount would have reached a new step of the ladder; if so the slider
+// shows that step full and the reward names what the current step pays.
+bool EGP::LadderStepAtStake(const LadderProgress& ladder, int amount, engine::Text* slider, engine::Text* reward) {
+  const int now = ladder.GetCurrentRewardData(0).first;
+  const int reached = ladder.GetCurrentRewardData(-amount).first;
+  if (now == reached) return false;
+  const int size = ladder.GetProgressPerReward(reached);
+  if (slider) slider->SetText(std::to_string(size) + "/" + std::to_string(size));
+  const auto& rewards = ladder.GetRewards();
+  if (reward && now >= 0 && static_cast<size_t>(now) < rewards.size()) {
+    reward->SetText(DescribeReward(rewards[static_cast<size_t>(now)]));
+  }
+  return true;
+}
+
 void EGP::ActivateLayer(int LayerIndex) {
   if (List) List->SetActive(true);
   if (MovesText) MovesText->gameObject()->SetActive(false);
@@ -440,7 +474,9 @@ bool EGP::YouWillLose() {
     doneRockets = true;
     if (ABTestManager::VovoriVizaConfig.VovoriViza && !draw && state && state->RocketsTriggered > 0) {
       rocketCounter->SetText("+" + std::to_string(state->RocketsTriggered));
-      ActivateLayer(1);
+      const bool step = LadderStepAtStake(VovoriVizaUtils::Ladder(), state->RocketsTriggered, VovoriVizaSliderText.Get(),
+                                          VovoriVizaRewardVisualizer.Get());
+      ActivateLayer(step ? 3 : 1);
       return true;
     }
   }
@@ -448,15 +484,19 @@ bool EGP::YouWillLose() {
     doneGreenBalls = true;
     if (ABTestManager::RurorOrozudConfig.RurorOrozud && !draw && state && state->GreenBallsDestroyed > 0) {
       GreenBallCounter->SetText("+" + std::to_string(state->GreenBallsDestroyed));
-      ActivateLayer(2);
+      const bool step = LadderStepAtStake(RurorOrozudUtils::Ladder(), state->GreenBallsDestroyed,
+                                          RurorOrozudSliderText.Get(), RurorOrozudRewardVisualizer.Get());
+      ActivateLayer(step ? 4 : 2);
       return true;
     }
   }
   if (!doneCloud) {
     doneCloud = true;
-    int progress = SpaceMissionUtils::GetPlayerProgress();
-    if (ABTestManager::SpaceMissionConfig.SpaceMission && !draw && progress > 0) {
-      CloudCounter->SetText(std::to_string(progress));
+    // The streak a give-up would cost, out of the running phase's target.
+    const int progress = SpaceMissionUtils::GetPlayerProgress();
+    const int target = SpaceMissionUtils::GetCurrentPhaseStreak();
+    if (ABTestManager::SpaceMissionConfig.SpaceMission && !draw && progress > 0 && target > 0) {
+      CloudCounter->SetText(std::to_string(progress) + "/" + std::to_string(target));
       ActivateLayer(5);
       return true;
     }

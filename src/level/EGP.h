@@ -15,6 +15,8 @@ class SkipItButton;
 // The end-of-game pop-up: the out-of-moves banner, the continue offer by stage (coins, or a
 // video at the first stage), the loss panels shown on declining, the failure view with retry
 // and lives refill, and the quit confirmation of the in-level settings.
+class LadderProgress;
+
 class EGP : public engine::Component {
  public:
   static constexpr int RED_CROSS_PADDING = 112;
@@ -84,6 +86,8 @@ class EGP : public engine::Component {
   void ExitButton();
   bool YouWillLose();
   void ActivateLayer(int LayerIndex);
+  // Whether a ladder's amount from this level would reach a new step (fills that panel's texts).
+  static bool LadderStepAtStake(const LadderProgress& ladder, int amount, engine::Text* slider, engine::Text* reward);
   void ExitEGP();
   void ShowLevelFail();
   // The failure view in place of the offer (after the give-up's bookkeeping).

@@ -9,6 +9,9 @@
 #include "engine/present/ui/Text.h"
 #include "engine/sdk/FakePublisherSdk.h"
 #include "engine/storage/Prefs.h"
+#include "events/collection/RurorOrozudUtils.h"
+#include "events/collection/SpaceMissionUtils.h"
+#include "events/collection/VovoriVizaUtils.h"
 #include "events/collection/VuzaZidUtils.h"
 #include "level/EGP.h"
 #include "level/GameMenuManager.h"
@@ -145,6 +148,66 @@ TEST_F(GiveUpTest, TheCoffeePanelShowsTheCupsLeftAndWhereTheCrossFalls) {
     EXPECT_EQ(offer->VuzaZidText->text(), Localization::GetTranslation(row.key));
     for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject()}) engine::Objects::DestroyImmediate(go);
   }
+}
+
+TEST_F(GiveUpTest, ALadderStepWithinReachShowsTheRewardPanelInsteadOfTheCount) {
+  struct Row {
+    bool rockets;
+    int stored, earned;
+    int panel;
+    const char* slider;
+    const char* reward;
+  } rows[] = {{false, 15, 10, 4, "60/60", "100 Coins"},
+              {false, 0, 7, 2, "", ""},
+              {true, 0, 12, 3, "20/20", "100 Coins"},
+              {true, 0, 3, 1, "", ""}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.stored) + "+" + std::to_string(row.earned));
+    ABTestManager::VovoriVizaConfig.VovoriViza = row.rockets;
+    ABTestManager::RurorOrozudConfig.RurorOrozud = !row.rockets;
+    (row.rockets ? VovoriVizaUtils::Ladder() : RurorOrozudUtils::Ladder()).SetProgress(row.stored);
+    Open();
+    (row.rockets ? state->RocketsTriggered : state->GreenBallsDestroyed) = row.earned;
+    EGP* offer = LoseAndWaitForTheOffer();
+    ASSERT_TRUE(offer);
+    Press(offer->gameObject(), "PopUp/Card/GiveUpButton");
+    EXPECT_EQ(Shown(*offer), row.panel);
+    if (row.panel >= 3) {
+      EXPECT_EQ((row.rockets ? offer->VovoriVizaSliderText : offer->RurorOrozudSliderText)->text(), row.slider);
+      EXPECT_EQ((row.rockets ? offer->VovoriVizaRewardVisualizer : offer->RurorOrozudRewardVisualizer)->text(),
+                row.reward);
+    }
+    for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject()}) engine::Objects::DestroyImmediate(go);
+  }
+}
+
+TEST_F(GiveUpTest, TheSpaceMissionPanelShowsTheStreakAtStakeOutOfThePhasesTarget) {
+  struct Row {
+    SpaceMissionPhase phase;
+    int streak;
+    int shown;  // the layer shown on the first decline (-1: none of the race)
+    const char* text;
+  } rows[] = {{SpaceMissionPhase::SecondPhase, 2, 5, "2/5"},
+              {SpaceMissionPhase::None, 2, -1, ""},
+              {SpaceMissionPhase::FirstPhase, 0, -1, ""}};
+  ABTestManager::SpaceMissionConfig.SpaceMission = true;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    SpaceMissionUtils::CurrentPhase = row.phase;
+    SpaceMissionUtils::SetPlayerProgress(row.streak);
+    Open();
+    EGP* offer = LoseAndWaitForTheOffer();
+    ASSERT_TRUE(offer);
+    Press(offer->gameObject(), "PopUp/Card/GiveUpButton");
+    if (row.shown >= 0) {
+      EXPECT_EQ(Shown(*offer), row.shown);
+      EXPECT_EQ(offer->CloudCounter->text(), row.text);
+    } else {
+      EXPECT_NE(Shown(*offer), 5);
+    }
+    for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject()}) engine::Objects::DestroyImmediate(go);
+  }
+  SpaceMissionUtils::CurrentPhase = SpaceMissionPhase::None;
 }
 
 TEST_F(GiveUpTest, QuittingFromTheSettingsKeepsTheSpentLifeAndClearsTheStreak) {

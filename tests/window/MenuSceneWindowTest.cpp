@@ -142,6 +142,9 @@ TEST_F(MenuSceneWindowTest, ThePreGamePopUpIsDrawnAndWorksWithTheMouse) {
   ABTestManager::GlobalConfig2.PreBoostersv2 = true;
   ABTestManager::PiggyBankConfig.PiggyBank = false;  // its unlock pop-up would cover the map
   Prefs::SetInt(Survey::kSurveyDone, 1);              // and so would the survey's invitation
+  // and the live events' start panels.
+  ABTestManager::RurorOrozudConfig.RurorOrozud = ABTestManager::VovoriVizaConfig.VovoriViza = false;
+  ABTestManager::SpaceMissionConfig.SpaceMission = false;
   GameObject* texts = GameObject::Create("Localization");
   texts->AddComponent<Localization>();
   Objects::DontDestroyOnLoad(texts);

@@ -5,6 +5,8 @@
 #include "engine/core/StartupHooks.h"
 #include "events/panels/pass/QuestsManager.h"
 #include "events/panels/pass/SpinningWheelManager.h"
+#include "events/panels/collection/LadderPanels.h"
+#include "events/panels/collection/SpaceMissionPanels.h"
 #include "menu/MenuEvents.h"
 #include "meta/panels/NewRRScreen.h"
 
@@ -16,6 +18,9 @@ const std::vector<MenuEvents::Row> kRows = {
     {"NewRRScreen", &NewRRScreen::BuildInMenu, &NewRRScreen::DismissForBot},
     {"QuestsManager", &QuestsManager::BuildInMenu},
     {"SpinningWheelManager", &SpinningWheelManager::BuildInMenu, &SpinningWheelManager::Dismiss},
+    {"SpaceMissionManager", [](const MenuEvents::Places& p) { SpaceMissionPanels::Build(p); }, &SpaceMissionPanels::Dismiss},
+    {"RurorOrozudManager", [](const MenuEvents::Places& p) { LadderPanels::BuildRurorOrozud(p); }, &LadderPanels::DismissRurorOrozud},
+    {"VovoriVizaManager", [](const MenuEvents::Places& p) { LadderPanels::BuildVovoriViza(p); }, &LadderPanels::DismissVovoriViza},
 };
 
 [[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(&MenuEventsTable::Install);
