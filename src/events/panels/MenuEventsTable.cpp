@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/StartupHooks.h"
+#include "events/panels/competitive/LeaguesLevelUpPanel.h"
 #include "menu/MenuEvents.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 // One row per event: its name and the function that adds its component, indicator and panels
 // to the menu. Order is build order (later rows draw over earlier ones).
 const std::vector<MenuEvents::Row> kRows = {
+    {"LeaguesLevelUpPanel", &LeaguesLevelUpPanel::Build, &LeaguesLevelUpPanel::Dismiss},
 };
 
 [[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(&MenuEventsTable::Install);
