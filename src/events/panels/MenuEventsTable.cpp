@@ -4,6 +4,7 @@
 
 #include "engine/core/StartupHooks.h"
 #include "events/panels/competitive/LeaguesLevelUpPanel.h"
+#include "events/panels/competitive/TrophyTournamentManager.h"
 #include "menu/MenuEvents.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 // One row per event: its name and the function that adds its component, indicator and panels
 // to the menu. Order is build order (later rows draw over earlier ones).
 const std::vector<MenuEvents::Row> kRows = {
+    {"TrophyTournamentManager", &TrophyTournamentManager::Build, &TrophyTournamentManager::Dismiss},
     {"LeaguesLevelUpPanel", &LeaguesLevelUpPanel::Build, &LeaguesLevelUpPanel::Dismiss},
 };
 

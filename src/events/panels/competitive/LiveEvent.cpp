@@ -14,6 +14,7 @@
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
+#include "engine/time/PrefDate.h"
 #include "events/competitive/LiveEventFields.h"
 #include "menu/CollectionReward.h"
 #include "menu/GrantJournal.h"
@@ -70,7 +71,17 @@ void LiveEvent::Step() {
   ++steps_;
   if (host_.IsWindowRunning() && !IsEventActive() && !state_.startPanelFirstShown) {
     if (MenuSequence* queue = MenuSequence::Instance()) {
-      queue->AddSequence(MenuSequence::Action::Closure([this] { host_.ShowStartPanel(); }, &owner_));
+      queue->AddSequence(MenuSequence::Action::Closure(
+          [this] {
+            // Closed before its turn (opened from the indicator): it gives its place up unseen.
+            if (!addedToMenuSequence_) {
+              if (MenuSequence* q = MenuSequence::Instance()) q->RemoveSequence();
+              return;
+            }
+            queuedShowing_ = true;
+            host_.ShowStartPanel();
+          },
+          &owner_));
       addedToMenuSequence_ = true;
     }
     MarkStartPanelShown();
@@ -80,21 +91,39 @@ void LiveEvent::Step() {
   engine::Scheduler::After(kStepPeriod, [this] { Step(); }, &owner_);
 }
 
-void LiveEvent::Join(engine::DateTime start, engine::DateTime end) {
+int LiveEvent::Join(engine::DateTime start, engine::DateTime end, const std::vector<CollectionRewardItem>& welcome,
+                     PlacementType placement) {
+  // The join and its welcome gift are one journal entry: a kill never leaves one without the other.
+  const std::vector<GrantJournal::Mark> marks = {
+      GrantJournal::TextMark(keys_.startDate, engine::PrefDate::ToText(start)),
+      GrantJournal::TextMark(keys_.endDate, engine::PrefDate::ToText(end)),
+      GrantJournal::IntMark(keys_.started, 1),
+      GrantJournal::IntMark(keys_.ended, 0),
+      GrantJournal::IntMark(keys_.finishedLabelShown, 0),
+      GrantJournal::IntMark(keys_.debugDeltaHours, 0)};
+  const int id = Pay(welcome, placement, marks);
   state_.startDate = start;
   state_.endDate = end;
   state_.started = true;
   state_.ended = false;
   state_.finishedLabelShown = false;
   state_.debugDeltaHours = 0;
-  LiveEventFields::WriteDate(keys_.startDate, start);
-  LiveEventFields::WriteDate(keys_.endDate, end);
-  LiveEventFields::WriteFlag(keys_.started, true);
-  LiveEventFields::WriteFlag(keys_.ended, false);
-  LiveEventFields::WriteFlag(keys_.finishedLabelShown, false);
-  LiveEventFields::WriteInt(keys_.debugDeltaHours, 0);
   host_.OnStateLoaded(state_);
+  return id;
+}
+
+int LiveEvent::Pay(const std::vector<CollectionRewardItem>& items, PlacementType placement,
+                    const std::vector<GrantJournal::Mark>& marks) {
+  std::vector<GrantJournal::Line> lines;
+  for (size_t i = 0; i < items.size(); ++i) {
+    GrantJournal::Line line = GrantJournal::BaseLine(items[i].kind(), items[i].RewardValue, static_cast<int>(i));
+    line.Placement = static_cast<int>(placement);
+    lines.push_back(line);
+  }
+  const int id = GrantJournal::Open(lines, {}, marks);
+  GrantJournal::CreditAll(id, false);
   engine::Prefs::Save();
+  return id;
 }
 
 int LiveEvent::Claim(int rank, const CollectionRewardData* bundle, PlacementType placement) {
@@ -115,36 +144,41 @@ int LiveEvent::Claim(int rank, const CollectionRewardData* bundle, PlacementType
       items.push_back(*item);
     }
   }
-  std::vector<GrantJournal::Line> lines;
-  for (size_t i = 0; i < items.size(); ++i) {
-    GrantJournal::Line line = GrantJournal::BaseLine(items[i].kind(), items[i].RewardValue, static_cast<int>(i));
-    line.Placement = static_cast<int>(placement);
-    lines.push_back(line);
-  }
-  const int id = GrantJournal::Open(lines, {}, marks);
-  GrantJournal::CreditAll(id, false);
-  GrantJournal::Close(id);
-  engine::Prefs::Save();
+  const int id = Pay(items, placement, marks);
   if (items.empty()) {
+    GrantJournal::Close(id);
     engine::Log::Info("[LiveEvent] contest claimed at rank " + std::to_string(rank + 1) + " with no reward");
     return 0;
   }
   const Cells cells = DisplayCells(items);
-  if (MenuSequence* queue = MenuSequence::Instance()) {
-    queue->AddSequence(MenuSequence::Action::Closure(
-        [this, cells] {
-          host_.ShowClaimPopup(cells, [] {
-            if (MenuSequence* q = MenuSequence::Instance()) q->RemoveSequence();
-          });
-        },
-        &owner_));
+  MenuSequence* queue = MenuSequence::Instance();
+  if (!queue) {
+    GrantJournal::Close(id);
+    return static_cast<int>(items.size());
   }
-  return id;
+  // Paid already: the pop-up only shows it. An entry left open by a menu closed first is
+  // finished by the next start's recovery.
+  queue->AddSequence(MenuSequence::Action::Closure(
+      [this, cells, id] {
+        host_.ShowClaimPopup(cells, id, [] {
+          if (MenuSequence* q = MenuSequence::Instance()) q->RemoveSequence();
+        });
+      },
+      &owner_));
+  return static_cast<int>(items.size());
+}
+
+void LiveEvent::Host::ShowClaimPopup(const Cells& /*cells*/, int grantEntry, const std::function<void()>& done) {
+  GrantJournal::Close(grantEntry);
+  done();
 }
 
 void LiveEvent::ReleaseQueue() {
   if (!addedToMenuSequence_) return;
   addedToMenuSequence_ = false;
+  // Only the entry showing now is ours to remove; one still waiting removes itself at its turn.
+  if (!queuedShowing_) return;
+  queuedShowing_ = false;
   if (MenuSequence* queue = MenuSequence::Instance()) queue->RemoveSequence();
 }
 
@@ -169,9 +203,11 @@ void LiveEvent::SetTutorialBubbleShown() {
   LiveEventFields::WriteFlag(keys_.tutorialBubbleShown, true);
 }
 
-void LiveEvent::ShiftDates(double hours) {
-  state_.startDate = state_.startDate.AddHours(hours);
-  state_.endDate = state_.endDate.AddHours(hours);
+void LiveEvent::AdvanceDebugHours(int hours) {
+  state_.debugDeltaHours += hours;
+  LiveEventFields::WriteInt(keys_.debugDeltaHours, state_.debugDeltaHours);
+  state_.startDate = state_.startDate.AddHours(-hours);
+  state_.endDate = state_.endDate.AddHours(-hours);
   LiveEventFields::WriteDate(keys_.startDate, state_.startDate);
   LiveEventFields::WriteDate(keys_.endDate, state_.endDate);
   host_.OnStateLoaded(state_);

@@ -12,6 +12,9 @@
 #include "menu/ChestReward.h"
 #include "menu/CollectionRewardItem.h"
 
+namespace Game::Scripts::Data {
+struct PendingGrantMark;
+}
 namespace engine {
 class Component;
 class GameObject;
@@ -77,8 +80,10 @@ class LiveEvent {
     // The "+N" flight's template (a hidden object with a Text) and where it lands; null: no flight.
     virtual engine::GameObject* FloatingIconTemplate() const { return nullptr; }
     virtual engine::Transform* FloatingIconTarget() const { return nullptr; }
-    // The claimed bundle's pop-up (a reward layer showing the cells); call done when it closes.
-    virtual void ShowClaimPopup(const Cells& /*cells*/, const std::function<void()>& done) { done(); }
+    // The claimed bundle's pop-up: a reward layer handed the journal entry that paid it
+    // (RewardLayer::UseGrantEntry, so the showing credits nothing more and closes the entry), then
+    // done when it closes. Without a pop-up: close the entry and call done.
+    virtual void ShowClaimPopup(const Cells& cells, int grantEntry, const std::function<void()>& done);
   };
 
   static constexpr double kFirstStepDelay = 0.1;
@@ -102,10 +107,13 @@ class LiveEvent {
   bool AddedToMenuSequence() const { return addedToMenuSequence_; }
   int Steps() const { return steps_; }
 
-  // Joining the contest of the running window (the event's store writes the contestants).
-  void Join(engine::DateTime start, engine::DateTime end);
+  // Joining the contest of the running window (the event's store writes the contestants first),
+  // with the welcome gift paid in the same journal entry as the join. Returns that entry, still
+  // open for a reward layer to show (hand it over with UseGrantEntry, or GrantJournal::Close it).
+  int Join(engine::DateTime start, engine::DateTime end, const std::vector<CollectionRewardItem>& welcome = {},
+            PlacementType placement = PlacementType::TrophyTournament);
   // Claiming a finished contest at a 0-based rank with the bundle the table gives it (null: past
-  // the table, nothing paid or shown). Returns the journal entry credited (0 when none).
+  // the table, nothing paid or shown). Returns the number of items paid.
   int Claim(int rank, const CollectionRewardData* bundle, PlacementType placement);
   // Closing a panel the pop-up queue opened frees the queue once.
   void ReleaseQueue();
@@ -113,8 +121,8 @@ class LiveEvent {
   void HideBud();
   void SetFinishedLabelShown();
   void SetTutorialBubbleShown();
-  // Moves the stored dates (developer tools).
-  void ShiftDates(double hours);
+  // Developer tools: plays the contest hours further on (the dates move back, the offset grows).
+  void AdvanceDebugHours(int hours);
 
   // Queues the "+N" effect (amount undoubled; a second icon flies first under double rewards).
   void FlyProgress(int amount);
@@ -123,6 +131,9 @@ class LiveEvent {
 
  private:
   void Load();
+  // Credits the items with the marks in one journal entry, left open; its id.
+  static int Pay(const std::vector<CollectionRewardItem>& items, PlacementType placement,
+                  const std::vector<Game::Scripts::Data::PendingGrantMark>& marks);
   void FirstStep();
   void Step();
   void RunFlight(int amount);
@@ -135,5 +146,6 @@ class LiveEvent {
   State state_;
   bool featureActive_ = false;
   bool addedToMenuSequence_ = false;
+  bool queuedShowing_ = false;  // the queued start panel has reached the front
   int steps_ = 0;
 };

@@ -40,9 +40,9 @@ class ProbeEventManager : public SingletonMB<ProbeEventManager>, public LiveEven
   void SetPlayerProgress(int progress) override { engine::Prefs::SetInt("PROBE_PROGRESS_0", progress); }
   void ShowStartPanel() override { ++startPanels; }
   void ScheduleNotifications() override { ++notifications; }
-  void ShowClaimPopup(const LiveEvent::Cells&, const std::function<void()>& done) override {
+  void ShowClaimPopup(const LiveEvent::Cells& cells, int grantEntry, const std::function<void()>& done) override {
     ++claimPopups;
-    done();
+    LiveEvent::Host::ShowClaimPopup(cells, grantEntry, done);
   }
 
  protected:
@@ -69,7 +69,7 @@ class LiveEventTest : public MenuFixture {
     MenuFixture::TearDown();
   }
   ProbeEventManager* probe() { return ProbeEventManager::Instance(); }
-  void JoinForADay() { probe()->event.Join(kMonday.AddHours(-1), kMonday.AddHours(23)); }
+  void JoinForADay() { GrantJournal::Close(probe()->event.Join(kMonday.AddHours(-1), kMonday.AddHours(23))); }
 
   static inline const engine::DateTime kMonday{2026, 1, 12, 10, 0, 0, 0, engine::DateTimeKind::Local};
 };
@@ -151,6 +151,23 @@ TEST_F(LiveEventTest, TheStartPanelIsQueuedOncePerClaim) {
   StepSeconds(3);
   EXPECT_EQ(ProbeEventManager::startPanels, 2);
   EXPECT_EQ(ProbeEventManager::claimPopups, 0);  // nothing won, nothing shown
+}
+
+TEST_F(LiveEventTest, AStartPanelClosedBeforeItsTurnLeavesTheOtherPopUpsInPlace) {
+  OpenMenu();
+  static int otherShown = 0;
+  otherShown = 0;
+  MenuSequence::Instance()->AddSequence(MenuSequence::Action::Closure([] { ++otherShown; }));
+  StepSeconds(3);  // the other pop-up shows; the start panel waits behind it
+  ASSERT_EQ(otherShown, 1);
+  ASSERT_TRUE(probe()->event.AddedToMenuSequence());
+  EXPECT_EQ(ProbeEventManager::startPanels, 0);
+  probe()->event.ReleaseQueue();  // opened from the indicator and closed meanwhile
+  EXPECT_EQ(MenuSequence::Instance()->ActionsPop.size(), 2u);
+  MenuSequence::Instance()->RemoveSequence();  // the other pop-up closes
+  StepSeconds(3);
+  EXPECT_EQ(ProbeEventManager::startPanels, 0);
+  EXPECT_TRUE(MenuSequence::Instance()->ActionsPop.empty());
 }
 
 TEST_F(LiveEventTest, AClaimIsPaidOnceWhereverARunIsKilled) {
