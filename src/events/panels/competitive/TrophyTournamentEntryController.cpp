@@ -10,6 +10,7 @@
 #include "events/competitive/LiveEventContestant.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
+#include "meta/panels/SeededAvatarController.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ TrophyTournamentEntryController* TrophyTournamentEntryController::Create(engine:
   entry->EntryImage = row->GetComponent<engine::Image>();
   entry->Medal = W::Panel("Medal", row, {height - 16, height - 16}, kMedalColours[0], {-width / 2 + 50, 0});
   entry->RankText = W::Label("Rank", row, "1", {-width / 2 + 50, 0}, {90, height}, kRowFont, colours.darkText);
-  entry->NameText = W::Label("Name", row, "", {-width / 2 + 280, 0}, {320, height}, kRowFont, colours.darkText);
+  entry->SeededAvatar = SeededAvatarController::Create(row, height - 8, -width / 2 + 130);
+  entry->NameText = W::Label("Name", row, "", {-width / 2 + 330, 0}, {320, height}, kRowFont, colours.darkText);
   entry->RewardButton = W::Panel("RewardButton", row, {height - 14, height - 14}, colours.red, {width / 2 - 190, 0});
   entry->ProgressText = W::Label("Progress", row, "0", {width / 2 - 70, 0}, {120, height}, kRowFont, colours.darkText);
   return entry;
@@ -45,6 +47,10 @@ void TrophyTournamentEntryController::UpdateEntry(int rank, const std::string& n
   }
   const bool player = name == LiveEventContestant::PLAYER_HANDLER;
   NameText->SetText(player ? Localization::GetTranslation("You") : name);
+  if (SeededAvatar) {
+    SeededAvatar->gameObject()->SetActive(!player);
+    if (!player) SeededAvatar->UpdateAvatar(name);
+  }
   if (RewardButton) RewardButton->SetActive(rank < rewardedRanks);
   ProgressText->SetText(std::to_string(progress));
   EntryImage->SetColor(player ? kPlayerRow : kBotRow);

@@ -10,9 +10,11 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class SeededAvatarController;
 
-// One leaderboard row of the trophy tournament: rank, medal, name, reward gift and trophies. The
-// player's row ("*") reads as "You" on the player's colour.
+// One leaderboard row of the trophy tournament: rank, medal, badge, name, reward gift and
+// trophies. A bot's row shows the seeded badge of its name; the player's row ("*") reads as
+// "You" on the player's colour.
 class TrophyTournamentEntryController : public engine::Component {
  public:
   static constexpr int kMedals = 3;
@@ -20,6 +22,7 @@ class TrophyTournamentEntryController : public engine::Component {
   engine::Ref<engine::Image> EntryImage;
   engine::Ref<engine::Text> RankText, NameText, ProgressText;
   engine::Ref<engine::GameObject> Medal, RewardButton;
+  engine::Ref<SeededAvatarController> SeededAvatar;  // a bot's badge, from its name
 
   // Builds a row under parent (size in reference units).
   static TrophyTournamentEntryController* Create(engine::GameObject* parent, float width, float height, float y);

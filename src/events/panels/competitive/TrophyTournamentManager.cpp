@@ -46,7 +46,7 @@ using engine::DateTime;
 using engine::TimeSpan;
 using Utils = TrophyTournamentUtils;
 
-constexpr engine::Vector2 kIndicatorSize{170, 170};
+constexpr engine::Vector2 kIndicatorSize{150, 150};
 constexpr engine::Vector2 kPanelSize{900, 1300};
 constexpr float kRowHeight = 68;
 constexpr float kRowWidth = 820;
