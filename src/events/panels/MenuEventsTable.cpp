@@ -6,12 +6,14 @@
 #include "events/panels/competitive/LeaguesLevelUpPanel.h"
 #include "events/panels/competitive/TrophyTournamentManager.h"
 #include "menu/MenuEvents.h"
+#include "meta/panels/AvatarCustomizationManager.h"
 
 namespace {
 
 // One row per event: its name and the function that adds its component, indicator and panels
 // to the menu. Order is build order (later rows draw over earlier ones).
 const std::vector<MenuEvents::Row> kRows = {
+    {"AvatarCustomizationManager", &AvatarCustomizationManager::Build, &AvatarCustomizationManager::Dismiss},
     {"TrophyTournamentManager", &TrophyTournamentManager::Build, &TrophyTournamentManager::Dismiss},
     {"LeaguesLevelUpPanel", &LeaguesLevelUpPanel::Build, &LeaguesLevelUpPanel::Dismiss},
 };

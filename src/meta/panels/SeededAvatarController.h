@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "meta/panels/AvatarBadge.h"
 
 namespace engine {
 class GameObject;
@@ -15,9 +16,8 @@ class Text;
 // level near the player's), drawn from its name alone (AvatarCustomizationUtils).
 class SeededAvatarController : public engine::Component {
  public:
-  engine::Ref<engine::Image> Avatar, Frame;
-  engine::Ref<engine::GameObject> GoldenFrame, XPLabel;
-  engine::Ref<engine::Text> XPLevelText, AttachedPlayerNameText;
+  AvatarBadge Badge;  // avatar, frame, golden frame, level label
+  engine::Ref<engine::Text> AttachedPlayerNameText;
   bool BypassTextMaterialUpdate = false;
   int SEEDED_COLLECTORS_PASS_RANGE = 2;
 

@@ -28,7 +28,7 @@ AvatarCustomizationAssets Load() {
     engine::Log::Warning(std::string("[Profile] ") + AvatarCustomizationAssets::kAsset +
                          " lacks two avatars, a frame or a background; plain art stands in");
     if (assets.Avatars.size() < 2) assets.Avatars = {"AvatarGreyCircle", "AvatarBlueCircle"};
-    if (assets.Frames.empty()) assets.Frames = {"FrameGreyRing"};
+    if (assets.Frames.empty()) assets.Frames = {"BorderGreyRing"};
     if (assets.Backgrounds.empty()) assets.Backgrounds = {"BackgroundBluePanel"};
   }
   return assets;
