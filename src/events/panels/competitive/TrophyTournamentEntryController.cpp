@@ -10,6 +10,7 @@
 #include "events/competitive/LiveEventContestant.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
+#include "meta/panels/PlayerAvatarController.h"
 #include "meta/panels/SeededAvatarController.h"
 
 namespace {
@@ -32,6 +33,8 @@ TrophyTournamentEntryController* TrophyTournamentEntryController::Create(engine:
   entry->Medal = W::Panel("Medal", row, {height - 16, height - 16}, kMedalColours[0], {-width / 2 + 50, 0});
   entry->RankText = W::Label("Rank", row, "1", {-width / 2 + 50, 0}, {90, height}, kRowFont, colours.darkText);
   entry->SeededAvatar = SeededAvatarController::Create(row, height - 8, -width / 2 + 130);
+  entry->PlayerAvatar = PlayerAvatarController::Create(row, height - 8, -width / 2 + 130);
+  entry->PlayerAvatar->gameObject()->SetActive(false);
   entry->NameText = W::Label("Name", row, "", {-width / 2 + 330, 0}, {320, height}, kRowFont, colours.darkText);
   entry->RewardButton = W::Panel("RewardButton", row, {height - 14, height - 14}, colours.red, {width / 2 - 190, 0});
   entry->ProgressText = W::Label("Progress", row, "0", {width / 2 - 70, 0}, {120, height}, kRowFont, colours.darkText);
@@ -50,6 +53,10 @@ void TrophyTournamentEntryController::UpdateEntry(int rank, const std::string& n
   if (SeededAvatar) {
     SeededAvatar->gameObject()->SetActive(!player);
     if (!player) SeededAvatar->UpdateAvatar(name);
+  }
+  if (PlayerAvatar) {
+    PlayerAvatar->gameObject()->SetActive(player);
+    if (player) PlayerAvatar->UpdateAvatar();
   }
   if (RewardButton) RewardButton->SetActive(rank < rewardedRanks);
   ProgressText->SetText(std::to_string(progress));

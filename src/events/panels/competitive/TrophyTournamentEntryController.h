@@ -10,11 +10,12 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class PlayerAvatarController;
 class SeededAvatarController;
 
 // One leaderboard row of the trophy tournament: rank, medal, badge, name, reward gift and
-// trophies. A bot's row shows the seeded badge of its name; the player's row ("*") reads as
-// "You" on the player's colour.
+// trophies. A bot's row shows the seeded badge of its name; the player's row ("*") shows the
+// player's own badge and reads as "You" on the player's colour.
 class TrophyTournamentEntryController : public engine::Component {
  public:
   static constexpr int kMedals = 3;
@@ -23,6 +24,7 @@ class TrophyTournamentEntryController : public engine::Component {
   engine::Ref<engine::Text> RankText, NameText, ProgressText;
   engine::Ref<engine::GameObject> Medal, RewardButton;
   engine::Ref<SeededAvatarController> SeededAvatar;  // a bot's badge, from its name
+  engine::Ref<PlayerAvatarController> PlayerAvatar;  // the player's own
 
   // Builds a row under parent (size in reference units).
   static TrophyTournamentEntryController* Create(engine::GameObject* parent, float width, float height, float y);
