@@ -142,6 +142,7 @@ TEST_F(MenuSceneWindowTest, ThePreGamePopUpIsDrawnAndWorksWithTheMouse) {
   ABTestManager::GlobalConfig2.PreBoostersv2 = true;
   ABTestManager::PiggyBankConfig.PiggyBank = false;  // its unlock pop-up would cover the map
   Prefs::SetInt(Survey::kSurveyDone, 1);              // and so would the survey's invitation
+  ABTestManager::TrophyTournamentConfig.TrophyTournament = false;  // and the tournament's start panel
   GameObject* texts = GameObject::Create("Localization");
   texts->AddComponent<Localization>();
   Objects::DontDestroyOnLoad(texts);

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "data/ABTestManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
+#include "engine/util/DeviceCulture.h"
 #include "engine/util/Random.h"
 #include "events/competitive/LiveEventRanking.h"
 #include "events/competitive/RandomizePseudo.h"
@@ -192,21 +191,8 @@ std::vector<TrophyTournamentUtils::TrophyTournamentContestant> TrophyTournamentU
 
 int TrophyTournamentUtils::GetPlayerRank() { return LiveEventRanking::PlayerRank(GetContestants(true)); }
 
-std::string TrophyTournamentUtils::FormatHours(double hours) {
-  const double rounded = std::nearbyint(hours * 100) / 100;  // the default rounding: halves to even
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", rounded);
-  std::string out = text;
-  while (!out.empty() && out.back() == '0') out.pop_back();
-  if (!out.empty() && out.back() == '.') out.pop_back();
-  return out;
-}
+std::string TrophyTournamentUtils::FormatHours(double hours) { return engine::DeviceCulture::FormatNumber(hours, 2); }
 
 double TrophyTournamentUtils::ParseHours(const std::string& text) {
-  std::string plain = text;
-  std::replace(plain.begin(), plain.end(), ',', '.');
-  char* end = nullptr;
-  const double value = std::strtod(plain.c_str(), &end);
-  if (plain.empty() || end != plain.c_str() + plain.size() || !std::isfinite(value)) return 0;
-  return value;
+  return engine::DeviceCulture::ParseNumber(text).value_or(0);
 }

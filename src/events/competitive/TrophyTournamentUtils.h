@@ -69,7 +69,8 @@ class TrophyTournamentUtils {
   static std::vector<TrophyTournamentContestant> GetContestants(bool sortContestants);
   static int GetPlayerRank();
 
-  // An idle map number: at most two decimals, halves to even. Reads "." or "," as the separator.
+  // An idle map number: at most two decimals, halves to even, in the device's culture; read back
+  // in either separator (0 for text that holds no number).
   static std::string FormatHours(double hours);
   static double ParseHours(const std::string& text);
 };
