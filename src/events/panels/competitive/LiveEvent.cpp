@@ -35,7 +35,9 @@ bool LiveEvent::Enable() {
     host_.SetPlayerProgress(host_.GetPlayerProgress() + LiveEventFields::Credited(pending, doubled));
     FlyProgress(pending);
   }
-  engine::Scheduler::After(kFirstStepDelay, [this] { FirstStep(); }, &owner_);
+  // A manager switched off and on again starts over: never two step chains at once.
+  engine::Scheduler::CancelNamed(&owner_, kStepName);
+  engine::Scheduler::After(kFirstStepDelay, [this] { FirstStep(); }, &owner_, {.name = kStepName});
   return true;
 }
 
@@ -88,7 +90,7 @@ void LiveEvent::Step() {
   }
   host_.OnTimerStep();
   // A fresh step each second, bound to the manager: the chain ends with it.
-  engine::Scheduler::After(kStepPeriod, [this] { Step(); }, &owner_);
+  engine::Scheduler::After(kStepPeriod, [this] { Step(); }, &owner_, {.name = kStepName});
 }
 
 int LiveEvent::Join(engine::DateTime start, engine::DateTime end, const std::vector<CollectionRewardItem>& welcome,

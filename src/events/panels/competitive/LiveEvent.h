@@ -86,6 +86,7 @@ class LiveEvent {
     virtual void ShowClaimPopup(const Cells& cells, int grantEntry, const std::function<void()>& done);
   };
 
+  static constexpr const char* kStepName = "LiveEventStep";
   static constexpr double kFirstStepDelay = 0.1;
   static constexpr double kStepPeriod = 1.0;
   static constexpr double kFlightEnd = 1.0;

@@ -99,6 +99,12 @@ TEST_F(LiveEventTest, TheFirstStepComesAfterATenthAndThenOneEverySecond) {
   EXPECT_EQ(probe()->event.Steps(), 1);
   StepSeconds(5);
   EXPECT_EQ(probe()->event.Steps(), 6);
+  // Switched off and on, the manager keeps one chain of steps.
+  probe()->gameObject()->SetActive(false);
+  probe()->gameObject()->SetActive(true);
+  const int before = probe()->event.Steps();
+  StepSeconds(5.05);
+  EXPECT_EQ(probe()->event.Steps() - before, 5);
 }
 
 TEST_F(LiveEventTest, NotificationsAreAskedForOncePerRun) {
