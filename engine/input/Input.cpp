@@ -37,6 +37,7 @@ struct InputState {
   Vector2 mouse;
   ButtonState mouseButtons[Input::kMouseButtons];
   ButtonState keys[kKeyCount];
+  std::string queuedText, frameText;
   bool buttonEdges = false;  // a button event came last frame, so some down/up flag may be set
   bool touchSupported = true;
   bool multiTouchEnabled = true;
@@ -194,8 +195,14 @@ void Input::QueueKey(KeyCode key, bool down) {
   State().queuedButtons.push_back({ButtonEvent::Kind::Key, static_cast<int>(key), down, {}});
 }
 
+void Input::QueueText(std::string_view utf8) { State().queuedText.append(utf8); }
+
+const std::string& Input::inputString() { return State().frameText; }
+
 void Input::BeginFrame() {
   InputState& s = State();
+  s.frameText.clear();
+  s.frameText.swap(s.queuedText);
   std::erase_if(s.touches, [](const Touch& t) { return IsFinished(t.phase); });
   for (Touch& t : s.touches) {
     t.phase = TouchPhase::Stationary;

@@ -14,6 +14,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
+#include "engine/present/ui/InputField.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "events/pass/CollectorsPassUtils.h"
@@ -38,6 +39,7 @@ constexpr int kColumns = 5;
 constexpr engine::Color kLock{0.35f, 0.35f, 0.40f, 1};
 constexpr engine::Color kCheck{0.16f, 0.68f, 0.32f, 1};
 constexpr engine::Color kTileColour{0.86f, 0.84f, 0.80f, 1};
+constexpr int kNameLimit = 16;
 
 PlayerData* Player() { return DataManager::Get<PlayerData>(); }
 void Save(PlayerData& player) {
@@ -159,7 +161,7 @@ void AvatarCustomizationManager::SetUp() {
   SelectedAvatar = player->CurrentAvatarId;
   SelectedFrame = player->CurrentFrameId;
   SelectedBackground = player->CurrentBackgroundId;
-  if (NameText) NameText->SetText(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
+  if (NameField) NameField->SetText(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
   if (CoinsText) CoinsText->SetText(std::to_string(EconomyManager::Instance() ? EconomyManager::Instance()->GetCoins() : 0));
 }
 
@@ -173,7 +175,7 @@ void AvatarCustomizationManager::TogglePanelParent(bool active) {
       SelectedAvatar = player->CurrentAvatarId;
       SelectedFrame = player->CurrentFrameId;
       SelectedBackground = player->CurrentBackgroundId;
-      if (NameText) NameText->SetText(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
+      if (NameField) NameField->SetText(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
     }
     for (int kind = 0; kind < kKinds; ++kind) UpdateTab(kind);
     if (CoinsText && EconomyManager::Instance()) CoinsText->SetText(std::to_string(EconomyManager::Instance()->GetCoins()));
@@ -301,7 +303,7 @@ void AvatarCustomizationManager::UpdatePlayerName(const std::string& text) {
     player->PlayerName = text;
     Save(*player);
   }
-  if (NameText) NameText->SetText(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
+  if (NameField) NameField->SetText(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
   UpdatePlayerAvatars();
 }
 
@@ -386,8 +388,15 @@ void AvatarCustomizationManager::BuildPanel(engine::GameObject* canvas) {
   W::Label("Title", box, Localization::GetTranslation("Profile"), {0, kPanelSize.y / 2 - 70}, {kPanelSize.x - 60, 100},
            sizes.titleFont, colours.darkText);
   PlayerAvatarController::Create(box, 200, -300, kPanelSize.y / 2 - 260);
-  NameText = W::Label("Name", box, GENERIC_PLAYER_NAME, {100, kPanelSize.y / 2 - 230}, {560, 80}, sizes.labelFont,
-                      colours.darkText);
+  // The name: a field the player types into; an empty edit gives the old name back.
+  engine::GameObject* nameBox = W::Panel("NameField", box, {560, 90}, kTileColour, {100, kPanelSize.y / 2 - 230});
+  NameField = nameBox->AddComponent<engine::InputField>();
+  NameField->characterLimit = kNameLimit;
+  NameText = W::Label("Name", nameBox, GENERIC_PLAYER_NAME, {}, {540, 80}, sizes.labelFont, colours.darkText);
+  NameField->textComponent = NameText;
+  NameField->onEndEdit.AddListener([self](const std::string& text) {
+    if (self) self->UpdatePlayerName(text);
+  });
   CoinsText = W::Label("Coins", box, "0", {100, kPanelSize.y / 2 - 310}, {560, 70}, sizes.smallFont, colours.darkText);
   const char* tabKeys[kKinds] = {"Avatars", "Frames", "Backgrounds"};
   for (int kind = 0; kind < kKinds; ++kind) {

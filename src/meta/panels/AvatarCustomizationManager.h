@@ -12,6 +12,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class InputField;
 class Text;
 }  // namespace engine
 class PlayerAvatarController;
@@ -42,6 +43,7 @@ class AvatarCustomizationManager : public SingletonMB<AvatarCustomizationManager
 
   engine::Ref<engine::GameObject> PanelParent, UnlockHud, NotEnoughCoinsText, NotificationBud;
   engine::Ref<engine::Text> CoinsText, CostCoinsText, NameText;
+  engine::Ref<engine::InputField> NameField;
   std::array<std::vector<Tile>, kKinds> Tiles;
   std::array<engine::Ref<engine::GameObject>, kKinds> Tabs;
   std::array<engine::Ref<engine::Image>, kKinds> TabButtons;

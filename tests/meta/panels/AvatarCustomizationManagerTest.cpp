@@ -7,6 +7,8 @@
 
 #include "data/PlayerData.h"
 #include "engine/core/Objects.h"
+#include "engine/input/Input.h"
+#include "engine/present/ui/InputField.h"
 #include "engine/present/ui/Text.h"
 #include "menu/MenuEvents.h"
 #include "menu/MenuFixture.h"
@@ -146,8 +148,18 @@ TEST_F(AvatarCustomizationManagerTest, TheGoldenFrameTileIsOfferedOnlyWhileThePa
   EXPECT_EQ(player().CurrentFrameId, 0);
 }
 
-TEST_F(AvatarCustomizationManagerTest, AnEmptyNameKeepsTheOldOne) {
+TEST_F(AvatarCustomizationManagerTest, TheNameIsTypedInItsFieldAndAnEmptyNameKeepsTheOldOne) {
   OpenMenuAndSettle();
+  profile()->TogglePanelParent(true);
+  engine::InputField* field = profile()->NameField.Get();
+  ASSERT_NE(field, nullptr);
+  field->SetText("");
+  field->ActivateInputField();
+  engine::Input::QueueText("Max_99");
+  Step();
+  engine::Input::QueueKey(engine::KeyCode::Return, true);
+  Step();
+  EXPECT_EQ(player().PlayerName.value_or(""), "Max_99");
   profile()->UpdatePlayerName("Zoe");
   EXPECT_EQ(player().PlayerName.value_or(""), "Zoe");
   profile()->UpdatePlayerName("");
