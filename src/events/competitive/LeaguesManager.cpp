@@ -8,6 +8,7 @@
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
+#include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
@@ -170,6 +171,16 @@ LeaguesManager::TextStyle LeaguesManager::GetLeagueTextStyle(int league) const {
   const size_t top = static_cast<size_t>(std::max(league, 0)) * 2;
   return {At(LeaguesTextColors, top, "title colour"), At(LeaguesTextColors, top + 1, "title colour"),
           At(LeaguesTextMaterials, Clamped(league), "title material")};
+}
+
+void LeaguesManager::ApplyLeagueTitle(engine::Text& label, int league) const {
+  const TextStyle colours = GetLeagueTextStyle(league);
+  engine::Text::Style style;
+  style.fontMaterial = colours.material;
+  style.enableVertexGradient = true;
+  style.colorGradient = engine::Text::Style::Gradient::Vertical(colours.top, colours.bottom);
+  label.SetStyle(style);
+  label.SetText(GetLeagueName(league, true));
 }
 
 int LeaguesManager::GetCoinsLeagueReward(int rank) {

@@ -8,6 +8,10 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 
+namespace engine {
+class Text;
+}
+
 // The player's experience level (1 to 50) and the league look-ups every league view uses. One
 // manager sits in the menu and one in the level scene (IsGameScene); experience is gained only
 // through AddExperiencePoints. A level-up is owed coins until the level-up panel pays them: the
@@ -65,6 +69,9 @@ class LeaguesManager : public SingletonMB<LeaguesManager> {
     std::string material;
   };
   TextStyle GetLeagueTextStyle(int league) const;
+  // Every league title is drawn so: the name with its suffix, the style's top colour on both top
+  // corners and its bottom colour on both bottom ones, its material as the font material.
+  void ApplyLeagueTitle(engine::Text& label, int league) const;
   static int GetCoinsLeagueReward(int rank);
 
   static int GetExperienceByLevel(int level);

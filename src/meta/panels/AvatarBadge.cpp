@@ -38,3 +38,17 @@ void AvatarBadge::Show(const std::string& avatar, const std::string& frame, bool
     XPLevelText->SetText(std::to_string(level));
   }
 }
+
+engine::Text::Style AvatarBadge::GoldenTextStyle() {
+  engine::Text::Style style;
+  style.bold = true;
+  style.fontMaterial = "GoldenNameMaterial";
+  style.enableVertexGradient = true;
+  style.colorGradient = engine::Text::Style::Gradient::Vertical({1.0f, 0.95f, 0.60f, 1}, {0.90f, 0.62f, 0.12f, 1});
+  return style;
+}
+
+void AvatarBadge::MakeGolden(engine::Text& label) {
+  label.SetColor(kGoldenTextColor);
+  label.SetStyle(GoldenTextStyle());
+}

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/present/ui/Text.h"
 
 namespace engine {
 class GameObject;
 class Image;
-class Text;
 }  // namespace engine
 
 // The widgets every badge is drawn with, the player's own and the generated contestants': a
@@ -15,6 +16,12 @@ class Text;
 // level label at the lower right.
 struct AvatarBadge {
   static constexpr const char* kGoldenFrameSprite = "GoldenYellowRing";
+  static constexpr engine::Color kGoldenTextColor{1.0f, 0.86f, 0.35f, 1};
+
+  // The golden name style of the monthly pass: bold, the golden material, a gold gradient.
+  static engine::Text::Style GoldenTextStyle();
+  // Gives a name label the golden look.
+  static void MakeGolden(engine::Text& label);
 
   engine::Ref<engine::Image> Avatar, Frame;
   engine::Ref<engine::GameObject> GoldenFrame, XPLabel;

@@ -50,8 +50,18 @@ void PlayerAvatarController::UpdateAvatar() {
              player->ExperienceLevel);
   if (AttachedPlayerNameText) {
     AttachedPlayerNameText->SetText(player->PlayerName.value_or(AvatarCustomizationManager::GENERIC_PLAYER_NAME));
+    if (!DefaultsSampled) {
+      NameTextColor = AttachedPlayerNameText->color();
+      NameTextStyle = AttachedPlayerNameText->style();
+      DefaultsSampled = true;
+    }
     if (!BypassTextMaterialUpdate) {
-      AttachedPlayerNameText->SetColor(passFeature ? MenuStyle::palette.coin : MenuStyle::palette.text);
+      if (passFeature) {
+        AvatarBadge::MakeGolden(*AttachedPlayerNameText);
+      } else {
+        AttachedPlayerNameText->SetColor(NameTextColor);
+        AttachedPlayerNameText->SetStyle(NameTextStyle);
+      }
     }
   }
 }

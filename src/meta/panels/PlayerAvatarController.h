@@ -18,6 +18,10 @@ class PlayerAvatarController : public engine::Component {
   AvatarBadge Badge;  // avatar, frame, golden frame, level label
   engine::Ref<engine::Text> AttachedPlayerNameText;
   bool BypassTextMaterialUpdate = false;
+  // The label's own look, taken at its first update, given back when the pass feature is off.
+  engine::Color NameTextColor{1, 1, 1, 1};
+  engine::Text::Style NameTextStyle;
+  bool DefaultsSampled = false;
 
   static PlayerAvatarController* Create(engine::GameObject* parent, float size, float x, float y = 0);
   void UpdateAvatar();

@@ -33,6 +33,6 @@ void SeededAvatarController::UpdateAvatar(const std::string& name) {
   if (AttachedPlayerNameText) {
     AttachedPlayerNameText->SetText(name);
     // Once golden, a label keeps the style until the widget is made again.
-    if (badge.golden && !BypassTextMaterialUpdate) AttachedPlayerNameText->SetColor(MenuStyle::palette.coin);
+    if (badge.golden && !BypassTextMaterialUpdate) AvatarBadge::MakeGolden(*AttachedPlayerNameText);
   }
 }

@@ -83,6 +83,22 @@ TEST_F(LeaguesTest, TheFirstV2MenuOfALevel34PlayerSetsTheLeagueUp) {
   EXPECT_EQ(player().CurrentLeagueIndex, 1);
 }
 
+TEST_F(LeaguesTest, ALeagueTitleIsItsNameInItsTwoColourGradientAndMaterial) {
+  OpenMenu();
+  const engine::Color top{1, 0.8f, 0.2f, 1}, bottom{0.6f, 0.4f, 0.1f, 1};
+  leagues()->LeaguesTextColors = {{}, {}, {}, {}, top, bottom};
+  leagues()->LeaguesTextMaterials = {"", "", "GoldTitle", "", "", "", ""};
+  engine::GameObject* go = engine::GameObject::Create("Title");
+  auto* label = go->AddComponent<engine::Text>();
+  leagues()->ApplyLeagueTitle(*label, 2);
+  EXPECT_EQ(label->text(), "Gold_League");  // no translation table in this menu: the key shows
+  EXPECT_TRUE(label->style().enableVertexGradient);
+  EXPECT_EQ(label->style().fontMaterial, "GoldTitle");
+  EXPECT_EQ(label->style().colorGradient, engine::Text::Style::Gradient::Vertical(top, bottom));
+  EXPECT_EQ(label->style().colorGradient.topRight, top);
+  EXPECT_EQ(label->style().colorGradient.bottomLeft, bottom);
+}
+
 TEST_F(LeaguesTest, WithoutV2ATenthLevelReportsALeagueUp) {
   ABTestManager::LeaguesConfig.LeaguesV2 = false;
   SetPlayer(9, 90);
