@@ -47,6 +47,16 @@ struct InputState {
 constinit NeverDestroyed<InputState> state;
 InputState& State() { return state.value; }
 
+// Typed text, apart from the state above: a string cannot be constant-initialised everywhere.
+// Made on first use and never destroyed, like the state.
+struct TypedText {
+  std::string queued, frame;
+};
+TypedText& Typed() {
+  static TypedText* typed = new TypedText();
+  return *typed;
+}
+
 bool IsFinished(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
 
 Touch* FindTouch(int fingerId) {
@@ -194,8 +204,15 @@ void Input::QueueKey(KeyCode key, bool down) {
   State().queuedButtons.push_back({ButtonEvent::Kind::Key, static_cast<int>(key), down, {}});
 }
 
+void Input::QueueText(std::string_view utf8) { Typed().queued.append(utf8); }
+
+const std::string& Input::inputString() { return Typed().frame; }
+
 void Input::BeginFrame() {
   InputState& s = State();
+  TypedText& typed = Typed();
+  typed.frame.clear();
+  typed.frame.swap(typed.queued);
   std::erase_if(s.touches, [](const Touch& t) { return IsFinished(t.phase); });
   for (Touch& t : s.touches) {
     t.phase = TouchPhase::Stationary;
@@ -205,6 +222,9 @@ void Input::BeginFrame() {
   ApplyButtonEvents();
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+  State() = InputState{};
+  Typed() = TypedText{};
+}
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include <span>
 
 #include "engine/math/Vector2.h"
@@ -58,6 +61,10 @@ class Input {
   static void QueueMouse(int button, bool down, Vector2 position);
   static void QueueMouseMove(Vector2 position);
   static void QueueKey(KeyCode key, bool down);
+  // Text typed (UTF-8), as the platform's text input gives it; read in the next frame.
+  static void QueueText(std::string_view utf8);
+  // The text typed since the last frame.
+  static const std::string& inputString();
 
   // Driven by the App.
   static void BeginFrame();

@@ -73,6 +73,7 @@ bool WindowInput::Handle(const SDL_Event& event) {
       if (key && !event.key.repeat) Input::QueueKey(*key, event.type == SDL_KEYDOWN);
       return true;
     }
+    case SDL_TEXTINPUT: Input::QueueText(event.text.text); return true;
     default: return false;
   }
 }

@@ -140,6 +140,7 @@ void LevelScene::Build(std::optional<int> startLevel) {
   engine::GameObject* menuGo = engine::GameObject::Create("GameMenuManager");
   auto* menu = menuGo->AddComponent<GameMenuManager>();
   menu->leagues = menuGo->AddComponent<LeaguesManager>();
+  menu->leagues->IsGameScene = true;  // points gained here fly in the next menu
   GameBoardManager* board = BoardScene::BuildBoard(state);
   state->RGOM = board->RGOM;
   // The classic track frames its boards by the camera's distance: a narrow view keeps them large.

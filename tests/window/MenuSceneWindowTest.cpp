@@ -145,6 +145,7 @@ TEST_F(MenuSceneWindowTest, ThePreGamePopUpIsDrawnAndWorksWithTheMouse) {
   // and the live events' start panels.
   ABTestManager::RurorOrozudConfig.RurorOrozud = ABTestManager::VovoriVizaConfig.VovoriViza = false;
   ABTestManager::SpaceMissionConfig.SpaceMission = false;
+  ABTestManager::TrophyTournamentConfig.TrophyTournament = false;  // and the tournament's start panel
   GameObject* texts = GameObject::Create("Localization");
   texts->AddComponent<Localization>();
   Objects::DontDestroyOnLoad(texts);

@@ -369,6 +369,7 @@ TEST_F(OffersWindowTest, TheSpecialOfferShowsItsBundleAndSellsItWhileStayingOpen
 TEST_F(OffersWindowTest, TheSurveyInvitationIsDeclinedThenAcceptedWithTheMouse) {
   // The desktop counts as the United States; playing level 101 next.
   game().Level = 100;
+  ABTestManager::TrophyTournamentConfig.TrophyTournament = false;  // its start panel would cover the invitation
   OpenMenu();
   StepSeconds(1);
   ASSERT_TRUE(Shown("MenuCanvas/Survey/PopUp"));

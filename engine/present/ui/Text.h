@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/present/ui/Graphic.h"
 #include "engine/present/ui/TextAnchor.h"
 
@@ -30,6 +31,25 @@ class Text : public Graphic {
   bool bestFit() const { return bestFit_; }
   void SetBestFit(bool on) { bestFit_ = on; }
 
+  // The look beyond the colour: bold, a font material by name ("" the font's own), and a
+  // four-corner colour gradient over the glyphs when switched on. A style is set whole, so a
+  // label keeps one until it is given another.
+  struct Style {
+    struct Gradient {
+      Color topLeft{1, 1, 1, 1}, topRight{1, 1, 1, 1}, bottomLeft{1, 1, 1, 1}, bottomRight{1, 1, 1, 1};
+      bool operator==(const Gradient&) const = default;
+      // Top colour on both top corners, bottom colour on both bottom ones.
+      static Gradient Vertical(Color top, Color bottom) { return {top, top, bottom, bottom}; }
+    };
+    bool bold = false;
+    std::string fontMaterial;
+    bool enableVertexGradient = false;
+    Gradient colorGradient;
+    bool operator==(const Style&) const = default;
+  };
+  const Style& style() const { return style_; }
+  void SetStyle(Style style) { style_ = std::move(style); }
+
   // Upper case of UTF-8 text: ASCII and the accented Latin letters of French and its neighbours.
   static std::string ToUpper(std::string_view text);
 
@@ -40,6 +60,7 @@ class Text : public Graphic {
   TextAnchor alignment_ = TextAnchor::MiddleCenter;
   bool upperCase_ = false;
   bool bestFit_ = false;
+  Style style_;
 };
 
 }  // namespace engine

@@ -33,3 +33,11 @@ std::string RandomizePseudo::GetRandomPseudo(const PseudoPool* _list, int _minCh
   if (!_list || _list->_strings.empty()) return {};
   return _list->GetRandomString(_minCharacterCount, _maxCharacterCount);
 }
+
+std::vector<std::string> RandomizePseudo::GetSeededPseudos(const PseudoPool* _list, int _numberRequired, int _seed) {
+  const engine::Random::Generator saved = engine::Random::Global();
+  engine::Random::InitState(_seed);
+  std::vector<std::string> names = GetRandomPseudos(_list, _numberRequired, false, 1, -1);
+  engine::Random::Global() = saved;
+  return names;
+}

@@ -15,6 +15,9 @@ class RandomizePseudo {
   static std::vector<std::string> GetRandomPseudos(const PseudoPool* _list, int _numberRequired,
                                                    bool _duplicateAllowed, int _minCharacterCount,
                                                    int _maxCharacterCount);
+  // The distinct draw of GetRandomPseudos from a generator seeded with _seed: one seed, one list.
+  // The shared sequence goes on afterwards as if nothing had been drawn.
+  static std::vector<std::string> GetSeededPseudos(const PseudoPool* _list, int _numberRequired, int _seed);
   // One name within the bounds (PseudoPool::GetRandomString); empty for a missing or empty pool.
   static std::string GetRandomPseudo(const PseudoPool* _list, int _minCharacterCount, int _maxCharacterCount);
 };

@@ -9,6 +9,10 @@
 #include "events/panels/collection/SpaceMissionPanels.h"
 #include "menu/MenuEvents.h"
 #include "meta/panels/NewRRScreen.h"
+#include "events/panels/competitive/LeaguesLevelUpPanel.h"
+#include "events/panels/competitive/TrophyTournamentManager.h"
+#include "menu/MenuEvents.h"
+#include "meta/panels/AvatarCustomizationManager.h"
 
 namespace {
 
@@ -21,6 +25,9 @@ const std::vector<MenuEvents::Row> kRows = {
     {"SpaceMissionManager", [](const MenuEvents::Places& p) { SpaceMissionPanels::Build(p); }, &SpaceMissionPanels::Dismiss},
     {"RurorOrozudManager", [](const MenuEvents::Places& p) { LadderPanels::BuildRurorOrozud(p); }, &LadderPanels::DismissRurorOrozud},
     {"VovoriVizaManager", [](const MenuEvents::Places& p) { LadderPanels::BuildVovoriViza(p); }, &LadderPanels::DismissVovoriViza},
+    {"AvatarCustomizationManager", &AvatarCustomizationManager::Build, &AvatarCustomizationManager::Dismiss},
+    {"TrophyTournamentManager", &TrophyTournamentManager::Build, &TrophyTournamentManager::Dismiss},
+    {"LeaguesLevelUpPanel", &LeaguesLevelUpPanel::Build, &LeaguesLevelUpPanel::Dismiss},
 };
 
 [[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(&MenuEventsTable::Install);

@@ -68,4 +68,27 @@ TEST_F(RandomizePseudoTest, LengthBoundsAreExclusiveAndABadRangeGivesNothing) {
   EXPECT_EQ(std::set<std::string>(both.begin(), both.end()), (std::set<std::string>{"A", "B"}));
 }
 
+TEST_F(RandomizePseudoTest, AnExactPoolGivesEachNameOnceAndOneLetterNamesOnlyWithoutRepeats) {
+  PseudoPool exact{"Exact", {"Ann", "Bob", "Cid", "Dee"}};
+  std::vector<std::string> names = RandomizePseudo::GetRandomPseudos(&exact, 4, false, 1, -1);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), (std::set<std::string>{"Ann", "Bob", "Cid", "Dee"}));
+  PseudoPool letters{"Letters", {"A", "B", "C"}};
+  names = RandomizePseudo::GetRandomPseudos(&letters, 3, false, 1, -1);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), (std::set<std::string>{"A", "B", "C"}));
+  engine::Log::Clear();
+  names = RandomizePseudo::GetRandomPseudos(&letters, 5, false, 1, -1);  // repeating: two or more letters only
+  EXPECT_EQ(names, std::vector<std::string>(5, ""));
+  EXPECT_TRUE(engine::Log::Contains("No string selection found with min:1 max:-1 return empty"));
+}
+
+TEST_F(RandomizePseudoTest, ASeededDrawRepeatsItselfAndLeavesTheSharedSequenceAsItWas) {
+  PseudoPool pool{"Ten", {"Ann", "Bob", "Cid", "Dee", "Eve", "Fay", "Gus", "Hal", "Ivy", "Jon"}};
+  engine::Random::InitState(5);
+  engine::Random::Generator untouched = engine::Random::Global();
+  const std::vector<std::string> first = RandomizePseudo::GetSeededPseudos(&pool, 6, 42);
+  EXPECT_EQ(RandomizePseudo::GetSeededPseudos(&pool, 6, 42), first);
+  EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), 6u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(engine::Random::Range(0, 1000), untouched.Range(0, 1000)) << i;
+}
+
 }  // namespace

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FirstSceneFixture.h"
+#include "MenuWindowTest.h"
+#include "menu/MenuStyle.h"
+#include "meta/panels/AvatarCustomizationManager.h"
+
+using namespace engine;
+
+namespace {
+
+// The profile panel as drawn in the menu: the badge, the name, the tabs and a tab of tiles.
+class ProfileWindowTest : public FirstSceneFixture {};
+
+TEST_F(ProfileWindowTest, TheProfilePanelIsDrawnInsideTheScreen) {
+  OpenWindow(WindowBackend::Mode::Offscreen);
+  ASSERT_TRUE(StartToMenu());
+  auto* profile = AvatarCustomizationManager::Instance();
+  ASSERT_NE(profile, nullptr);
+  profile->TogglePanelParent(true);
+  profile->ActivateTab(AvatarCustomizationManager::kFrame);
+  profile->OnItemClicked(AvatarCustomizationManager::kFrame, 3, AvatarCustomizationManager::UNLOCKABLE_ITEM_COST);
+  Run(0.5);
+  const PixelImage image = window.ReadPixels();
+  window.Screenshot(MenuShotPath("profile_frames"));
+  const std::string box = std::string(MenuScene::kCanvas) + "/ProfilePanel/Box";
+  const Rect panel = RectTransform::Of(Objects::Find(box))->ScreenRect();
+  EXPECT_GE(panel.x, 0);
+  EXPECT_LE(panel.x + panel.width, kWidth);
+  EXPECT_GE(panel.y, 0);
+  EXPECT_LE(panel.y + panel.height, kHeight);
+  // The chosen tab's button shows the chosen colour, the purchase bubble its dark bar.
+  const Vector2 tab = ScreenCentreOf((box + "/TabButton1").c_str());
+  EXPECT_GT(CountNear(image, tab, 10, 4, MenuStyle::palette.tabChosen, 0.05f), 20);
+  const Vector2 bubble = ScreenCentreOf((box + "/UnlockHud").c_str());
+  EXPECT_GT(CountNear(image, {bubble.x, bubble.y + 20}, 4, 2, MenuStyle::palette.bar, 0.05f), 5);
+}
+
+}  // namespace
