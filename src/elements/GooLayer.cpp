@@ -26,11 +26,11 @@ void GooLayer::Awake() {
     MarkLook::AddCorners(layers.Get(), 3, {upperSprite, kGrassUpper, BoardArt::kLayerOrder + 1, kTuftScale});
   }
   if (!layer1) layer1 = Child(gameObject(), "layer1", true);
-  // A bridge sits on the corner the cell shares with its diagonal partner, under both cells' turf.
+  // A bridge sits on the corner the cell shares with its diagonal partner, over both cells' tufts.
   auto bridge = [this](engine::Ref<engine::GameObject>& slot, const char* name, float dx, float dz) {
     if (slot) return;
     slot = Child(gameObject(), name, false, {dx, 0, dz});
-    BoardArt::Add(slot.Get(), {bridgeSprite, kGrassLower, BoardArt::kLayerOrder, kBridgeScale});
+    BoardArt::Add(slot.Get(), {bridgeSprite, kGrassLower, BoardArt::kLayerOrder + 2, kBridgeScale});
   };
   bridge(topLeftBridge, "topLeftBridge", -0.5f, 0.5f);
   bridge(topRightBridge, "topRightBridge", 0.5f, 0.5f);

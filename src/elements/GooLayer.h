@@ -15,7 +15,7 @@ class GooLayer : public engine::Component {
   static constexpr engine::Color kGrassLower{0.35f, 0.65f, 0.3f, 1}, kGrassUpper{0.1f, 0.36f, 0.12f, 1};
   static constexpr engine::Color kHayLower{0.88f, 0.76f, 0.4f, 1}, kHayUpper{0.58f, 0.4f, 0.1f, 1};
   static constexpr float kTuftScale = 0.2f;
-  static constexpr float kBridgeScale = 0.36f;
+  static constexpr float kBridgeScale = 0.5f;
 
   engine::Ref<engine::GameObject> layers;  // the upper turf, hidden at the first hit
   engine::Ref<engine::GameObject> layer1;  // the lower turf

@@ -13,7 +13,7 @@ class IceLayer : public engine::Component {
  public:
   static constexpr engine::Color kMarkTint{0.12f, 0.28f, 0.55f, 1};
   static constexpr int kMarkOrder = BoardArt::kLayerOrder + 2;  // over the ice, under the piece
-  static constexpr float kMarkScale = 0.18f;
+  static constexpr float kMarkScale = 0.22f;  // of the art, drawn at 0.8 of the cell
 
   std::array<engine::Ref<engine::GameObject>, 4> ices;
 

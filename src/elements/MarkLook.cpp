@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "elements/LayeredStart.h"
 
 engine::GameObject* MarkLook::Add(engine::GameObject* parent, const std::string& name, const BoardArt::Look& look,
                                   engine::Vector3 at) {
@@ -13,12 +12,12 @@ engine::GameObject* MarkLook::Add(engine::GameObject* parent, const std::string&
   return mark;
 }
 
-void MarkLook::AddCorners(engine::GameObject* parent, int n, const BoardArt::Look& look) {
+void MarkLook::AddCorners(engine::GameObject* parent, int n, const BoardArt::Look& look, float spread) {
   for (int i = 0; i < std::min(n, static_cast<int>(kCorners.size())); ++i) {
-    Add(parent, "mark" + std::to_string(i), look, kCorners[static_cast<size_t>(i)]);
+    Add(parent, "mark" + std::to_string(i), look, kCorners[static_cast<size_t>(i)] * spread);
   }
 }
 
-engine::Vector3 MarkLook::RowSpot(int i, int n) {
-  return {(static_cast<float>(i) - static_cast<float>(n - 1) / 2) * LayeredStart::kMarkSpacing, 0, -0.16f};
+engine::Vector3 MarkLook::RowSpot(int i, int n, float spacing, float z) {
+  return {(static_cast<float>(i) - static_cast<float>(n - 1) / 2) * spacing, 0, z};
 }

@@ -18,7 +18,7 @@ void WeakWall::Awake() {
       // One mark per hit point left.
       for (int i = 0; i < marks; ++i) {
         MarkLook::Add(go, "mark" + std::to_string(i), {"tube_hp_square", kGlass, BoardArt::kPieceOrder + 2, kMarkScale},
-                      MarkLook::RowSpot(i, marks));
+                      MarkLook::RowSpot(i, marks, kMarkSpacing, kMarkZ));
       }
       go->SetActive(false);
       *look = go;

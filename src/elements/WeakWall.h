@@ -9,7 +9,8 @@ class WeakWall : public engine::Component {
  public:
   static constexpr engine::Color kGlass{0.08f, 0.36f, 0.45f, 1};
   static constexpr float kRimScale = 0.72f;
-  static constexpr float kMarkScale = 0.16f;
+  // Small and close together, inside the rim.
+  static constexpr float kMarkScale = 0.12f, kMarkSpacing = 0.18f, kMarkZ = -0.1f;
   static constexpr int kHp = 3;
   int hp = kHp;
   engine::Ref<engine::GameObject> hp3Image, hp2Image, hp1Image;
