@@ -42,6 +42,7 @@ void GooLayer::ChangeToHay() {
   lowerSprite = hay1;
   upperSprite = hay2;
   bridgeSprite = hayConnector;
+  hay_ = true;
   Redraw();
 }
 

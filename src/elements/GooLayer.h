@@ -28,12 +28,13 @@ class GooLayer : public engine::Component {
               bridgeSprite = "grass_bridge_diamond";
 
   void ChangeToHay();
-  bool IsHay() const { return lowerSprite == hay1; }
+  bool IsHay() const { return hay_; }
 
  protected:
   void Awake() override;
 
  private:
+  bool hay_ = false;
   // Puts the current pictures and their colours on the turf and the bridges.
   void Redraw();
 };
