@@ -13,6 +13,7 @@
 #include "board/ContainerGrid.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
+#include "board/PieceKindTable.h"
 #include "data/ABTestManager.h"
 #include "elements/GB_Box.h"
 #include "elements/GB_Goo.h"
@@ -238,5 +239,38 @@ INSTANTIATE_TEST_SUITE_P(Modes, ElementLooksTest,
                          ::testing::Values(Mode{"normal", false, false}, Mode{"dark", true, false},
                                            Mode{"colourblind", false, true}),
                          [](const ::testing::TestParamInfo<Mode>& p) { return std::string(p.param.name); });
+
+}  // namespace
+
+namespace {
+
+class ColourBlindGlyphTest : public WindowTest {};
+
+// Colour-blind play tells the five colours apart by their glyphs: each glyph is a shape of its
+// own (dot, cross, diamond, square, ring), not five dots of one shape.
+TEST_F(ColourBlindGlyphTest, TheFiveGlyphsAreFiveShapes) {
+  const Color background{0.05f, 0.05f, 0.2f, 1};
+  MakeCamera(background);
+  const std::vector<std::string>& glyphs = PieceKindTable::Default().glyphSprites();
+  ASSERT_EQ(glyphs.size(), 5u);
+  std::vector<Vector3> at;
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    at.push_back({-1.5f + 1.5f * static_cast<float>(i % 3), 2 - 1.5f * static_cast<float>(i / 3), 0});
+    MakeSprite(glyphs[i], at.back(), Color::White());
+  }
+  Step();
+  PixelImage image = window.ReadPixels();
+  // Points of a one-unit sprite that tell circle, ring, square, diamond and cross apart.
+  const Vector3 probes[] = {{0, 0, 0}, {0.44f, 0.44f, 0}, {0.3f, 0.3f, 0}, {0.44f, 0, 0}, {0.44f, 0.1f, 0}};
+  std::vector<std::vector<bool>> filled;
+  for (const Vector3& centre : at) {
+    std::vector<bool> f;
+    for (const Vector3& p : probes) f.push_back(!Near(image.AtScreenPoint(ScreenOf(centre + p)), background, 0.02f));
+    filled.push_back(f);
+  }
+  for (size_t i = 0; i < filled.size(); ++i) {
+    for (size_t j = i + 1; j < filled.size(); ++j) EXPECT_NE(filled[i], filled[j]) << glyphs[i] << " and " << glyphs[j];
+  }
+}
 
 }  // namespace
