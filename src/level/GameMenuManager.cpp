@@ -30,6 +30,10 @@
 #include "menu/MenuWidgets.h"
 #include "menu/SettingsPanel.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Level"};
+}  // namespace
+
 using engine::Prefs;
 
 namespace {
@@ -194,7 +198,7 @@ void GameMenuManager::PlayButtonSagaClicked() {
 void GameMenuManager::ReplaceScene(const std::string& sceneName) {
   Nimbrel::HideBanner();
   if (!fader) {
-    engine::Log::Error("[Level] no fader to leave the level scene with");
+    engine::Log::Error(kLogTag, "no fader to leave the level scene with");
     return;
   }
   fader->GoToScene(sceneName);
