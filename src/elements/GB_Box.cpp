@@ -4,6 +4,13 @@
 #include "board/GameBoardBlast.h"
 #include "board/GameBoardManager.h"
 #include "core/FMODAudioManager.h"
+#include "elements/LayeredStart.h"
+
+void GB_Box::InitializeBall(BallManager* piece, bool /*isStart*/) {
+  if (!piece) return;
+  LayeredStart::SpreadLayerLooks(piece);
+  ShowLayers(piece);
+}
 
 void GB_Box::OnHit(BallManager* piece, const ElementHit& /*hit*/) {
   engine::Ref<BallManager> ref = piece;

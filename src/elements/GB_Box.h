@@ -5,6 +5,8 @@
 // Boxes (both looks): pieces broken by hits and by removals next to them.
 class GB_Box : public GB_Element {
  public:
+  // A box of several layers shows one mark per layer from the start.
+  void InitializeBall(BallManager* piece, bool isStart) override;
   // The clouds around go first, then the box takes the hit.
   void OnHit(BallManager* piece, const ElementHit& hit) override;
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;

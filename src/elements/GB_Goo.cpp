@@ -12,7 +12,6 @@
 #include "elements/GooLayer.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
-#include "engine/present/tween/Tweens.h"
 #include "engine/util/Random.h"
 #include "level/LevelGoal.h"
 #include "level/TileData.h"
@@ -88,7 +87,8 @@ void GB_Goo::RemoveGoo(engine::Vector3 /*position*/, ContainerGrid* cell) {
   cell->GooHP -= 1;
   ShakeCell(cell);
   GooLayer* art = ArtOf(cell);
-  if (cell->Goo_GO) engine::Tweens::Scale(cell->Goo_GO->transform(), 0.7f, 0.2f);
+  // The lower turf keeps its size: shrunk, it would hide under the piece and the grass left
+  // could not be seen.
   if (art && art->layers) art->layers->SetActive(false);
   // The grass effect (FXManager.Goo) comes with its effect template.
   if (cell->GooHP > 0) return;

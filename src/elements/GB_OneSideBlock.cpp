@@ -5,6 +5,7 @@
 #include "board/GameBoardManager.h"
 #include "core/FMODAudioManager.h"
 #include "elements/GB_Box.h"
+#include "elements/MarkLook.h"
 #include "engine/present/tween/Tweens.h"
 #include "level/LevelInfo.h"
 
@@ -19,6 +20,7 @@ void GB_OneSideBlock::InitializeOneSideBlock(BallManager* piece) {
   const TileData* tile = info && piece ? info->TileAt(piece->GridX, piece->GridZ) : nullptr;
   if (!tile) return;
   piece->CurBallDirection = tile->DirectionVariation;
+  ShowOpenSide(piece);
   switch (piece->CurBallDirection) {
     case PlayerDirection::Up: piece->SetSprite(topBoxSprite); break;
     case PlayerDirection::Down: piece->SetSprite(bottomBoxSprite); break;
@@ -32,6 +34,25 @@ void GB_OneSideBlock::InitializeOneSideBlock(BallManager* piece) {
     }
     default: break;
   }
+}
+
+void GB_OneSideBlock::ShowOpenSide(BallManager* piece) {
+  engine::Vector3 at;
+  switch (piece->CurBallDirection) {
+    // The left block is the right one mirrored, mark included.
+    case PlayerDirection::Left:
+    case PlayerDirection::Right: at = {kOpenMarkOffset, 0, 0}; break;
+    case PlayerDirection::Up: at = {0, 0, kOpenMarkOffset}; break;
+    case PlayerDirection::Down: at = {0, 0, -kOpenMarkOffset}; break;
+    default: return;
+  }
+  engine::Transform* mark = piece->transform().Find(kOpenMarkName);
+  if (!mark) {
+    mark = &MarkLook::Add(piece->gameObject(), kOpenMarkName,
+                          {"open_side_dot", kOpenMarkTint, BoardArt::kPieceOrder + 2, kOpenMarkScale}, at)
+                ->transform();
+  }
+  mark->SetLocalPosition(at);
 }
 
 bool GB_OneSideBlock::OpenTowards(const BallManager& block, const BallManager& source) {

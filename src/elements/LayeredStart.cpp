@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/BallManager.h"
+#include "elements/MarkLook.h"
 #include "level/LevelGoal.h"
 
 int LayeredStart::Apply(BallManager* piece, bool isStart) {
@@ -20,11 +21,11 @@ int LayeredStart::Apply(BallManager* piece, bool isStart) {
 
 void LayeredStart::SpreadLayerLooks(BallManager* piece) {
   if (!piece) return;
-  const float n = static_cast<float>(piece->layersImages.size());
-  for (size_t i = 0; i < piece->layersImages.size(); ++i) {
+  const size_t n = piece->layersImages.size();
+  for (size_t i = 0; i < n; ++i) {
     engine::GameObject* look = piece->layersImages[i].Get();
     if (!look) continue;
-    look->transform().SetLocalPosition({(static_cast<float>(i) - (n - 1) / 2) * kMarkSpacing, 0, -0.16f});
+    look->transform().SetLocalPosition(MarkLook::RowSpot(static_cast<int>(i), static_cast<int>(n), kMarkSpacing));
     look->transform().SetLocalScale({kMarkScale, kMarkScale, kMarkScale});
   }
 }

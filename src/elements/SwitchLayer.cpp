@@ -5,8 +5,8 @@
 void SwitchLayer::Awake() {
   if (!switchOn) {
     engine::GameObject* on = engine::GameObject::Create("switchOn", gameObject());
-    // A lit switch shows a bright light over the plate.
-    BoardArt::Add(on, {"switch_on", {1.f, 0.95f, 0.35f, 1.f}, BoardArt::kLayerOrder + 1, 0.5f});
+    // A lit switch turns the whole plate bright, so that it shows around the piece on it.
+    BoardArt::Add(on, {"switch_on_tile", kLit, BoardArt::kLayerOrder + 1, kPlateScale});
     switchOn = on;
   }
   if (!switchOff) switchOff = engine::GameObject::Create("switchOff", gameObject());

@@ -151,14 +151,14 @@ TEST_F(BallLookTest, AChangeAfterIdleFramesIsDrawnOnTheNextFrame) {
          p->CurBallColor = PlayerColor::Green;
          p->UpdateBallToColorBlindMode();
        },
-       [](BallManager* p) { return BoardArt::Of(p->GetColorblindGlyph())->sprite() == "glyph_green"; }},
+       [](BallManager* p) { return BoardArt::Of(p->GetColorblindGlyph())->sprite() == "glyph_green_cross"; }},
       {"glyph re-parented, then a new colour",
        [](BallManager* p, engine::GameObject* elsewhere) {
          p->GetColorblindGlyph()->transform().SetParent(&elsewhere->transform());
          p->CurBallColor = PlayerColor::Green;
          p->UpdateBallToColorBlindMode();
        },
-       [](BallManager* p) { return BoardArt::Of(p->GetColorblindGlyph())->sprite() == "glyph_green"; }},
+       [](BallManager* p) { return BoardArt::Of(p->GetColorblindGlyph())->sprite() == "glyph_green_cross"; }},
   };
   engine::Prefs::SetInt("COLORBLIND_ON", 1);
   Build(Uniform(4, 1, PlayerType::PlayerBlue));

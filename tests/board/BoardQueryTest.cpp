@@ -204,7 +204,7 @@ TEST_F(BoardQueryTest, ColourBlindGlyphFollowsThePreferenceAndTheColour) {
   engine::Prefs::SetInt("COLORBLIND_ON", 1);
   board().RefreshBoard();
   EXPECT_TRUE(ball->GetColorblindGlyph()->activeSelf());
-  EXPECT_EQ(ball->GetGlyphSprite(), "glyph_purple");
+  EXPECT_EQ(ball->GetGlyphSprite(), "glyph_purple_diamond");
   ball->CurBallColor = PlayerColor::Original;
   ball->UpdateBallToColorBlindMode();
   EXPECT_FALSE(ball->GetColorblindGlyph()->activeSelf());

@@ -33,7 +33,7 @@ TEST(PieceKindTableTest, TheShippedTableReadsEveryKindWithItsLooks) {
   EXPECT_EQ(ice->sprite, "ice_tile");
   EXPECT_EQ(ice->color, (engine::Color{0.82f, 0.93f, 1, 0.85f}));
   EXPECT_EQ(ice->order, 2);
-  EXPECT_FLOAT_EQ(ice->scale, 0.94f);
+  EXPECT_FLOAT_EQ(ice->scale, 1.17f);  // drawn at 0.8, so that it fills the cell as the others do
   EXPECT_EQ(table.glyphSprites().size(), 5u);
 }
 
