@@ -2,12 +2,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
+#include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
+#include "minigames/draw/DrawGameScene.h"
 #include "shop/InLevelShop.h"
 
 void StartScene::RegisterScenes() {
   GameScenes::Register();
   InLevelShop::Listen();
+  engine::Scenes::Register(BlackoutFader::kDrawGameScene, [] {
+    DrawGameScene::Build();
+    GameScenes::MakeFader(false);
+  });
+  DrawGameScene::Listen();
 }
 
 std::string StartScene::Pick(std::optional<int> level) {

@@ -10,6 +10,7 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
+#include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
 
 void AddCointEffect::AddNewLive(engine::Vector3 from, bool toScreen) {
@@ -51,7 +52,12 @@ void AddCointEffect::AddNewLive(engine::Vector3 from, bool toScreen) {
 
 void AddCointEffect::Land() {
   LevelGoal* goal = LevelGoal::Instance();
-  if (!goal) return;
+  if (!goal) {
+    // A mini-game keeps its own count.
+    GameMenuManager::miniGameHooks.starLanded();
+    if (starText) starText->SetText(std::to_string(GameMenuManager::miniGameHooks.stars()));
+    return;
+  }
   goal->starsNumber += 1;
   if (starText) starText->SetText(std::to_string(goal->starsNumber));
 }

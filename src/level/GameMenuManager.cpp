@@ -24,6 +24,7 @@
 #include "level/LevelPanel.h"
 #include "level/LevelPass.h"
 #include "level/PreGamePopup.h"
+#include "menu/AdsGameManager.h"
 #include "menu/BlackoutFader.h"
 #include "menu/LivesButton.h"
 #include "menu/MenuStyle.h"
@@ -72,6 +73,13 @@ void GameMenuManager::Update() {
     ShowSettings();
   }
 }
+
+bool GameMenuManager::ShowRewardedVideo(engine::Callback<bool> onComplete, const std::string& placement,
+                                        SkipItButton* skipItButton) {
+  return AdsGameManager::ShowRewardedVideo(std::move(onComplete), placement, skipItButton);
+}
+
+void GameMenuManager::ShowInterstitial(engine::Callback<> onComplete) { AdsGameManager::ShowInterstitial(std::move(onComplete)); }
 
 // ---------------------------------------------------------------- overlays
 
