@@ -4,7 +4,9 @@
 #include "engine/core/Scenes.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
+#include "engine/storage/Prefs.h"
 #include "minigames/draw/DrawGameScene.h"
+#include "minigames/draw/DrawGoal.h"
 #include "shop/InLevelShop.h"
 
 void StartScene::RegisterScenes() {
@@ -17,7 +19,12 @@ void StartScene::RegisterScenes() {
   DrawGameScene::Listen();
 }
 
-std::string StartScene::Pick(std::optional<int> level) {
+std::string StartScene::Pick(std::optional<int> level, std::optional<int> drawLevels) {
+  if (drawLevels) {
+    engine::Prefs::SetInt(DrawGoal::kDrawLevelNumber, *drawLevels);
+    engine::Prefs::SetInt(BlackoutFader::kDrawLevels, 1);
+    return BlackoutFader::kDrawGameScene;
+  }
   if (!level) return kFirstScene;
   if (!engine::Scenes::IsRegistered(kLevelScene)) {
     engine::Log::Warning("--level " + std::to_string(*level) + ": there is no level scene; starting at the first scene");

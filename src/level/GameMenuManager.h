@@ -60,6 +60,9 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   static constexpr const char* kQuitButton = "QuitButton";
   static constexpr const char* kShop = "InLevelShop";
   static constexpr const char* kCloseShopButton = "CloseShopButton";
+  // The mini-games' own: the skip button and the first-time tutorial's button.
+  static constexpr const char* kSkipLevelButton = "SkipLevelButton";
+  static constexpr const char* kTutorialButton = "MiniGameTutorialOk";
 
   engine::Ref<engine::GameObject> ActiveSettings;
   engine::Ref<BlackoutFader> fader;  // handed over by the scene's fader when it starts

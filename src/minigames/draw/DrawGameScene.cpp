@@ -34,10 +34,6 @@
 
 namespace {
 
-// The colours of the five pens and their paint, in the order of the tags "Color1".."Color5".
-const std::array<engine::Color, 5> kPenColors = {engine::Color{0.90f, 0.22f, 0.21f, 1}, {0.20f, 0.45f, 0.90f, 1},
-                                                 {0.30f, 0.75f, 0.32f, 1}, {0.98f, 0.82f, 0.15f, 1},
-                                                 {0.60f, 0.30f, 0.80f, 1}};
 const std::array<const char*, 5> kGoalSprites = {"GoalRedCircle", "GoalBlueCircle", "GoalGreenCircle",
                                                  "GoalYellowCircle", "GoalPurpleCircle"};
 const engine::Color kBackground{0.93f, 0.91f, 0.86f, 1};
@@ -45,6 +41,7 @@ const engine::Color kBackgroundDark{0.10f, 0.12f, 0.17f, 1};
 const engine::Color kGround{1, 1, 1, 1};
 const engine::Color kGroundDark{0.22f, 0.25f, 0.31f, 1};
 const engine::Color kSkipColor{0.16f, 0.68f, 0.32f, 1};
+const engine::Color kWinText{0.11f, 0.16f, 0.27f, 1};
 constexpr float kBrushDiameter = 0.7f;
 constexpr float kPenContact = 0.22f;
 // A terrain's values before it wakes (it scales them by 1.7): blocks of 0.75 over the area.
@@ -73,7 +70,7 @@ void MakePens(DrawGround* ground, engine::Transform* area) {
   const float half = DrawGameScene::kHalfArea;
   for (int c = 1; c <= DrawGround::kColors; ++c) {
     const std::string tag = "Color" + std::to_string(c);
-    const engine::Color color = kPenColors[static_cast<size_t>(c - 1)];
+    const engine::Color color = DrawGameScene::kPenColors[static_cast<size_t>(c - 1)];
     engine::GameObject* paint = engine::GameObject::Create("Paint" + std::to_string(c), ground->gameObject());
     paint->SetActive(false);
     paint->SetTag(tag);
@@ -115,9 +112,9 @@ void MakeGoalStrip(DrawGoal* goal, GameMenuManager* menu) {
   for (int c = 0; c < DrawGround::kColors; ++c) {
     const auto k = static_cast<size_t>(c);
     engine::GameObject* slot = Widget("Goal" + std::to_string(c + 1), strip, (static_cast<float>(c) - 2) * kSlotGap, 0, kSlot, kSlot);
-    auto* icon = slot->AddComponent<engine::Image>();
-    icon->SetSprite(kGoalSprites[k]);
-    goal->goalImages.emplace_back(icon);
+    goal->goalImages.emplace_back(slot->AddComponent<engine::Image>());  // the slot's frame
+    engine::GameObject* icon = Widget("Icon", slot, 0, 0, kSlot - 24, kSlot - 24);
+    icon->AddComponent<engine::Image>()->SetSprite(kGoalSprites[k]);
     engine::GameObject* done = Widget("Done", slot, 30, -30, 56, 56);
     done->AddComponent<engine::Image>()->SetSprite("DoneCheckDotGreen");
     done->SetActive(false);
@@ -134,7 +131,7 @@ void MakeSkipButton(GameMenuManager* menu) {
   // The button's own object stands in for its skip-it variant.
   auto self = std::make_shared<engine::Ref<engine::GameObject>>();
   engine::GameObject* go =
-      LevelPanel::AddButton(menu->menuCanvas.Get(), DrawGameScene::kSkipButton, "Skip level", -820, [self] {
+      LevelPanel::AddButton(menu->menuCanvas.Get(), GameMenuManager::kSkipLevelButton, "Skip level", -820, [self] {
         engine::GameObject* button = self->Get();
         if (auto* skip = button ? button->GetComponent<DrawSkipButton>() : nullptr) skip->SkipRV(button);
       });
@@ -149,7 +146,7 @@ engine::GameObject* MakeTutorial(GameMenuManager* menu) {
   engine::GameObject* popUp = LevelPanel::Make(holder, DrawGameScene::kTutorial, "Draw the paths!");
   LevelPanel::AddLine(popUp, "Line1", "Join the two balls of each colour", 120, 48);
   LevelPanel::AddLine(popUp, "Line2", "without crossing obstacles or other paths.", 40, 48);
-  LevelPanel::AddButton(popUp, DrawGameScene::kTutorialButton, "Got it", -200, [tutorial] { tutorial->DestryGO(); });
+  LevelPanel::AddButton(popUp, GameMenuManager::kTutorialButton, "Got it", -200, [tutorial] { tutorial->DestryGO(); });
   popUp->SetActive(false);
   tutorial->popup = popUp;
   return holder;
@@ -196,13 +193,14 @@ DrawGameState* DrawGameScene::Build() {
   state->darkMat2 = kGroundDark;
   state->starsEff = AddCointEffect::Instance();
   state->levelText = hud->levelText;
-  engine::GameObject* win = LevelPanel::MakeText(menu->menuCanvas.Get(), "WinBanner", "Level complete!", 0, 0, 880, 200, 96)->gameObject();
+  engine::GameObject* win =
+      LevelPanel::MakeText(menu->menuCanvas.Get(), "WinBanner", "Level complete!", 0, 0, 880, 200, 96, kWinText)->gameObject();
   win->SetActive(false);
   state->conf = win;
 
   auto* goal = engine::GameObject::Create("DrawGoal")->AddComponent<DrawGoal>();
   goal->gs = state;
-  goal->newSprite = "";
+  goal->newSprite = "GoalSlotPanel";
   if (engine::GameObject* moves = engine::Objects::Find(LevelHud::kMovesText)) goal->movesText = moves->GetComponent<engine::Text>();
   MakeGoalStrip(goal, menu);
   MakeSkipButton(menu);

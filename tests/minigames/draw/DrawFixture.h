@@ -69,6 +69,7 @@ class DrawFixture : public EngineTest {
     }
   }
   // A fixture level: balls as {colour, x, y}, obstacles as {x, y, w, h}.
+  static constexpr const char* kBallSprites[] = {"BallRed", "BallBlue", "BallGreen", "BallYellow", "BallPurple"};
   struct Ball {
     int color;
     float x, y;
@@ -86,7 +87,8 @@ class DrawFixture : public EngineTest {
       std::string tag = "\"Color" + std::to_string(b.color) + "\"";
       if (!children.empty()) children += ",";
       children += "{\"name\":\"Ball\",\"tag\":" + tag + ",\"position\":[" + std::to_string(b.x) + "," + std::to_string(b.y) +
-                  "],\"components\":[{\"kind\":\"SphereCollider\",\"radius\":0.5}],\"children\":[{\"name\":\"Pick\",\"tag\":" +
+                  "],\"components\":[{\"kind\":\"SphereCollider\",\"radius\":0.5},{\"kind\":\"Sprite\",\"sprite\":\"" +
+                  kBallSprites[static_cast<size_t>(b.color - 1)] + "\"}],\"children\":[{\"name\":\"Pick\",\"tag\":" +
                   tag + ",\"components\":[{\"kind\":\"BallDraw\",\"color\":" + std::to_string(b.color) + "}]}]}";
     }
     for (const Box& o : boxes) {

@@ -123,7 +123,7 @@ TEST_F(DrawSessionTest, SkipAndTheGoalTestInTheSameSecondWinOnce) {
   Open(4);
   Connect();
   ASSERT_EQ(state->CurGameState, GameState::LevelComplete);
-  engine::GameObject* skip = engine::Objects::Find(DrawGameScene::kSkipButton);
+  engine::GameObject* skip = engine::Objects::Find(GameMenuManager::kSkipLevelButton);
   ASSERT_TRUE(skip);
   skip->GetComponent<engine::Button>()->Click();
   StepSeconds(0.1);
@@ -138,7 +138,7 @@ TEST_F(DrawSessionTest, SkipAndTheGoalTestInTheSameSecondWinOnce) {
 TEST_F(DrawSessionTest, ASkipVideoThatFailsLeavesTheLevelRunning) {
   sdk->rewardedVideoCompletes = false;
   Open(4);
-  engine::Objects::Find(DrawGameScene::kSkipButton)->GetComponent<engine::Button>()->Click();
+  engine::Objects::Find(GameMenuManager::kSkipLevelButton)->GetComponent<engine::Button>()->Click();
   StepSeconds(2);
   EXPECT_FALSE(state->LevelWon);
   EXPECT_EQ(Game().Level, 4);
@@ -247,7 +247,7 @@ TEST_F(DrawSessionTest, TheTutorialShowsUntilADrawingLevelIsWon) {
   // While it is up the balls take no stroke.
   Drag(At(Balls(1)[0]), At(Balls(1)[1]));
   EXPECT_EQ(ground->ColorConnect[0], 0);
-  engine::Objects::Find(DrawGameScene::kTutorialButton)->GetComponent<engine::Button>()->Click();
+  engine::Objects::Find(GameMenuManager::kTutorialButton)->GetComponent<engine::Button>()->Click();
   Step();
   EXPECT_FALSE(engine::Objects::Find(DrawGameScene::kTutorial));
   Connect();
@@ -281,3 +281,4 @@ TEST_F(DrawSessionTest, TheStartIsReportedWithTheDrawingLevel) {
 }
 
 }  // namespace
+
