@@ -36,6 +36,8 @@ struct MiniGameHooks {
   std::function<void()> quit = [] {};
   std::function<int()> stars = [] { return 0; };
   std::function<void()> starLanded = [] {};
+  // The settings' dark-mode switch changed.
+  std::function<void()> changeSkin = [] {};
 };
 
 // The level scene's menus: the settings overlay, the end-of-game pop-up (continue offer, quit

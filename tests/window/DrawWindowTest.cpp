@@ -7,6 +7,7 @@
 #include "WindowTest.h"
 #include "engine/util/PixelImage.h"
 #include "engine/window/SpriteLook.h"
+#include "menu/SettingsUI.h"
 #include "minigames/draw/DrawFixture.h"
 
 using namespace engine;
@@ -109,6 +110,24 @@ TEST_F(WindowOnDisplayDrawTest, TheMouseDrawsEachPairAndWinsTheLevel) {
   for (int i = 0; i < 120 && !state->LevelWon; ++i) pointer.Hold(1);
   EXPECT_TRUE(state->LevelWon);
   if (const char* dir = std::getenv("ORBILUNE_SHOTS")) window.Screenshot(std::string(dir) + "/draw_won.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawWindowTest, TheSettingsDarkModeSwitchReSkinsTheDrawingScene) {
+  UseFixture(Level(4, {1}, {{1, -3, 0}, {1, 3, 0}}));
+  Open(4);
+  ASSERT_EQ(state->BG1Mesh->color(), state->defaultMat1);
+  auto* settings = GameObject::Create("Settings")->AddComponent<SettingsUI>();
+  settings->ToggleDarkMode();
+  EXPECT_EQ(state->BG1Mesh->color(), state->darkMat1);
+  EXPECT_EQ(state->groundMesh->color(), state->darkMat2);
+  Step();
+  EXPECT_TRUE(ColorNear(window.ReadPixels().AtScreenPoint(ScreenOf({0, 3.5f, 0})), state->darkMat2)) << "the ground";
+  settings->ToggleDarkMode();
+  EXPECT_EQ(state->groundMesh->color(), state->defaultMat2);
 }
 
 }  // namespace

@@ -226,6 +226,9 @@ void DrawGameScene::Listen() {
       state->ResetCollectibles();
     }
   };
+  hooks.changeSkin = [] {
+    if (DrawGameState* state = DrawGameState::Instance()) state->ChangeSkin();
+  };
   hooks.stars = [] {
     const DrawGoal* goal = DrawGoal::Instance();
     return goal ? goal->stars : 0;

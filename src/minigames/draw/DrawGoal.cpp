@@ -51,6 +51,8 @@ void DrawGoal::Start() {
     engine::Log::Error("[Draw] there is no level template '" + name + "'");
     return;
   }
+  engine::Log::Info("[Draw] drawing level " + std::to_string(n) + ": template " + std::to_string(chosenIndex) +
+                    " turned by " + std::to_string(static_cast<int>(choice.angle)) + " degrees");
   level->transform().SetLocalPosition(engine::Vector3::Zero());
   if (engine::Transform* board = level->transform().Find("Level")) {
     board->SetLocalRotation(engine::Quaternion::Euler(0, 0, choice.angle));

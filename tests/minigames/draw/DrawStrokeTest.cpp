@@ -1,5 +1,6 @@
 #include "DrawFixture.h"
 #include "engine/present/audio/AudioEvents.h"
+#include "engine/present/ui/Button.h"
 #include "minigames/draw/DrawLevelsGoal.h"
 #include "minigames/terrain/DestructibleBlock.h"
 #include "minigames/terrain/DestructibleTerrain.h"
@@ -178,6 +179,20 @@ TEST_F(DrawStrokeTest, AConnectionOnTheLastMoveThatCompletesEveryColourWins) {
   EXPECT_EQ(Moves(), 0);
   EXPECT_EQ(state->CurGameState, GameState::LevelComplete);
   EXPECT_FALSE(GameMenuManager::Instance()->ActiveEGP);
+}
+
+TEST_F(DrawStrokeTest, TheFirstDrawingLevelsFirstConnectionShowsTheHandForTwoSeconds) {
+  Open(0, 0);  // the shipped first template, its partner ball with a hand marker
+  engine::Objects::Find(GameMenuManager::kTutorialButton)->GetComponent<engine::Button>()->Click();
+  Step();
+  BallDraw* partner = Balls(1)[1];
+  ASSERT_TRUE(partner->Hand);
+  EXPECT_FALSE(partner->Hand->activeSelf());
+  Drag(At(Balls(1)[0]), At(partner));
+  ASSERT_EQ(ground->ColorConnect[0], 1);
+  EXPECT_TRUE(partner->Hand->activeSelf());
+  StepSeconds(2.1);
+  EXPECT_FALSE(partner->Hand->activeSelf());
 }
 
 TEST_F(DrawStrokeTest, ThePenStaysInsideTheDrawingArea) {

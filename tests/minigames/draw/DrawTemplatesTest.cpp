@@ -32,7 +32,8 @@ TEST_P(DrawTemplatesTest, EachPairJoinsByAStraightStrokeAndTheLevelIsWon) {
   EXPECT_EQ(goal->levelData->Moves, moves - pairs) << "no stroke erred";
   EXPECT_GE(goal->levelData->Moves, 0) << "the moves are enough";
   EXPECT_EQ(state->CurGameState, GameState::LevelComplete);
-  EXPECT_FALSE(engine::Log::Contains("[Draw]")) << "the template builds without a word";
+  EXPECT_FALSE(engine::Log::Contains("cannot be built")) << "the template builds without a word";
+  EXPECT_FALSE(engine::Log::Contains("there is no level template"));
 }
 
 // Counters 0..19 are the templates upright; 20, 40 and 60 turn template 4.
