@@ -148,7 +148,9 @@ void GameMenuManager::HideExtraMoves() { DestroyHeld(ActiveEGP); }
 
 void GameMenuManager::ShowLevelPass() {
   const GameStateManager* state = GameStateManager::Instance();
-  int level = state ? state->Level : CurrentLevel();
+  // A mini-game's win has already saved its level: the session tells which it was.
+  const int played = miniGameHooks.level();
+  int level = state ? state->Level : played > 0 ? played : CurrentLevel();
   engine::GameObject* panel = LevelPass::Make(menuCanvas.Get(), kLevelWon, "Level " + std::to_string(level));
   if (state && state->conf) state->conf->SetActive(false);
   Leaderboard = panel;

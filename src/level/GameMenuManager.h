@@ -35,6 +35,8 @@ struct MiniGameHooks {
   // The quit button: the streak and live-event side of leaving.
   std::function<void()> quit = [] {};
   std::function<int()> stars = [] { return 0; };
+  // The saga level being played (0: none), fixed when the session started.
+  std::function<int()> level = [] { return 0; };
   std::function<void()> starLanded = [] {};
   // The settings' dark-mode switch changed.
   std::function<void()> changeSkin = [] {};

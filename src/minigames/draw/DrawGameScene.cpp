@@ -226,6 +226,10 @@ void DrawGameScene::Listen() {
       state->ResetCollectibles();
     }
   };
+  hooks.level = [] {
+    const DrawGameState* state = DrawGameState::Instance();
+    return state ? state->levelNumber : 0;
+  };
   hooks.changeSkin = [] {
     if (DrawGameState* state = DrawGameState::Instance()) state->ChangeSkin();
   };

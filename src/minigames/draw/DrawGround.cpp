@@ -84,13 +84,13 @@ void DrawGround::StopDrawing() {
   }
 }
 
-void DrawGround::PulseBall(engine::GameObject* ball, float delay) {
+void DrawGround::PulseBall(engine::GameObject* ball) {
   if (!ball) return;
   engine::Transform& t = ball->transform();
   engine::Tweens::Kill(&t);
   t.SetLocalScale(engine::Vector3::One());
-  engine::Tweens::ShakeScale(t, kShakeTime, engine::Vector3::One(), 10, 90, true)->SetDelay(delay)->SetLink(ball);
-  engine::Tweens::Scale(t, kBallPulse, kSwellTime)->SetDelay(delay + kShakeTime)->SetLink(ball);
+  engine::Tweens::ShakeScale(t, kShakeTime, engine::Vector3::One(), 10, 90, true)->SetLink(ball);
+  engine::Tweens::Scale(t, kBallPulse, kSwellTime)->SetDelay(kShakeTime)->SetLink(ball);
 }
 
 void DrawGround::StartDrawing(int color, engine::GameObject* ball) {
@@ -103,7 +103,7 @@ void DrawGround::StartDrawing(int color, engine::GameObject* ball) {
   UtilsVibrate::Vibrate(HapticTypes::LightImpact);
   if (DrawGoal* goal = DrawGoal::Instance()) goal->LookForData();
   if (FXManager* fx = FXManager::Instance()) fx->Splash(ball->transform().position(), pen->color);
-  PulseBall(ball, 0);
+  PulseBall(ball);
   if (S->isConnected) {
     BallDraw* partner = S->OtherBall.Get();
     if (partner && partner->isConnected) {

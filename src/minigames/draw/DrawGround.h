@@ -53,8 +53,8 @@ class DrawGround : public SingletonMB<DrawGround> {
   void MoveDone();
   // The error cross at a point, and its move.
   void ShowErrorAt(engine::Vector3 Pos);
-  // The ball object's shake and swell after a stroke starts or ends on it.
-  static void PulseBall(engine::GameObject* ball, float delay);
+  // The ball object's shake, then its swell, when a stroke starts or ends on it.
+  static void PulseBall(engine::GameObject* ball);
 
  protected:
   void Start() override;

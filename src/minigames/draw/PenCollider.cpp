@@ -211,7 +211,7 @@ void PenCollider::Connect(BallDraw& S, BallDraw& E) {
 }
 
 void PenCollider::Finish(BallDraw& E) {
-  DrawGround::PulseBall(E.Ball(), 0);
+  DrawGround::PulseBall(E.Ball());
   if (FXManager* fx = FXManager::Instance()) fx->Splash(E.transform().position(), pen->color);
   if (pen->handEffect) pen->handEffect->SetActive(false);
   pen->CanDraw = false;

@@ -68,7 +68,12 @@ TEST_F(DrawSessionTest, AWinWithThreeMovesFliesStarsAndOpensTheScreenAtTwoAndAHa
   stepTo(2.47);
   EXPECT_FALSE(LevelWonScreen());
   stepTo(2.53);
-  EXPECT_TRUE(LevelWonScreen()) << "2.5 s after the win started";
+  ASSERT_TRUE(LevelWonScreen()) << "2.5 s after the win started";
+  engine::Transform* title = LevelWonScreen()->transform().Find("Card/Title");
+  ASSERT_TRUE(title);
+  {
+    EXPECT_EQ(title->gameObject()->GetComponent<engine::Text>()->text(), "Level 5") << "the level played, not the next";
+  }
   EXPECT_EQ(goal->stars, starsAtWin + 3);
   EXPECT_EQ(FlyingStars(), 0);
 }
