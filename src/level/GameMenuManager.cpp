@@ -69,9 +69,9 @@ void GameMenuManager::Start() {
 
 void GameMenuManager::Update() {
   const GameStateManager* state = GameStateManager::Instance();
-  if (state && state->CurGameState == GameState::InGame && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
-    ShowSettings();
-  }
+  // A mini-game plays until its end-of-game pop-up or its won screen opens.
+  const bool playing = state ? state->CurGameState == GameState::InGame : IsLevelDraw && !ActiveEGP && !Leaderboard;
+  if (playing && engine::Input::GetKeyDown(engine::KeyCode::Escape)) ShowSettings();
 }
 
 bool GameMenuManager::ShowRewardedVideo(engine::Callback<bool> onComplete, const std::string& placement,

@@ -264,6 +264,26 @@ TEST_F(DrawSessionTest, NoTutorialOnceADrawingLevelIsWon) {
   EXPECT_FALSE(engine::Objects::Find(DrawGameScene::kTutorial));
 }
 
+TEST_F(DrawSessionTest, TheBackKeyOpensTheSettingsAndTheirQuitLeavesWithTheLoss) {
+  ABTestManager::SpaceMissionConfig.SpaceMission = true;
+  SpaceMissionUtils::SetPlayerProgress(2);
+  Open(4);
+  engine::Input::QueueKey(engine::KeyCode::Escape, true);
+  Step();
+  engine::Input::QueueKey(engine::KeyCode::Escape, false);
+  Step();
+  GameMenuManager* menu = GameMenuManager::Instance();
+  ASSERT_TRUE(menu->ActiveSettings);
+  Drag(At(Balls(1)[0]), At(Balls(1)[1]));
+  EXPECT_EQ(ground->ColorConnect[0], 0) << "no stroke under the settings";
+  menu->ShowQuitEGP();
+  StepSeconds(0.5);
+  ASSERT_TRUE(Offer());
+  Offer()->QuitGameButton();
+  EXPECT_EQ(SpaceMissionUtils::GetPlayerProgress(), 0) << "quitting breaks the streak";
+  EXPECT_TRUE(engine::Log::Contains("no fader to leave the level scene with")) << "this scene has no fader of its own";
+}
+
 TEST_F(DrawSessionTest, TheDarkSkinFollowsTheSetting) {
   Prefs::SetInt(DrawGameState::kDarkMode, 1);
   Open(4);
