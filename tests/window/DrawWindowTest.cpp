@@ -94,6 +94,7 @@ TEST_F(WindowOnDisplayDrawTest, TheMouseDrawsEachPairAndWinsTheLevel) {
   UseFixture(Level(4, {1, 1}, {{1, -3, 2}, {1, 3, 2}, {2, -3, -2}, {2, 3, -2}}));
   Open(4);
   RealPointer pointer(window, app());
+  pointer.Hold(60);  // the window is mapped and takes the pointer
   for (int c = 1; c <= 2; ++c) {
     Vector3 a = At(Balls(c)[0]), b = At(Balls(c)[1]);
     ASSERT_TRUE(pointer.MoveTo(ScreenOf(a)));
