@@ -140,6 +140,25 @@ TEST_F(DrawSessionTest, SkipAndTheGoalTestInTheSameSecondWinOnce) {
   EXPECT_EQ(sdk->CountOf("ShowRewardedVideo"), 1);
 }
 
+TEST_F(DrawSessionTest, ASkipItTicketStandsInForTheSkipVideoAndIsSpentWithTheWin) {
+  ABTestManager::GlobalConfig.SkipIt = true;
+  ABTestManager::GlobalConfig.SkipItStart = 1;
+  Game().SkipIt = 2;
+  Open(4);
+  engine::Objects::Find(GameMenuManager::kSkipLevelButton)->GetComponent<engine::Button>()->Click();
+  StepSeconds(0.9);
+  EXPECT_FALSE(state->LevelWon) << "the ticket answers a second after the press";
+  StepSeconds(0.2);
+  EXPECT_TRUE(state->LevelWon);
+  EXPECT_EQ(Game().SkipIt, 1);
+  EXPECT_EQ(sdk->CountOf("ShowRewardedVideo"), 0);
+  // The restarted game reads the ticket spent.
+  Restart();
+  StartServices();
+  EXPECT_EQ(Game().SkipIt, 1);
+  EXPECT_EQ(Game().Level, 5);
+}
+
 TEST_F(DrawSessionTest, ASkipVideoThatFailsLeavesTheLevelRunning) {
   sdk->rewardedVideoCompletes = false;
   Open(4);
