@@ -7,6 +7,7 @@
 
 #include "core/EconomyManager.h"
 #include "core/FMODAudioManager.h"
+#include "core/Nimbrel.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -57,6 +58,7 @@ class DrawFixture : public EngineTest {
     Step();
     data->Init();
     ASSERT_TRUE(app().StepUntil([] { return DataManager::IsInitComplete(); }, 5));
+    Nimbrel::Initialize();
   }
   Game::Scripts::Data::GameData& Game() { return *DataManager::Get<Game::Scripts::Data::GameData>(); }
 
