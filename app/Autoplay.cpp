@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "AppArgs.h"
+#include "StartScene.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuitSignals.h"
@@ -16,6 +17,7 @@ int RunAutoplay(const AppArgs& args, const std::string& dataFolder) {
   engine::App app({.virtualTime = true, .fps = 60, .dataFolder = dataFolder, .realDeviceDate = true});
   if (args.seed) engine::Random::InitState(*args.seed);
   if (args.levels) {
+    StartScene::RegisterScenes();  // the scenes a player meets, the mini-games among them
     SagaAutoplay::Result saga = SagaAutoplay::Play(app, *args.levels, [](const AutoplayReport& report) {
       std::printf("%s\n", report.ToJson().c_str());
       std::fflush(stdout);

@@ -2,15 +2,29 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
+#include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
+#include "engine/storage/Prefs.h"
+#include "minigames/draw/DrawGameScene.h"
+#include "minigames/draw/DrawGoal.h"
 #include "shop/InLevelShop.h"
 
 void StartScene::RegisterScenes() {
   GameScenes::Register();
   InLevelShop::Listen();
+  engine::Scenes::Register(BlackoutFader::kDrawGameScene, [] {
+    DrawGameScene::Build();
+    GameScenes::MakeFader(false);
+  });
+  DrawGameScene::Listen();
 }
 
-std::string StartScene::Pick(std::optional<int> level) {
+std::string StartScene::Pick(std::optional<int> level, std::optional<int> drawLevels) {
+  if (drawLevels) {
+    engine::Prefs::SetInt(DrawGoal::kDrawLevelNumber, *drawLevels);
+    engine::Prefs::SetInt(BlackoutFader::kDrawLevels, 1);
+    return BlackoutFader::kDrawGameScene;
+  }
   if (!level) return kFirstScene;
   if (!engine::Scenes::IsRegistered(kLevelScene)) {
     engine::Log::Warning("--level " + std::to_string(*level) + ": there is no level scene; starting at the first scene");

@@ -14,6 +14,7 @@ class StartScene {
   static constexpr const char* kLevelScene = GameScenes::kLevelScene;
 
   static void RegisterScenes();
-  // The first scene; with a level number, the level scene opened on that level.
-  static std::string Pick(std::optional<int> level);
+  // The first scene; with a level number, the level scene opened on that level; with a count of
+  // drawing levels won, the drawing scene at that count.
+  static std::string Pick(std::optional<int> level, std::optional<int> drawLevels = std::nullopt);
 };

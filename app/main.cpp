@@ -63,7 +63,7 @@ engine::AppOptions Options(const std::string& data, bool realTime) {
 void Start(const AppArgs& args) {
   if (args.seed) engine::Random::InitState(*args.seed);
   StartScene::RegisterScenes();
-  engine::Scenes::LoadAsync(StartScene::Pick(args.level));
+  engine::Scenes::LoadAsync(StartScene::Pick(args.level, args.drawLevels));
   if (nothingKept) DataFolderNotice::Show();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/present/ui/Text.h"
 #include "data/ABTestManager.h"
 #include "events/pass/QuestsUtils.h"
+#include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
 
 void AddCointEffect::AddNewLive(engine::Vector3 from, bool toScreen) {
@@ -53,7 +54,12 @@ void AddCointEffect::AddNewLive(engine::Vector3 from, bool toScreen) {
 
 void AddCointEffect::Land() {
   LevelGoal* goal = LevelGoal::Instance();
-  if (!goal) return;
+  if (!goal) {
+    // A mini-game keeps its own count.
+    GameMenuManager::miniGameHooks.starLanded();
+    if (starText) starText->SetText(std::to_string(GameMenuManager::miniGameHooks.stars()));
+    return;
+  }
   goal->starsNumber += 1;
   if (starText) starText->SetText(std::to_string(goal->starsNumber));
   OnStarCollected();

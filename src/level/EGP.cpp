@@ -372,6 +372,7 @@ void EGP::OFMFinish() {
   if (outOfMovies) engine::Objects::Destroy(outOfMovies.Get());
   outOfMovies = nullptr;
   OFMButton = nullptr;
+  if (!popUp) return;  // given up before the banner finished: the offer is gone
   popUp->SetActive(true);
   Dim->SetActive(true);
   coinsBar->SetActive(true);
@@ -410,12 +411,20 @@ engine::GameObject* EGP::CoinButton() const {
 }
 
 void EGP::AddMovesCoins() {
-  if (GameStateManager* state = GameStateManager::Instance()) state->AddMoviesCoins();
+  if (GameStateManager* state = GameStateManager::Instance()) {
+    state->AddMoviesCoins();
+  } else if (DrawingLevel()) {
+    GameMenuManager::miniGameHooks.addMoviesCoins(EGPStage);
+  }
   RefreshCoins();
 }
 
 void EGP::AddMoviesVideo(SkipItButton* skipItButton) {
-  if (GameStateManager* state = GameStateManager::Instance()) state->AddMoviesVideo(skipItButton);
+  if (GameStateManager* state = GameStateManager::Instance()) {
+    state->AddMoviesVideo(skipItButton);
+  } else if (DrawingLevel()) {
+    GameMenuManager::miniGameHooks.addMoviesVideo(skipItButton);
+  }
 }
 
 // ---------------------------------------------------------------- declining and giving up
@@ -542,7 +551,7 @@ void EGP::ExitEGP() {
     self->LevelFailed->SetActive(true);
     if (self->popUp) engine::Objects::Destroy(self->popUp.Get());
     self->popUp = nullptr;
-    if (GameStateManager* state = GameStateManager::Instance()) state->StopAskingForMovies();
+    self->GiveUp();
     bool preGame = ABTestManager::GlobalConfig2.PreBoostersv2 &&
                    ClearedLevels() >= ABTestManager::GlobalConfig2.PreGameBoostersStartLevel && !DrawingLevel();
     // The pre-level booster pop-up of the failure replaces the view (its start retries).
@@ -568,13 +577,21 @@ void EGP::ExitEGP() {
       ->OnComplete(arrive);
 }
 
+void EGP::GiveUp() {
+  if (GameStateManager* state = GameStateManager::Instance()) {
+    state->StopAskingForMovies();
+  } else if (DrawingLevel()) {
+    GameMenuManager::miniGameHooks.stopAskingForMovies();
+  }
+}
+
 void EGP::ShowLevelFail() {
   exiting_ = true;
   Dim->SetActive(true);
   if (outOfMovies) outOfMovies->SetActive(false);
   coinsBar->SetActive(false);
   LevelFailed->SetActive(true);
-  if (GameStateManager* state = GameStateManager::Instance()) state->StopAskingForMovies();
+  GiveUp();
   if (popUp) engine::Objects::Destroy(popUp.Get());
   popUp = nullptr;
 }
@@ -630,6 +647,8 @@ void EGP::QuitGameButton() {
   if (GameStateManager* state = GameStateManager::Instance()) {
     state->ResetStreaks();
     state->ResetCollectibles();
+  } else if (DrawingLevel()) {
+    GameMenuManager::miniGameHooks.quit();
   }
   ExitGamePlay();
 }

@@ -100,6 +100,8 @@ class EGP : public engine::Component {
   void ReFillLives();
 
  private:
+  // The give-up goes to whichever session plays: the level's, or a mini-game's.
+  void GiveUp();
   void SetMoves(int moves);
   void RefreshCoins();
   engine::Ref<engine::GameObject> declineButton_;

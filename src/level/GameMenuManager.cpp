@@ -24,6 +24,7 @@
 #include "level/LevelPanel.h"
 #include "level/LevelPass.h"
 #include "level/PreGamePopup.h"
+#include "menu/AdsGameManager.h"
 #include "menu/BlackoutFader.h"
 #include "menu/LivesButton.h"
 #include "menu/MenuStyle.h"
@@ -72,10 +73,17 @@ void GameMenuManager::Start() {
 
 void GameMenuManager::Update() {
   const GameStateManager* state = GameStateManager::Instance();
-  if (state && state->CurGameState == GameState::InGame && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
-    ShowSettings();
-  }
+  // A mini-game plays until its end-of-game pop-up or its won screen opens.
+  const bool playing = state ? state->CurGameState == GameState::InGame : IsLevelDraw && !ActiveEGP && !Leaderboard;
+  if (playing && engine::Input::GetKeyDown(engine::KeyCode::Escape)) ShowSettings();
 }
+
+bool GameMenuManager::ShowRewardedVideo(engine::Callback<bool> onComplete, const std::string& placement,
+                                        SkipItButton* skipItButton) {
+  return AdsGameManager::ShowRewardedVideo(std::move(onComplete), placement, skipItButton);
+}
+
+void GameMenuManager::ShowInterstitial(engine::Callback<> onComplete) { AdsGameManager::ShowInterstitial(std::move(onComplete)); }
 
 // ---------------------------------------------------------------- overlays
 
@@ -144,7 +152,9 @@ void GameMenuManager::HideExtraMoves() { DestroyHeld(ActiveEGP); }
 
 void GameMenuManager::ShowLevelPass() {
   const GameStateManager* state = GameStateManager::Instance();
-  int level = state ? state->Level : CurrentLevel();
+  // A mini-game's win has already saved its level: the session tells which it was.
+  const int played = miniGameHooks.level();
+  int level = state ? state->Level : played > 0 ? played : CurrentLevel();
   engine::GameObject* panel = LevelPass::Make(menuCanvas.Get(), kLevelWon, "Level " + std::to_string(level));
   if (state && state->conf) state->conf->SetActive(false);
   Leaderboard = panel;

@@ -14,6 +14,7 @@ class Text;
 class BlackoutFader;
 class EGP;
 class LeaguesManager;
+class SkipItButton;
 
 // What the level's menu asks of the in-level coin shop (GameMenuManager::shopHooks).
 struct InLevelShopHooks {
@@ -22,6 +23,23 @@ struct InLevelShopHooks {
   std::function<void()> closed = [] {};
   // A purchase in the shop that the continue offer opened goes on with this.
   std::function<void(engine::Callback<> resume)> resumeAfterPurchase = [](engine::Callback<>) {};
+};
+
+// What the level scene's shared UI (end-of-game pop-up, star counter, level-won screen) asks of a
+// mini-game session, which lives on a floor above (GameMenuManager::miniGameHooks). The session
+// points these at itself when the scenes are registered; without one they do nothing.
+struct MiniGameHooks {
+  std::function<void(int stage)> addMoviesCoins = [](int) {};
+  std::function<void(SkipItButton*)> addMoviesVideo = [](SkipItButton*) {};
+  std::function<void()> stopAskingForMovies = [] {};
+  // The quit button: the streak and live-event side of leaving.
+  std::function<void()> quit = [] {};
+  std::function<int()> stars = [] { return 0; };
+  // The saga level being played (0: none), fixed when the session started.
+  std::function<int()> level = [] { return 0; };
+  std::function<void()> starLanded = [] {};
+  // The settings' dark-mode switch changed.
+  std::function<void()> changeSkin = [] {};
 };
 
 // The level scene's menus: the settings overlay, the end-of-game pop-up (continue offer, quit
@@ -46,6 +64,9 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   static constexpr const char* kQuitButton = "QuitButton";
   static constexpr const char* kShop = "InLevelShop";
   static constexpr const char* kCloseShopButton = "CloseShopButton";
+  // The mini-games' own: the skip button and the first-time tutorial's button.
+  static constexpr const char* kSkipLevelButton = "SkipLevelButton";
+  static constexpr const char* kTutorialButton = "MiniGameTutorialOk";
 
   engine::Ref<engine::GameObject> ActiveSettings;
   engine::Ref<BlackoutFader> fader;  // handed over by the scene's fader when it starts
@@ -74,6 +95,11 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   // The in-level coin shop comes from the shop, a floor above the level session, which points
   // these at itself when the scenes are registered (InLevelShop). Without it the panel is bare.
   static inline InLevelShopHooks shopHooks;
+  static inline MiniGameHooks miniGameHooks;
+  // The menu's ad calls, for the mini-games that sit beside the level session.
+  static bool ShowRewardedVideo(engine::Callback<bool> onComplete, const std::string& placement,
+                                SkipItButton* skipItButton);
+  static void ShowInterstitial(engine::Callback<> onComplete);
 
   void ShowShop(bool value);
   void HideShop();

@@ -169,9 +169,11 @@ bool LevelPass::PiggyBankRule() {
 
 int LevelPass::LevelStars() {
   const LevelGoal* goal = LevelGoal::Instance();
-  const int stars = goal ? goal->starsNumber : 0;
   const GameMenuManager* menu = GameMenuManager::Instance();
-  if (menu && menu->IsLevelDraw) return stars;  // a drawing level keeps its own count
+  // A drawing level keeps its own count, with no minimum.
+  if (menu && menu->IsLevelDraw && !goal) return GameMenuManager::miniGameHooks.stars();
+  const int stars = goal ? goal->starsNumber : 0;
+  if (menu && menu->IsLevelDraw) return stars;
   return std::max(stars, 1);
 }
 

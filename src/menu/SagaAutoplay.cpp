@@ -13,13 +13,17 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/present/ui/Button.h"
+#include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/UIEvents.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/TimeSpan.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
+#include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
 #include "level/PreGamePopup.h"
 #include "menu/LivesButton.h"
@@ -99,6 +103,14 @@ bool ClearRewardPopup() {
   return false;
 }
 
+// The scene is still covered by the fader that opened it.
+bool Covered() {
+  for (BlackoutFader* fader : engine::Objects::FindObjectsOfType<BlackoutFader>()) {
+    if (fader->image && fader->image->enabled()) return true;
+  }
+  return false;
+}
+
 bool MenuLocked() {
   MenuSequence* queue = MenuSequence::Instance();
   return queue && !queue->IsSequenceEmpty();
@@ -135,6 +147,7 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
   engine::Ref<engine::GameObject> pressed;  // each end button is pressed once
   double pressedAt = 0;
   bool reported = false;
+  bool skipped = false;  // a drawing level's skip button is pressed once
   while (result.plays < plays) {
     if (engine::Time::frameCount() - playStart > kMaxFramesPerPlay) {
       engine::Log::Warning(kLogTag, "play " + std::to_string(result.plays + 1) + " took too long");
@@ -149,6 +162,7 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
       if (reported) {
         // Back in the menu: the play is over.
         reported = false;
+        skipped = false;
         bot = nullptr;
         pressedPlay = false;
         bought = buy.empty();
@@ -195,7 +209,40 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
       }
       continue;
     }
-    if (scene != GameScenes::kLevelScene) continue;
+    if (scene == BlackoutFader::kDrawGameScene) {
+      // A drawing level: past its first-time tutorial, the bot wins it by its skip button (a
+      // video stands in) and leaves by the level-won screen, or quits it from the level's menu.
+      if (Covered()) continue;  // a press now would land on the fader
+      const bool won = engine::Objects::Find(GameMenuManager::kLevelWon) != nullptr;
+      if (Press(engine::Objects::Find(GameMenuManager::kTutorialButton))) continue;
+      if (!reported) {
+        if (won || options.quitDrawing) {
+          AutoplayReport report;
+          const auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+          report.level = (game ? game->Level : 0) + (won ? 0 : 1);  // a win has saved its level
+          report.result = won ? "won" : "lost";
+          report.frames = engine::Time::frameCount() - playStart;
+          report.virtualSeconds = engine::Time::timeAsDouble() - playStartTime;
+          report.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - playWall).count();
+          if (won) ++result.wins;
+          if (onPlay) onPlay(report);
+          reported = true;
+          if (GameMenuManager* menu = GameMenuManager::Instance(); menu && !won) menu->ShowQuitEGP();
+        } else if (!skipped) {
+          skipped = Press(engine::Objects::Find(GameMenuManager::kSkipLevelButton));
+        }
+        continue;
+      }
+      if (!won) {
+        // The quit pop-up first shows what the player would lose: one press per view.
+        engine::GameObject* quit = engine::Objects::Find(GameMenuManager::kQuitButton);
+        if (quit && engine::Time::timeAsDouble() - pressedAt >= kPressAgain && Press(quit)) {
+          pressedAt = engine::Time::timeAsDouble();
+        }
+        continue;
+      }
+    }
+    if (scene != GameScenes::kLevelScene && scene != BlackoutFader::kDrawGameScene) continue;
     if (const LevelGoal* goal = LevelGoal::Instance(); goal && !goal->Playable()) {
       AutoplayReport report;
       report.level = goal->levelNumber;

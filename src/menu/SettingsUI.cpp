@@ -223,7 +223,7 @@ void SettingsUI::ToggleDarkMode() {
       effects->CheckAndApplyDarkMode();
     }
   }
-  // The drawing game re-skins itself here once it is part of the game.
+  GameMenuManager::miniGameHooks.changeSkin();
 }
 
 void SettingsUI::ToggleNotifications() {

@@ -116,6 +116,13 @@ TEST_F(CommandLineTest, EachLineGivesItsResult) {
       // From 100 on the main track plays the profile's next definition: no classic file is asked for.
       {"a main-track level", {"--headless", "--autoplay", "--level", "130", "--seed", "3"}, -2, "out", "\"level\":130"},
       {"saga plays need autoplay", {"--headless", "--levels", "2"}, 2, "err", "--levels needs --headless --autoplay"},
+      {"the drawing game at a count", {"--headless", "--draw", "20", "--seconds", "1"}, 0, "err",
+       "drawing level 21: template 4 turned by 90 degrees"},
+      {"the drawing game from the start", {"--headless", "--draw", "0", "--seconds", "1"}, 0, "err",
+       "drawing level 1: template 1 turned by 0 degrees"},
+      {"no count below 0", {"--headless", "--draw", "-1"}, 2, "err", "--draw takes 0 or more drawing levels won"},
+      {"the drawing game or a level", {"--headless", "--draw", "1", "--level", "2"}, 2, "err",
+       "--draw opens the drawing game: it takes neither --level nor --autoplay"},
       {"no plays", {"--headless", "--autoplay", "--levels", "0"}, 2, "err", "--levels takes 1 or more plays"},
       {"one level or the saga", {"--headless", "--autoplay", "--level", "1", "--levels", "2"}, 2, "err",
        "--level and --levels cannot go together"},

@@ -15,6 +15,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Image.h"
 #include "engine/window/WindowBackend.h"
@@ -85,15 +86,19 @@ class FirstSceneFixture : public BackendTest {
     engine::GameObject* button = engine::Objects::Find(MenuScene::kPlayButton);
     return button ? engine::RectTransform::Of(button)->ScreenRect() : engine::Rect{};
   }
-  // Level 1 is a drawing-game level under the default configuration; this build has no drawing
-  // game, so the switch falls back to the board. Should either change, these tests need another path.
-  static void ExpectLevelOneFallsBackToTheBoard() {
+  // Level 1 is a drawing-game level under the default configuration. A test that plays the
+  // board on it turns the mini-game switch off, as the level tests do.
+  static void PlayTheBoardOnLevelOne() {
     const GlobalConfig& config = ABTestManager::GlobalConfig;
     EXPECT_TRUE(config.MiniGame);
     EXPECT_EQ(config.MiniGameStart, 1);
     EXPECT_EQ(config.MiniGameSpacing, 5);
-    EXPECT_FALSE(engine::Scenes::IsRegistered(BlackoutFader::kDrawGameScene))
-        << "the drawing game is built: level 1 opens it now, not the board";
+    ABTestManager::GlobalConfig.MiniGame = false;
+  }
+  // The drawing scene is open for saga level 1, uncovered.
+  bool OpenedDrawingLevelOne() {
+    return RunUntil([] { return In(BlackoutFader::kDrawGameScene) && FaderGone(); }, 10) &&
+           engine::Prefs::GetInt(BlackoutFader::kDrawLevels) == 1;
   }
   // The level scene is open on the board of level 1, settled and uncovered.
   bool OpenedLevelOne() {

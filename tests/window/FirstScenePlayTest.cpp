@@ -22,9 +22,8 @@ class FirstScenePlayTest : public FirstSceneFixture {
   }
 };
 
-TEST_F(FirstScenePlayTest, TheMenusPlayLabelCanBeReadAndAMouseClickOnItOpensLevelOne) {
+TEST_F(FirstScenePlayTest, TheMenusPlayLabelCanBeReadAndAMouseClickOnItOpensTheDrawingGameOfLevelOne) {
   ASSERT_TRUE(StartToMenu());
-  ExpectLevelOneFallsBackToTheBoard();
   Rect box = PlayButtonBox();
   ASSERT_GT(box.width, 40);
   PixelImage menu = window.ReadPixels();
@@ -36,9 +35,9 @@ TEST_F(FirstScenePlayTest, TheMenusPlayLabelCanBeReadAndAMouseClickOnItOpensLeve
   EXPECT_GT(CountNear(menu, box, face), static_cast<int>(box.width * box.height) / 2);
 
   ClickAt({box.x + box.width / 2, box.y + box.height / 2});
-  ASSERT_TRUE(OpenedLevelOne()) << "a click on the play button did not open level 1";
-  EXPECT_TRUE(Log::Contains("scene 'DrawGame' is not in this build; opening 'Game' instead"));
-  EXPECT_EQ(Prefs::GetInt(BlackoutFader::kDrawLevels), 0);
+  // Saga level 1 is a drawing level under the defaults.
+  ASSERT_TRUE(OpenedDrawingLevelOne()) << "a click on the play button did not open the drawing game";
+  EXPECT_FALSE(Log::Contains("is not in this build"));
 }
 
 TEST_F(FirstScenePlayTest, AClickBesideThePlayButtonStaysInTheMenu) {
@@ -51,6 +50,7 @@ TEST_F(FirstScenePlayTest, AClickBesideThePlayButtonStaysInTheMenu) {
 
 TEST_F(FirstScenePlayTest, ALevelPlayedFromTheFirstSceneHasItsEffectsAndNoMissingTemplate) {
   ASSERT_TRUE(StartToMenu());
+  PlayTheBoardOnLevelOne();
   ClickAt(PlayButtonBox().center());
   ASSERT_TRUE(OpenedLevelOne());
   auto* board = Objects::FindObjectOfType<GameBoardManager>();

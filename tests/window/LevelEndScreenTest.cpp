@@ -32,7 +32,7 @@ class LevelEndScreenTest : public FirstSceneFixture {
 
 TEST_F(LevelEndScreenTest, ALevelPlayedInTheWindowEndsOnItsWonScreenAndLeadsBackToTheMenu) {
   ASSERT_TRUE(StartToMenu());
-  ExpectLevelOneFallsBackToTheBoard();
+  PlayTheBoardOnLevelOne();
   ClickAt(PlayButtonBox().center());
   ASSERT_TRUE(OpenedLevelOne());
   auto* bot = Objects::FindObjectOfType<GameBoardManager>()->gameObject()->AddComponent<AutoplayBot>();

@@ -30,6 +30,7 @@ class WindowOnDisplayMenuTest : public FirstSceneFixture {
 
 TEST_F(WindowOnDisplayMenuTest, ThePointerTurnsEachPageAndPlayOpensTheLevel) {
   ASSERT_TRUE(StartToMenu());
+  PlayTheBoardOnLevelOne();
   Run(1);  // the HUD has slid in
   ASSERT_TRUE(window.Screenshot(MenuShotPath("display_menu_before")));
   RealPointer pointer(window, app());

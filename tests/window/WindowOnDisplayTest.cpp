@@ -126,7 +126,7 @@ class WindowOnDisplayPlayTest : public FirstSceneFixture {
 
 TEST_F(WindowOnDisplayPlayTest, FromTheFirstSceneAClickOnPlayOpensLevelOneAndADragLinksThreePieces) {
   ASSERT_TRUE(StartToMenu());
-  ExpectLevelOneFallsBackToTheBoard();
+  PlayTheBoardOnLevelOne();
   Shot("menu.png");
   RealPointer pointer(window, app());
   ASSERT_TRUE(pointer.MoveTo(PlayButtonBox().center()));

@@ -1,0 +1,17 @@
+#include "minigames/draw/DrawSkipButton.h"
+
+#include "engine/core/GameObject.h"
+#include "level/GameMenuManager.h"
+#include "meta/skipit/SkipItButton.h"
+#include "minigames/draw/DrawGameState.h"
+
+void DrawSkipButton::SkipRV(engine::GameObject* skipItButton) {
+  SkipItButton* ticket = skipItButton ? skipItButton->GetComponent<SkipItButton>() : nullptr;
+  GameMenuManager::ShowRewardedVideo(engine::Callback<bool>::Method(this, &DrawSkipButton::OnVideo), kPlacement, ticket);
+}
+
+void DrawSkipButton::OnVideo(bool rewarded) {
+  if (!rewarded) return;
+  // The digging game's session joins here once it exists.
+  if (DrawGameState* draw = DrawGameState::Instance()) draw->ShowLevelWon();
+}
