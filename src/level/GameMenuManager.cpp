@@ -26,8 +26,8 @@
 #include "level/PreGamePopup.h"
 #include "menu/BlackoutFader.h"
 #include "menu/LivesButton.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "menu/SettingsPanel.h"
 
 using engine::Prefs;
@@ -93,15 +93,15 @@ void GameMenuManager::ShowShop(bool value) {
   shop_OnExtra = value;
   if (ActiveShop) return;
   // The shop screen over the whole level, on the menu's own backdrop.
-  engine::GameObject* panel = MenuWidgets::Fill(kShop, menuCanvas.Get(), MenuStyle::palette.background);
+  engine::GameObject* panel = PanelWidgets::Fill(kShop, menuCanvas.Get(), PanelStyle::palette.background);
   engine::GameObject* area = engine::GameObject::Create("ShopArea", panel);
   engine::RectTransform* rect = engine::RectTransform::Of(area);
   rect->SetAnchors({0, 0}, {1, 1});
   rect->SetOffsetMin({0, 200});
   rect->SetOffsetMax({0, -120});
   shopHooks.build(area);
-  MenuWidgets::Button(kCloseShopButton, panel, "Close", {0, -860}, MenuStyle::spacing.button, MenuStyle::palette.red,
-                      [this] { HideShop(); }, MenuStyle::spacing.labelFont);
+  PanelWidgets::Button(kCloseShopButton, panel, "Close", {0, -860}, PanelStyle::spacing.button, PanelStyle::palette.red,
+                      [this] { HideShop(); }, PanelStyle::spacing.labelFont);
   ActiveShop = panel;
   isOpenUI = true;
   shopHooks.opened();

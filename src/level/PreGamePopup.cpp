@@ -9,17 +9,17 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "level/PreGameSelecter.h"
-#include "menu/ExitBackAndroid.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/ExitBackAndroid.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 
 using engine::GameObject;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr engine::Vector2 kCard{920, 1180};
 
 struct BoosterLook {

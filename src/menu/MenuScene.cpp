@@ -30,8 +30,8 @@
 #include "menu/MenuEvents.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "menu/SettingsPanel.h"
 #include "menu/TabUI.h"
 #include "menu/TopBar.h"
@@ -51,12 +51,12 @@
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr int kPages = 5;
 constexpr float kPageWidth = 1080;
 // Tab centres: five equal slots across the bar.

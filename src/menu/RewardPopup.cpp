@@ -6,20 +6,20 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "menu/RewardItem.h"
 #include "menu/RewardLayer.h"
 #include "meta/skipit/SkipItButton.h"
 
 using engine::GameObject;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr Vector2 kBundleAt{0, 330};
 constexpr Vector2 kCellSize{280, 250};
 constexpr float kCellStepX = 310, kCellStepY = 270, kGridTop = -40;

@@ -8,8 +8,8 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Slider.h"
 #include "engine/present/ui/Text.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "menu/SettingsSoundSliderController.h"
 #include "menu/SettingsToggleController.h"
 #include "menu/SettingsUI.h"
@@ -19,11 +19,11 @@ using engine::GameObject;
 using engine::Ref;
 using engine::RectTransform;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
 constexpr Vector2 kCard{960, 1680};
 constexpr float kLabelX = -200, kControlX = 250;
 constexpr float kRowFont = 46;
@@ -112,7 +112,7 @@ GameObject* SettingsPanel::Build(const std::string& name, GameObject* parent, bo
   ui->IsGameScene = isGameScene;
   GameObject* card = W::Panel("Box", root, kCard, kColour.popup);
   ui->MainPanel = card;
-  W::Label("Title", card, "Settings", {0, kCard.y / 2 - 90}, {kCard.x - 60, 110}, MenuStyle::spacing.titleFont,
+  W::Label("Title", card, "Settings", {0, kCard.y / 2 - 90}, {kCard.x - 60, 110}, PanelStyle::spacing.titleFont,
            kColour.darkText);
 
   Ref<SettingsUI> ref = ui;

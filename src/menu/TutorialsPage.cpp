@@ -12,19 +12,19 @@
 #include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Text.h"
 #include "menu/GameTutorialsUIItem.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "menu/TutorialClipPanal.h"
 #include "menu/TututrialItemPopup.h"
 
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
 constexpr float kPageWidth = 800;
 constexpr int kMostClips = 3;
 constexpr engine::Color kScreen{0.10f, 0.12f, 0.18f, 1};
@@ -92,7 +92,7 @@ TututrialItemPopup* BuildPopup(GameObject* page, GameObject* list) {
   GameObject* card = W::Panel("Box", root, {960, 1680}, kColour.popup);
   GameObject* icon = W::Panel("Icon", card, {110, 110}, kColour.button, {-360, 730});
   popup->icon = icon->GetComponent<engine::Image>();
-  popup->name_Text = W::Label("Title", card, "", {60, 730}, {700, 110}, MenuStyle::spacing.titleFont, kColour.darkText);
+  popup->name_Text = W::Label("Title", card, "", {60, 730}, {700, 110}, PanelStyle::spacing.titleFont, kColour.darkText);
   GameObject* view = W::Panel("Strip", card, {kPageWidth, 1000}, kColour.popup, {0, 60});
   view->AddComponent<engine::RectMask2D>();
   auto* scroll = view->AddComponent<engine::ScrollRect>();
@@ -122,7 +122,7 @@ TututrialItemPopup* BuildPopup(GameObject* page, GameObject* list) {
 GameObject* TutorialsPage::Build(GameObject* parent, std::function<void()> onBack) {
   GameObject* page = W::Fill("TutorialsPanel", parent, kColour.blocker);
   GameObject* card = W::Panel("Box", page, {960, 1680}, kColour.popup);
-  W::Label("Title", card, "Tutorials", {0, 750}, {900, 110}, MenuStyle::spacing.titleFont, kColour.darkText);
+  W::Label("Title", card, "Tutorials", {0, 750}, {900, 110}, PanelStyle::spacing.titleFont, kColour.darkText);
   TututrialItemPopup* popup = BuildPopup(page, card);
   const std::vector<Mechanic>& mechanics = Mechanics();
   for (size_t i = 0; i < mechanics.size(); ++i) {

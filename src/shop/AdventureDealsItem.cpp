@@ -8,16 +8,16 @@
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
-#include "menu/ExitBackAndroid.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/ExitBackAndroid.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "shop/AdventureDealsManager.h"
 #include "shop/AdventureDealsUtils.h"
 #include "shop/ShopItemsValues.h"
 #include "shop/ShopManager.h"
 
 using engine::GameObject;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 void AdventureDealsItem::Start() {
   AdventureDealsManager* deals = AdventureDealsManager::Instance();
@@ -87,8 +87,8 @@ void AdventureDealsItem::OnPurchaseComplete(const ProductReceivedInfo& product, 
 void AdventureDealsItem::ExitDeal() { engine::Objects::Destroy(gameObject()); }
 
 GameObject* AdventureDealsItem::Build(GameObject* parent) {
-  const MenuStyle::Palette& colour = MenuStyle::palette;
-  const MenuStyle::Spacing& size = MenuStyle::spacing;
+  const PanelStyle::Palette& colour = PanelStyle::palette;
+  const PanelStyle::Spacing& size = PanelStyle::spacing;
   GameObject* root = W::Fill(AdventureDealsManager::kPopupDeal, parent, colour.blocker);
   auto* item = root->AddComponent<AdventureDealsItem>();
   engine::Ref<AdventureDealsItem> self = item;

@@ -5,13 +5,13 @@
 #include "engine/present/ui/Graphic.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "shop/AdventureDealsManager.h"
 #include "shop/AdventureDealsUtils.h"
 
 using engine::GameObject;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 void AdventureDealsWidgets::Start() {
   const AdventureDealsManager* deals = AdventureDealsManager::Instance();
@@ -27,8 +27,8 @@ void AdventureDealsWidgets::OpenDeal() {
 }
 
 AdventureDealsWidgets* AdventureDealsWidgets::Build(GameObject* parent) {
-  const MenuStyle::Palette& colour = MenuStyle::palette;
-  const MenuStyle::Spacing& size = MenuStyle::spacing;
+  const PanelStyle::Palette& colour = PanelStyle::palette;
+  const PanelStyle::Spacing& size = PanelStyle::spacing;
   GameObject* root = W::Box(kButton, parent, {160, 220}, {0, 300});
   auto* widgets = root->AddComponent<AdventureDealsWidgets>();
   engine::Ref<AdventureDealsWidgets> self = widgets;

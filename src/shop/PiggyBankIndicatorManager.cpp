@@ -16,17 +16,17 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "level/LevelPass.h"
 #include "shop/PiggyBankManager.h"
 
 using engine::GameObject;
 using Game::Scripts::Data::GameData;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
-const MenuStyle::Palette& kColour = MenuStyle::palette;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
 constexpr engine::Color kPink{0.93f, 0.48f, 0.66f, 1};
 GameData* Saved() { return DataManager::Get<GameData>(); }
 void Show(const engine::Ref<GameObject>& go, bool shown) {

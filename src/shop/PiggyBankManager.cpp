@@ -29,8 +29,8 @@
 #include "menu/GrantJournal.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "menu/RewardSinks.h"
 #include "shop/ShopManager.h"
 
@@ -38,12 +38,12 @@ using engine::GameObject;
 using engine::Prefs;
 using Game::Scripts::Data::GameData;
 using Game::Scripts::Data::PendingPurchase;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr engine::Color kPink{0.93f, 0.48f, 0.66f, 1};
 constexpr engine::Color kGlow{1.0f, 0.95f, 0.6f, 1};
 

@@ -12,8 +12,8 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "menu/CollectionRewardVisualizer.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "shop/MarketSaleManager.h"
 #include "shop/SaleItemController.h"
 #include "shop/SuperSaleManager.h"
@@ -21,12 +21,12 @@
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 
 // The picture of each reward kind (the reward layer's).
 const std::vector<std::string> kRewardSprites = {

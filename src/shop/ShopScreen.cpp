@@ -13,8 +13,8 @@
 #include "engine/present/ui/Text.h"
 #include "engine/present/ui/VerticalLayoutGroup.h"
 #include "menu/GoldButton.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "shop/BuyFunction.h"
 #include "shop/GetPriceTextShop.h"
 #include "shop/ShopItemsValues.h"
@@ -25,12 +25,12 @@
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr float kRowWidth = 960, kRowHeight = 170, kRowGap = 18;
 constexpr float kViewHeight = 1060;
 constexpr engine::Color kBundleRow{0.24f, 0.30f, 0.48f, 1};

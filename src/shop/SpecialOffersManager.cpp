@@ -18,8 +18,8 @@
 #include "engine/present/ui/VerticalLayoutGroup.h"
 #include "engine/time/DeviceClock.h"
 #include "menu/MenuSequence.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "shop/BuyFunction.h"
 #include "shop/GetPriceTextShop.h"
 #include "shop/ShopManager.h"
@@ -27,12 +27,12 @@
 #include "shop/ShopScreen.h"
 
 using engine::GameObject;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr const char* kTimerStep = "OfferTimer";
 constexpr float kCardWidth = 920;
 constexpr float kGemSpacing = 64;

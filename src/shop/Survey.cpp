@@ -16,12 +16,12 @@
 #include "engine/storage/Prefs.h"
 #include "menu/GrantJournal.h"
 #include "menu/MenuManager.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 
 using engine::GameObject;
 using engine::Prefs;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
@@ -110,8 +110,8 @@ void Survey::CloseSurvey() {
 }
 
 Survey* Survey::Build(GameObject* canvas) {
-  const MenuStyle::Palette& colours = MenuStyle::palette;
-  const MenuStyle::Spacing& sizes = MenuStyle::spacing;
+  const PanelStyle::Palette& colours = PanelStyle::palette;
+  const PanelStyle::Spacing& sizes = PanelStyle::spacing;
   GameObject* holder = W::Fill(kPopup, canvas, engine::Color::Clear());
   holder->GetComponent<engine::Image>()->SetRaycastTarget(false);
   auto* survey = holder->AddComponent<Survey>();
