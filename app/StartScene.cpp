@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
+#include "level/LevelScene.h"
 #include "menu/GameScenes.h"
 #include "shop/InLevelShop.h"
 
@@ -10,12 +11,15 @@ void StartScene::RegisterScenes() {
   InLevelShop::Listen();
 }
 
-std::string StartScene::Pick(std::optional<int> level) {
-  if (!level) return kFirstScene;
+void StartScene::Open(std::optional<int> level) {
+  if (!level) {
+    engine::Scenes::LoadAsync(kFirstScene);
+    return;
+  }
   if (!engine::Scenes::IsRegistered(kLevelScene)) {
     engine::Log::Warning("--level " + std::to_string(*level) + ": there is no level scene; starting at the first scene");
-    return kFirstScene;
+    engine::Scenes::LoadAsync(kFirstScene);
+    return;
   }
-  GameScenes::chosenLevel = *level;
-  return kLevelScene;
+  engine::Scenes::LoadWith(kLevelScene, LevelScene::Opening(*level));
 }

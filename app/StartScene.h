@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "menu/GameScenes.h"
 
@@ -14,6 +13,6 @@ class StartScene {
   static constexpr const char* kLevelScene = GameScenes::kLevelScene;
 
   static void RegisterScenes();
-  // The first scene; with a level number, the level scene opened on that level.
-  static std::string Pick(std::optional<int> level);
+  // Opens the first scene; with a level number, the level scene on that level.
+  static void Open(std::optional<int> level);
 };

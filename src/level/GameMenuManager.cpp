@@ -21,6 +21,7 @@
 #include "level/EGP.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
+#include "level/LevelScene.h"
 #include "level/LevelPanel.h"
 #include "level/LevelPass.h"
 #include "level/PreGamePopup.h"
@@ -182,7 +183,8 @@ void GameMenuManager::GoToGameScene(bool /*puzzle*/) {
   } else {
     target = BlackoutFader::kMenuScene;
   }
-  ReplaceScene(target);
+  // Played again on the level it was opened with.
+  ReplaceScene(target, target == BlackoutFader::kGameScene ? LevelScene::Again() : engine::Scenes::Builder{});
 }
 
 void GameMenuManager::PlayButtonSagaClicked() {
@@ -191,13 +193,13 @@ void GameMenuManager::PlayButtonSagaClicked() {
   // The lives widget spends its life in the menu (it is not in this scene).
 }
 
-void GameMenuManager::ReplaceScene(const std::string& sceneName) {
+void GameMenuManager::ReplaceScene(const std::string& sceneName, engine::Scenes::Builder build) {
   Nimbrel::HideBanner();
   if (!fader) {
     engine::Log::Error("[Level] no fader to leave the level scene with");
     return;
   }
-  fader->GoToScene(sceneName);
+  fader->GoToScene(sceneName, std::move(build));
 }
 
 // ---------------------------------------------------------------- labels
