@@ -164,7 +164,7 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
   };
   engine::GameObject* row1 = W::Group("Buttons1", card);
   egp->Buttons1 = row1;
-  egp->PlayButtonText[0] = LevelPanel::ButtonLabel(LevelPanel::AddButton(row1, kCoinButton, "", -120, buy));
+  egp->PlayButtonText[0] = W::LabelOf(LevelPanel::AddButton(row1, kCoinButton, "", -120, buy));
   engine::GameObject* video = LevelPanel::AddButton(row1, kVideoButton, "Watch a video", -275, [self] {
     if (self) self->AddMoviesVideo(nullptr);
   });
@@ -172,7 +172,7 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
   row1->SetActive(false);
   engine::GameObject* row2 = W::Group("Buttons2", card);
   egp->Buttons2 = row2;
-  egp->PlayButtonText[1] = LevelPanel::ButtonLabel(LevelPanel::AddButton(row2, kCoinButton2, "", -120, buy));
+  egp->PlayButtonText[1] = W::LabelOf(LevelPanel::AddButton(row2, kCoinButton2, "", -120, buy));
   row2->SetActive(false);
   engine::GameObject* decline = LevelPanel::AddButton(popUp, GameMenuManager::kGiveUpButton, "Give up", -425, [self] {
     if (self) self->ExitButton();

@@ -42,15 +42,6 @@ constexpr std::array<const char*, std::size(kLevelDataGoals)> kGoalSprites = {
     "GoalGemCyan",       "GoalOwlBrown",      "GoalBullBrown",     "GoalHoneyOrange",   "GoalBreadOrange",
     "GoalJamPurple",     "GoalLogBrown"};
 
-// A box of the given place showing the sprite.
-engine::GameObject* Sprite(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
-                           engine::Vector2 position, const std::string& sprite,
-                           engine::Color tint = engine::Color::White()) {
-  engine::GameObject* go = W::Box(name, parent, size, position);
-  W::Skin(go, sprite, tint);
-  return go;
-}
-
 engine::Text* Hidden(engine::Text* text) {
   text->gameObject()->SetActive(false);
   return text;
@@ -100,11 +91,11 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
 
   engine::GameObject* row = W::Row("Goals", top, {760, kSlot.y}, {130, -5}, kSlotSpacing);
   for (size_t i = 0; i < std::size(kLevelDataGoals); ++i) {
-    engine::GameObject* slot = Sprite("Goal" + std::to_string(i), row, kSlot, {}, "GoalSlotPanel", kColour.hudSlot);
-    engine::GameObject* icon = Sprite("Icon", slot, {96, 96}, {0, 40}, kGoalSprites[i]);
+    engine::GameObject* slot = W::Sprite("Goal" + std::to_string(i), row, kSlot, {}, "GoalSlotPanel", kColour.hudSlot);
+    engine::GameObject* icon = W::Sprite("Icon", slot, {96, 96}, {0, 40}, kGoalSprites[i]);
     icon->AddComponent<ColorBallUI>()->type = GoalKind(i);
     engine::Text* count = LevelPanel::MakeText(slot, "Count", "0", 0, -60, kSlot.x, 80, 60);
-    engine::GameObject* done = Sprite("Done", slot, {64, 64}, {0, -60}, "DoneCheckDotGreen");
+    engine::GameObject* done = W::Sprite("Done", slot, {64, 64}, {0, -60}, "DoneCheckDotGreen");
     done->SetActive(false);
     if (goal) {
       goal->*LevelGoal::GoalTextMember(i) = count;
@@ -117,7 +108,7 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
   W::Pin(meter, {0.5f, 1}, {-60, -kTopBarHeight - 40});
   for (bool left : {true, false}) {
     engine::GameObject* fill =
-        Sprite(left ? "MeterLeft" : "MeterRight", meter, {350, 36}, {left ? -175.f : 175.f, 0}, "ChainMeterBarWhite");
+        W::Sprite(left ? "MeterLeft" : "MeterRight", meter, {350, 36}, {left ? -175.f : 175.f, 0}, "ChainMeterBarWhite");
     engine::Image* image = fill->GetComponent<engine::Image>();
     image->SetType(engine::Image::Type::Filled);
     image->SetFillMethod(engine::Image::FillMethod::Horizontal);
@@ -127,9 +118,9 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
   }
   meter->SetActive(false);
 
-  engine::GameObject* stars = Sprite("Stars", canvasGo, {220, 90}, {}, "StarCounterPanel", kColour.hudBar);
+  engine::GameObject* stars = W::Sprite("Stars", canvasGo, {220, 90}, {}, "StarCounterPanel", kColour.hudBar);
   W::Pin(stars, {1, 1}, {-140, -kTopBarHeight - 60});
-  engine::GameObject* starIcon = Sprite("StarIcon", stars, {80, 80}, {-55, 0}, "StarDiamondYellow");
+  engine::GameObject* starIcon = W::Sprite("StarIcon", stars, {80, 80}, {-55, 0}, "StarDiamondYellow");
   engine::Text* starCount = LevelPanel::MakeText(stars, "StarCount", "0", 45, 0, 110, 90, 64);
   hud->starIcon = starIcon;
   auto* flights = canvasGo->AddComponent<AddCointEffect>();
@@ -159,14 +150,14 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
     menu->fxPivot = W::Box("FxPivot", canvasGo, {10, 10}, {-120, 960 - kTopBarHeight - 90});
   }
   if (state) {
-    engine::GameObject* win = Sprite("WinBanner", canvasGo, {900, 240}, {}, "WinBannerPanel", kColour.hudBar);
+    engine::GameObject* win = W::Sprite("WinBanner", canvasGo, {900, 240}, {}, "WinBannerPanel", kColour.hudBar);
     LevelPanel::MakeText(win, "Text", "Level complete!", 0, 0, 880, 200, 96);
     win->SetActive(false);
     state->conf = win;
   }
-  engine::GameObject* touch = Sprite("TouchIndicator", canvasGo, {60, 60}, {}, "TouchDotWhite", kColour.clear);
+  engine::GameObject* touch = W::Sprite("TouchIndicator", canvasGo, {60, 60}, {}, "TouchDotWhite", kColour.clear);
   auto* indicator = touch->AddComponent<HandOnGame>();
-  indicator->hand = Sprite("Hand", touch, {70, 90}, {30, -50}, "HandPanelWhite");
+  indicator->hand = W::Sprite("Hand", touch, {70, 90}, {30, -50}, "HandPanelWhite");
   return hud;
 }
 

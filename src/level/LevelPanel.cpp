@@ -42,11 +42,6 @@ engine::GameObject* LevelPanel::AddButton(engine::GameObject* panel, const std::
   return go;
 }
 
-engine::Text* LevelPanel::ButtonLabel(engine::GameObject* button) {
-  engine::Transform* label = button ? button->transform().Find("Label") : nullptr;
-  return label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
-}
-
 engine::Text* LevelPanel::MakeText(engine::GameObject* parent, const std::string& name, const std::string& text,
                                    float x, float y, float width, float height, float fontSize, engine::Color color) {
   // The level's texts keep taking touches, so a press on one does not reach what lies under it.

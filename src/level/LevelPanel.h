@@ -25,8 +25,6 @@ class LevelPanel {
   static engine::Text* MakeText(engine::GameObject* parent, const std::string& name, const std::string& text,
                                 float x, float y, float width, float height, float fontSize,
                                 engine::Color color = engine::Color::White());
-  // The label of a button made by AddButton.
-  static engine::Text* ButtonLabel(engine::GameObject* button);
   // The card of a pop-up (where its lines and buttons sit).
   static engine::GameObject* Card(engine::GameObject* panel);
 };

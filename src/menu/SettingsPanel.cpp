@@ -50,14 +50,13 @@ engine::Slider* MakeSlider(GameObject* card, const std::string& name, const std:
   RectTransform* fillRect = RectTransform::Of(fill);
   fillRect->SetSizeDelta({0, 0});
   fillRect->SetAnchoredPosition({0, 0});
-  GameObject* handle = W::Panel("Handle", track, {56, 44}, kColour.button);
-  handle->GetComponent<engine::Image>()->SetSprite("SliderKnobCircle");
+  GameObject* handle = W::Sprite("Handle", track, {56, 44}, {}, "SliderKnobCircle", kColour.button);
   RectTransform* handleRect = RectTransform::Of(handle);
   handleRect->SetSizeDelta({56, 44});
   handleRect->SetAnchoredPosition({0, 0});
   // The slider takes presses on the track and the handle alike.
-  fill->GetComponent<engine::Image>()->SetRaycastTarget(false);
-  handle->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(fill);
+  W::LetTouchesThrough(handle);
   auto* slider = track->AddComponent<engine::Slider>();
   slider->SetFillRect(fillRect);
   slider->SetHandleRect(handleRect);
@@ -70,9 +69,9 @@ SettingsToggleController* MakeToggle(GameObject* card, const std::string& name, 
   engine::Button* button = UiButton(name, card, "", {kControlX, y}, {136, 72}, kTrack, ui, op);
   GameObject* track = button->gameObject();
   GameObject* fill = W::Panel("Fill", track, {136, 72}, kColour.play);
-  fill->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(fill);
   GameObject* knob = W::Panel("Knob", track, {60, 60}, kKnob, {-SettingsToggleController::kKnobOffset, 0});
-  knob->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(knob);
   auto* toggle = track->AddComponent<SettingsToggleController>();
   toggle->ToggleFill = fill;
   toggle->ToggleGrab = RectTransform::Of(knob);
@@ -90,7 +89,7 @@ void BuildLanguageBubble(GameObject* root, SettingsUI* ui) {
                                         if (ref) ref->SetLanguage(i);
                                       }, kRowFont);
     GameObject* check = W::Panel("Check", entry->gameObject(), {40, 40}, kColour.marker, {240, 0});
-    check->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    W::LetTouchesThrough(check);
     check->SetActive(false);
     ui->LanguageChecks.push_back(check);
   }
@@ -154,9 +153,8 @@ GameObject* SettingsPanel::Build(const std::string& name, GameObject* parent, bo
                                     &SettingsUI::QuitGame);
     engine::Text* label = W::Label("QuitLabel", quit->gameObject(), "Quit level", {0, -28}, {520, 70}, kRowFont,
                                    kColour.text);
-    GameObject* heart = W::Panel("LostLifeIcon", quit->gameObject(), {50, 50}, kColour.heart, {0, 26});
-    heart->GetComponent<engine::Image>()->SetSprite("HeartCircle");
-    heart->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    GameObject* heart = W::Sprite("LostLifeIcon", quit->gameObject(), {50, 50}, {0, 26}, "HeartCircle", kColour.heart);
+    W::LetTouchesThrough(heart);
     ui->QuitLabel = RectTransform::Of(label->gameObject());
     ui->LostLifeIcon = heart;
   } else {

@@ -68,17 +68,15 @@ TutorialClipPanal* BuildClipPage(GameObject* content, int index, engine::RectTra
   auto* clipPage = page->AddComponent<TutorialClipPanal>();
   // The video stand-in draws no picture: a screen with the clip's name shows where it plays.
   GameObject* screen = W::Panel("Clip", page, {720, 560}, kScreen, {0, 130});
-  screen->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(screen);
   auto* player = screen->AddComponent<engine::VideoPlayer>();
   player->SetLooping(false);
   W::Label("ClipName", screen, "\u25B6", {0, 0}, {700, 200}, 120, kColour.text);
   clipPage->clip = player;
   clipPage->infoText = W::Label("Info", page, "", {0, -260}, {760, 180}, 42, kColour.darkText);
   for (int d = 0; d < kMostClips; ++d) {
-    GameObject* dot = W::Panel("Dot" + std::to_string(d), page, {30, 30},
-                               d == index ? kColour.button : kColour.tabIdle, {-50.0f + 50.0f * d, -390});
-    dot->GetComponent<engine::Image>()->SetSprite("PageDotCircle");
-    dot->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    GameObject* dot = W::Sprite("Dot" + std::to_string(d), page, {30, 30}, {-50.0f + 50.0f * d, -390}, "PageDotCircle", d == index ? kColour.button : kColour.tabIdle);
+    W::LetTouchesThrough(dot);
     dot->SetActive(false);
     clipPage->countDots.push_back(dot);
   }
@@ -135,7 +133,7 @@ GameObject* TutorialsPage::Build(GameObject* parent, std::function<void()> onBac
     item->tutClips = m.clips;
     item->tutTexts = m.texts;
     GameObject* icon = W::Panel("Icon", entry->gameObject(), {110, 110}, kColour.marker, {-330, 0});
-    icon->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    W::LetTouchesThrough(icon);
     item->icon_Img = icon->GetComponent<engine::Image>();
     item->name_Text = W::Label("Name", entry->gameObject(), "", {60, 0}, {640, 120}, 52, kColour.text);
     item->popup = popup;

@@ -45,7 +45,7 @@ AdventureDealsWidgets* AdventureDealsWidgets::Build(GameObject* parent) {
   engine::Text* title = W::Label("Title", root, "Deal", {0, -40}, {150, 50}, size.smallFont, colour.text);
   title->SetRaycastTarget(false);
   GameObject* frame = W::Panel("TimerFrame", root, {170, 50}, colour.bar, {0, -90});
-  frame->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(frame);
   widgets->TimerText = W::Label("Timer", frame, "", {0, 0}, {170, 48}, size.smallFont * 0.8f, colour.text);
   widgets->TimerText->SetRaycastTarget(false);
   root->SetActive(false);

@@ -74,10 +74,6 @@ std::vector<Vector2> SlotPositions(const SaleLook& look) {
   return positions;
 }
 
-void NoClicks(GameObject* go) {
-  if (auto* graphic = go->GetComponent<engine::Graphic>()) graphic->SetRaycastTarget(false);
-}
-
 // One reward: its picture and amount, or a gift that opens the bubble of what it holds.
 CollectionRewardVisualizer* RewardCell(const std::string& name, GameObject* parent, Vector2 position, float cell,
                                        SaleItemController* owner) {
@@ -93,11 +89,11 @@ CollectionRewardVisualizer* RewardCell(const std::string& name, GameObject* pare
   reward->RewardIcon = W::Picture("Icon", single, {cell * 0.55f, cell * 0.55f}, {0, cell * 0.14f}, "");
   reward->RewardText = W::Label("Amount", single, "", {0, -cell * 0.32f}, {cell, cell * 0.32f}, cell * 0.26f,
                                 kColour.darkText);
-  NoClicks(reward->RewardText->gameObject());
+  W::LetTouchesThrough(reward->RewardText->gameObject());
   engine::Image* gift = W::Picture("Gift", root, {cell * 0.7f, cell * 0.7f}, {0, 0}, kGiftSprites[0]);
   gift->SetRaycastTarget(true);
   W::Label("Label", gift->gameObject(), "Gift", {0, 0}, {cell * 0.7f, cell * 0.3f}, cell * 0.2f, kColour.text);
-  NoClicks(gift->gameObject()->transform().Find("Label")->gameObject());
+  W::LetTouchesThrough(W::LabelOf(gift->gameObject())->gameObject());
   engine::Ref<SaleItemController> item = owner;
   engine::Ref<CollectionRewardVisualizer> self = reward;
   gift->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([item, self] {
@@ -110,7 +106,7 @@ CollectionRewardVisualizer* RewardCell(const std::string& name, GameObject* pare
   reward->FloatingRewardIcon = W::Picture("Icon", floating, {cell * 0.35f, cell * 0.35f}, {-cell * 0.4f, 0}, "");
   reward->FloatingRewardText =
       W::Label("Amount", floating, "", {cell * 0.2f, 0}, {cell * 0.9f, cell * 0.4f}, cell * 0.28f, kColour.play);
-  NoClicks(reward->FloatingRewardText->gameObject());
+  W::LetTouchesThrough(reward->FloatingRewardText->gameObject());
   floating->SetActive(false);
   reward->FloatingReward = floating;
   return reward;
@@ -146,24 +142,22 @@ GameObject* BuildItem(const SaleLook& look, GameObject* parent) {
   claim->AddComponent<Clicking>()->Button = press;
   item->ButtonBackground = press->GetComponent<engine::Image>();
   item->FadeButtonBackground = Look("Fade", press->gameObject(), button, {0, 0}, true);
-  item->ButtonText = press->gameObject()->transform().Find("Label")->gameObject()->GetComponent<engine::Text>();
+  item->ButtonText = W::LabelOf(press->gameObject());
   item->ButtonText->transform().SetAsLastSibling();  // over the fading look
   item->ClaimButtonParent = claim;
 
-  GameObject* check = W::Panel("Checkmark", root, {110, 110}, kColour.play, buttonAt);
-  check->GetComponent<engine::Image>()->SetSprite("CheckCircle");
+  GameObject* check = W::Sprite("Checkmark", root, {110, 110}, buttonAt, "CheckCircle", kColour.play);
   W::Label("Mark", check, "\u2713", {0, 0}, {110, 110}, kSize.titleFont, kColour.text);
   check->SetActive(false);
   item->Checkmark = check;
   const Vector2 lockAt = look.column ? Vector2{310, 95} : Vector2{0, -look.item.y / 2 + 150};
   GameObject* lock = W::Panel("LockIcon", root, {140, 50}, kColour.bar, lockAt);
   W::Label("Label", lock, "Locked", {0, 0}, {140, 46}, kSize.smallFont * 0.75f, kColour.text);
-  NoClicks(lock);
+  W::LetTouchesThrough(lock);
   lock->SetActive(false);
   item->LockIcon = lock;
-  GameObject* effect = W::Panel("UnlockEffect", root, look.item + Vector2{30, 30}, kColour.marker);
-  effect->GetComponent<engine::Image>()->SetSprite("UnlockRing");
-  NoClicks(effect);
+  GameObject* effect = W::Sprite("UnlockEffect", root, look.item + Vector2{30, 30}, {}, "UnlockRing", kColour.marker);
+  W::LetTouchesThrough(effect);
   effect->SetActive(false);
   item->UnlockParticleEffect = effect;
 
@@ -192,7 +186,7 @@ template <class Manager>
 Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*toggle)(bool)) {
   // Over the whole canvas so that the panel's backdrop covers the screen; it takes no clicks.
   GameObject* holder = W::Fill(look.root, canvas, engine::Color::Clear());
-  NoClicks(holder);
+  W::LetTouchesThrough(holder);
   holder->SetActive(false);  // wired before it starts
   auto* manager = holder->AddComponent<Manager>();
   engine::Ref<Manager> self = manager;
@@ -206,12 +200,11 @@ Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*tog
   GameObject* indicator = W::Box("Indicator", holder, {150, 190});
   W::Button("Face", indicator, "SALE", {0, 20}, {150, 150}, look.accent, toggleTo(true), kSize.smallFont);
   GameObject* frame = W::Panel("TimerFrame", indicator, {160, 48}, kColour.bar, {0, -75});
-  NoClicks(frame);
+  W::LetTouchesThrough(frame);
   engine::Text* indicatorTimer = W::Label("Timer", frame, "", {0, 0}, {160, 46}, kSize.smallFont * 0.7f, kColour.text);
-  NoClicks(indicatorTimer->gameObject());
-  GameObject* dot = W::Panel("NotificationBud", indicator, {44, 44}, kColour.red, {60, 80});
-  dot->GetComponent<engine::Image>()->SetSprite("BudCircle");
-  NoClicks(dot);
+  W::LetTouchesThrough(indicatorTimer->gameObject());
+  GameObject* dot = W::Sprite("NotificationBud", indicator, {44, 44}, {60, 80}, "BudCircle", kColour.red);
+  W::LetTouchesThrough(dot);
   indicator->SetActive(false);
   manager->Indicator = indicator;
   manager->IndicatorNotificationBud = dot;
@@ -234,7 +227,7 @@ Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*tog
   manager->ExitButtonClicking = exit->gameObject()->AddComponent<Clicking>();
   engine::Text* previous = W::Label("ClaimPreviousLabel", body, "Claim the offers before this one first",
                                     {0, -top + 190}, {look.body.x - 60, 70}, kSize.smallFont, kColour.red);
-  NoClicks(previous->gameObject());
+  W::LetTouchesThrough(previous->gameObject());
   previous->gameObject()->SetActive(false);
   manager->ClaimPreviousLabel = previous->gameObject();
 
@@ -248,8 +241,7 @@ Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*tog
   cover->SetAnchoredPosition({0, 0});
   GameObject* bubble = W::Panel("Bubble", bubbleParent->gameObject(), {168, 168}, kColour.block);
   for (int tip = 0; tip < 2; ++tip) {
-    GameObject* t = W::Panel("Tip" + std::to_string(tip), bubble, {40, 40}, kColour.block);
-    t->GetComponent<engine::Image>()->SetSprite("TipDiamond");
+    GameObject* t = W::Sprite("Tip" + std::to_string(tip), bubble, {40, 40}, {}, "TipDiamond", kColour.block);
     RectTransform* r = RectTransform::Of(t);
     const float edge = tip == 0 ? 1.0f : 0.0f;  // above the button: the bubble hangs below, tip on top
     r->SetAnchors({0.5f, edge}, {0.5f, edge});

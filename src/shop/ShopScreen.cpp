@@ -229,10 +229,10 @@ ShopManagement* ShopScreen::Build(GameObject* area, bool isGameScene) {
 
   GameObject* best = W::Panel("BestOffer", area, {220, 54}, kColour.red);
   W::Label("Label", best, "Best offer", {0, 0}, {210, 50}, kSize.smallFont * 0.8f, kColour.text);
-  best->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(best);
   GameObject* popular = W::Panel("MostPopular", area, {240, 54}, kColour.marker);
   W::Label("Label", popular, "Most popular", {0, 0}, {230, 50}, kSize.smallFont * 0.8f, kColour.darkText);
-  popular->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(popular);
   for (GameObject* badge : {best, popular}) {
     engine::RectTransform* rect = engine::RectTransform::Of(badge);
     rect->SetPivot({0.14f, -0.52f});  // along the row's top edge, right of its title

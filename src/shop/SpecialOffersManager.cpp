@@ -54,7 +54,7 @@ constexpr Look kLooks[] = {
 engine::Text* Chip(GameObject* parent, const std::string& name, const char* icon, engine::Vector2 at,
                    engine::Vector2 size, engine::Color valueColour) {
   GameObject* chip = W::Panel(name, parent, size, kColour.block, at);
-  chip->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(chip);
   W::Picture("Icon", chip, {size.y - 30, size.y - 30}, {-size.x / 2 + size.y / 2, 0}, icon);
   engine::Text* value = W::Label("Value", chip, "", {size.y / 2 - 6, 0}, {size.x - size.y, size.y - 10},
                                  kSize.smallFont, valueColour);
@@ -190,7 +190,7 @@ void SpecialOffersManager::OnBuyButtonClick() {
 SpecialOffersManager* SpecialOffersManager::Build(GameObject* canvas) {
   // Over the whole canvas, so that the backdrop covers the screen; the holder takes no clicks.
   GameObject* holder = W::Fill(kPopup, canvas, engine::Color::Clear());
-  holder->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(holder);
   auto* offers = holder->AddComponent<SpecialOffersManager>();
   engine::Ref<SpecialOffersManager> self = offers;
 
@@ -227,7 +227,7 @@ SpecialOffersManager* SpecialOffersManager::Build(GameObject* canvas) {
 
   // The contents: coins, the three boosters and paint.
   GameObject* contents = W::Panel("Contents", card, {840, 290}, kColour.page);
-  contents->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(contents);
   offers->Offer_1_CoinsText = Chip(contents, "Coins", "CoinYellowCircle", {0, 70}, {440, 120}, kColour.coin);
   offers->Offer_1_CoinsText->SetFontSize(kSize.labelFont);
   offers->Offer_1_BombsText = Chip(contents, "Bombs", "BombBlackCircle", {-300, -75}, {190, 100}, kColour.text);
@@ -238,7 +238,7 @@ SpecialOffersManager* SpecialOffersManager::Build(GameObject* canvas) {
 
   // The unlimited start boosters, from their start level.
   GameObject* preGame = W::Panel("PreGame", card, {840, 200}, kColour.page);
-  preGame->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(preGame);
   W::Label("Title", preGame, "Unlimited start boosters", {0, 60}, {800, 56}, kSize.smallFont, kColour.text);
   offers->PregameBoosters.push_back(preGame);
   engine::Ref<engine::Text>* durations[] = {&offers->PreGB_1Text, &offers->PreGB_2Text, &offers->PreGB_3Text};

@@ -113,7 +113,7 @@ Survey* Survey::Build(GameObject* canvas) {
   const PanelStyle::Palette& colours = PanelStyle::palette;
   const PanelStyle::Spacing& sizes = PanelStyle::spacing;
   GameObject* holder = W::Fill(kPopup, canvas, engine::Color::Clear());
-  holder->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(holder);
   auto* survey = holder->AddComponent<Survey>();
   engine::Ref<Survey> self = survey;
   survey->dim = W::Fill("Dim", holder, colours.blocker);

@@ -22,10 +22,16 @@ GameObject* PanelWidgets::Panel(const std::string& name, GameObject* parent, Vec
   return panel;
 }
 
+GameObject* PanelWidgets::Sprite(const std::string& name, GameObject* parent, Vector2 size, Vector2 position,
+                                 const std::string& sprite, engine::Color tint) {
+  GameObject* go = Box(name, parent, size, position);
+  Skin(go, sprite, tint);
+  return go;
+}
+
 engine::Image* PanelWidgets::Picture(const std::string& name, GameObject* parent, Vector2 size, Vector2 position,
                                      const std::string& sprite) {
-  auto* image = Panel(name, parent, size, engine::Color::White(), position)->GetComponent<engine::Image>();
-  image->SetSprite(sprite);
+  auto* image = Sprite(name, parent, size, position, sprite)->GetComponent<engine::Image>();
   image->SetRaycastTarget(false);
   return image;
 }
@@ -78,6 +84,15 @@ engine::Text* PanelWidgets::Label(const std::string& name, GameObject* parent, s
   label->SetColor(color);
   label->SetRaycastTarget(takesTouches);
   return label;
+}
+
+void PanelWidgets::LetTouchesThrough(GameObject* go) {
+  if (auto* graphic = go ? go->GetComponent<engine::Graphic>() : nullptr) graphic->SetRaycastTarget(false);
+}
+
+engine::Text* PanelWidgets::LabelOf(GameObject* button) {
+  engine::Transform* label = button ? button->transform().Find("Label") : nullptr;
+  return label ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
 }
 
 engine::Button* PanelWidgets::Button(const std::string& name, GameObject* parent, std::string label, Vector2 position,

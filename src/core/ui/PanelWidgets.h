@@ -21,6 +21,10 @@ class PanelWidgets {
  public:
   static engine::GameObject* Panel(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                                    engine::Color color, engine::Vector2 position = {});
+  // A box showing the sprite in the tint (takes touches).
+  static engine::GameObject* Sprite(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                                    engine::Vector2 position, const std::string& sprite,
+                                    engine::Color tint = engine::Color{1, 1, 1, 1});
   // A picture of the sprite in its own colours that lets touches through.
   static engine::Image* Picture(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                                 engine::Vector2 position, const std::string& sprite);
@@ -42,10 +46,14 @@ class PanelWidgets {
   static engine::Text* Label(const std::string& name, engine::GameObject* parent, std::string text,
                              engine::Vector2 position, engine::Vector2 size, float fontSize, engine::Color color,
                              bool takesTouches = false);
+  // Lets touches through the object's picture or text to what lies under it.
+  static void LetTouchesThrough(engine::GameObject* go);
   // A button in the given colour with its label (child "Label") in the style's text colour.
   static engine::Button* Button(const std::string& name, engine::GameObject* parent, std::string label,
                                 engine::Vector2 position, engine::Vector2 size, engine::Color color,
                                 std::function<void()> onClick = {}, float fontSize = 0);
+  // The label (child "Label") of a button, or null.
+  static engine::Text* LabelOf(engine::GameObject* button);
   // A row whose children keep their own sizes, side by side `spacing` apart, centred.
   static engine::GameObject* Row(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                                  engine::Vector2 position, float spacing);
