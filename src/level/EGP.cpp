@@ -98,6 +98,8 @@ constexpr const char* kLossTitles[] = {"You will lose a life",           "You wi
                                        "You will lose your fevers",      "You will lose a coffee",
                                        "You will lose your pass key"};
 
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+
 engine::Text* Write(engine::GameObject* parent, const std::string& name, const std::string& text, const TextLook& look) {
   return LevelPanel::MakeText(parent, name, text, 0, look.y, look.size.x, look.size.y, look.fontSize, look.color);
 }
@@ -122,32 +124,60 @@ bool EGP::NoVideoAtFirstStage() {
 }
 
 EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
-  const PanelStyle::Palette& colour = PanelStyle::palette;
   engine::GameObject* root = W::Group(name, parent);
   auto* egp = root->AddComponent<EGP>();
   engine::GameObject* dim = W::Group("Dim", root);
-  dim->AddComponent<engine::Image>()->SetColor(colour.blocker);
+  dim->AddComponent<engine::Image>()->SetColor(kColour.blocker);
   dim->SetActive(false);
   egp->Dim = dim;
 
   // The coin balance along the top.
-  engine::GameObject* bar = W::Panel("CoinsBar", root, {520, 110}, colour.coinBar, {0, 860});
-  W::Panel("Coin", bar, {80, 80}, colour.gold, {-190, 0});
-  egp->coinsText = LevelPanel::MakeText(bar, "Coins", "0", 40, 0, 360, 100, 64, colour.gold);
+  engine::GameObject* bar = W::Panel("CoinsBar", root, {520, 110}, kColour.coinBar, {0, 860});
+  W::Panel("Coin", bar, {80, 80}, kColour.gold, {-190, 0});
+  egp->coinsText = LevelPanel::MakeText(bar, "Coins", "0", 40, 0, 360, 100, 64, kColour.gold);
   bar->SetActive(false);
   egp->coinsBar = bar;
 
-  // The offer.
+  engine::GameObject* popUp = BuildOffer(egp, root);
+  engine::GameObject* card = LevelPanel::Card(popUp);
+  BuildLossList(egp, card);
+  BuildBanners(egp, root);
+  BuildFailure(egp, root);
+
+  // The quit confirmation.
+  engine::Ref<EGP> self = egp;
+  engine::GameObject* quit = W::Group("QuitGame", card);
+  LevelPanel::AddButton(quit, GameMenuManager::kQuitButton, "Quit", -230, [self] {
+    if (self) self->QuitGameButton();
+  });
+  LevelPanel::AddButton(quit, GameMenuManager::kResumeButton, "Keep playing", -400, [self] {
+    if (self) self->DestroyQuit();
+  });
+  quit->SetActive(false);
+  egp->QuitGame = quit;
+  egp->ListQuit = W::Group("ListQuit", card);
+  // The level's goal panel is shown with the offer.
+  const GameMenuManager* menu = GameMenuManager::Instance();
+  if (menu && menu->Goals) {
+    engine::GameObject* goals = engine::Objects::Clone(menu->Goals.Get(), egp->GoalBanner.Get());
+    engine::RectTransform::Of(goals)->SetAnchoredPosition({0, 0});
+  }
+  return egp;
+}
+
+// The offer: the moves it gives, its buttons and the decline.
+engine::GameObject* EGP::BuildOffer(EGP* egp, engine::GameObject* root) {
+  engine::Ref<EGP> self = egp;
   engine::GameObject* popUp = LevelPanel::Make(root, "PopUp", "Out of moves");
   if (auto* image = popUp->GetComponent<engine::Image>()) image->SetEnabled(false);  // Dim darkens
   popUp->SetActive(false);
   egp->popUp = popUp;
   engine::GameObject* card = LevelPanel::Card(popUp);
-  egp->GoalBanner = W::Panel("GoalBanner", card, {760, 10}, colour.clear, {0, 240});
+  egp->GoalBanner = W::Panel("GoalBanner", card, {760, 10}, kColour.clear, {0, 240});
   egp->GoalBanner->transform().SetLocalScale({0.6f, 0.6f, 1});
-  egp->MovesText = LevelPanel::MakeText(card, "MovesText", "+3", 0, 100, 400, 150, 120, colour.gold);
+  egp->MovesText = LevelPanel::MakeText(card, "MovesText", "+3", 0, 100, 400, 150, 120, kColour.gold);
   egp->MovesTextInf = LevelPanel::AddLine(popUp, "MovesTextInf", "", 0, 44);
-  engine::GameObject* addOne = W::Panel("AddOne", card, {150, 110}, colour.badge, {300, 110});
+  engine::GameObject* addOne = W::Panel("AddOne", card, {150, 110}, kColour.badge, {300, 110});
   egp->egpExtra = LevelPanel::MakeText(addOne, "egpExtra", "+1", 0, 0, 150, 110, 60);
   addOne->SetActive(false);
   egp->AddOne = addOne;
@@ -158,7 +188,6 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
   LevelPanel::MakeText(egp->Rocket.Get(), "Label", "Rocket", 0, 0, 130, 50, 30);
   egp->Rocket->SetActive(false);
 
-  engine::Ref<EGP> self = egp;
   auto buy = [self] {
     if (self) self->AddMovesCoins();
   };
@@ -168,7 +197,7 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
   engine::GameObject* video = LevelPanel::AddButton(row1, kVideoButton, "Watch a video", -275, [self] {
     if (self) self->AddMoviesVideo(nullptr);
   });
-  video->GetComponent<engine::Image>()->SetColor(colour.video);
+  video->GetComponent<engine::Image>()->SetColor(kColour.video);
   row1->SetActive(false);
   engine::GameObject* row2 = W::Group("Buttons2", card);
   egp->Buttons2 = row2;
@@ -177,13 +206,17 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
   engine::GameObject* decline = LevelPanel::AddButton(popUp, GameMenuManager::kGiveUpButton, "Give up", -425, [self] {
     if (self) self->ExitButton();
   });
-  decline->GetComponent<engine::Image>()->SetColor(colour.decline);
+  decline->GetComponent<engine::Image>()->SetColor(kColour.decline);
   egp->declineButton_ = decline;
 
-  // The loss list: one panel at a time over the offer's moves.
-  engine::GameObject* list = W::Panel("List", card, {800, 200}, colour.lossList, {0, 60});
+  return popUp;
+}
+
+// The loss list: one panel at a time over the offer's moves.
+void EGP::BuildLossList(EGP* egp, engine::GameObject* card) {
+  engine::GameObject* list = W::Panel("List", card, {800, 200}, kColour.lossList, {0, 60});
   egp->List = list;
-  const TextLook title{55, {780, 70}, 44, colour.text};
+  const TextLook title{55, {780, 70}, 44, kColour.text};
   for (size_t i = 0; i < egp->LayersLoss.size(); ++i) {
     engine::GameObject* layer = W::Group("Loss" + std::to_string(i), list);
     Write(layer, "Title", kLossTitles[i], title);
@@ -204,14 +237,18 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
                  {static_cast<float>(i * RED_CROSS_PADDING - RED_CROSS_PADDING), -10});
   }
   egp->RedCross = W::Panel("RedCross", coffee, {50, 50}, {0.9f, 0.1f, 0.1f, 1}, {0, -10});
-  egp->VuzaZidText = Write(coffee, "VuzaZidText", "", {-72, {760, 50}, 34, colour.text});
+  egp->VuzaZidText = Write(coffee, "VuzaZidText", "", {-72, {760, 50}, 34, kColour.text});
   list->SetActive(false);
 
-  // The out-of-moves banner that drops in first.
-  engine::GameObject* banner = W::Panel("OutOfMoves", root, {900, 260}, colour.alarm, {0, 200});
+}
+
+// The out-of-moves banner that drops in first, and the streak badge.
+void EGP::BuildBanners(EGP* egp, engine::GameObject* root) {
+  engine::Ref<EGP> self = egp;
+  engine::GameObject* banner = W::Panel("OutOfMoves", root, {900, 260}, kColour.alarm, {0, 200});
   LevelPanel::MakeText(banner, "Label", "Out of moves!", 0, 0, 880, 200, 110);
   engine::GameObject* hurry = W::Group("OFMButton", banner);
-  hurry->AddComponent<engine::Image>()->SetColor(colour.clear);
+  hurry->AddComponent<engine::Image>()->SetColor(kColour.clear);
   hurry->AddComponent<engine::Button>()->onClick.AddListener([self] {
     if (self) self->FasterOFM();
   });
@@ -220,14 +257,18 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
   banner->SetActive(false);
   egp->outOfMovies = banner;
 
-  egp->streak = W::Panel("Streak", root, {200, 90}, colour.badge, {380, 560});
+  egp->streak = W::Panel("Streak", root, {200, 90}, kColour.badge, {380, 560});
   LevelPanel::MakeText(egp->streak.Get(), "Label", "Streak", 0, 0, 200, 90, 40);
   egp->streak->SetActive(false);
 
-  // The failure view.
+}
+
+// The failure view, and the lives refill offer of a retry without lives.
+void EGP::BuildFailure(EGP* egp, engine::GameObject* root) {
+  engine::Ref<EGP> self = egp;
   engine::GameObject* failed = LevelPanel::Make(root, "LevelFailed", "Level failed");
   LevelPanel::AddLine(failed, "Level", "Level " + std::to_string(LevelGoal::PlayedLevel()), 250, 56);
-  const TextLook lifeNote{120, {760, 80}, 52, colour.text};
+  const TextLook lifeNote{120, {760, 80}, 52, kColour.text};
   egp->LevelFailNorLive = W::Group("LevelFailNorLive", LevelPanel::Card(failed));
   Write(egp->LevelFailNorLive.Get(), "Text", "You lost a life", lifeNote);
   egp->LevelFailInf = W::Group("LevelFailInf", LevelPanel::Card(failed));
@@ -254,24 +295,6 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
   refill->SetActive(false);
   egp->RefillLivesPopup = refill;
 
-  // The quit confirmation.
-  engine::GameObject* quit = W::Group("QuitGame", card);
-  LevelPanel::AddButton(quit, GameMenuManager::kQuitButton, "Quit", -230, [self] {
-    if (self) self->QuitGameButton();
-  });
-  LevelPanel::AddButton(quit, GameMenuManager::kResumeButton, "Keep playing", -400, [self] {
-    if (self) self->DestroyQuit();
-  });
-  quit->SetActive(false);
-  egp->QuitGame = quit;
-  egp->ListQuit = W::Group("ListQuit", card);
-  // The level's goal panel is shown with the offer.
-  const GameMenuManager* menu = GameMenuManager::Instance();
-  if (menu && menu->Goals) {
-    engine::GameObject* goals = engine::Objects::Clone(menu->Goals.Get(), egp->GoalBanner.Get());
-    engine::RectTransform::Of(goals)->SetAnchoredPosition({0, 0});
-  }
-  return egp;
 }
 
 void EGP::RefreshCoins() {

@@ -62,18 +62,10 @@ PlayerType GoalKind(size_t i) {
   }
 }
 
-}  // namespace
-
-std::string LevelHud::GoalSprite(size_t i) { return i < kGoalSprites.size() ? kGoalSprites[i] : "GoalBallWhite"; }
-
-LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* refs, GameStateManager* state) {
-  engine::GameObject* canvasGo = engine::GameObject::Create(kCanvas);
-  canvasGo->AddComponent<engine::Canvas>()->SetReferenceResolution(PanelStyle::spacing.reference);
-  canvasGo->GetComponent<engine::Canvas>()->SetSortingOrder(kCanvasOrder);
-  auto* hud = canvasGo->AddComponent<LevelHud>();
-
+// The bar along the top: its look, the hard level's banner, the level number and the moves.
+engine::GameObject* BuildTopBar(engine::GameObject* canvasGo, LevelHud* hud, LevelGoal* goal) {
   engine::GameObject* top = engine::GameObject::Create("TopBar", canvasGo);
-  W::DockVertically(top, +1, kTopBarHeight);
+  W::DockVertically(top, +1, LevelHud::kTopBarHeight);
   W::Skin(top, "TopBarPanel", kColour.hudBar);
 
   // A hard or super-hard level shows it on the bar.
@@ -88,7 +80,12 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
   hud->levelText = LevelPanel::MakeText(top, "LevelText", "Level", -390, 95, 300, 80, 50, kColour.hudLabel);
   LevelPanel::MakeText(top, "MovesLabel", "Moves", -390, 25, 300, 60, 40, kColour.hudLabel);
   engine::Text* moves = LevelPanel::MakeText(top, "MovesText", "", -390, -70, 300, 130, 110);
+  if (goal) goal->moves_Text = moves;
+  return top;
+}
 
+// The row of goal slots on the bar, one per goal counter, each wired to the goal manager.
+engine::GameObject* BuildGoals(engine::GameObject* top, LevelGoal* goal) {
   engine::GameObject* row = W::Row("Goals", top, {760, kSlot.y}, {130, -5}, kSlotSpacing);
   for (size_t i = 0; i < std::size(kLevelDataGoals); ++i) {
     engine::GameObject* slot = W::Sprite("Goal" + std::to_string(i), row, kSlot, {}, "GoalSlotPanel", kColour.hudSlot);
@@ -102,6 +99,21 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
       goal->rightIcons[static_cast<size_t>(LevelGoal::GoalIconSlot(i))] = done;
     }
   }
+  return row;
+}
+
+}  // namespace
+
+std::string LevelHud::GoalSprite(size_t i) { return i < kGoalSprites.size() ? kGoalSprites[i] : "GoalBallWhite"; }
+
+LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* refs, GameStateManager* state) {
+  engine::GameObject* canvasGo = engine::GameObject::Create(kCanvas);
+  canvasGo->AddComponent<engine::Canvas>()->SetReferenceResolution(PanelStyle::spacing.reference);
+  canvasGo->GetComponent<engine::Canvas>()->SetSortingOrder(kCanvasOrder);
+  auto* hud = canvasGo->AddComponent<LevelHud>();
+
+  engine::GameObject* top = BuildTopBar(canvasGo, hud, goal);
+  engine::GameObject* row = BuildGoals(top, goal);
 
   // Under the bar: the chain meter from the middle outwards, and the star counter.
   engine::GameObject* meter = W::Box("ChainMeter", canvasGo, {700, 36});
@@ -139,7 +151,6 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
     refs->GameBoardMgr->GBLayer->Effects->StarIcon = starIcon;
   }
 
-  if (goal) goal->moves_Text = moves;
   if (menu) {
     menu->menuCanvas = canvasGo;
     menu->Goals = row;

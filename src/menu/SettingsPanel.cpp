@@ -29,6 +29,24 @@ constexpr float kLabelX = -200, kControlX = 250;
 constexpr float kRowFont = 46;
 constexpr engine::Color kTrack{0.70f, 0.68f, 0.64f, 1};
 constexpr engine::Color kKnob{1, 1, 1, 1};
+constexpr Vector2 kWide{420, 96};  // the two columns of link buttons
+constexpr float kWideX = 225;
+
+// The switches, a row each from the top.
+struct ToggleRow {
+  engine::Ref<SettingsToggleController> SettingsUI::*toggle;
+  const char* name;
+  const char* text;
+  float y;
+  void (SettingsUI::*op)();
+};
+constexpr ToggleRow kToggles[] = {
+    {&SettingsUI::VibrationsToggle, "VibrationsToggle", "Vibrations", 370, &SettingsUI::ToggleVibrations},
+    {&SettingsUI::ColorBlindToggle, "ColorBlindToggle", "Colour-blind", 270, &SettingsUI::ToggleColorBlind},
+    {&SettingsUI::HintsToggle, "HintsToggle", "Hints", 170, &SettingsUI::ToggleHints},
+    {&SettingsUI::DarkModeToggle, "DarkModeToggle", "Dark mode", 70, &SettingsUI::ToggleDarkMode},
+    {&SettingsUI::NotificationsToggle, "NotificationsToggle", "Notifications", -30, &SettingsUI::ToggleNotifications},
+};
 
 // A button bound to an operation of the panel's SettingsUI (null-safe once the panel is gone).
 engine::Button* UiButton(const std::string& name, GameObject* parent, const std::string& label, Vector2 at,
@@ -109,10 +127,8 @@ GameObject* SettingsPanel::Build(const std::string& name, GameObject* parent, bo
   root->SetActive(false);  // wired first, opened by the caller
   auto* ui = root->AddComponent<SettingsUI>();
   ui->IsGameScene = isGameScene;
-  GameObject* card = W::Panel("Box", root, kCard, kColour.popup);
+  GameObject* card = W::Frame("Box", root, kCard, kColour.popup, "Settings", kColour.darkText);
   ui->MainPanel = card;
-  W::Label("Title", card, "Settings", {0, kCard.y / 2 - 90}, {kCard.x - 60, 110}, PanelStyle::spacing.titleFont,
-           kColour.darkText);
 
   Ref<SettingsUI> ref = ui;
   ui->MusicSlider = MakeSlider(card, "MusicSlider", "Music", 600);
@@ -123,29 +139,23 @@ GameObject* SettingsPanel::Build(const std::string& name, GameObject* parent, bo
   auto* sound = ui->SoundSlider->gameObject()->AddComponent<SettingsSoundSliderController>();
   sound->Slider = ui->SoundSlider;
 
-  ui->VibrationsToggle = MakeToggle(card, "VibrationsToggle", "Vibrations", 370, ui, &SettingsUI::ToggleVibrations);
-  ui->ColorBlindToggle = MakeToggle(card, "ColorBlindToggle", "Colour-blind", 270, ui, &SettingsUI::ToggleColorBlind);
-  ui->HintsToggle = MakeToggle(card, "HintsToggle", "Hints", 170, ui, &SettingsUI::ToggleHints);
-  ui->DarkModeToggle = MakeToggle(card, "DarkModeToggle", "Dark mode", 70, ui, &SettingsUI::ToggleDarkMode);
-  ui->NotificationsToggle =
-      MakeToggle(card, "NotificationsToggle", "Notifications", -30, ui, &SettingsUI::ToggleNotifications);
+  for (const ToggleRow& row : kToggles) {
+    ui->*row.toggle = MakeToggle(card, row.name, row.text, row.y, ui, row.op);
+  }
 
   RowLabel(card, "Language", "Language", -150);
   engine::Button* language = W::Button("LanguageButton", card, "", {kControlX, -150}, {380, 90}, kColour.button,
                                        [ref] {
                                          if (ref) ref->ToggleLanguagesBubbleParent(true);
                                        }, kRowFont);
-  ui->CurrentLanguageText = language->gameObject()->GetComponentInChildren<engine::Text>(true);
+  ui->CurrentLanguageText = W::LabelOf(language->gameObject());
 
-  constexpr Vector2 kWide{420, 96};
-  engine::Button* tutorials = W::Button("TutorialsButton", card, "Tutorials", {-225, -280}, kWide, kColour.button,
-                                        [ref] {
-                                          if (ref) ref->ToggleTutorials(true);
-                                        }, kRowFont);
-  (void)tutorials;
-  UiButton("RestoreButton", card, "Restore", {225, -280}, kWide, kColour.button, ui, &SettingsUI::RestorePurchases);
-  UiButton("LeaderboardButton", card, "Leaderboard", {-225, -390}, kWide, kColour.button, ui, &SettingsUI::showGC);
-  UiButton("SocialButton", card, "Social page", {225, -390}, kWide, kColour.button, ui, &SettingsUI::OpenFacebook);
+  W::Button("TutorialsButton", card, "Tutorials", {-kWideX, -280}, kWide, kColour.button, [ref] {
+    if (ref) ref->ToggleTutorials(true);
+  }, kRowFont);
+  UiButton("RestoreButton", card, "Restore", {kWideX, -280}, kWide, kColour.button, ui, &SettingsUI::RestorePurchases);
+  UiButton("LeaderboardButton", card, "Leaderboard", {-kWideX, -390}, kWide, kColour.button, ui, &SettingsUI::showGC);
+  UiButton("SocialButton", card, "Social page", {kWideX, -390}, kWide, kColour.button, ui, &SettingsUI::OpenFacebook);
 
   if (isGameScene) {
     // Quitting a level costs a life unless unlimited lives run: the heart says so.
@@ -159,13 +169,13 @@ GameObject* SettingsPanel::Build(const std::string& name, GameObject* parent, bo
     ui->LostLifeIcon = heart;
   } else {
     engine::Button* privacy =
-        UiButton("PrivacyButton", card, "Privacy", {-225, -500}, kWide, kColour.button, ui, &SettingsUI::ShowGDRB);
+        UiButton("PrivacyButton", card, "Privacy", {-kWideX, -500}, kWide, kColour.button, ui, &SettingsUI::ShowGDRB);
     ui->PrivacySettingsButton = privacy->gameObject();
     // The version line: ten taps on it, then one on Privacy, switch the developer mode (where
     // the build allows developer tools at all).
-    engine::Button* version = UiButton("VersionButton", card, "v" + engine::Application::version(), {225, -500},
+    engine::Button* version = UiButton("VersionButton", card, "v" + engine::Application::version(), {kWideX, -500},
                                        kWide, kColour.popup, ui, &SettingsUI::DebugButton);
-    version->gameObject()->GetComponentInChildren<engine::Text>(true)->SetColor(kColour.darkText);
+    W::LabelOf(version->gameObject())->SetColor(kColour.darkText);
     GameObject::Create("DebugHack", card)->AddComponent<DebugHack>();
     ui->PlayerIdText = W::Label("PlayerIdLabel", card, "", {0, -595}, {920, 60}, 30, kColour.darkText);
     UiButton("CopyButton", card, "Copy", {-150, -675}, {240, 80}, kColour.button, ui, &SettingsUI::CopyToClipboard);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "core/AnalyticsUserIdHelper.h"
 #include "core/EconomyManager.h"
@@ -48,6 +49,13 @@ constexpr engine::Color kPink{0.93f, 0.48f, 0.66f, 1};
 constexpr engine::Color kGlow{1.0f, 0.95f, 0.6f, 1};
 
 GameData* Saved() { return DataManager::Get<GameData>(); }
+
+// A click that runs method on the bank while it lives.
+std::function<void()> Call(PiggyBankManager* piggy, void (PiggyBankManager::*method)()) {
+  return [self = engine::Ref<PiggyBankManager>(piggy), method] {
+    if (self) (self.Get()->*method)();
+  };
+}
 int NextLevel() {
   const GameData* game = Saved();
   return (game ? game->Level : 0) + 1;
@@ -530,19 +538,20 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
   GameObject* holder = W::Fill("PiggyBank", canvas, engine::Color::Clear());
   W::LetTouchesThrough(holder);
   auto* piggy = holder->AddComponent<PiggyBankManager>();
-  engine::Ref<PiggyBankManager> self = piggy;
-  auto call = [self](void (PiggyBankManager::*method)()) {
-    return [self, method] {
-      if (self) (self.Get()->*method)();
-    };
-  };
+  BuildIndicator(piggy, holder);
+  BuildUnlockPanel(piggy, holder);
+  BuildProgressPanel(piggy, holder);
+  BuildBreakPanel(piggy, holder);
+  return piggy;
+}
 
-  // The menu button: a pink face with the balance, gold with FULL (and a glow behind) once full.
+// The menu button: a pink face with the balance, gold with FULL (and a glow behind) once full.
+void PiggyBankManager::BuildIndicator(PiggyBankManager* piggy, GameObject* holder) {
   GameObject* indicator = W::Box(kIndicator, holder, {170, 170}, {0, 200});
   piggy->IndicatorGlow = W::Panel("Glow", indicator, {170, 170}, kGlow);
   W::LetTouchesThrough(piggy->IndicatorGlow.Get());
   piggy->IndicatorGlow->SetActive(false);
-  engine::Button* face = W::Button("Face", indicator, "", {0, 0}, {150, 150}, kPink, call(&PiggyBankManager::ShowProgressPanel));
+  engine::Button* face = W::Button("Face", indicator, "", {0, 0}, {150, 150}, kPink, Call(piggy, &PiggyBankManager::ShowProgressPanel));
   piggy->IndicatorButtonImage = face->GetComponent<engine::Image>();
   piggy->IndicatorButtonImage->SetSprite("PiggyButton");
   piggy->IndicatorIcon = W::Label("Icon", indicator, "Piggy", {0, 35}, {150, 50}, kSize.smallFont, kColour.text)->gameObject();
@@ -557,19 +566,24 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
   }
   indicator->SetActive(false);
   piggy->Indicator = indicator;
+}
 
-  // Unlock panel.
+// The unlock panel.
+void PiggyBankManager::BuildUnlockPanel(PiggyBankManager* piggy, GameObject* holder) {
   GameObject* unlock = W::Fill(kUnlockPanel, holder, kColour.blocker);
   GameObject* card = W::Panel("Card", unlock, {860, 620}, kColour.popup);
   W::Label("Title", card, "Piggy bank", {0, 220}, {800, 100}, kSize.titleFont, kColour.darkText);
   piggy->UnlockText = W::Label("Text", card, "", {0, 60}, {800, 160}, kSize.labelFont, kColour.darkText);
   piggy->UnlockStartButton =
-      W::Button("StartButton", card, "Start", {0, -180}, kSize.button, kColour.play, call(&PiggyBankManager::StartPiggyBank))
+      W::Button("StartButton", card, "Start", {0, -180}, kSize.button, kColour.play, Call(piggy, &PiggyBankManager::StartPiggyBank))
           ->gameObject();
   unlock->SetActive(false);
   piggy->UnlockPanel = unlock;
+}
 
-  // Progress panel.
+// The progress panel: the bank, its count and the break and video buttons.
+void PiggyBankManager::BuildProgressPanel(PiggyBankManager* piggy, GameObject* holder) {
+  engine::Ref<PiggyBankManager> self = piggy;
   GameObject* progress = W::Fill(kProgressPanel, holder, kColour.blocker);
   GameObject* body = W::Panel("Body", progress, {900, PROGRESS_PANEL_SIZE}, kColour.popup);
   piggy->ProgressBody = body;
@@ -600,7 +614,7 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
     float x = g.video && g.breaks ? -200.f : 0.f;
     if (g.breaks) {
       engine::Button* breakButton = W::Button("BreakButton", group, "", {x, 0}, {360, 150}, kColour.play,
-                                              call(&PiggyBankManager::OnBreakButtonClicked));
+                                              Call(piggy, &PiggyBankManager::OnBreakButtonClicked));
       piggy->BreakButtons.push_back(breakButton->GetComponent<engine::Image>());
       engine::Text* label = W::LabelOf(breakButton->gameObject());
       if (label) {
@@ -628,13 +642,16 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
                                })->gameObject();
   progress->SetActive(false);
   piggy->ProgressPanel = progress;
+}
 
-  // Break panel.
+// The break panel: the bank to tap open and the reward it pays.
+void PiggyBankManager::BuildBreakPanel(PiggyBankManager* piggy, GameObject* holder) {
+  engine::Ref<PiggyBankManager> self = piggy;
   GameObject* breakPanel = W::Fill(kBreakPanel, holder, kColour.blocker);
   GameObject* glow = W::Sprite("Glow", breakPanel, {520, 520}, {0, 150}, "GlowCircle", engine::Color{1, 1, 1, 0});
   W::LetTouchesThrough(glow);
   piggy->BankGlow = glow;
-  engine::Button* open = W::Button("OpenButton", breakPanel, "", {0, 150}, {400, 400}, kPink, call(&PiggyBankManager::BreakPiggyBank));
+  engine::Button* open = W::Button("OpenButton", breakPanel, "", {0, 150}, {400, 400}, kPink, Call(piggy, &PiggyBankManager::BreakPiggyBank));
   open->GetComponent<engine::Image>()->SetSprite("PiggyCircle");
   piggy->OpenButton = open->gameObject();
   GameObject* glowing = W::Sprite("GlowingImage", breakPanel, {400, 400}, {0, 150}, "PiggyCircle", engine::Color{1, 1, 0.8f, 1});
@@ -655,5 +672,4 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
   piggy->ClaimButton = claim->gameObject();
   breakPanel->SetActive(false);
   piggy->BreakPanel = breakPanel;
-  return piggy;
 }

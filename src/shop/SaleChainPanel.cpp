@@ -1,6 +1,7 @@
 #include "shop/SaleChainPanel.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -183,22 +184,19 @@ GameObject* BuildItem(const SaleLook& look, GameObject* parent) {
 }
 
 template <class Manager>
-Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*toggle)(bool)) {
-  // Over the whole canvas so that the panel's backdrop covers the screen; it takes no clicks.
-  GameObject* holder = W::Fill(look.root, canvas, engine::Color::Clear());
-  W::LetTouchesThrough(holder);
-  holder->SetActive(false);  // wired before it starts
-  auto* manager = holder->AddComponent<Manager>();
-  engine::Ref<Manager> self = manager;
-  auto toggleTo = [self, toggle](bool on) {
-    return [self, toggle, on] {
-      if (self) (self.Get()->*toggle)(on);
-    };
+std::function<void()> Toggler(Manager* manager, void (Manager::*toggle)(bool), bool on) {
+  return [self = engine::Ref<Manager>(manager), toggle, on] {
+    if (self) (self.Get()->*toggle)(on);
   };
+}
 
-  // The HUD indicator; the manager moves it into the menu's right column.
+// The HUD indicator; the manager moves it into the menu's right column. Returns its countdown.
+template <class Manager>
+engine::Text* BuildIndicator(Manager* manager, GameObject* holder, const SaleLook& look,
+                             void (Manager::*toggle)(bool)) {
   GameObject* indicator = W::Box("Indicator", holder, {150, 190});
-  W::Button("Face", indicator, "SALE", {0, 20}, {150, 150}, look.accent, toggleTo(true), kSize.smallFont);
+  W::Button("Face", indicator, "SALE", {0, 20}, {150, 150}, look.accent, Toggler(manager, toggle, true),
+            kSize.smallFont);
   GameObject* frame = W::Panel("TimerFrame", indicator, {160, 48}, kColour.bar, {0, -75});
   W::LetTouchesThrough(frame);
   engine::Text* indicatorTimer = W::Label("Timer", frame, "", {0, 0}, {160, 46}, kSize.smallFont * 0.7f, kColour.text);
@@ -208,6 +206,48 @@ Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*tog
   indicator->SetActive(false);
   manager->Indicator = indicator;
   manager->IndicatorNotificationBud = dot;
+  return indicatorTimer;
+}
+
+// The bubble of a gift's items; a tap anywhere closes it.
+template <class Manager>
+void BuildBubble(Manager* manager, GameObject* panel) {
+  engine::Ref<Manager> self = manager;
+  engine::Button* bubbleParent = W::Button("RewardsBubble", panel, "", {0, 0}, {}, engine::Color::Clear(), [self] {
+    if (self) self->HideBubbleParent();
+  });
+  W::Stretch(bubbleParent->gameObject());
+  GameObject* bubble = W::Panel("Bubble", bubbleParent->gameObject(), {168, 168}, kColour.block);
+  for (int tip = 0; tip < 2; ++tip) {
+    GameObject* t = W::Sprite("Tip" + std::to_string(tip), bubble, {40, 40}, {}, "TipDiamond", kColour.block);
+    const float edge = tip == 0 ? 1.0f : 0.0f;  // above the button: the bubble hangs below, tip on top
+    W::Pin(t, {0.5f, edge}, {0, 0});
+    manager->RewardsBubbleTips[static_cast<size_t>(tip)] = t;
+  }
+  constexpr int kBubbleCells = 2 * CollectionRewardVisualizer::BUBBLE_MAXIMUM_COLUMN_COUNT;
+  constexpr float kCell = CollectionRewardVisualizer::BUBBLE_CELL_SIZE;
+  constexpr float kMargin = CollectionRewardVisualizer::BUBBLE_MARGIN / 2.0f;
+  for (int i = 0; i < kBubbleCells; ++i) {
+    const int column = i % CollectionRewardVisualizer::BUBBLE_MAXIMUM_COLUMN_COUNT;
+    const int row = i / CollectionRewardVisualizer::BUBBLE_MAXIMUM_COLUMN_COUNT;
+    CollectionRewardVisualizer* cell = RewardCell("Cell" + std::to_string(i), bubble, {}, kCell, nullptr);
+    W::Pin(cell->gameObject(), {0, 1}, {kMargin + kCell * (column + 0.5f), -kMargin - kCell * (row + 0.5f)});
+    cell->RewardText->SetColor(kColour.text);
+    manager->ProgressRewardVisualizers.push_back(cell);
+  }
+  bubbleParent->gameObject()->SetActive(false);
+  manager->RewardsBubbleParent = bubbleParent->gameObject();
+  manager->RewardsBubble = RectTransform::Of(bubble);
+}
+
+template <class Manager>
+Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*toggle)(bool)) {
+  // Over the whole canvas so that the panel's backdrop covers the screen; it takes no clicks.
+  GameObject* holder = W::Fill(look.root, canvas, engine::Color::Clear());
+  W::LetTouchesThrough(holder);
+  holder->SetActive(false);  // wired before it starts
+  auto* manager = holder->AddComponent<Manager>();
+  engine::Text* indicatorTimer = BuildIndicator(manager, holder, look, toggle);
 
   // The panel: title, countdown, the window of items and the close button.
   GameObject* panel = W::Fill("Panel", holder, kColour.blocker);
@@ -222,7 +262,7 @@ Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*tog
   manager->ItemsPositions = SlotPositions(look);
   manager->SaleItem = look.itemTemplate;
   engine::Button* exit = W::Button("CloseButton", body, "Close", {0, -top + 90}, {320, 110}, kColour.red,
-                                   toggleTo(false));
+                                   Toggler(manager, toggle, false));
   manager->ExitButton = exit;
   manager->ExitButtonClicking = exit->gameObject()->AddComponent<Clicking>();
   engine::Text* previous = W::Label("ClaimPreviousLabel", body, "Claim the offers before this one first",
@@ -231,39 +271,7 @@ Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*tog
   previous->gameObject()->SetActive(false);
   manager->ClaimPreviousLabel = previous->gameObject();
 
-  // The bubble of a gift's items; a tap anywhere closes it.
-  engine::Button* bubbleParent = W::Button("RewardsBubble", panel, "", {0, 0}, {}, engine::Color::Clear(), [self] {
-    if (self) self->HideBubbleParent();
-  });
-  RectTransform* cover = RectTransform::Of(bubbleParent->gameObject());
-  cover->SetAnchors({0, 0}, {1, 1});
-  cover->SetSizeDelta({0, 0});
-  cover->SetAnchoredPosition({0, 0});
-  GameObject* bubble = W::Panel("Bubble", bubbleParent->gameObject(), {168, 168}, kColour.block);
-  for (int tip = 0; tip < 2; ++tip) {
-    GameObject* t = W::Sprite("Tip" + std::to_string(tip), bubble, {40, 40}, {}, "TipDiamond", kColour.block);
-    RectTransform* r = RectTransform::Of(t);
-    const float edge = tip == 0 ? 1.0f : 0.0f;  // above the button: the bubble hangs below, tip on top
-    r->SetAnchors({0.5f, edge}, {0.5f, edge});
-    r->SetAnchoredPosition({0, 0});
-    manager->RewardsBubbleTips[static_cast<size_t>(tip)] = t;
-  }
-  constexpr int kBubbleCells = 2 * CollectionRewardVisualizer::BUBBLE_MAXIMUM_COLUMN_COUNT;
-  constexpr float kCell = CollectionRewardVisualizer::BUBBLE_CELL_SIZE;
-  constexpr float kMargin = CollectionRewardVisualizer::BUBBLE_MARGIN / 2.0f;
-  for (int i = 0; i < kBubbleCells; ++i) {
-    const int column = i % CollectionRewardVisualizer::BUBBLE_MAXIMUM_COLUMN_COUNT;
-    const int row = i / CollectionRewardVisualizer::BUBBLE_MAXIMUM_COLUMN_COUNT;
-    CollectionRewardVisualizer* cell = RewardCell("Cell" + std::to_string(i), bubble, {}, kCell, nullptr);
-    RectTransform* r = RectTransform::Of(cell->gameObject());
-    r->SetAnchors({0, 1}, {0, 1});
-    r->SetAnchoredPosition({kMargin + kCell * (column + 0.5f), -kMargin - kCell * (row + 0.5f)});
-    cell->RewardText->SetColor(kColour.text);
-    manager->ProgressRewardVisualizers.push_back(cell);
-  }
-  bubbleParent->gameObject()->SetActive(false);
-  manager->RewardsBubbleParent = bubbleParent->gameObject();
-  manager->RewardsBubble = RectTransform::Of(bubble);
+  BuildBubble(manager, panel);
   panel->SetActive(false);
   manager->Panel = panel;
 

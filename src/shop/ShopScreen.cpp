@@ -5,13 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/Button.h"
-#include "engine/present/ui/ContentSizeFitter.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Text.h"
-#include "engine/present/ui/VerticalLayoutGroup.h"
 #include "menu/GoldButton.h"
 #include "core/ui/PanelStyle.h"
 #include "core/ui/PanelWidgets.h"
@@ -184,7 +182,7 @@ ShopManagement* ShopScreen::Build(GameObject* area, bool isGameScene) {
   buy->isGameScene = isGameScene;
   W::Label("Heading", area, "Shop", {0, 700}, {900, 100}, kSize.titleFont, kColour.text);
   GameObject* balance = W::Panel("Balance", area, {420, 90}, kColour.block, {0, 590});
-  W::Panel("Coin", balance, {60, 60}, kColour.coin, {-160, 0})->GetComponent<engine::Image>()->SetSprite("CoinCircle");
+  W::Sprite("Coin", balance, {60, 60}, {-160, 0}, "CoinCircle", kColour.coin);
   auto* gold = balance->AddComponent<GoldButton>();
   gold->valueText = W::Label("Value", balance, "0", {30, 0}, {320, 80}, kSize.labelFont, kColour.coin);
 
@@ -199,12 +197,7 @@ ShopManagement* ShopScreen::Build(GameObject* area, bool isGameScene) {
   rowsRect->SetPivot({0.5f, 1});
   rowsRect->SetSizeDelta({kRowWidth, kViewHeight});
   rowsRect->SetAnchoredPosition({0, 0});
-  auto* column = rows->AddComponent<engine::VerticalLayoutGroup>();
-  column->SetSpacing(kRowGap);
-  column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-  column->SetChildForceExpandWidth(false);
-  column->SetChildForceExpandHeight(false);
-  rows->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  W::Stack(rows, kRowGap);
   scroll->SetContent(rowsRect);
 
   auto* shop = area->AddComponent<ShopManagement>();
@@ -234,8 +227,7 @@ ShopManagement* ShopScreen::Build(GameObject* area, bool isGameScene) {
   W::Label("Label", popular, "Most popular", {0, 0}, {230, 50}, kSize.smallFont * 0.8f, kColour.darkText);
   W::LetTouchesThrough(popular);
   for (GameObject* badge : {best, popular}) {
-    engine::RectTransform* rect = engine::RectTransform::Of(badge);
-    rect->SetPivot({0.14f, -0.52f});  // along the row's top edge, right of its title
+    engine::RectTransform::Of(badge)->SetPivot({0.14f, -0.52f});  // along the row's top edge, right of its title
   }
   shop->BestOffer = best;
   shop->MostPopular = popular;

@@ -11,7 +11,6 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Transform.h"
 #include "engine/present/ui/Button.h"
-#include "engine/present/ui/ContentSizeFitter.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
@@ -198,13 +197,7 @@ SpecialOffersManager* SpecialOffersManager::Build(GameObject* canvas) {
   // The card stacks its parts and fits their height, so it closes up when the start boosters
   // or the countdown are hidden.
   GameObject* card = W::Panel("Offer_1", holder, {kCardWidth, 0}, kColour.popup);
-  auto* column = card->AddComponent<engine::VerticalLayoutGroup>();
-  column->SetSpacing(24);
-  column->SetPadding({0, 0, 0, 44});
-  column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-  column->SetChildForceExpandWidth(false);
-  column->SetChildForceExpandHeight(false);
-  card->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  W::Stack(card, 24)->SetPadding({0, 0, 0, 44});
   offers->Offer_1 = card;
 
   GameObject* banner = W::Panel("Banner", card, {kCardWidth, 200}, kLooks[0].banner);

@@ -6,10 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/present/ui/Button.h"
+#include "engine/present/ui/ContentSizeFitter.h"
 #include "engine/present/ui/HorizontalLayoutGroup.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
+#include "engine/present/ui/VerticalLayoutGroup.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -117,6 +119,16 @@ GameObject* PanelWidgets::Row(const std::string& name, GameObject* parent, Vecto
   layout->SetChildForceExpandWidth(false);
   layout->SetChildForceExpandHeight(false);
   return row;
+}
+
+engine::VerticalLayoutGroup* PanelWidgets::Stack(GameObject* box, float spacing) {
+  auto* column = box->AddComponent<engine::VerticalLayoutGroup>();
+  column->SetSpacing(spacing);
+  column->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  column->SetChildForceExpandWidth(false);
+  column->SetChildForceExpandHeight(false);
+  box->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  return column;
 }
 
 GameObject* PanelWidgets::Frame(const std::string& name, GameObject* parent, Vector2 size, engine::Color color,

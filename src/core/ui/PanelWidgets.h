@@ -12,6 +12,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Text;
+class VerticalLayoutGroup;
 }  // namespace engine
 
 // The one builder of panels, pop-ups and bars: every screen of the menu, the shop and the level
@@ -57,6 +58,8 @@ class PanelWidgets {
   // A row whose children keep their own sizes, side by side `spacing` apart, centred.
   static engine::GameObject* Row(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                                  engine::Vector2 position, float spacing);
+  // Stacks the box's children from its top, `spacing` apart, and fits its height to them.
+  static engine::VerticalLayoutGroup* Stack(engine::GameObject* box, float spacing);
   // A pop-up's frame: a box of the given size and colour with its title along the top band.
   static engine::GameObject* Frame(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                                    engine::Color color, std::string title, engine::Color titleColor);
