@@ -35,6 +35,7 @@ struct PanelPalette {
   // Legible on the light background and on the board's dark cells alike.
   engine::Color floating{0.90f, 0.35f, 0.05f, 1};
   engine::Color error{1.0f, 0.35f, 0.30f, 1};
+  engine::Color armed{1, 0.85f, 0.2f, 1};  // a booster ready to place
   // The out-of-moves offer.
   engine::Color alarm{0.85f, 0.20f, 0.25f, 1};
   engine::Color badge{0.20f, 0.70f, 0.30f, 1};
