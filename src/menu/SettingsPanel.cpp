@@ -51,10 +51,7 @@ constexpr ToggleRow kToggles[] = {
 // A button bound to an operation of the panel's SettingsUI (null-safe once the panel is gone).
 engine::Button* UiButton(const std::string& name, GameObject* parent, const std::string& label, Vector2 at,
                          Vector2 size, engine::Color colour, SettingsUI* ui, void (SettingsUI::*op)()) {
-  Ref<SettingsUI> ref = ui;
-  return W::Button(name, parent, label, at, size, colour, [ref, op] {
-    if (ref) (ref.Get()->*op)();
-  }, kRowFont);
+  return W::Button(name, parent, label, at, size, colour, W::Calls(ui, op), kRowFont);
 }
 
 void RowLabel(GameObject* card, const std::string& name, const std::string& text, float y) {

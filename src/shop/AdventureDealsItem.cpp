@@ -91,12 +91,6 @@ GameObject* AdventureDealsItem::Build(GameObject* parent) {
   const PanelStyle::Spacing& size = PanelStyle::spacing;
   GameObject* root = W::Fill(AdventureDealsManager::kPopupDeal, parent, colour.blocker);
   auto* item = root->AddComponent<AdventureDealsItem>();
-  engine::Ref<AdventureDealsItem> self = item;
-  auto call = [self](void (AdventureDealsItem::*method)()) {
-    return [self, method] {
-      if (self) (self.Get()->*method)();
-    };
-  };
   GameObject* body = W::Panel("Body", root, {940, 1500}, colour.popup, {0, -40});
 
   // The theme's picture with the title, the discount and the time left over it.
@@ -152,10 +146,10 @@ GameObject* AdventureDealsItem::Build(GameObject* parent) {
     item->preGame_active[i] = entry;
   }
 
-  item->BuyButton = W::Button("BuyButton", body, "", {0, -520}, {520, 160}, colour.play, call(&AdventureDealsItem::BuyDeal),
-                              size.titleFont);
-  item->BuyText = item->BuyButton->gameObject()->GetComponentInChildren<engine::Text>();
-  W::Button("CloseButton", body, "X", {400, 680}, {110, 110}, colour.red, call(&AdventureDealsItem::ExitDeal),
+  item->BuyButton = W::Button("BuyButton", body, "", {0, -520}, {520, 160}, colour.play,
+                              W::Calls(item, &AdventureDealsItem::BuyDeal), size.titleFont);
+  item->BuyText = W::LabelOf(item->BuyButton->gameObject());
+  W::Button("CloseButton", body, "X", {400, 680}, {110, 110}, colour.red, W::Calls(item, &AdventureDealsItem::ExitDeal),
             size.labelFont);
   root->AddComponent<ExitBackAndroid>();
   root->SetActive(false);

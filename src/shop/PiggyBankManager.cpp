@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 #include "core/AnalyticsUserIdHelper.h"
 #include "core/EconomyManager.h"
@@ -49,13 +48,6 @@ constexpr engine::Color kPink{0.93f, 0.48f, 0.66f, 1};
 constexpr engine::Color kGlow{1.0f, 0.95f, 0.6f, 1};
 
 GameData* Saved() { return DataManager::Get<GameData>(); }
-
-// A click that runs method on the bank while it lives.
-std::function<void()> Call(PiggyBankManager* piggy, void (PiggyBankManager::*method)()) {
-  return [self = engine::Ref<PiggyBankManager>(piggy), method] {
-    if (self) (self.Get()->*method)();
-  };
-}
 int NextLevel() {
   const GameData* game = Saved();
   return (game ? game->Level : 0) + 1;
@@ -551,7 +543,8 @@ void PiggyBankManager::BuildIndicator(PiggyBankManager* piggy, GameObject* holde
   piggy->IndicatorGlow = W::Panel("Glow", indicator, {170, 170}, kGlow);
   W::LetTouchesThrough(piggy->IndicatorGlow.Get());
   piggy->IndicatorGlow->SetActive(false);
-  engine::Button* face = W::Button("Face", indicator, "", {0, 0}, {150, 150}, kPink, Call(piggy, &PiggyBankManager::ShowProgressPanel));
+  engine::Button* face = W::Button("Face", indicator, "", {0, 0}, {150, 150}, kPink,
+                                   W::Calls(piggy, &PiggyBankManager::ShowProgressPanel));
   piggy->IndicatorButtonImage = face->GetComponent<engine::Image>();
   piggy->IndicatorButtonImage->SetSprite("PiggyButton");
   piggy->IndicatorIcon = W::Label("Icon", indicator, "Piggy", {0, 35}, {150, 50}, kSize.smallFont, kColour.text)->gameObject();
@@ -575,7 +568,8 @@ void PiggyBankManager::BuildUnlockPanel(PiggyBankManager* piggy, GameObject* hol
   W::Label("Title", card, "Piggy bank", {0, 220}, {800, 100}, kSize.titleFont, kColour.darkText);
   piggy->UnlockText = W::Label("Text", card, "", {0, 60}, {800, 160}, kSize.labelFont, kColour.darkText);
   piggy->UnlockStartButton =
-      W::Button("StartButton", card, "Start", {0, -180}, kSize.button, kColour.play, Call(piggy, &PiggyBankManager::StartPiggyBank))
+      W::Button("StartButton", card, "Start", {0, -180}, kSize.button, kColour.play,
+                W::Calls(piggy, &PiggyBankManager::StartPiggyBank))
           ->gameObject();
   unlock->SetActive(false);
   piggy->UnlockPanel = unlock;
@@ -614,7 +608,7 @@ void PiggyBankManager::BuildProgressPanel(PiggyBankManager* piggy, GameObject* h
     float x = g.video && g.breaks ? -200.f : 0.f;
     if (g.breaks) {
       engine::Button* breakButton = W::Button("BreakButton", group, "", {x, 0}, {360, 150}, kColour.play,
-                                              Call(piggy, &PiggyBankManager::OnBreakButtonClicked));
+                                              W::Calls(piggy, &PiggyBankManager::OnBreakButtonClicked));
       piggy->BreakButtons.push_back(breakButton->GetComponent<engine::Image>());
       engine::Text* label = W::LabelOf(breakButton->gameObject());
       if (label) {
@@ -651,7 +645,8 @@ void PiggyBankManager::BuildBreakPanel(PiggyBankManager* piggy, GameObject* hold
   GameObject* glow = W::Sprite("Glow", breakPanel, {520, 520}, {0, 150}, "GlowCircle", engine::Color{1, 1, 1, 0});
   W::LetTouchesThrough(glow);
   piggy->BankGlow = glow;
-  engine::Button* open = W::Button("OpenButton", breakPanel, "", {0, 150}, {400, 400}, kPink, Call(piggy, &PiggyBankManager::BreakPiggyBank));
+  engine::Button* open = W::Button("OpenButton", breakPanel, "", {0, 150}, {400, 400}, kPink,
+                                   W::Calls(piggy, &PiggyBankManager::BreakPiggyBank));
   open->GetComponent<engine::Image>()->SetSprite("PiggyCircle");
   piggy->OpenButton = open->gameObject();
   GameObject* glowing = W::Sprite("GlowingImage", breakPanel, {400, 400}, {0, 150}, "PiggyCircle", engine::Color{1, 1, 0.8f, 1});

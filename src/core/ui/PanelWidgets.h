@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -55,6 +56,14 @@ class PanelWidgets {
                                 std::function<void()> onClick = {}, float fontSize = 0);
   // The label (child "Label") of a button, or null.
   static engine::Text* LabelOf(engine::GameObject* button);
+  // A click that runs the owner's method while the owner lives (a screen's buttons outlive
+  // nothing they call).
+  template <class T>
+  static std::function<void()> Calls(T* owner, void (T::*method)()) {
+    return [self = engine::Ref<T>(owner), method] {
+      if (self) (self.Get()->*method)();
+    };
+  }
   // A row whose children keep their own sizes, side by side `spacing` apart, centred.
   static engine::GameObject* Row(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
                                  engine::Vector2 position, float spacing);
