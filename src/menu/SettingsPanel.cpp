@@ -113,6 +113,37 @@ void BuildLanguageBubble(GameObject* root, SettingsUI* ui) {
   ui->LanguagesBubble = RectTransform::Of(bubble);
 }
 
+// The rows that differ between the scenes: the level's quit button with the life it costs, the
+// menu's privacy and version buttons with the player id to copy.
+void BuildSceneRows(GameObject* card, SettingsUI* ui, bool isGameScene) {
+  if (isGameScene) {
+    // Quitting a level costs a life unless unlimited lives run: the heart says so.
+    engine::Button* quit = UiButton("QuitButton", card, "", {0, -540}, {560, 130}, kColour.red, ui,
+                                    &SettingsUI::QuitGame);
+    engine::Text* label = W::Label("QuitLabel", quit->gameObject(), "Quit level", {0, -28}, {520, 70}, kRowFont,
+                                   kColour.text);
+    GameObject* heart = W::Sprite("LostLifeIcon", quit->gameObject(), {50, 50}, {0, 26}, "HeartCircle", kColour.heart);
+    W::LetTouchesThrough(heart);
+    ui->QuitLabel = RectTransform::Of(label->gameObject());
+    ui->LostLifeIcon = heart;
+  } else {
+    engine::Button* privacy =
+        UiButton("PrivacyButton", card, "Privacy", {-kWideX, -500}, kWide, kColour.button, ui, &SettingsUI::ShowGDRB);
+    ui->PrivacySettingsButton = privacy->gameObject();
+    // The version line: ten taps on it, then one on Privacy, switch the developer mode (where
+    // the build allows developer tools at all).
+    engine::Button* version = UiButton("VersionButton", card, "v" + engine::Application::version(), {kWideX, -500},
+                                       kWide, kColour.popup, ui, &SettingsUI::DebugButton);
+    W::LabelOf(version->gameObject())->SetColor(kColour.darkText);
+    GameObject::Create("DebugHack", card)->AddComponent<DebugHack>();
+    ui->PlayerIdText = W::Label("PlayerIdLabel", card, "", {0, -595}, {920, 60}, 30, kColour.darkText);
+    UiButton("CopyButton", card, "Copy", {-150, -675}, {240, 80}, kColour.button, ui, &SettingsUI::CopyToClipboard);
+    GameObject* copied = W::Label("CopiedLabel", card, "Copied!", {170, -675}, {320, 60}, 38, kColour.play)->gameObject();
+    copied->SetActive(false);
+    ui->CopiedLabel = copied;
+  }
+}
+
 }  // namespace
 
 std::string SettingsPanel::LanguagePath(int index) {
@@ -154,32 +185,7 @@ GameObject* SettingsPanel::Build(const std::string& name, GameObject* parent, bo
   UiButton("LeaderboardButton", card, "Leaderboard", {-kWideX, -390}, kWide, kColour.button, ui, &SettingsUI::showGC);
   UiButton("SocialButton", card, "Social page", {kWideX, -390}, kWide, kColour.button, ui, &SettingsUI::OpenFacebook);
 
-  if (isGameScene) {
-    // Quitting a level costs a life unless unlimited lives run: the heart says so.
-    engine::Button* quit = UiButton("QuitButton", card, "", {0, -540}, {560, 130}, kColour.red, ui,
-                                    &SettingsUI::QuitGame);
-    engine::Text* label = W::Label("QuitLabel", quit->gameObject(), "Quit level", {0, -28}, {520, 70}, kRowFont,
-                                   kColour.text);
-    GameObject* heart = W::Sprite("LostLifeIcon", quit->gameObject(), {50, 50}, {0, 26}, "HeartCircle", kColour.heart);
-    W::LetTouchesThrough(heart);
-    ui->QuitLabel = RectTransform::Of(label->gameObject());
-    ui->LostLifeIcon = heart;
-  } else {
-    engine::Button* privacy =
-        UiButton("PrivacyButton", card, "Privacy", {-kWideX, -500}, kWide, kColour.button, ui, &SettingsUI::ShowGDRB);
-    ui->PrivacySettingsButton = privacy->gameObject();
-    // The version line: ten taps on it, then one on Privacy, switch the developer mode (where
-    // the build allows developer tools at all).
-    engine::Button* version = UiButton("VersionButton", card, "v" + engine::Application::version(), {kWideX, -500},
-                                       kWide, kColour.popup, ui, &SettingsUI::DebugButton);
-    W::LabelOf(version->gameObject())->SetColor(kColour.darkText);
-    GameObject::Create("DebugHack", card)->AddComponent<DebugHack>();
-    ui->PlayerIdText = W::Label("PlayerIdLabel", card, "", {0, -595}, {920, 60}, 30, kColour.darkText);
-    UiButton("CopyButton", card, "Copy", {-150, -675}, {240, 80}, kColour.button, ui, &SettingsUI::CopyToClipboard);
-    GameObject* copied = W::Label("CopiedLabel", card, "Copied!", {170, -675}, {320, 60}, 38, kColour.play)->gameObject();
-    copied->SetActive(false);
-    ui->CopiedLabel = copied;
-  }
+  BuildSceneRows(card, ui, isGameScene);
   // Leaving: a used colour-blind switch reloads first, then the panel goes.
   engine::Button* close = UiButton("CloseButton", card, "Close", {0, -kCard.y / 2 + 80}, {380, 110}, kColour.button,
                                    ui, &SettingsUI::ExitSettings);
