@@ -177,6 +177,35 @@ std::vector<std::string_view> ShopScreen::TierLayout(int tier) {
   }
 }
 
+namespace {
+
+// The rows, one per product, and the lists of them that each layout shows and hides.
+void FillLists(ShopManagement* shop, GameObject* rows, BuyFunction* buy) {
+  using S = ShopScreen;
+  std::map<std::string_view, GameObject*> byName;
+  for (std::string_view name : S::AllRows()) byName[name] = Row(rows, name, buy);
+  shop->allItems = Rows(byName, S::AllRows());
+  const S::Layout one = S::FirstPurchaseLayout(1), three = S::FirstPurchaseLayout(3), four = S::FirstPurchaseLayout(4);
+  shop->itemsShow_1 = Rows(byName, one.shown);
+  shop->itemsHidden_1 = Rows(byName, one.hidden);
+  shop->itemsShow_3 = Rows(byName, three.shown);
+  shop->itemsHidden_3 = Rows(byName, three.hidden);
+  shop->itemsShow_4 = Rows(byName, four.shown);
+  shop->itemsHidden_4 = Rows(byName, four.hidden);
+  for (int tier = 1; tier <= 8; ++tier) {
+    shop->itemsShowT[static_cast<size_t>(tier - 1)] = Rows(byName, S::TierLayout(tier));
+  }
+  shop->newOffers = Rows(byName, S::NewOffers());
+  // The special offer sells only the four large bundles: each tier is offered the one at its
+  // own tier or one above (mega 2, legendary 4, giant 6, champion 8).
+  shop->bundlePopups.clear();
+  for (const char* name : {"mega", "mega", "legendary", "legendary", "giant", "giant", "champion", "champion"}) {
+    shop->bundlePopups.push_back(ShopProductTable::Id(name));
+  }
+}
+
+}  // namespace
+
 ShopManagement* ShopScreen::Build(GameObject* area, bool isGameScene) {
   auto* buy = area->AddComponent<BuyFunction>();
   buy->isGameScene = isGameScene;
@@ -201,24 +230,7 @@ ShopManagement* ShopScreen::Build(GameObject* area, bool isGameScene) {
   scroll->SetContent(rowsRect);
 
   auto* shop = area->AddComponent<ShopManagement>();
-  std::map<std::string_view, GameObject*> byName;
-  for (std::string_view name : AllRows()) byName[name] = Row(rows, name, buy);
-  shop->allItems = Rows(byName, AllRows());
-  const Layout one = FirstPurchaseLayout(1), three = FirstPurchaseLayout(3), four = FirstPurchaseLayout(4);
-  shop->itemsShow_1 = Rows(byName, one.shown);
-  shop->itemsHidden_1 = Rows(byName, one.hidden);
-  shop->itemsShow_3 = Rows(byName, three.shown);
-  shop->itemsHidden_3 = Rows(byName, three.hidden);
-  shop->itemsShow_4 = Rows(byName, four.shown);
-  shop->itemsHidden_4 = Rows(byName, four.hidden);
-  for (int tier = 1; tier <= 8; ++tier) shop->itemsShowT[static_cast<size_t>(tier - 1)] = Rows(byName, TierLayout(tier));
-  shop->newOffers = Rows(byName, NewOffers());
-  // The special offer sells only the four large bundles: each tier is offered the one at its
-  // own tier or one above (mega 2, legendary 4, giant 6, champion 8).
-  shop->bundlePopups.clear();
-  for (const char* name : {"mega", "mega", "legendary", "legendary", "giant", "giant", "champion", "champion"}) {
-    shop->bundlePopups.push_back(ShopProductTable::Id(name));
-  }
+  FillLists(shop, rows, buy);
 
   GameObject* best = W::Panel("BestOffer", area, {220, 54}, kColour.red);
   W::Label("Label", best, "Best offer", {0, 0}, {210, 50}, kSize.smallFont * 0.8f, kColour.text);
