@@ -47,13 +47,68 @@ void GameHint::Update() {
       didShowHint = false;
     }
   }
-  if (counter >= kBoardCheckTick && !didShowHint) ShowHint(true);
+  if (counter >= kBoardCheckTick && !didShowHint) CheckBoard();
   if (didShowHint && counter <= valueHint) {
     didShowHint = false;
     StopPulses();
   }
   bool resting = didShowHint ? counter > valueHint : counter <= valueHint && counter < kBoardCheckTick;
   if (resting) SetFrameHooks(kUpdateHook, false);
+}
+
+void GameHint::CheckBoard() {
+  TakePicture(picture);
+  if (!restingPicture.empty() && picture == restingPicture) return;
+  int before = reshuffles;
+  ShowHint(true);
+  restingPicture.clear();
+  if (reshuffles != before) return;  // a reshuffle changes the board: look again next frame
+  std::vector<uintptr_t> after;
+  TakePicture(after);
+  // A search may leave a sheep or a joker with another colour; only a search that leaves the
+  // board as it found it is sure to do the same next time.
+  if (after == picture) restingPicture = std::move(after);
+}
+
+void GameHint::TakePicture(std::vector<uintptr_t>& out) const {
+  out.clear();
+  const GameBoardManager* board = gameBoard.Get();
+  if (!board) return;
+  out.push_back(static_cast<uintptr_t>(board->GridXSize));
+  out.push_back(static_cast<uintptr_t>(board->GridZSize));
+  out.push_back(static_cast<uintptr_t>(board->BallMgrsArr.width()));
+  out.push_back(static_cast<uintptr_t>(board->BallMgrsArr.height()));
+  for (int x = 0; x < board->BallMgrsArr.width(); ++x) {
+    for (int z = 0; z < board->BallMgrsArr.height(); ++z) {
+      const ContainerGrid* cell = board->ContainerGrids.Get(x, z).Get();
+      const BallManager* p = board->BallMgrsArr.Read(x, z).Get();
+      out.push_back(reinterpret_cast<uintptr_t>(p) ^ (cell && cell->cloud ? 1u : 0u));
+      if (!p) continue;
+      PlayerColor joker = PlayerColor::Original;
+      if (p->CurBallType == PlayerType::Joker) {
+        if (const auto* j = p->GetComponent<JokerBall>()) joker = j->curColor;
+      }
+      auto field = [](auto value) { return static_cast<uintptr_t>(static_cast<uint16_t>(value)); };
+      out.push_back(field(p->CurBallType) | field(p->CurBallColor) << 16 | field(joker) << 32 | static_cast<uintptr_t>(p->CanBeLinked) << 48 |
+                    static_cast<uintptr_t>(p->StopOnBoosters) << 49 | static_cast<uintptr_t>(p->StopHint) << 50);
+      out.push_back(static_cast<uintptr_t>(static_cast<uint32_t>(p->GridX)) |
+                    static_cast<uintptr_t>(static_cast<uint32_t>(p->GridZ)) << 32);
+    }
+  }
+}
+
+bool GameHint::PiecesInTheirCells() const {
+  const GameBoardManager* board = gameBoard.Get();
+  if (!board || board->BallMgrsArr.width() != board->GridXSize || board->BallMgrsArr.height() != board->GridZSize) {
+    return false;
+  }
+  for (int x = 0; x < board->GridXSize; ++x) {
+    for (int z = 0; z < board->GridZSize; ++z) {
+      const BallManager* p = board->BallMgrsArr.Read(x, z).Get();
+      if (p && (p->GridX != x || p->GridZ != z)) return false;
+    }
+  }
+  return true;
 }
 
 void GameHint::StopPulses() {
@@ -124,6 +179,8 @@ void GameHint::ShowHint(bool noAnim) {
   if (!board) return;
   connectionNumber.clear();
   currentBall = 0;
+  piecesInCells = PiecesInTheirCells();
+  ++searches;
   BallManager* best = nullptr;
   int bestLinks = 0;
   for (int x = 0; x < board->GridXSize; ++x) {
@@ -177,8 +234,13 @@ void GameHint::LookForBall(BallManager* ballMgr, bool animate) {
 BallManager* GameHint::GotNeighbor(const BallManager* ballMgr) {
   const GameBoardManager* board = gameBoard.Get();
   if (!board) return nullptr;
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
+  // With every piece in its own cell only the cells around the piece can be neighbours; the
+  // scan keeps the full scan's order (x, then z), so it finds the same one.
+  bool near = piecesInCells && ballMgr->GridX >= 0 && ballMgr->GridZ >= 0;
+  int x0 = near ? std::max(0, ballMgr->GridX - 1) : 0, x1 = near ? std::min(board->GridXSize, ballMgr->GridX + 2) : board->GridXSize;
+  int z0 = near ? std::max(0, ballMgr->GridZ - 1) : 0, z1 = near ? std::min(board->GridZSize, ballMgr->GridZ + 2) : board->GridZSize;
+  for (int x = x0; x < x1; ++x) {
+    for (int z = z0; z < z1; ++z) {
       BallManager* n = board->BallMgrsArr.Get(x, z).Get();
       if (!n || n == ballMgr || !ballMgr->IsNeighbor(n) || OnCloud(n) || !board->CanBeLinked(ballMgr, n) || InLoop(n)) {
         continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/SingletonMB.h"
@@ -36,6 +37,8 @@ class GameHint : public SingletonMB<GameHint> {
   std::vector<engine::Ref<BallManager>> currentSheepLoop;
   // Free reshuffles made for boards without a link of three.
   int reshuffles = 0;
+  // Searches of the board for a link (a resting board is searched once, not every frame).
+  int searches = 0;
 
   void UpdateSec() { SetCounter(counter + 1); }
   void UpdateHint();
@@ -55,9 +58,23 @@ class GameHint : public SingletonMB<GameHint> {
   // The Update acts on the counter alone: it is visited only from a change of the counter
   // until it finds nothing to do.
   void SetCounter(int value);
+  // The idle check: a search for a link of three, made again only when what it reads changed.
+  void CheckBoard();
+  // Everything the search reads or writes of the board, cell by cell; two equal pictures mean a
+  // search would find, and change, the same.
+  void TakePicture(std::vector<uintptr_t>& out) const;
+  // Every piece sits in the cell its grid position names: the neighbours of a piece are then
+  // the cells around it, in the full scan's order.
+  bool PiecesInTheirCells() const;
   bool MayStartHint(const BallManager* piece) const;
   bool OnCloud(const BallManager* piece) const;
   bool InLoop(const BallManager* piece) const;
   void Pulse(BallManager* piece);
   void StopPulses();
+
+  // The board as the last search that changed nothing left it, having found a link: while the
+  // board looks the same, the search would find it again.
+  std::vector<uintptr_t> restingPicture;
+  std::vector<uintptr_t> picture;  // scratch for the frame's picture
+  bool piecesInCells = false;      // for the search under way
 };

@@ -86,7 +86,9 @@ void AudioEvents::Start(uint32_t id) {
   instance->state = PlaybackState::Starting;
   instance->changedFrame = Time::frameCount();
   instance->now.startTime = Time::UnscaledTimeNs() * 1e-9;
-  S().history.push_back(instance->now);
+  std::vector<PlayedSound>& history = S().history;
+  if (history.size() >= 2 * kHistoryKept) history.erase(history.begin(), history.begin() + kHistoryKept);
+  history.push_back(instance->now);
 }
 
 void AudioEvents::Stop(uint32_t id, bool allowFadeout) {

@@ -33,8 +33,11 @@ class AudioEvents {
   static void SetCatalog(SoundCatalog catalog);
   static const SoundCatalog& Catalog();
 
+  // The sounds started, oldest first. A long run keeps the latest kHistoryKept to
+  // 2 x kHistoryKept of them, so that memory stays flat over hours of play.
+  static constexpr size_t kHistoryKept = 4096;
   static const std::vector<PlayedSound>& History();
-  // Starts of one event path.
+  // Starts of one event path (among those the history keeps).
   static int CountPlayed(std::string_view path);
   // Instances starting, playing or stopping.
   static int ActiveCount();

@@ -123,6 +123,17 @@ TEST_F(AudioEventsTest, UnknownEventsAndParametersAreHarmless) {
   EXPECT_FLOAT_EQ(pop.getParameterByName("Volume"), 0);
 }
 
+TEST_F(AudioEventsTest, ALongRunKeepsOnlyTheLatestSounds) {
+  EventInstance pop = AudioEvents::CreateInstance("event:/SFX/Pop");
+  for (size_t i = 0; i < 5 * AudioEvents::kHistoryKept; ++i) {
+    pop.setVolume(static_cast<float>(i));
+    pop.start();
+    ASSERT_LE(AudioEvents::History().size(), 2 * AudioEvents::kHistoryKept);
+  }
+  ASSERT_GE(AudioEvents::History().size(), AudioEvents::kHistoryKept);
+  EXPECT_FLOAT_EQ(AudioEvents::History().back().volume, static_cast<float>(5 * AudioEvents::kHistoryKept - 1));
+}
+
 TEST_F(AudioEventsTest, ANewAppStartsWithNothingPlayed) {
   AudioEvents::CreateInstance("event:/SFX/Pop").start();
   EventInstance old = AudioEvents::CreateInstance("event:/SFX/Pop");
