@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/ui/ExitBackAndroid.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Button.h"
@@ -9,9 +12,6 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "level/PreGameSelecter.h"
-#include "core/ui/ExitBackAndroid.h"
-#include "core/ui/PanelStyle.h"
-#include "core/ui/PanelWidgets.h"
 
 using engine::GameObject;
 using W = PanelWidgets;

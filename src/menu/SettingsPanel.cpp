@@ -1,6 +1,8 @@
 #include "menu/SettingsPanel.h"
 
 #include "core/DebugHack.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/Button.h"
@@ -8,8 +10,6 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Slider.h"
 #include "engine/present/ui/Text.h"
-#include "core/ui/PanelStyle.h"
-#include "core/ui/PanelWidgets.h"
 #include "menu/SettingsSoundSliderController.h"
 #include "menu/SettingsToggleController.h"
 #include "menu/SettingsUI.h"

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/present/device/VideoPlayer.h"
 #include "engine/present/ui/Button.h"
@@ -12,8 +14,6 @@
 #include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Text.h"
 #include "menu/GameTutorialsUIItem.h"
-#include "core/ui/PanelStyle.h"
-#include "core/ui/PanelWidgets.h"
 #include "menu/TutorialClipPanal.h"
 #include "menu/TututrialItemPopup.h"
 

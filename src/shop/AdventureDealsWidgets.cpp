@@ -1,12 +1,12 @@
 #include "shop/AdventureDealsWidgets.h"
 
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Graphic.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
-#include "core/ui/PanelStyle.h"
-#include "core/ui/PanelWidgets.h"
 #include "shop/AdventureDealsManager.h"
 #include "shop/AdventureDealsUtils.h"
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/Clicking.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Button.h"
@@ -13,8 +15,6 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "menu/CollectionRewardVisualizer.h"
-#include "core/ui/PanelStyle.h"
-#include "core/ui/PanelWidgets.h"
 #include "shop/MarketSaleManager.h"
 #include "shop/SaleItemController.h"
 #include "shop/SuperSaleManager.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
@@ -11,8 +13,6 @@
 #include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Text.h"
 #include "menu/GoldButton.h"
-#include "core/ui/PanelStyle.h"
-#include "core/ui/PanelWidgets.h"
 #include "shop/BuyFunction.h"
 #include "shop/GetPriceTextShop.h"
 #include "shop/ShopItemsValues.h"

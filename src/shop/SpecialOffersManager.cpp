@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -17,8 +19,6 @@
 #include "engine/present/ui/VerticalLayoutGroup.h"
 #include "engine/time/DeviceClock.h"
 #include "menu/MenuSequence.h"
-#include "core/ui/PanelStyle.h"
-#include "core/ui/PanelWidgets.h"
 #include "shop/BuyFunction.h"
 #include "shop/GetPriceTextShop.h"
 #include "shop/ShopManager.h"

@@ -21,8 +21,8 @@
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
-#include "level/Powerups.h"
 #include "level/LevelScene.h"
+#include "level/Powerups.h"
 #include "menu/GameScenes.h"
 #include "shop/InLevelShop.h"
 
