@@ -36,6 +36,11 @@ void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
+void Log::Debug(LogTag tag, std::string_view message) { Write(LogLevel::Debug, tag, message); }
+void Log::Info(LogTag tag, std::string_view message) { Write(LogLevel::Info, tag, message); }
+void Log::Warning(LogTag tag, std::string_view message) { Write(LogLevel::Warning, tag, message); }
+void Log::Error(LogTag tag, std::string_view message) { Write(LogLevel::Error, tag, message); }
+
 void Log::Exception(std::string_view message, const Object* context) {
   Write(LogLevel::Exception, message, context);
 }

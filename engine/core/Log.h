@@ -35,6 +35,11 @@ class Log {
   static void Warning(std::string_view message);
   static void Error(std::string_view message);
   static void Exception(std::string_view message, const Object* context = nullptr);
+  // The same, written "[tag] " + message.
+  static void Debug(LogTag tag, std::string_view message);
+  static void Info(LogTag tag, std::string_view message);
+  static void Warning(LogTag tag, std::string_view message);
+  static void Error(LogTag tag, std::string_view message);
   static void Write(LogLevel level, std::string_view message);
   static void Write(LogLevel level, std::string_view message, const Object* context);
   static void Write(LogLevel level, LogTag tag, std::string_view message, const Object* context = nullptr);

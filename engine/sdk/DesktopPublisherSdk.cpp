@@ -10,6 +10,10 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/util/Guid.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"SDK"};
+}  // namespace
+
 namespace engine {
 namespace {
 std::optional<SdkJson> ParseObject(const std::string& text) {
@@ -36,17 +40,17 @@ void DesktopPublisherSdk::Initialize(InitCallback onFinished) {
 void DesktopPublisherSdk::LoadProducts() {
   std::optional<std::string> text = Assets::ReadText(options_.productTable);
   if (!text) {
-    Log::Warning("[SDK] no product table " + options_.productTable + "; the store sells nothing");
+    Log::Warning(kLogTag, "no product table " + options_.productTable + "; the store sells nothing");
     return;
   }
   std::optional<SdkJson> json = ParseObject(*text);
   if (!json || !json->contains("products") || !(*json)["products"].is_array()) {
-    Log::Error("[SDK] product table " + options_.productTable + " is malformed; the store sells nothing");
+    Log::Error(kLogTag, "product table " + options_.productTable + " is malformed; the store sells nothing");
     return;
   }
   for (const SdkJson& entry : (*json)["products"]) {
     if (!entry.is_object() || TextMember(entry, "productId").empty()) {
-      Log::Warning("[SDK] a product without an id in " + options_.productTable + " is skipped");
+      Log::Warning(kLogTag, "a product without an id in " + options_.productTable + " is skipped");
       continue;
     }
     StoreProduct product;
@@ -62,12 +66,12 @@ void DesktopPublisherSdk::LoadProducts() {
 void DesktopPublisherSdk::LoadRemoteConfig() {
   std::optional<std::string> text = DataFolder::ReadAllText(options_.remoteConfigFile);
   if (!text) {
-    Log::Info("[SDK] no remote configuration file " + options_.remoteConfigFile + "; built-in defaults");
+    Log::Info(kLogTag, "no remote configuration file " + options_.remoteConfigFile + "; built-in defaults");
     return;
   }
   std::optional<SdkJson> json = ParseObject(*text);
   if (!json) {
-    Log::Error("[SDK] remote configuration file " + options_.remoteConfigFile +
+    Log::Error(kLogTag, "remote configuration file " + options_.remoteConfigFile +
                " is not a JSON object; built-in defaults");
     return;
   }
@@ -78,7 +82,7 @@ std::optional<std::string> DesktopPublisherSdk::RemoteConfig(const std::string& 
   auto it = remoteConfig_.find(className);
   if (it == remoteConfig_.end()) return std::nullopt;
   if (!it->is_object()) {
-    Log::Warning("[SDK] remote configuration of " + className + " is not an object; ignored");
+    Log::Warning(kLogTag, "remote configuration of " + className + " is not an object; ignored");
     return std::nullopt;
   }
   return it->dump();
@@ -86,7 +90,7 @@ std::optional<std::string> DesktopPublisherSdk::RemoteConfig(const std::string& 
 
 void DesktopPublisherSdk::Append(const std::string& event, SdkJson data) {
   if (DataFolder::Root().empty()) {
-    if (!warnedNoFolder_) Log::Info("[SDK] no data folder; analytics are not written");
+    if (!warnedNoFolder_) Log::Info(kLogTag, "no data folder; analytics are not written");
     warnedNoFolder_ = true;
     return;
   }
@@ -94,7 +98,7 @@ void DesktopPublisherSdk::Append(const std::string& event, SdkJson data) {
   if (!DataFolder::AppendText(options_.analyticsFile,
                               line.dump(-1, ' ', false, SdkJson::error_handler_t::replace) + "\n") &&
       !DataFolder::IsUnwritable()) {
-    Log::Warning("[SDK] cannot append to " + options_.analyticsFile);
+    Log::Warning(kLogTag, "cannot append to " + options_.analyticsFile);
   }
 }
 
@@ -135,7 +139,7 @@ void DesktopPublisherSdk::ShowPrivacySettings(std::function<void()> onClosed) {
 void DesktopPublisherSdk::Purchase(const std::string& productId) {
   if (!loaded_) Initialize(nullptr);
   if (!listener_) {
-    Log::Warning("[SDK] purchase of " + productId + " without a purchase listener");
+    Log::Warning(kLogTag, "purchase of " + productId + " without a purchase listener");
     return;
   }
   auto found = products_.find(productId);

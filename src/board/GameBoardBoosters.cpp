@@ -266,7 +266,7 @@ engine::Routine GameBoardBoosters::BlastBombRoutine(float delay, engine::Ref<Bal
       GB->Blast()->DamageBall(piece, 0, true, 1);
     }
   }
-  Invoke("BombDone", 0.25, [this] { FinishManualTrigger(0.1f); });
+  engine::Scheduler::After(0.25, [this] { FinishManualTrigger(0.1f); }, this);
 }
 
 // ---------------------------------------------------------------- rockets
@@ -458,11 +458,11 @@ void GameBoardBoosters::SwitchColor(bool hint) {
 }
 
 void GameBoardBoosters::DelayedCheckBoard() {
-  CancelInvoke("DelayedCheckBoard");
+  engine::Scheduler::CancelNamed(this, "DelayedCheckBoard");
   engine::Ref<GameBoardManager> board = GB;
-  Invoke("DelayedCheckBoard", 0.2, [board] {
+  engine::Scheduler::After(0.2, [board] {
     if (board) board->Turn()->AfterBallDestructionCheck(true, false, 0);
-  });
+  }, this, {.name = "DelayedCheckBoard"});
 }
 
 engine::Coroutine GameBoardBoosters::ChangeColor(BallManager* oldBall, PlayerType type, BallManager* newBall,

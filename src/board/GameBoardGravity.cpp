@@ -257,7 +257,12 @@ engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
 }
 
 void GameBoardGravity::ArrangCoulmn(int x) {
-  if (!GB || x < 0 || x >= GB->GridXSize) return;
+  if (!GB) return;
+  if (x < 0 || x >= GB->GridXSize) {
+    engine::Log::Warning("ArrangCoulmn: no column " + std::to_string(x) + " on a board " +
+                         std::to_string(GB->GridXSize) + " wide");
+    return;
+  }
   RunColumn(x, false);
   engine::Ref<GameBoardManager> board = GB;
   size_t i = static_cast<size_t>(x);

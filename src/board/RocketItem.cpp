@@ -91,7 +91,7 @@ engine::Routine RocketItem::TriggerRoutine(float delay) {
   engine::Ref<engine::GameObject> idle = IdleLook();
   engine::Ref<engine::GameObject> fire = FireLook();
   engine::Ref<engine::GameObject> spark = sides == 3 ? sparks : engine::Ref<engine::GameObject>{};
-  Invoke("Fire", kFire, [idle, fire, spark] {
+  engine::Scheduler::After(kFire, [idle, fire, spark] {
     if (idle) idle->SetActive(false);
     for (engine::GameObject* look : {fire.Get(), spark.Get()}) {
       if (!look) continue;
@@ -99,7 +99,7 @@ engine::Routine RocketItem::TriggerRoutine(float delay) {
       look->SetActive(true);
       engine::Objects::Destroy(look, 1.5);
     }
-  });
+  }, this);
 
   if (sides == 3) {
     boosters->BlastStarsRocket(kBlastDelay, ballMgr.Get());

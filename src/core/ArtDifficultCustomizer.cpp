@@ -1,6 +1,7 @@
 #include "core/ArtDifficultCustomizer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 
 namespace {
@@ -20,7 +21,11 @@ void DestroyAll(const List& list) {
 }  // namespace
 
 void ArtDifficultCustomizer::Setup(int value) {
-  if (value < 0 || value > 2) return;
+  if (value < 0 || value > 2) {
+    engine::Log::Warning("ArtDifficultCustomizer: difficulty " + std::to_string(value) +
+                         " is not 0, 1 or 2; the art stays");
+    return;
+  }
   const List* lists[] = {&normal, &hard, &supper_hard};
   for (int i = 0; i < 3; ++i) {
     if (i == value) {

@@ -3,9 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 
 void CopyObjectInside::OnEnable() {
-  Invoke("Copy", kCopyDelay, [this] { Copy(); });
+  engine::Scheduler::After(kCopyDelay, [this] { Copy(); }, this);
 }
 
 void CopyObjectInside::Copy() {

@@ -19,6 +19,10 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Economy"};
+}  // namespace
+
 using Game::Scripts::Data::EconomyData;
 
 namespace {
@@ -41,7 +45,7 @@ EconomyData* EconomyManager::Record() { return DataManager::Get<EconomyData>(); 
 void EconomyManager::AddToField(Field field, int value) {
   EconomyData* record = Record();
   if (!record) {
-    engine::Log::Error("[Economy] EconomyData is not loaded; change of " + std::to_string(value) + " dropped");
+    engine::Log::Error(kLogTag, "EconomyData is not loaded; change of " + std::to_string(value) + " dropped");
     return;
   }
   // Saturates: a balance at the top of its range must not wrap round to a debt.
@@ -170,7 +174,7 @@ std::optional<EconomyManager::Window> EconomyManager::ReadWindow(const char* key
   const std::string startKey = StartKey(key);
   if (!end) {
     // A damaged entry reads as never granted; it is dropped so that it is reported once.
-    engine::Log::Warning(std::string("[Economy] ") + key + " holds \"" + text +
+    engine::Log::Warning(kLogTag, std::string(key) + " holds \"" + text +
                          "\", not a date; treated as absent and removed");
     engine::Prefs::DeleteKey(key);
     engine::Prefs::DeleteKey(startKey);
@@ -180,9 +184,9 @@ std::optional<EconomyManager::Window> EconomyManager::ReadWindow(const char* key
   std::optional<engine::DateTime> start;
   if (engine::Prefs::HasKey(startKey)) {
     start = engine::PrefDate::FromText(engine::Prefs::GetString(startKey));
-    if (!start) engine::Log::Warning(std::string("[Economy] the start of ") + key + " cannot be read; it starts now");
+    if (!start) engine::Log::Warning(kLogTag, std::string("the start of ") + key + " cannot be read; it starts now");
   } else {
-    engine::Log::Info(std::string("[Economy] ") + key + " was saved without its start; it starts now");
+    engine::Log::Info(kLogTag, std::string(key) + " was saved without its start; it starts now");
   }
   window.start = std::min(start.value_or(now), *end);
   // Once seen over, the period stays over whatever the clock does next.

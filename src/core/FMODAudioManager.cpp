@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 #include "engine/present/audio/AudioEvents.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
@@ -24,7 +25,7 @@ float ReadVolume(const char* key, float defaultValue) {
 }  // namespace
 
 void FMODAudioManager::Start() {
-  instance_ = this;
+  KeepAsInstance();
   engine::Objects::DontDestroyOnLoad(gameObject());
   SelectionPitch = SELECTION_INITIAL_PITCH;
   BreakPitch = BREAK_INITIAL_PITCH;
@@ -34,7 +35,7 @@ void FMODAudioManager::Start() {
 }
 
 void FMODAudioManager::OnDestroySpecific() {
-  if (instance_.Get() == this) instance_ = nullptr;
+  DropAsInstance();
 }
 
 float FMODAudioManager::GetSoundsVolume() { return ReadVolume(kSoundsVolume, DEFAULT_SOUNDS_VOLUME); }
@@ -59,8 +60,8 @@ void FMODAudioManager::PlayRamped(const std::string& event, float& ramp, float s
 }
 
 void FMODAudioManager::ArmReset(const char* name, double delay, void (FMODAudioManager::*reset)()) {
-  CancelInvoke(name);
-  Invoke(name, delay, [this, reset] { (this->*reset)(); });
+  engine::Scheduler::CancelNamed(this, name);
+  engine::Scheduler::After(delay, [this, reset] { (this->*reset)(); }, this, {.name = name});
 }
 
 // --- one-shot sounds ---

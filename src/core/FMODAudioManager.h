@@ -18,6 +18,9 @@
 // further instance, kept here, plays the music.
 class FMODAudioManager : public SingletonMB<FMODAudioManager> {
  public:
+  // Found from its Start on, the first one only (see SingletonMB).
+  static constexpr bool kPublishesItself = true;
+
   static constexpr float SELECTION_INITIAL_PITCH = 0.8f;
   static constexpr float BREAK_INITIAL_PITCH = 0.8f;
   static constexpr float GEM_INITIAL_PITCH = 0.8f;
@@ -32,9 +35,6 @@ class FMODAudioManager : public SingletonMB<FMODAudioManager> {
   static constexpr double BREAK_PITCH_RESET_DELAY = 0.2;
   static constexpr double GEM_PITCH_RESET_DELAY = 0.2;
   static constexpr double BILL_PITCH_RESET_DELAY = 1.0;
-
-  // The running manager, published when it starts.
-  static FMODAudioManager* Instance() { return instance_.Get(); }
 
   float SelectionPitch = SELECTION_INITIAL_PITCH;
   float BreakPitch = BREAK_INITIAL_PITCH;
@@ -151,6 +151,4 @@ class FMODAudioManager : public SingletonMB<FMODAudioManager> {
   // Re-arms the delayed reset of a ramp: a burst returns to the start that long after its last sound.
   void ArmReset(const char* name, double delay, void (FMODAudioManager::*reset)());
   void PlayMusic(const std::string& event, bool menu);
-
-  static inline engine::Ref<FMODAudioManager> instance_;
 };

@@ -47,17 +47,14 @@ std::string HiResScreenShots::StorePath(int counter) {
 }
 
 void HiResScreenShots::Awake() {
-  if (instance_ && instance_.Get() != this) {
+  if (!KeepAsInstance()) {
     engine::Objects::Destroy(gameObject());
     return;
   }
-  instance_ = this;
   if (!transform().parent()) engine::Objects::DontDestroyOnLoad(gameObject());
 }
 
-void HiResScreenShots::OnDestroy() {
-  if (instance_.Get() == this) instance_ = nullptr;
-}
+void HiResScreenShots::OnDestroySpecific() { DropAsInstance(); }
 
 void HiResScreenShots::Update() {
   if (engine::Input::GetKeyDown(KeyCode::Space)) engine::Time::SetTimeScale(engine::Time::timeScale() == 0 ? 1.f : 0.f);

@@ -2,21 +2,23 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 // The makers' screenshot keys: space pauses and resumes the game's time, "t" saves the level
 // picture, "s" a store picture and "g" a grid picture, all as PNG files in the data folder.
-class HiResScreenShots : public engine::Component {
+class HiResScreenShots : public SingletonMB<HiResScreenShots> {
  public:
+  // Found from its Awake on, the first one only (see SingletonMB).
+  static constexpr bool kPublishesItself = true;
+
   static constexpr const char* kScreenshotKey = "Screenshot";
   static constexpr const char* kGridScreenshotKey = "GridScreenshot";
   static constexpr const char* kLevelImagesFolder = "Resources/Level Images";
   // Rows the grid picture is moved up by.
   static constexpr int kGridOffset = 960;
 
-  static HiResScreenShots* Instance() { return instance_.Get(); }
 
   int screenshotCount = 1;
   int gridScreenshotCount = 1;
@@ -29,13 +31,11 @@ class HiResScreenShots : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
+  void OnDestroySpecific() override;
   void Update() override;
   void LateUpdate() override;
 
  private:
   engine::Routine TakeLevelImage();
   engine::Routine TakeStoreShot(bool grid);
-
-  static inline engine::Ref<HiResScreenShots> instance_;
 };

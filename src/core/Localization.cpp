@@ -41,17 +41,14 @@ std::string Localization::DeviceLanguage() {
 }
 
 void Localization::Awake() {
-  if (instance_ && instance_.Get() != this) {
+  if (!KeepAsInstance()) {
     engine::Log::Warning("A second Localization is ignored");
     return;
   }
-  instance_ = this;
   if (!actualPool) actualPool = LoadPool();
 }
 
-void Localization::OnDestroy() {
-  if (instance_.Get() == this) instance_ = nullptr;
-}
+void Localization::OnDestroySpecific() { DropAsInstance(); }
 
 int Localization::FindIncluded(const std::string& code) const {
   for (size_t i = 0; i < actualPool->languages.size(); ++i) {

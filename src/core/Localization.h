@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
 
 // Translated texts by key in the current language (the forced one, else the device's). A
 // missing key yields the key itself; a language without a table falls back to "EN".
-class Localization : public engine::Component {
+class Localization : public SingletonMB<Localization> {
  public:
+  // Found from its Awake on, the first one only (see SingletonMB).
+  static constexpr bool kPublishesItself = true;
+
   struct Pair {
     std::string key;
     std::string value;
@@ -30,7 +33,7 @@ class Localization : public engine::Component {
   // A pool of every known language that has a table in the assets.
   static std::shared_ptr<Pool> LoadPool();
 
-  static Localization* instance() { return instance_.Get(); }
+  static Localization* instance() { return Instance(); }
 
   // The text of `_key` in the current language; see the class comment. Without a Localization
   // in the scene the key is returned.
@@ -52,7 +55,7 @@ class Localization : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
+  void OnDestroySpecific() override;
 
  private:
   void TryToFindAPropperDeviceLanguage();
@@ -60,6 +63,4 @@ class Localization : public engine::Component {
   const Language* FindByCode(const std::string& code) const;
   std::string Translate(const std::string& key, bool logError);
   std::string Longest(const std::string& key) const;
-
-  static inline engine::Ref<Localization> instance_;
 };

@@ -7,6 +7,10 @@
 #include "engine/present/AppSession.h"
 #include "engine/sdk/PublisherSdk.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Nimbrel"};
+}  // namespace
+
 using engine::PublisherSdk;
 using engine::SdkJson;
 
@@ -140,7 +144,7 @@ void Nimbrel::Initialize() {
       InitTimeoutSeconds,
       [run] {
         if (run.expired() || S().reported) return;
-        engine::Log::Warning("[Nimbrel] the SDK did not finish starting within " +
+        engine::Log::Warning(kLogTag, "the SDK did not finish starting within " +
                              std::to_string(static_cast<int>(InitTimeoutSeconds)) + " s; going on without it");
         Report(NimbrelInitCallbackResult{});
       },
@@ -155,7 +159,10 @@ void Nimbrel::Initialize() {
 bool Nimbrel::IsInitFinished() { return S().sdkAnswered; }
 
 void Nimbrel::SubscribeOnInitFinishedEvent(InitCallback callback) {
-  if (!callback) return;
+  if (!callback) {
+    engine::Log::Warning(kLogTag, "SubscribeOnInitFinishedEvent without a callback; ignored");
+    return;
+  }
   State& s = S();
   if (s.reported) {
     callback(s.result);
@@ -168,7 +175,7 @@ void Nimbrel::SubscribeOnInitFinishedEvent(InitCallback callback) {
 bool Nimbrel::IsIAPEnabled() { return Sdk().IsStorePurchasesEnabled(); }
 
 void Nimbrel::OnGameStarted(const GameStartedParameters& parameters) {
-  if (!S().sdkAnswered) engine::Log::Error("[Nimbrel] OnGameStarted before the SDK finished starting");
+  if (!S().sdkAnswered) engine::Log::Error(kLogTag, "OnGameStarted before the SDK finished starting");
   Sdk().SetCrashContext(parameters.level);
   Sdk().TrackGameStarted(ToJson(parameters));
 }

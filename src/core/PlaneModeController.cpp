@@ -24,11 +24,10 @@ std::vector<std::function<void()>>& PlaneModeController::Started() {
 int PlaneModeController::PendingStarts() { return static_cast<int>(Started().size()); }
 
 void PlaneModeController::Awake() {
-  if (instance_ && instance_.Get() != this) {
+  if (!KeepAsInstance()) {
     engine::Log::Warning("A second PlaneModeController is ignored");
     return;
   }
-  instance_ = this;
   if (!popup) {
     engine::GameObject* made = engine::GameObject::Create("OfflinePopup", gameObject());
     made->SetActive(false);
@@ -36,14 +35,12 @@ void PlaneModeController::Awake() {
   }
 }
 
-void PlaneModeController::OnDestroy() {
-  if (instance_.Get() == this) instance_ = nullptr;
-}
+void PlaneModeController::OnDestroySpecific() { DropAsInstance(); }
 
 void PlaneModeController::OnNimbrelInitFinished() {
   if (!ABTestManager::MontizationTweaks.PlaneMode) {
     // Without the gate every later start runs at once.
-    instance_ = nullptr;
+    DropAsInstance();
     engine::Objects::Destroy(gameObject());
     return;
   }

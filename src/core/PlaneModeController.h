@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/PlaneModeConfig.h"
-#include "engine/core/Component.h"
+#include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -15,9 +15,10 @@ class GameObject;
 // The offline-play gate: once the SDK has started, a player offline beyond the allowed number
 // of games sees a blocking pop-up instead of the level; the start waits until the device is
 // back online.
-class PlaneModeController : public engine::Component {
+class PlaneModeController : public SingletonMB<PlaneModeController> {
  public:
-  static PlaneModeController* Instance() { return instance_.Get(); }
+  // Found from its Awake on, the first one only (see SingletonMB).
+  static constexpr bool kPublishesItself = true;
 
   // Runs onStart at once, or keeps it until the gate opens (see the class comment).
   static void TryStartGame(std::function<void()> onStart);
@@ -34,7 +35,7 @@ class PlaneModeController : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
+  void OnDestroySpecific() override;
 
  private:
   void Check();
@@ -44,6 +45,4 @@ class PlaneModeController : public engine::Component {
   static std::vector<std::function<void()>>& Started();
 
   bool popupShown_ = false;
-
-  static inline engine::Ref<PlaneModeController> instance_;
 };

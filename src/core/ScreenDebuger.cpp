@@ -8,17 +8,14 @@
 
 void ScreenDebuger::Awake() {
   engine::Objects::DontDestroyOnLoad(gameObject());
-  if (instance_ && instance_.Get() != this) {
+  if (!KeepAsInstance()) {
     engine::Objects::Destroy(gameObject());
     return;
   }
-  instance_ = this;
   if (!DebugHack::IsDeveloperMode()) gameObject()->SetActive(false);
 }
 
-void ScreenDebuger::OnDestroy() {
-  if (instance_.Get() == this) instance_ = nullptr;
-}
+void ScreenDebuger::OnDestroySpecific() { DropAsInstance(); }
 
 void ScreenDebuger::AddText(const std::string& txt) {
   if (!DebugHack::IsDeveloperMode() || !textPrefab || !container) return;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -11,9 +11,10 @@ class GameObject;
 
 // The on-screen log of the developer mode: each line stays 5 s. Silent and hidden unless the
 // developer mode is on (see DebugHack).
-class ScreenDebuger : public engine::Component {
+class ScreenDebuger : public SingletonMB<ScreenDebuger> {
  public:
-  static ScreenDebuger* Instance() { return instance_.Get(); }
+  // Found from its Awake on, the first one only (see SingletonMB).
+  static constexpr bool kPublishesItself = true;
 
   engine::Ref<engine::GameObject> container;
   // Template of a line: an object with a Text.
@@ -23,8 +24,5 @@ class ScreenDebuger : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
-
- private:
-  static inline engine::Ref<ScreenDebuger> instance_;
+  void OnDestroySpecific() override;
 };

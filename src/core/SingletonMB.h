@@ -16,6 +16,9 @@ std::string ShortTypeName(const std::type_info& type);
 
 // Base of the game's scene managers: T::Instance() finds the one manager of type T among the
 // loaded scene objects and caches it. It never creates one; null when there is none.
+// A manager that publishes itself (it declares `static constexpr bool kPublishesItself = true`)
+// is found only from its KeepAsInstance() on, even while its object is switched off, and never
+// by a search: it refuses a second of its kind and may give its place up before it goes.
 template <class T>
 class SingletonMB : public engine::Component {
  public:
@@ -24,6 +27,7 @@ class SingletonMB : public engine::Component {
     // the object table, which only the main thread uses, so the lock could not guard this read
     // anyway; it guards the search below. Most calls end here (several a frame).
     if (T* cached = instance_.Get()) return cached;
+    if constexpr (requires { requires T::kPublishesItself; }) return nullptr;
     std::lock_guard<std::recursive_mutex> guard(lock_);
     // Live components are indexed by type: a missing manager costs no more to ask for than a
     // present one, and one created or switched on later is found on the next call.
@@ -49,6 +53,19 @@ class SingletonMB : public engine::Component {
   static bool IsQuitting() { return isQuitting_; }
 
  protected:
+  // True when this one is now the instance; false when another one already is (the caller
+  // refuses itself then).
+  bool KeepAsInstance() {
+    T* self = static_cast<T*>(this);
+    if (instance_ && instance_.Get() != self) return false;
+    instance_ = self;
+    return true;
+  }
+  // Gives the place up: the next Instance() reads null, or looks again for a searched one.
+  void DropAsInstance() {
+    if (instance_.Get() == static_cast<T*>(this)) instance_ = nullptr;
+  }
+
   virtual void OnDestroySpecific() {}
   void OnDestroy() override { OnDestroySpecific(); }
   void OnApplicationQuit() override { isQuitting_ = true; }

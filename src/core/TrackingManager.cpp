@@ -13,11 +13,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 #include "engine/present/Assets.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
 #include "engine/util/Json.h"
+
+namespace {
+constexpr engine::LogTag kLogTag{"Tracking"};
+}  // namespace
 
 using Game::Scripts::Data::EconomyData;
 using Game::Scripts::Data::GameData;
@@ -74,7 +79,7 @@ void TrackingManager::LoadTokens() {
   std::optional<std::string> text = engine::Assets::ReadText(kTokensAsset);
   std::optional<nlohmann::json> json = text ? engine::Json::Parse(*text) : std::nullopt;
   if (!json || !json->is_object()) {
-    engine::Log::Warning(std::string("[Tracking] no attribution tokens in ") + kTokensAsset +
+    engine::Log::Warning(kLogTag, std::string("no attribution tokens in ") + kTokensAsset +
                          "; attribution events are not sent");
     return;
   }
@@ -146,11 +151,11 @@ void TrackingManager::TrackLevelFinish(int levelNumber, bool didWon, int /*nbSta
       PutBalances(p.eventContextProperties, didWon);
       Nimbrel::OnGameFinished(p);
     } else if (coinsUsed) {
-      engine::Log::Warning("[Tracking] level finish without a LevelGoal; record skipped");
+      engine::Log::Warning(kLogTag, "level finish without a LevelGoal; record skipped");
     }
     TrackLevelAdjustEvent(levelNumber, didWon);
   } catch (const std::exception& e) {
-    engine::Log::Warning(std::string("[Tracking] level finish report failed: ") + e.what());
+    engine::Log::Warning(kLogTag, std::string("level finish report failed: ") + e.what());
   }
 }
 
@@ -215,7 +220,7 @@ void TrackingManager::TrackLevelAdjustEvent(int levelNumber, bool didWon) {
   if (!milestone) return;
   auto token = milestoneTokens.find(levelNumber);
   if (token == milestoneTokens.end() || token->second.empty()) {
-    engine::Log::Warning("[Tracking] no attribution token for level " + std::to_string(levelNumber));
+    engine::Log::Warning(kLogTag, "no attribution token for level " + std::to_string(levelNumber));
     return;
   }
   TrackAdjustEvent(token->second);
@@ -247,7 +252,7 @@ void TrackingManager::Add_nb_games() {
 void TrackingManager::Add_playtime() {
   if (PlayerQualityTracked) return;
   Bump(playtime, "PQ_playtime", 1);
-  Invoke("Add_playtime", 1.0, [this] { Add_playtime(); });
+  engine::Scheduler::After(1.0, [this] { Add_playtime(); }, this);
 }
 
 void TrackingManager::Add_used_coins(int v) {
@@ -286,7 +291,7 @@ bool TrackingManager::TimeDone() const {
   std::string text = engine::Prefs::GetString("player_quality_time");
   std::optional<engine::DateTime> since = engine::PrefDate::FromText(text);
   if (!since) {
-    engine::Log::Warning("[Tracking] player_quality_time holds \"" + text + "\", not a date; treated as absent");
+    engine::Log::Warning(kLogTag, "player_quality_time holds \"" + text + "\", not a date; treated as absent");
     return false;
   }
   return (engine::DeviceClock::Now() - *since).TotalMinutes() > 1440;
@@ -310,7 +315,7 @@ void TrackingManager::TrackPlayerQuality() {
   std::vector<Provider> both = {Provider::QuorlanAnalytics, Provider::Adjust};
   if (y > 0.243f) {
     if (playerQualityToken.empty()) {
-      engine::Log::Warning("[Tracking] no player-quality attribution token");
+      engine::Log::Warning(kLogTag, "no player-quality attribution token");
     } else {
       Nimbrel::TrackCustomEvent(playerQualityToken, Props::object(), "", both);
     }

@@ -48,7 +48,10 @@ void StartCurve(engine::Transform& flyer, Ref<GameObject> target, int speed, flo
 
 void UtilsTween::MoveWithCurve(engine::Transform* tranOb, engine::Transform* target, int speed, float delay,
                                float CurvX, float CurvY, std::function<void()> onComplete) {
-  if (!tranOb || !target) return;
+  if (!tranOb || !target) {
+    engine::Log::Warning(std::string("MoveWithCurve: no ") + (tranOb ? "target" : "flyer") + "; nothing flies");
+    return;
+  }
   GameObject* flyer = tranOb->gameObject();
   Ref<GameObject> to = target->gameObject();
   engine::CallOptions realTime;

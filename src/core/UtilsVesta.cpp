@@ -87,7 +87,10 @@ engine::Bounds UtilsVesta::CalculateBoundsWithColliders(engine::GameObject* obje
 }
 
 void UtilsVesta::SetCollisionDeeply(engine::GameObject* object, bool enableCollision) {
-  if (!object) return;
+  if (!object) {
+    engine::Log::Warning("SetCollisionDeeply: no object");
+    return;
+  }
   for (engine::Collider* collider : object->GetComponentsInChildren<engine::Collider>(true)) {
     collider->SetEnabled(enableCollision);
   }

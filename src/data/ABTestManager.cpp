@@ -16,9 +16,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/DeviceClock.h"
+
+namespace {
+constexpr engine::LogTag kLogTag{"ABTest"};
+}  // namespace
 
 using engine::Log;
 using engine::Prefs;
@@ -51,7 +56,7 @@ engine::Routine ABTestManager::StartUp() {
   if (DataManager* data = DataManager::Instance()) {
     data->Init();
   } else {
-    Log::Error("[ABTest] no save manager in the first scene; the start-up cannot finish");
+    Log::Error(kLogTag, "no save manager in the first scene; the start-up cannot finish");
   }
   co_await engine::WaitUntil{[this] { return IsCalvettaReady && DataManager::IsInitComplete(); }};
   OnLoadingFinished();
@@ -59,13 +64,13 @@ engine::Routine ABTestManager::StartUp() {
 
 void ABTestManager::OnLoadingFinished() {
   if (loadingFinished_) {
-    Log::Warning("[ABTest] the start-up has already finished; ignored");
+    Log::Warning(kLogTag, "the start-up has already finished; ignored");
     return;
   }
   loadingFinished_ = true;
-  Log::Info("[ABTest] SDK and records ready; applying the remote configuration");
+  Log::Info(kLogTag, "SDK and records ready; applying the remote configuration");
   FetchRemoteConfigs();
-  Invoke("UpdateFSAndroid", kAdPacingDelay, [this] { UpdateFSAndroid(); });
+  engine::Scheduler::After(kAdPacingDelay, [this] { UpdateFSAndroid(); }, this);
   if (PlaneModeController* gate = PlaneModeController::Instance()) gate->OnNimbrelInitFinished();
   StartNotifications();
   if (TrackingManager* tracking = TrackingManager::Instance()) tracking->LoadTrackPlayerQuality();
@@ -76,10 +81,10 @@ void ABTestManager::OnLoadingFinished() {
   if (LevelVariations.HardLessMovesReachedMaxV2) LevelVariations.HardLessMovesStartV2 = DotsConfig.MaxLevels;
   ReadPlayerProfile();
   if (!_SC) {
-    Log::Error("[ABTest] no first-scene controller; the menu cannot be opened");
+    Log::Error(kLogTag, "no first-scene controller; the menu cannot be opened");
     return;
   }
-  Log::Info("[ABTest] start-up finished; opening the menu");
+  Log::Info(kLogTag, "start-up finished; opening the menu");
   _SC->ReplaceGameScene();
 }
 
@@ -95,13 +100,13 @@ void ABTestManager::FetchRemoteConfigs() {
 void ABTestManager::ApplyThemedPeriod() {
   RRenData* rooms = DataManager::Get<RRenData>();
   if (!rooms) {
-    Log::Error("[ABTest] no room record; the themed period is not applied");
+    Log::Error(kLogTag, "no room record; the themed period is not applied");
     return;
   }
   std::optional<engine::DateTime> start = engine::DateTime::Parse(RRenConfigs.ThemedStarDate2);
   std::optional<engine::DateTime> end = engine::DateTime::Parse(RRenConfigs.ThemedEndDate2);
   if (!start || !end) {
-    Log::Warning("[ABTest] themed room dates '" + RRenConfigs.ThemedStarDate2 + "' to '" + RRenConfigs.ThemedEndDate2 +
+    Log::Warning(kLogTag, "themed room dates '" + RRenConfigs.ThemedStarDate2 + "' to '" + RRenConfigs.ThemedEndDate2 +
                  "' do not read as dates; the themed period is taken as not running");
   }
   engine::DateTime now = engine::DeviceClock::Now();
@@ -133,20 +138,20 @@ void ABTestManager::GrantFirstLaunchCoins() {
     return;
   }
   if (pending && balance && balance->Coins != Prefs::GetInt(kSeedingCoinsBefore, 0)) {
-    Log::Warning("[ABTest] the first-launch coins were credited by a run that ended before noting it; not again");
+    Log::Warning(kLogTag, "the first-launch coins were credited by a run that ended before noting it; not again");
     FinishFirstLaunchCoins();
     return;
   }
   if (!pending && (!game || game->Level != 0)) return;
   EconomyManager* economy = EconomyManager::Instance();
   if (!economy || !balance) {
-    Log::Error("[ABTest] no coin ledger; the first-launch coins are not granted");
+    Log::Error(kLogTag, "no coin ledger; the first-launch coins are not granted");
     return;
   }
   Prefs::SetInt(kSeedingCoinsBefore, balance->Coins);
   if (!Prefs::Save()) {
     // Without the note on disk a kill could credit twice; try again at the next start.
-    Log::Error("[ABTest] the preferences cannot be saved; the first-launch coins wait for the next start");
+    Log::Error(kLogTag, "the preferences cannot be saved; the first-launch coins wait for the next start");
     Prefs::DeleteKey(kSeedingCoinsBefore);
     return;
   }

@@ -8,6 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"DATA"};
+}  // namespace
+
 using Game::Scripts::Data::BaseData;
 using Game::Scripts::Data::RecordType;
 using Game::Scripts::Data::RecordTypes;
@@ -43,7 +47,7 @@ BaseData* DataManager::Find(std::type_index type) {
 
 void DataManager::Init() {
   if (initStarted_) {
-    engine::Log::Warning("[DATA] DataManager.Init called twice; ignored");
+    engine::Log::Warning(kLogTag, "DataManager.Init called twice; ignored");
     return;
   }
   initStarted_ = true;
@@ -58,7 +62,7 @@ engine::Routine DataManager::InitRoutine() {
     server = nakama->server.get();
     co_await engine::WaitUntil{[server] { return server->IsInitFinished(); }};
   } else {
-    engine::Log::Info("[DATA] no backend session; records are kept on this device only");
+    engine::Log::Info(kLogTag, "no backend session; records are kept on this device only");
   }
   storage_->Init(server, this);
   storage_->RecoverInterruptedWrites([](std::string_view key, const std::string& text) {
@@ -88,7 +92,7 @@ std::unique_ptr<BaseData> DataManager::ReadRecord(const RecordType& type, const 
   if (!record) return nullptr;
   // One bad field costs the player that field only, not the whole record.
   for (const std::string& problem : problems) {
-    engine::Log::Error("[DATA] " + type.FullName() + " json parse error\n" + problem + " in " + where +
+    engine::Log::Error(kLogTag, type.FullName() + " json parse error\n" + problem + " in " + where +
                        "; the other fields are kept");
   }
   return record;
@@ -103,10 +107,10 @@ void DataManager::Deliver(const RecordType& type, const NakamaStorage::Text& tex
     if (record) {
       records_[type.type] = std::move(record);
       loadedFromStorage_.insert(type.type);
-      engine::Log::Info("[DATA] " + type.FullName() + " loaded from NakamaStorage");
+      engine::Log::Info(kLogTag, type.FullName() + " loaded from NakamaStorage");
       return;
     }
-    engine::Log::Error("[DATA] " + type.FullName() + " json parse error\n" + error + " in " +
+    engine::Log::Error(kLogTag, type.FullName() + " json parse error\n" + error + " in " +
                        storage_->GetFilePath(type.name) + "; the record starts from its defaults");
   }
   records_[type.type] = type.create();
@@ -116,7 +120,7 @@ void DataManager::Deliver(const RecordType& type, const NakamaStorage::Text& tex
 void DataManager::Save(BaseData& data, std::function<void()> onComplete) {
   const RecordType* type = RecordTypes::Find(std::type_index(typeid(data)));
   if (!type) {
-    engine::Log::Error("[DATA] " + data.FullTypeName() + " is not a record type; not saved");
+    engine::Log::Error(kLogTag, data.FullTypeName() + " is not a record type; not saved");
     return;
   }
   std::string fullName = type->FullName();
@@ -131,7 +135,7 @@ void DataManager::AdoptCloudRecord(const RecordType& type, const NakamaStorageOb
   std::string error;
   if (cloud && !cloud->value.empty()) adopted = ReadRecord(type, cloud->value, "the cloud copy", &error, nullptr);
   if (cloud && !cloud->value.empty() && !adopted) {
-    engine::Log::Error("[DATA] " + type.FullName() + " json parse error\n" + error);
+    engine::Log::Error(kLogTag, type.FullName() + " json parse error\n" + error);
   }
   if (!adopted) adopted = type.create();
   auto it = records_.find(type.type);
@@ -145,7 +149,7 @@ void DataManager::AdoptCloudRecord(const RecordType& type, const NakamaStorageOb
 
 std::optional<std::string> DataManager::Merge(const RecordType& dataType, const std::string& dataA,
                                               const std::string& dataB, std::string* error) {
-  engine::Log::Info("[DATA] " + dataType.FullName() + " merging!");
+  engine::Log::Info(kLogTag, dataType.FullName() + " merging!");
   std::unique_ptr<BaseData> local = ReadRecord(dataType, dataA, storage_->GetFilePath(dataType.name), error, nullptr);
   std::unique_ptr<BaseData> cloud = local ? ReadRecord(dataType, dataB, "the cloud copy", error, nullptr) : nullptr;
   if (!local || !cloud) return std::nullopt;

@@ -9,6 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"DATA"};
+}  // namespace
+
 using namespace Game::Scripts::Data;
 using engine::Prefs;
 
@@ -18,7 +22,7 @@ namespace {
 template <class T>
 bool IsFresh(DataManager& manager) {
   if (!manager.WasLoadedFromStorage<T>()) return true;
-  engine::Log::Warning("[DATA] migration flag missing but " + RecordTypes::Of<T>().FullName() +
+  engine::Log::Warning(kLogTag, "migration flag missing but " + RecordTypes::Of<T>().FullName() +
                        " was already saved; its values are kept");
   return false;
 }
@@ -46,7 +50,10 @@ void MigrateGame(DataManager& manager) {
 void MigrateSkins() {
   // Appending unlocked skins never loses anything, so stored lists get them too.
   SkinsData* skins = DataManager::Get<SkinsData>();
-  if (!skins) return;
+  if (!skins) {
+    engine::Log::Warning(kLogTag, "no skins record; its unlocked skins are not migrated");
+    return;
+  }
   for (int first : {0, 100, 200}) {
     int last = first == 0 ? 10 : first + 9;
     for (int i = first; i <= last; ++i) {
@@ -61,7 +68,10 @@ void MigrateSkins() {
 void DataMigration::CheckMigration() {
   if (Prefs::HasKey(FlagKey)) return;
   DataManager* manager = DataManager::Instance();
-  if (!manager) return;
+  if (!manager) {
+    engine::Log::Error(kLogTag, "no save manager; the old preferences are not migrated");
+    return;
+  }
   MigrateEconomy(*manager);
   MigrateGame(*manager);
   MigrateSkins();

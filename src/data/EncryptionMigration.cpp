@@ -6,9 +6,14 @@
 #include "data/GameData.h"
 #include "data/PlayerData.h"
 #include "data/SkinsData.h"
+#include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/Base64.h"
+
+namespace {
+constexpr engine::LogTag kLogTag{"DATA"};
+}  // namespace
 
 using Game::Scripts::Data::RecordType;
 using Game::Scripts::Data::RecordTypes;
@@ -30,7 +35,10 @@ void EncryptionMigration::EncryptIfNot(const RecordType& type) {
   std::string path = GetFilePath(type.name);
   if (!engine::DataFolder::Exists(path)) return;
   std::optional<std::string> text = engine::DataFolder::ReadAllText(path);
-  if (!text) return;
+  if (!text) {
+    engine::Log::Warning(kLogTag, path + " cannot be read; it is not encoded now");
+    return;
+  }
   // Base64 text is not a JSON object, so a file already migrated stays as it is.
   nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
   if (!json.is_object() || !type.parse(*text, nullptr)) return;

@@ -16,11 +16,10 @@ NakamaManager::NakamaManager() : server(std::make_unique<NakamaServer>()) {
 NakamaManager::~NakamaManager() = default;
 
 void NakamaManager::Awake() {
-  if (instance_ && instance_.Get() != this) {
+  if (!KeepAsInstance()) {
     engine::Objects::Destroy(gameObject());
     return;
   }
-  instance_ = this;
   engine::Objects::DontDestroyOnLoad(gameObject());
   started_ = true;
   engine::Ref<NakamaManager> self = this;
@@ -49,8 +48,8 @@ void NakamaManager::OnAccountMerged(AccountMergeOption option) {
   AccountMergeFlow::OnAccountMerged(PopupsController.Get(), option);
 }
 
-void NakamaManager::OnDestroy() {
+void NakamaManager::OnDestroySpecific() {
   if (!started_) return;
   server->StopServer();
-  if (instance_.Get() == this) instance_ = nullptr;
+  DropAsInstance();
 }

@@ -7,19 +7,20 @@
 #include "data/NakamaServer.h"
 #include "data/auth/INakamaAccountMergeHandler.h"
 #include "data/auth/NakamaClientPopupController.h"
-#include "engine/core/Component.h"
+#include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
 
 // Owner of the backend session in the first scene; kept across scene loads. Starts the
 // session when it is created and stops it when it goes. It also owns the account pop-ups and
 // asks the player which account to keep when a sign-in meets another account.
-class NakamaManager : public engine::Component, public INakamaAccountMergeHandler {
+class NakamaManager : public SingletonMB<NakamaManager>, public INakamaAccountMergeHandler {
  public:
+  // Found from its Awake on, the first one only (see SingletonMB).
+  static constexpr bool kPublishesItself = true;
+
   // The session object, configured from the backend settings.
   NakamaManager();
   ~NakamaManager() override;
-
-  static NakamaManager* Instance() { return instance_.Get(); }
 
   std::unique_ptr<NakamaServer> server;
   engine::Ref<NakamaClientPopupController> PopupsController;
@@ -32,11 +33,10 @@ class NakamaManager : public engine::Component, public INakamaAccountMergeHandle
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
+  void OnDestroySpecific() override;
 
  private:
   std::vector<std::unique_ptr<NakamaAuthProvider>> BuildProviders();
 
   bool started_ = false;
-  static inline engine::Ref<NakamaManager> instance_;
 };

@@ -14,18 +14,15 @@
 TrustedTime::TrustedTime() : ServerEndpoint(BackendSettings::Current().TimeServerEndpoint()) {}
 
 void TrustedTime::Awake() {
-  if (_instance && _instance.Get() != this) {
+  if (!KeepAsInstance()) {
     engine::Objects::Destroy(gameObject());
     return;
   }
-  _instance = this;
   engine::Objects::DontDestroyOnLoad(gameObject());
   ResetTime();
 }
 
-void TrustedTime::OnDestroy() {
-  if (_instance.Get() == this) _instance = nullptr;
-}
+void TrustedTime::OnDestroySpecific() { DropAsInstance(); }
 
 int64_t TrustedTime::Timestamp() { return _epochSecs + static_cast<int64_t>(_localSecs); }
 
@@ -77,7 +74,7 @@ void TrustedTime::ResetStatics() {
   trusted_ = false;
   debugUsed_ = false;
   unreachable_ = {};
-  _instance = nullptr;
+  if (TrustedTime* running = Instance()) running->DropAsInstance();
 }
 
 void TrustedTime::Update() {

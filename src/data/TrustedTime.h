@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "data/UnreachableNotice.h"
-#include "engine/core/Component.h"
+#include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
 #include "engine/net/HttpClient.h"
 #include "engine/time/DateTime.h"
@@ -14,8 +14,11 @@
 // A clock in whole Unix seconds: starts from the device's UTC clock, is corrected from the
 // time server every four hours of counted time, and counts forward with the frame time in
 // between. One component runs the count; the state is static so anyone can read the time.
-class TrustedTime : public engine::Component {
+class TrustedTime : public SingletonMB<TrustedTime> {
  public:
+  // Found from its Awake on, the first one only (see SingletonMB).
+  static constexpr bool kPublishesItself = true;
+
   TrustedTime();
 
   static inline const engine::DateTime UnixEpoch{engine::DateTime::UnixEpochTicks, engine::DateTimeKind::Utc};
@@ -41,7 +44,7 @@ class TrustedTime : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
+  void OnDestroySpecific() override;
   void Update() override;
 
  private:
@@ -50,7 +53,6 @@ class TrustedTime : public engine::Component {
 
   static inline float _localSecs = 0;
   static inline int64_t _epochSecs = 0;
-  static inline engine::Ref<TrustedTime> _instance;
   static inline bool trusted_ = false;
   static inline bool debugUsed_ = false;
   static inline int generation_ = 0;  // answers of a reset clock are dropped

@@ -12,6 +12,10 @@
 #include "level/LevelLoader.h"
 
 namespace {
+constexpr engine::LogTag kLogTag{"Level"};
+}  // namespace
+
+namespace {
 
 bool Contains(const std::vector<int>& list, int level) { return std::find(list.begin(), list.end(), level) != list.end(); }
 
@@ -43,7 +47,7 @@ void CreatRandomLevel::LoadDifficultyLists(const std::string& asset) {
   listsLoaded_ = true;
   std::optional<std::string> text = engine::Assets::ReadText(asset);
   if (!text) {
-    engine::Log::Warning("[Level] no difficulty lists in " + asset + "; no early level is hard");
+    engine::Log::Warning(kLogTag, "no difficulty lists in " + asset + "; no early level is hard");
     return;
   }
   try {
@@ -55,7 +59,7 @@ void CreatRandomLevel::LoadDifficultyLists(const std::string& asset) {
     superHard = std::move(s);
     maxLevel = max;
   } catch (const nlohmann::json::exception& e) {
-    engine::Log::Warning("[Level] difficulty lists in " + asset + " are malformed (" + e.what() + "); kept as they were");
+    engine::Log::Warning(kLogTag, "difficulty lists in " + asset + " are malformed (" + e.what() + "); kept as they were");
   }
 }
 

@@ -31,6 +31,10 @@
 #include "menu/LivesButton.h"
 #include "menu/SettingsPanel.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Level"};
+}  // namespace
+
 using engine::Prefs;
 
 namespace {
@@ -196,7 +200,7 @@ void GameMenuManager::PlayButtonSagaClicked() {
 void GameMenuManager::ReplaceScene(const std::string& sceneName, engine::Scenes::Builder build) {
   Nimbrel::HideBanner();
   if (!fader) {
-    engine::Log::Error("[Level] no fader to leave the level scene with");
+    engine::Log::Error(kLogTag, "no fader to leave the level scene with");
     return;
   }
   fader->GoToScene(sceneName, std::move(build));

@@ -42,6 +42,10 @@
 #include "core/Localization.h"
 #include "menu/AdsGameManager.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Level"};
+}  // namespace
+
 using engine::Prefs;
 using Game::Scripts::Data::GameData;
 
@@ -176,7 +180,7 @@ void GameStateManager::ShowLevelWon() {
     game->Level = Level;
     SaveGame(*game);
   } else {
-    engine::Log::Warning("[Level] no game record; the win of level " + std::to_string(Level) + " is not kept");
+    engine::Log::Warning(kLogTag, "no game record; the win of level " + std::to_string(Level) + " is not kept");
   }
   if (Level % 10 == 0) Prefs::SetInt(kChestNumber, Prefs::GetInt(kChestNumber, 0) + 1);
   GiveBackLife();
@@ -364,7 +368,7 @@ void GameStateManager::GrantCollectibles() {
     if (LeaguesManager* leagues = LeaguesManager::Instance()) {
       leagues->AddExperiencePoints(points);
     } else {
-      engine::Log::Warning("[Level] no leagues manager; " + std::to_string(points) + " experience points dropped");
+      engine::Log::Warning(kLogTag, "no leagues manager; " + std::to_string(points) + " experience points dropped");
     }
   }
   int movesLeft = (goal ? goal->levelInfo.moves : 0) - movesUsed;

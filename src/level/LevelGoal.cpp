@@ -27,6 +27,10 @@
 #include "level/GameMenuManager.h"
 #include "level/LevelLoader.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Level"};
+}  // namespace
+
 using engine::Prefs;
 
 namespace {
@@ -110,7 +114,7 @@ int DrawLevel(bool mainTrack, int last, std::optional<LevelDifficulty> wanted) {
   for (int k = low; k <= last; ++k) {
     if (Matches(mainTrack, k, *wanted)) return k;
   }
-  engine::Log::Warning("[Level] no definition from " + std::to_string(low) + " to " + std::to_string(last) +
+  engine::Log::Warning(kLogTag, "no definition from " + std::to_string(low) + " to " + std::to_string(last) +
                        " has difficulty " + std::to_string(static_cast<int>(*wanted)) + "; level " +
                        std::to_string(n) + " is played");
   return n;
@@ -190,7 +194,7 @@ std::optional<LevelInfo> LevelGoal::ChooseClassic() {
   int saved = Prefs::GetInt(kSavedDotLevel, 0);
   int n = saved >= 1 && saved <= last ? saved : DrawLevel(false, last, std::nullopt);
   Prefs::SetInt(kSavedDotLevel, n);
-  engine::Log::Info("[Level] saga level " + std::to_string(levelNumber) + " has no definition of its own; plays " +
+  engine::Log::Info(kLogTag, "saga level " + std::to_string(levelNumber) + " has no definition of its own; plays " +
                     LevelLoader::FormatName(LevelLoader::kClassicTrack, n));
   return LevelLoader::LoadClassic(n);
 }
@@ -212,7 +216,7 @@ std::optional<LevelInfo> LevelGoal::ChooseMain() {
     if (super) wanted = LevelDifficulty::Superhard;
     int saved = Prefs::GetInt(kSavedDotLevel, 0);
     if (last == 0) {
-      engine::Log::Error("[Level] no main-track definition at all");
+      engine::Log::Error(kLogTag, "no main-track definition at all");
     } else if (saved == 0) {
       n = DrawLevel(true, last, std::nullopt);
       Prefs::SetInt(kSavedDotLevel, n);

@@ -195,17 +195,17 @@ void LevelPass::Start() {
   Prefs::SetInt(kStarsForLevel + std::to_string(level), stars);
   Prefs::SetInt(kSavedLevel, 0);
   for (int i = 0; i < stars; ++i) {
-    Invoke("AnimatedStar" + std::to_string(i), kFirstStar + kStarSpacing * i, [this] { AnimatedStar(); });
+    engine::Scheduler::After(kFirstStar + kStarSpacing * i, [this] { AnimatedStar(); }, this);
   }
   TrackStarsEarnedEvent(stars, "end_level");
   Prefs::SetInt(kGameWon, 1);
-  Invoke("ShowInterstitial", kInterstitialDelay, [] { AdsGameManager::ShowInterstitial(); });
+  engine::Scheduler::After(kInterstitialDelay, [] { AdsGameManager::ShowInterstitial(); }, this);
   if (level == 5) {
     if (NotificationsManager* notices = NotificationsManager::Instance()) notices->AskAuthorization();
   }
-  Invoke("HideGameMenu", kHideMenuDelay, [this] {
+  engine::Scheduler::After(kHideMenuDelay, [this] {
     if (gameMenu) gameMenu->SetActive(false);
-  });
+  }, this);
 
   const auto show = [](engine::Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -235,9 +235,9 @@ void LevelPass::Start() {
 void LevelPass::AnimatedStar() {
   if (PiggyBankRule()) {
     CreateCoinPart();
-    Invoke("StarAfterCoin" + std::to_string(starsFlown + coinsFlown), kPiggyWait, [this] {
+    engine::Scheduler::After(kPiggyWait, [this] {
       CreatePart(starPart.Get(), targetPos.Get());
-    });
+    }, this);
     return;
   }
   CreatePart(starPart.Get(), targetPos.Get());
@@ -260,10 +260,10 @@ void LevelPass::CreatePart(GameObject* from, GameObject* to) {
       });
   engine::Tweens::Scale(copy->transform(), 0.8f, 0.5f)->SetLink(copy);
   ++starsFlown;
-  Invoke("StarLanded" + std::to_string(starsFlown), kFlightTime, [] {
+  engine::Scheduler::After(kFlightTime, [] {
     Pulse();
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayLeaderboardStarEvent();
-  });
+  }, this);
 }
 
 void LevelPass::CreateCoinPart() {
@@ -286,10 +286,10 @@ void LevelPass::CreateCoinPart() {
       });
   engine::Tweens::Scale(copy->transform(), 0.5f, 0.5f)->SetLink(copy);
   ++coinsFlown;
-  Invoke("CoinLanded" + std::to_string(coinsFlown), kFlightTime, [] {
+  engine::Scheduler::After(kFlightTime, [] {
     Pulse();
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayCoinEventLegacy();
-  });
+  }, this);
 }
 
 void LevelPass::ShowRVLeader(GameObject* /*button*/) {
@@ -336,21 +336,21 @@ void LevelPass::GiveRVStarts() {
   const LevelGoal* goal = LevelGoal::Instance();
   const int stars = goal ? std::max(goal->starsNumber, 1) : shownStars_;
   for (int i = 0; i < stars; ++i) {
-    Invoke("RVAnimatedStar" + std::to_string(i), kFirstStar + kStarSpacing * i, [this] { AnimatedStar(); });
-    Invoke("RVStar" + std::to_string(i), 0.05 * i, [this] {
+    engine::Scheduler::After(kFirstStar + kStarSpacing * i, [this] { AnimatedStar(); }, this);
+    engine::Scheduler::After(0.05 * i, [this] {
       CreatePart(RVButtonParent.Get(), starPart.Get());
-    });
+    }, this);
   }
   if (EconomyManager* economy = EconomyManager::Instance()) {
     economy->SetStars(2 * stars, 0, PlacementType::Leaderboard, "RV");
   }
   TrackStarsEarnedEvent(stars, "multiplier");
   const int from = stars;
-  Invoke("CountStars", 1.0, [this, from] {
+  engine::Scheduler::After(1.0, [this, from] {
     engine::Tweens::Float(static_cast<float>(from), static_cast<float>(2 * from), 1.0f, [this](float v) {
       ShowStars(static_cast<int>(v));
     })->SetLink(gameObject());
-  });
+  }, this);
   if (targetPos && leaderPlayerSlot) targetPos->transform().SetPosition(leaderPlayerSlot->transform().position());
 }
 

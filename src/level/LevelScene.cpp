@@ -28,6 +28,10 @@
 #include "menu/DeeplinkProcessor.h"
 
 namespace {
+constexpr engine::LogTag kLogTag{"Level"};
+}  // namespace
+
+namespace {
 
 constexpr float kClassicFieldOfView = 25;
 
@@ -111,7 +115,7 @@ void MakeStreakAndPreGame(engine::GameObject* canvas) {
 // on it comes back and the player is back in the menu.
 void LeaveUnplayable(LevelGoal& goal) {
   goal.SetEnabled(false);  // no goals to show
-  engine::Log::Warning("[Level] saga level " + std::to_string(goal.levelNumber) +
+  engine::Log::Warning(kLogTag, "saga level " + std::to_string(goal.levelNumber) +
                        " cannot be played; back to the menu with the life given back");
   GameStateManager::GiveBackLife();
   GameScenes::MakeFader(false)->GoToScene(GameScenes::kMenuScene);

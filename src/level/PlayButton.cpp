@@ -9,6 +9,7 @@
 #include "data/RRenData.h"
 #include "data/TimerUtils.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/present/ui/Text.h"
@@ -49,7 +50,7 @@ void PlayButton::Update2xRewards() {
   if (economy && economy->GetX2Rewards()) {
     X2Rewards->SetActive(true);
     if (X2RewardsText) X2RewardsText->SetText(TimerUtils::GetTimerString(engine::TimeSpan::FromSeconds(economy->GetX2RewardsSec())));
-    Invoke("Update2xRewards", 1.0, [this] { Update2xRewards(); });
+    engine::Scheduler::After(1.0, [this] { Update2xRewards(); }, this);
   } else {
     X2Rewards->SetActive(false);
   }

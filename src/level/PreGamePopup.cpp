@@ -13,6 +13,10 @@
 #include "engine/present/ui/Text.h"
 #include "level/PreGameSelecter.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"PreGame"};
+}  // namespace
+
 using engine::GameObject;
 using W = PanelWidgets;
 
@@ -164,7 +168,7 @@ void PreGamePopup::OpenPopup(engine::Callback<> start) {
   RegisterTemplate();
   GameObject* popup = engine::Objects::Instantiate(popupPrefab, gameObject());
   if (!popup) {
-    engine::Log::Warning("[PreGame] no pop-up template \"" + popupPrefab + "\"; the level starts without it");
+    engine::Log::Warning(kLogTag, "no pop-up template \"" + popupPrefab + "\"; the level starts without it");
     start.Invoke();
     return;
   }

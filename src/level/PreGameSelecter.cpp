@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Transform.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
@@ -238,7 +239,7 @@ void PreGameSelecter::BoostersUpdate() {
 
 // The bought booster arrives: its count shows, it is selected, the confetti plays.
 void PreGameSelecter::Effect(int i, int count) {
-  Invoke("Arrival" + std::to_string(i), kArrivalWait, [this, i, count] {
+  engine::Scheduler::After(kArrivalWait, [this, i, count] {
     if (GameObject* plus = Child(i, "Plu")) plus->SetActive(false);
     if (GameObject* badge = Child(i, "Not")) {
       badge->SetActive(true);
@@ -255,8 +256,8 @@ void PreGameSelecter::Effect(int i, int count) {
       conf->transform().SetPosition(Boosters[i]->transform().position());
       conf->SetActive(true);
     }
-    Invoke("ArrivalRedraw" + std::to_string(i), kRedrawAfterArrival, [this] { BoostersUpdate(); });
-  });
+    engine::Scheduler::After(kRedrawAfterArrival, [this] { BoostersUpdate(); }, this);
+  }, this);
 }
 
 void PreGameSelecter::BoosterClicked(int v) {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -23,6 +24,10 @@
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
 #include "level/PreGameSelecter.h"
+
+namespace {
+constexpr engine::LogTag kLogTag{"Streak"};
+}  // namespace
 
 using engine::DateTime;
 using engine::Prefs;
@@ -66,7 +71,7 @@ void StreakManager::Place(const std::string& what) {
   placed.push_back({engine::Time::timeAsDouble() - startedAt_, what});
   GameBoardBoosters* board = Board();
   if (!board) {
-    engine::Log::Warning("[Streak] no board to place " + what + " on");
+    engine::Log::Warning(kLogTag, "no board to place " + what + " on");
     return;
   }
   if (what == "bomb") board->AddBomb(true, false, false);
@@ -79,7 +84,7 @@ void StreakManager::Place(const std::string& what) {
 void StreakManager::Start() {
   startedAt_ = engine::Time::timeAsDouble();
   forceStrea = Prefs::GetInt(kForceStreak, 0) == 1;
-  Invoke("CallPreGameBoosters", kCallDelay, [this] { CallPreGameBoosters(); });
+  engine::Scheduler::After(kCallDelay, [this] { CallPreGameBoosters(); }, this, {.name = "CallPreGameBoosters"});
   const bool runs = forceStrea || ((IsStreakDay() || ABTestManager::LevelVariations.WinStreakAllDays) &&
                                    ABTestManager::DotsConfig.WeekEndWinStreak);
   if (runs && ClearedLevel() >= ABTestManager::DotsConfig.WinStreakStart) {
@@ -161,18 +166,18 @@ void StreakManager::Initialize(double delay) {
   }
   if (boosters4) boosters4->SetActive(n == 3 || n == 4);
   if (boosters5) boosters5->SetActive(n == 5);
-  int index = 0;
   for (const Drop& drop : drops) {
-    Invoke("StreakBooster" + std::to_string(index++), delay + drop.at,
-           [this, rocket = drop.rocket] { Place(rocket ? "rocket" : "bomb"); });
+    engine::Scheduler::After(
+        delay + drop.at, [this, rocket = drop.rocket] { Place(rocket ? "rocket" : "bomb"); }, this);
   }
-  CancelInvoke("CallPreGameBoosters");
-  Invoke("CallPreGameBoosters", std::max(0.0, delay + extra - kFirstPreGameDelay), [this] { CallPreGameBoosters(); });
+  engine::Scheduler::CancelNamed(this, "CallPreGameBoosters");
+  engine::Scheduler::After(std::max(0.0, delay + extra - kFirstPreGameDelay), [this] { CallPreGameBoosters(); }, this,
+                           {.name = "CallPreGameBoosters"});
   if (Dim) {
     Dim->gameObject()->SetActive(true);
     engine::Tweens::Fade(*Dim, 0, 0.2f)->SetDelay(4.0f)->SetLink(Dim->gameObject());
   }
-  Invoke("RemoveBanner", delay, [this] { RemoveStreak(); });
+  engine::Scheduler::After(delay, [this] { RemoveStreak(); }, this);
   if (TimerText) {
     if (engine::Transform* frame = TimerText->transform().parent()) frame->gameObject()->SetActive(n == 5);
   }
@@ -208,12 +213,12 @@ void StreakManager::UpdateTimers() {
     }
     TimerText->SetText(text);
   }
-  Invoke("UpdateTimers", 1.0, [this] { UpdateTimers(); });
+  engine::Scheduler::After(1.0, [this] { UpdateTimers(); }, this);
 }
 
 void StreakManager::CallPreGameBoosters() {
   if (!GameScene) return;
-  Invoke("ShowPreGameBoosters", kShowDelay, [this] { ShowPreGameBoosters(); });
+  engine::Scheduler::After(kShowDelay, [this] { ShowPreGameBoosters(); }, this);
 }
 
 void StreakManager::ShowPreGameBoosters() {
@@ -238,7 +243,10 @@ void StreakManager::ShowPreGameBoosters() {
 void StreakManager::TriggerPreGameBoosters(int i) {
   static constexpr double kAfter[] = {1.75, 1.5, 1.5};
   static constexpr const char* kWhat[] = {"pregame_rocket", "pregame_bomb", "pregame_clear"};
-  if (i < 0 || i > 2) return;
-  Invoke("PreGameBooster" + std::to_string(i), DelayBoosters, [this, i] { Place(kWhat[i]); });
+  if (i < 0 || i > 2) {
+    engine::Log::Warning(kLogTag, "no pre-game booster " + std::to_string(i) + "; nothing placed");
+    return;
+  }
+  engine::Scheduler::After(DelayBoosters, [this, i] { Place(kWhat[i]); }, this);
   DelayBoosters += kAfter[i];
 }

@@ -24,6 +24,10 @@
 #include "level/Powerups.h"
 
 namespace {
+constexpr engine::LogTag kLogTag{"Tutorial"};
+}  // namespace
+
+namespace {
 
 using Entry = TutorialInGame::Entry;
 using Pattern = TutorialInGame::Pattern;
@@ -203,7 +207,7 @@ void TutorialInGame::Choose() {
   }
   if (!entry) return;
   if (!TracedMoveIsThere(*entry)) {
-    engine::Log::Warning("[Tutorial] the cells traced by \"" + entry->text +
+    engine::Log::Warning(kLogTag, "the cells traced by \"" + entry->text +
                          "\" do not hold one colour on this board; the tutorial is not shown");
     return;
   }

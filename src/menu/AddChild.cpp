@@ -8,9 +8,13 @@
 #include "engine/present/tween/Tweens.h"
 #include "engine/util/Random.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"AddChild"};
+}  // namespace
+
 void AddChild::AddChildToMe(engine::GameObject* child) {
   if (!child) {
-    engine::Log::Warning("[AddChild] nothing to fly in");
+    engine::Log::Warning(kLogTag, "nothing to fly in");
     return;
   }
   // The item's own animation would fight the flight.

@@ -5,6 +5,7 @@
 #include "data/ABTestManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Transform.h"
 #include "engine/present/tween/Tweens.h"
 #include "menu/AdsGameManager.h"
@@ -70,8 +71,8 @@ void AddLiveButton::AddNewLiveRV(bool success) {
   if (menu) menu->HideNoLives(false);
   AddNewLive();
   if (LivesButton* owner = LivesButton::Instance()) {
-    owner->Invoke("DestroyNoLives", 1.2, [] {
+    engine::Scheduler::After(1.2, [] {
       if (MenuManager* m = MenuManager::Instance()) m->HideNoLives(true);
-    });
+    }, owner);
   }
 }

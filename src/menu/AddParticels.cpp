@@ -4,9 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"AddParticels"};
+}  // namespace
+
 void AddParticels::Start() {
   if (particelPref.empty() || !engine::Objects::HasTemplate(particelPref)) {
-    engine::Log::Warning("[AddParticels] no particle template \"" + particelPref + "\"");
+    engine::Log::Warning(kLogTag, "no particle template \"" + particelPref + "\"");
     return;
   }
   engine::GameObject* burst = engine::Objects::Instantiate(particelPref, transform().position());

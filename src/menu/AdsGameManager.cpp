@@ -15,6 +15,10 @@
 #include "menu/MenuManager.h"
 #include "meta/skipit/SkipItButton.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Ads"};
+}  // namespace
+
 using Game::Scripts::Data::GameData;
 using Game::Scripts::Data::PendingGrantLine;
 
@@ -45,7 +49,7 @@ bool AdsGameManager::ShowRewardedVideo(engine::Callback<bool> onComplete, const 
                                        SkipItButton* skipItButton) {
   GameData* game = DataManager::Get<GameData>();
   if (!game) {
-    engine::Log::Warning("[Ads] no game record; the rewarded video for " + rewardedType + " is not asked for");
+    engine::Log::Warning(kLogTag, "no game record; the rewarded video for " + rewardedType + " is not asked for");
     return false;
   }
   const int level = game->Level;
@@ -70,7 +74,7 @@ bool AdsGameManager::ShowRewardedVideo(engine::Callback<bool> onComplete, const 
 void AdsGameManager::AnswerWithTicket(const engine::Callback<bool>& onComplete, const std::string& rewardedType) {
   GameData* game = DataManager::Get<GameData>();
   if (!game || !TicketUsable(*game)) {
-    engine::Log::Warning("[Ads] the skip-it ticket for " + rewardedType + " was used up meanwhile; no answer");
+    engine::Log::Warning(kLogTag, "the skip-it ticket for " + rewardedType + " was used up meanwhile; no answer");
     return;
   }
   ticketInHand_ = true;

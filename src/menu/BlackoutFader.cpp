@@ -15,6 +15,10 @@
 #include "level/GameMenuManager.h"
 #include "menu/MenuManager.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Fader"};
+}  // namespace
+
 using engine::Prefs;
 
 namespace {
@@ -29,7 +33,7 @@ bool IsMiniGameLevel(int level) {
   const ::GlobalConfig& config = ABTestManager::GlobalConfig;
   if (level == config.MiniGameStart) return true;
   if (config.MiniGameSpacing <= 0) {
-    engine::Log::Warning("[Fader] MiniGameSpacing " + std::to_string(config.MiniGameSpacing) +
+    engine::Log::Warning(kLogTag, "MiniGameSpacing " + std::to_string(config.MiniGameSpacing) +
                          " is not positive; only MiniGameStart is a mini-game level");
     return false;
   }
@@ -77,7 +81,7 @@ std::string BlackoutFader::ResolveScene(std::string name) {
   }
   // A mini-game scene this build does not have would leave the screen black for ever.
   if (name != requested && !engine::Scenes::IsRegistered(name)) {
-    engine::Log::Warning("[Fader] scene '" + name + "' is not in this build; opening '" + requested + "' instead");
+    engine::Log::Warning(kLogTag, "scene '" + name + "' is not in this build; opening '" + requested + "' instead");
     name = requested;
     Prefs::SetInt(kDrawLevels, 0);
   }
@@ -105,7 +109,7 @@ void BlackoutFader::Cover() {
 
 engine::Routine BlackoutFader::LoadScene(std::string name, engine::Scenes::Builder build) {
   if (!engine::Scenes::IsRegistered(name)) {
-    engine::Log::Error("[Fader] there is no scene '" + name + "'; staying in '" + engine::Scenes::ActiveName() + "'");
+    engine::Log::Error(kLogTag, "there is no scene '" + name + "'; staying in '" + engine::Scenes::ActiveName() + "'");
     Uncover();
     co_return;
   }
@@ -114,7 +118,7 @@ engine::Routine BlackoutFader::LoadScene(std::string name, engine::Scenes::Build
   // have destructors.
   const engine::Scenes::LoadOperation* operation = load.get();
   co_await engine::WaitUntil{[operation] { return operation->isDone; }};
-  engine::Log::Info("[Fader] scene '" + name + "' is open");
+  engine::Log::Info(kLogTag, "scene '" + name + "' is open");
   Uncover();
 }
 

@@ -11,9 +11,13 @@
 #include "menu/MenuManager.h"
 #include "shop/ShopManager.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"BotBanner"};
+}  // namespace
+
 void BotBanner::SetPage(int value) {
   if (!scroll) {
-    engine::Log::Warning("[BotBanner] no paged view to turn");
+    engine::Log::Warning(kLogTag, "no paged view to turn");
     return;
   }
   scroll->SnapTo(value - 1);

@@ -1,6 +1,7 @@
 #include "menu/CoinText.h"
 
 #include "core/EconomyManager.h"
+#include "engine/core/Scheduler.h"
 #include "engine/present/ui/Text.h"
 
 int CoinText::Balance() {
@@ -10,7 +11,7 @@ int CoinText::Balance() {
 
 void CoinText::Start() {
   UpdateCoins();
-  if (AutoRef) InvokeRepeating("UpdateCoins", 1e-3, 1.0, [this] { UpdateCoins(); });
+  if (AutoRef) engine::Scheduler::After(1e-3, [this] { UpdateCoins(); }, this, {.name = "UpdateCoins", .repeatEvery = 1.0});
 }
 
 void CoinText::UpdateCoins() {

@@ -4,6 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/present/device/DeepLinks.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"DeepLink"};
+}  // namespace
+
 void DeeplinkProcessor::OnEnable() {
   engine::Ref<DeeplinkProcessor> self = this;
   listener_ = engine::DeepLinks::activated().AddListener([self](std::string link) {
@@ -25,12 +29,12 @@ void DeeplinkProcessor::OnDeepLinkActivated(const std::string& Link) {
     if (Link != kPromotions[slot]) continue;
     if (!LinkConsumed[slot] && !IsGameScene) {
       LinkConsumed[slot] = true;
-      engine::Log::Info("[DeepLink] taken " + Link);
+      engine::Log::Info(kLogTag, "taken " + Link);
     }
     return;
   }
   if (Link == ROOM_RENOVATION_LINK && !LinkConsumed[3] && !IsGameScene && RoomLoader) {
     LinkConsumed[3] = true;
-    engine::Log::Info("[DeepLink] taken " + Link);
+    engine::Log::Info(kLogTag, "taken " + Link);
   }
 }

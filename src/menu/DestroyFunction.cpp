@@ -8,20 +8,24 @@
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"DestroyFunction"};
+}  // namespace
+
 void DestroyFunction::DestroyShop() {
   if (MenuManager::Instance()) return;
   if (!GameMenuManager::Instance()) {
-    engine::Log::Warning("[DestroyFunction] no level menu to close the shop of");
+    engine::Log::Warning(kLogTag, "no level menu to close the shop of");
     return;
   }
-  engine::Log::Info("[DestroyFunction] the in-level shop closes");  // the level menu's shop comes with the shop
+  engine::Log::Info(kLogTag, "the in-level shop closes");  // the level menu's shop comes with the shop
 }
 
 void DestroyFunction::RemoveSquance() {
   if (MenuSequence* queue = MenuSequence::Instance()) {
     queue->RemoveSequence();
   } else {
-    engine::Log::Warning("[DestroyFunction] no menu queue to leave");
+    engine::Log::Warning(kLogTag, "no menu queue to leave");
   }
 }
 

@@ -7,6 +7,10 @@
 #include "engine/util/Json.h"
 
 namespace {
+constexpr engine::LogTag kLogTag{"Notifications"};
+}  // namespace
+
+namespace {
 
 // One pending notification as the file keeps it; the delivery time in local ticks.
 struct StoredNotification {
@@ -29,7 +33,7 @@ void GameNotificationsManager::Awake() { Load(); }
 
 void GameNotificationsManager::Initialize(std::vector<GameNotificationChannel> channels) {
   if (started_) {
-    engine::Log::Warning("[Notifications] the notification layer is already started; ignored");
+    engine::Log::Warning(kLogTag, "the notification layer is already started; ignored");
     return;
   }
   started_ = true;
@@ -68,7 +72,7 @@ void GameNotificationsManager::Load() {
   if (!text) return;
   std::optional<StoredPending> stored = engine::Json::FromText<StoredPending>(*text, "pending notifications");
   if (!stored) {
-    engine::Log::Warning("[Notifications] the pending notifications could not be read; starting with none");
+    engine::Log::Warning(kLogTag, "the pending notifications could not be read; starting with none");
     return;
   }
   for (const StoredNotification& s : stored->pending) {
@@ -88,6 +92,6 @@ void GameNotificationsManager::Store() const {
                               p.notification.deliveryTime ? p.notification.deliveryTime->Ticks() : 0, p.reschedule});
   }
   if (!engine::DataFolder::WriteAllText(kPendingFile, engine::Json::ToText(stored))) {
-    engine::Log::Warning("[Notifications] the pending notifications could not be stored");
+    engine::Log::Warning(kLogTag, "the pending notifications could not be stored");
   }
 }

@@ -9,6 +9,10 @@
 #include "engine/storage/Prefs.h"
 #include "menu/RewardSinks.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Rewards"};
+}  // namespace
+
 using Game::Scripts::Data::EconomyData;
 using Game::Scripts::Data::PendingGrantData;
 using Kind = CollectionRewardItem::CollectionRewardType;
@@ -98,7 +102,7 @@ void GrantJournal::ApplyMarks(PendingGrantData& entry) {
 int GrantJournal::Note(const std::vector<Line>& lines, const std::vector<Mark>& marks) {
   EconomyData* record = Record();
   if (!record) {
-    engine::Log::Error("[Rewards] no economy record; a grant is made without its safety note");
+    engine::Log::Error(kLogTag, "no economy record; a grant is made without its safety note");
     PendingGrantData loose;
     loose.Marks = marks;
     ApplyMarks(loose);
@@ -149,6 +153,11 @@ void GrantJournal::CreditLine(int id, int lineIndex, bool bypassAnimation) {
   EconomyData* record = Record();
   int index = record ? IndexOf(*record, id) : -1;
   if (index < 0) return;
+  if (lineIndex < 0 || static_cast<size_t>(lineIndex) >= record->PendingGrants[index].Lines.size()) {
+    engine::Log::Error(kLogTag, "reward entry " + std::to_string(id) + " has no line " + std::to_string(lineIndex) +
+                                    "; nothing credited");
+    return;
+  }
   Line& line = record->PendingGrants[index].Lines[lineIndex];
   if (line.State == Line::kDone) return;
   if (line.Multiplier > 0 && line.State == Line::kPending) {
@@ -255,7 +264,7 @@ void GrantJournal::AddLines(int id, const std::vector<Line>& lines) {
   EconomyData* record = Record();
   const int index = record ? IndexOf(*record, id) : -1;
   if (index < 0) {
-    engine::Log::Warning("[Rewards] no open reward entry " + std::to_string(id) + "; " +
+    engine::Log::Warning(kLogTag, "no open reward entry " + std::to_string(id) + "; " +
                          std::to_string(lines.size()) + " lines not noted");
     return;
   }
@@ -333,9 +342,9 @@ void GrantJournal::Recover() {
   std::vector<int> ids;
   for (const PendingGrantData& entry : record->PendingGrants) ids.push_back(entry.Id);
   for (int id : ids) {
-    engine::Log::Warning("[Rewards] a reward shown by an earlier run was not fully credited; finished now");
+    engine::Log::Warning(kLogTag, "a reward shown by an earlier run was not fully credited; finished now");
     if (!Finish(id, true)) {
-      engine::Log::Info("[Rewards] its piggy-bank coins wait for the piggy bank");
+      engine::Log::Info(kLogTag, "its piggy-bank coins wait for the piggy bank");
       waiting_.push_back(id);
     }
   }

@@ -10,6 +10,7 @@
 #include "data/TimerUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Transform.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/present/ui/Text.h"
@@ -21,6 +22,10 @@
 #include "menu/MenuManager.h"
 #include "menu/NotificationsManager.h"
 #include "menu/NotificationsUtils.h"
+
+namespace {
+constexpr engine::LogTag kLogTag{"Lives"};
+}  // namespace
 
 using engine::DateTime;
 using engine::DeviceClock;
@@ -60,7 +65,7 @@ bool LivesButton::UnlimitedLives() {
 std::optional<DateTime> LivesButton::DueTime() {
   if (!Prefs::HasKey(kSysString)) return std::nullopt;
   std::optional<DateTime> due = engine::PrefDate::FromText(Prefs::GetString(kSysString, ""));
-  if (!due) engine::Log::Warning("[Lives] the stored refill time cannot be read; no refill is counted from it");
+  if (!due) engine::Log::Warning(kLogTag, "the stored refill time cannot be read; no refill is counted from it");
   return due;
 }
 
@@ -109,12 +114,12 @@ void LivesButton::FirstTimeDef() {
 }
 
 void LivesButton::UpdateStats() {
-  CancelInvoke("UpdateTimer");
+  engine::Scheduler::CancelNamed(this, "UpdateTimer");
   if (numberText) numberText->SetText(std::to_string(Lives));
   if (Plus) Plus->SetActive(true);
   const bool unlimited = UnlimitedLives();
   if (Lives < MaximumLives || unlimited) {
-    InvokeRepeating("UpdateTimer", 1.0, 1.0, [this] { UpdateTimer(); });
+    engine::Scheduler::After(1.0, [this] { UpdateTimer(); }, this, {.name = "UpdateTimer", .repeatEvery = 1.0});
     UpdateTimer();  // the first step runs at once
     return;
   }
@@ -136,7 +141,7 @@ void LivesButton::GetTimeDef() {
   currentDate = DeviceClock::Now();
   if (*due - currentDate > kRefillPeriod) {
     // The clock was set back: the period restarts from now rather than running for hours.
-    engine::Log::Info("[Lives] the device clock went back; the refill period restarts");
+    engine::Log::Info(kLogTag, "the device clock went back; the refill period restarts");
     due = currentDate + kRefillPeriod;
     SetDueTime(*due);
   }
@@ -227,13 +232,13 @@ void LivesButton::AddFullLives(AddLiveButton* liveB) {
   if (menu) menu->UpdateCoinText();
   engine::Ref<AddLiveButton> button = liveB;
   for (int i = 0; i < MaximumLives; ++i) {
-    Invoke("AddNewLive" + std::to_string(i), kFlightSpacing * i, [button] {
+    engine::Scheduler::After(kFlightSpacing * i, [button] {
       if (button) button->AddNewLive();
-    });
+    }, this);
   }
-  Invoke("HideNoLives", kFlightSpacing * MaximumLives, [] {
+  engine::Scheduler::After(kFlightSpacing * MaximumLives, [] {
     if (MenuManager* m = MenuManager::Instance()) m->HideNoLives(true);
-  });
+  }, this);
   if (menu) menu->HideNoLives(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "core/EconomyManager.h"
 #include "core/DebugHack.h"
@@ -46,6 +47,10 @@
 #include "menu/TopBar.h"
 #include "shop/ShopManager.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Menu"};
+}  // namespace
+
 using engine::GameObject;
 using engine::Prefs;
 using engine::Vector3;
@@ -87,7 +92,7 @@ void MenuManager::Awake() { engine::Time::SetTargetFrameRate(60); }
 void MenuManager::OnEnable() {
   GameData* game = DataManager::Get<GameData>();
   if (!game) {
-    engine::Log::Error("[Menu] no game record; the menu opens without its level");
+    engine::Log::Error(kLogTag, "no game record; the menu opens without its level");
   }
   isMetaOnboarding = game && game->Level + 1 <= ABTestManager::GlobalConfig2.NoSagaStart;
   RepairLevelCounters();
@@ -116,7 +121,7 @@ void MenuManager::RepairLevelCounters() {
   // The preferences keep the highest level seen: a record that lost progress gets it back.
   const int safeLevel = Prefs::GetInt(kLevelSafe, 0);
   if (game->Level < safeLevel) {
-    engine::Log::Warning("[Menu] the saved level " + std::to_string(game->Level) + " is behind its copy " +
+    engine::Log::Warning(kLogTag, "the saved level " + std::to_string(game->Level) + " is behind its copy " +
                          std::to_string(safeLevel) + "; restored");
     game->Level = safeLevel;
     game->Save();
@@ -167,7 +172,7 @@ void MenuManager::PlayButtonSagaClicked() {
       preGamePopup(done);
       return;
     }
-    engine::Log::Warning("[Menu] no pre-level booster pop-up in the menu; the level starts without it");
+    engine::Log::Warning(kLogTag, "no pre-level booster pop-up in the menu; the level starts without it");
   }
   PlaneModeController::TryStartGame([done] { done.Invoke(); });
 }
@@ -179,7 +184,7 @@ void MenuManager::PlayButtonDone() {
   if (LivesButton* lives = LivesButton::Instance()) {
     lives->LessLive();
   } else {
-    engine::Log::Warning("[Menu] no lives widget; no life is spent");
+    engine::Log::Warning(kLogTag, "no lives widget; no life is spent");
   }
 }
 
@@ -196,7 +201,7 @@ void MenuManager::GoToGameScene(bool /*IsPuzzle*/) {
 
 void MenuManager::ReplaceScene(const std::string& sceneName) {
   if (!fader) {
-    engine::Log::Error("[Menu] no fader to open " + sceneName + " with");
+    engine::Log::Error(kLogTag, "no fader to open " + sceneName + " with");
     return;
   }
   fader->GoToScene(sceneName);
@@ -206,7 +211,7 @@ void MenuManager::ReplaceScene(const std::string& sceneName) {
 
 GameObject* MenuManager::OpenPopup(const std::string& templateName) {
   if (templateName.empty() || !engine::Objects::HasTemplate(templateName)) {
-    engine::Log::Warning("[Menu] no pop-up template \"" + templateName + "\"");
+    engine::Log::Warning(kLogTag, "no pop-up template \"" + templateName + "\"");
     return nullptr;
   }
   GameObject* popup = engine::Objects::Instantiate(templateName, gameObject());
@@ -290,7 +295,7 @@ void MenuManager::AddCoins(int v) {
 
 void MenuManager::AddLabelRed(const std::string& text) {
   if (!errorLabel) {
-    engine::Log::Warning("[Menu] no red message label for: " + text);
+    engine::Log::Warning(kLogTag, "no red message label for: " + text);
     return;
   }
   errorLabel->SetText(text);
@@ -310,7 +315,7 @@ engine::Transform* MenuManager::EffectLayer() const {
 
 void MenuManager::DoCoinAnimation(int max, Vector3 startPoint, Vector3 /*endPoint*/, float delay) {
   if (!coinPrefab) {
-    engine::Log::Warning("[Menu] no coin template to fly");
+    engine::Log::Warning(kLogTag, "no coin template to fly");
     return;
   }
   if (startPoint.SqrMagnitude() < 1e-10f) startPoint = coinPrefab->transform().position();
@@ -338,7 +343,7 @@ GameObject* MenuManager::SpawnCoin(Vector3 startPoint, float delay) {
     if (flying) engine::Objects::Destroy(flying.Get());
   });
   if (!CoinTarget()) {
-    engine::Log::Warning("[Menu] no coin icon to fly to");
+    engine::Log::Warning(kLogTag, "no coin icon to fly to");
     engine::Objects::Destroy(coin);
   }
   return coin;
@@ -377,7 +382,7 @@ void MenuManager::DoParticlesAnimation(GameObject* Particle, engine::Text* Parti
                                        int Count, engine::Callback<> OnCompleted, Vector3 /*StartPoint*/,
                                        float delay) {
   if (!Particle || !Target) {
-    engine::Log::Warning("[Menu] a collectible flight without its template or target");
+    engine::Log::Warning(kLogTag, "a collectible flight without its template or target");
     return;
   }
   if (ParticleText) ParticleText->SetText("+" + std::to_string(Count));
@@ -400,7 +405,7 @@ void MenuManager::DoParticlesAnimation(GameObject* Particle, engine::Text* Parti
 
 void MenuManager::CopyAndMove(GameObject* obj, engine::Transform* target, engine::Callback<> onFinish) {
   if (!obj || !target) {
-    engine::Log::Warning("[Menu] an icon flight without its icon or target");
+    engine::Log::Warning(kLogTag, "an icon flight without its icon or target");
     return;
   }
   engine::Transform* layer = EffectLayer();
@@ -448,8 +453,17 @@ bool MenuManager::DeveloperSwitchesAllowed() {
   return engine::Application::isDebugBuild() || DebugHack::IsDeveloperMode();
 }
 
+namespace {
+// A developer switch pressed outside a development build or the developer mode says what it refused.
+bool DeveloperSwitchAllowed(std::string_view what) {
+  if (MenuManager::DeveloperSwitchesAllowed()) return true;
+  engine::Log::Warning(kLogTag, "developer switch " + std::string(what) + " refused outside the developer mode");
+  return false;
+}
+}  // namespace
+
 void MenuManager::SkipLevel() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("SkipLevel")) return;
   GameData* game = DataManager::Get<GameData>();
   if (!game) return;
   game->Level += 1;
@@ -468,13 +482,13 @@ void MenuManager::SkipLevel10() {
 }
 
 void MenuManager::SkipDrawLevel() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("SkipDrawLevel")) return;
   Prefs::SetInt(kDrawLevelNumber, Prefs::GetInt(kDrawLevelNumber, 0) + 1);
   UpdateDebugSkipDrawLevelButton();
 }
 
 void MenuManager::ResetLevel() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("ResetLevel")) return;
   if (GameData* game = DataManager::Get<GameData>()) {
     game->Level = 0;
     game->Save();
@@ -485,7 +499,7 @@ void MenuManager::ResetLevel() {
 }
 
 void MenuManager::CycleForcedMiniGame() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("CycleForcedMiniGame")) return;
   ForcedMiniGame = (ForcedMiniGame + 1) % 3;
   Prefs::SetInt(kForcedMiniGame, ForcedMiniGame);
   if (ForcedMiniGameNameText) {
@@ -494,12 +508,12 @@ void MenuManager::CycleForcedMiniGame() {
 }
 
 void MenuManager::AddPaints() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("AddPaints")) return;
   if (auto* rooms = DataManager::Get<Game::Scripts::Data::RRenData>()) rooms->AddPaint(10, true);
 }
 
 void MenuManager::TriggerNotification() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("TriggerNotification")) return;
   NotificationsManager* notifications = NotificationsManager::Instance();
   if (!notifications) return;
   struct Test {
@@ -519,7 +533,7 @@ void MenuManager::TriggerNotification() {
 }
 
 void MenuManager::SwitchCloudDataLoad() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("SwitchCloudDataLoad")) return;
   const bool wasOff = Prefs::GetInt(kStopDataCloudLoad, 0) == 1;
   Prefs::SetInt(kStopDataCloudLoad, wasOff ? 0 : 1);
   if (ScreenDebuger* screen = ScreenDebuger::Instance()) {
@@ -528,12 +542,12 @@ void MenuManager::SwitchCloudDataLoad() {
 }
 
 void MenuManager::LeaguesAdvanceTime() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("LeaguesAdvanceTime")) return;
   Prefs::SetString(kWeeklyLBTime, engine::PrefDate::ToText(engine::DeviceClock::Now()));
 }
 
 void MenuManager::LeaguesAdvanceRank() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("LeaguesAdvanceRank")) return;
   if (GameData* game = DataManager::Get<GameData>()) {
     game->RankLeaderboard = 5;
     game->Save();
@@ -541,11 +555,14 @@ void MenuManager::LeaguesAdvanceRank() {
 }
 
 void MenuManager::SetCurrentLeague(const std::string& field) {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("SetCurrentLeague")) return;
   int league = 0;
   const char* end = field.data() + field.size();
   auto [ptr, ec] = std::from_chars(field.data(), end, league);
-  if (field.empty() || ec != std::errc() || ptr != end) return;
+  if (field.empty() || ec != std::errc() || ptr != end) {
+    engine::Log::Warning(kLogTag, "SetCurrentLeague: \"" + field + "\" is not a league number");
+    return;
+  }
   if (auto* player = DataManager::Get<Game::Scripts::Data::PlayerData>()) {
     player->CurrentLeagueIndex = league;
     player->Save();
@@ -553,12 +570,12 @@ void MenuManager::SetCurrentLeague(const std::string& field) {
 }
 
 void MenuManager::DebugStartWeekend(const std::string& field) {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("DebugStartWeekend")) return;
   if (TimeManager* clock = TimeManager::Instance()) clock->DebugStartWeekend(field);
 }
 
 void MenuManager::DebugEndWeekend(const std::string& field) {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("DebugEndWeekend")) return;
   if (TimeManager* clock = TimeManager::Instance()) clock->DebugEndWeekend(field);
 }
 
@@ -568,7 +585,7 @@ void MenuManager::UpdateListenersCount(int value) {
 }
 
 void MenuManager::DebugAddX2Rewards() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("DebugAddX2Rewards")) return;
   if (EconomyManager* economy = EconomyManager::Instance()) economy->SetX2Rewards(30);
   // The play button's double-rewards badge reads the timer when the menu opens next.
 }
@@ -601,12 +618,12 @@ void EndDemo() {
 }  // namespace
 
 void MenuManager::GiveReward() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("GiveReward")) return;
   if (MenuSequence* queue = MenuSequence::Instance()) queue->AddSequence(engine::Callback<>::Method(this, &MenuManager::ShowDemoReward));
 }
 
 void MenuManager::GiveRewards() {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("GiveRewards")) return;
   if (MenuSequence* queue = MenuSequence::Instance()) queue->AddSequence(engine::Callback<>::Method(this, &MenuManager::ShowDemoRewards));
 }
 
@@ -634,7 +651,7 @@ void MenuManager::ShowDemoRewards() {
 }
 
 void MenuManager::GiveGift(GiftType type) {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("GiveGift")) return;
   MenuSequence* queue = MenuSequence::Instance();
   if (!queue) return;
   const RewardLayer::Records records = DisplayRecords(Gift.GetBundleRewardItems());
@@ -650,7 +667,7 @@ void MenuManager::GiveGift(GiftType type) {
 }
 
 void MenuManager::GiveChest(ChestType type) {
-  if (!DeveloperSwitchesAllowed()) return;
+  if (!DeveloperSwitchAllowed("GiveChest")) return;
   MenuSequence* queue = MenuSequence::Instance();
   if (!queue) return;
   const RewardLayer::Records records = DisplayRecords(Chest.GetBundleRewardItems());

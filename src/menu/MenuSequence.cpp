@@ -8,6 +8,10 @@
 #include "engine/present/ui/ScrollRect.h"
 
 namespace {
+constexpr engine::LogTag kLogTag{"MenuSequence"};
+}  // namespace
+
+namespace {
 
 constexpr const char* kDispatchTimer = "MenuSequence.Dispatch";
 constexpr const char* kUnlockTimer = "MenuSequence.Unlock";
@@ -34,7 +38,7 @@ void MenuSequence::AddSequenceEffFirst(Action callback) {
 // whether or not anything was added.
 void MenuSequence::Add(std::vector<Action>& list, std::vector<bool>& marks, Action callback, bool first, bool mark) {
   if (!callback) {
-    engine::Log::Warning("[MenuSequence] an entry without a live callback was not queued");
+    engine::Log::Warning(kLogTag, "an entry without a live callback was not queued");
     return;
   }
   if (!Contains(list, callback)) {
@@ -102,13 +106,13 @@ void MenuSequence::FreeButtons() { Unlock(); }
 void MenuSequence::DropDeadEntries() {
   for (size_t i = ActionsEff.size(); i-- > 0;) {
     if (ActionsEff[i].IsAlive()) continue;
-    engine::Log::Warning("[MenuSequence] an effect whose owner is gone was dropped");
+    engine::Log::Warning(kLogTag, "an effect whose owner is gone was dropped");
     ActionsEff.erase(ActionsEff.begin() + static_cast<std::ptrdiff_t>(i));
     ActionsEffIsActive.erase(ActionsEffIsActive.begin() + static_cast<std::ptrdiff_t>(i));
   }
   for (size_t i = ActionsPop.size(); i-- > 0;) {
     if (ActionsPop[i].IsAlive()) continue;
-    engine::Log::Warning("[MenuSequence] a pop-up whose owner is gone was dropped");
+    engine::Log::Warning(kLogTag, "a pop-up whose owner is gone was dropped");
     ActionsPop.erase(ActionsPop.begin() + static_cast<std::ptrdiff_t>(i));
     ActionsPopShown.erase(ActionsPopShown.begin() + static_cast<std::ptrdiff_t>(i));
   }

@@ -7,6 +7,10 @@
 #include "engine/time/DeviceClock.h"
 #include "menu/NotificationsUtils.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Notifications"};
+}  // namespace
+
 void NotificationsManager::OnEnable() {
   engine::Objects::DontDestroyOnLoad(gameObject());
   StartCoroutine(StartPeriodic());
@@ -21,7 +25,7 @@ engine::Routine NotificationsManager::StartPeriodic() {
 void NotificationsManager::Initialize() {
   NotificationsBuffer.emplace();
   if (!GameNotificationsManager) {
-    engine::Log::Warning("[Notifications] no notification layer; nothing will be scheduled");
+    engine::Log::Warning(kLogTag, "no notification layer; nothing will be scheduled");
     return;
   }
   GameNotificationsManager->Initialize({{ChannelId, kChannelName, kChannelDescription}});

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 #include "engine/present/tween/Sequence.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/present/ui/Image.h"
@@ -21,6 +22,10 @@
 #include "menu/RewardSkins.h"
 #include "menu/TopBar.h"
 #include "meta/skipit/SkipItButton.h"
+
+namespace {
+constexpr engine::LogTag kLogTag{"Rewards"};
+}  // namespace
 
 using engine::GameObject;
 using engine::Tweens;
@@ -75,7 +80,7 @@ void RewardLayer::CreatePopup() {
   GameObject* view = engine::Objects::Instantiate(RewardPopup, gameObject());
   popUp = view ? view->GetComponent<::RewardPopup>() : nullptr;
   if (!popUp) {
-    engine::Log::Error("[Rewards] no reward pop-up template \"" + RewardPopup + "\"");
+    engine::Log::Error(kLogTag, "no reward pop-up template \"" + RewardPopup + "\"");
     return;
   }
   view->SetActive(true);
@@ -251,7 +256,7 @@ void RewardLayer::OpenBundle() {
   if (!popUp) return;
   didOpen = true;
   const bool gift = popUp->isGift;
-  Tweens::DelayedCall(0.3f, [] { PlayGift(1); })->SetTarget(&transform());
+  engine::Scheduler::After(0.3, [] { PlayGift(1); }, this);
   GameObject* object = gift ? popUp->Gift.Get() : popUp->Chess.Get();
   if (!object) return;
   engine::Transform& t = object->transform();
@@ -269,7 +274,7 @@ void RewardLayer::OpenBundle() {
   Tweens::Scale(t, squash, 0.2f)->SetTarget(&t);
   Tweens::Scale(t, Vector3{1, 1, 1}, 0.2f)->SetDelay(0.4f)->SetEase(engine::Ease::OutBack)->SetTarget(&t);
   engine::Ref<RewardLayer> self = this;
-  Tweens::DelayedCall(0.5f, [self, gift] {
+  engine::Scheduler::After(0.5, [self, gift] {
     if (!self || !self->popUp) return;
     ::RewardPopup& view = *self->popUp;
     if (!gift) {
@@ -292,7 +297,7 @@ void RewardLayer::OpenBundle() {
       cell->gameObject()->SetActive(true);
       cell->RunAnim(0, 1.0f);
     }
-  })->SetTarget(&transform());
+  }, this);
 }
 
 // --- one reward, or a list ---
@@ -333,9 +338,9 @@ void RewardLayer::ShowActiveReward(const ChestReward& record, engine::Transform*
     if (popUp->RV) popUp->RV->SetActive(x2RV);
   } else {
     engine::Ref<RewardLayer> self = this;
-    Tweens::DelayedCall(delay, [self] {
+    engine::Scheduler::After(delay, [self] {
       if (self) self->CollectRewards();
-    })->SetTarget(&transform());
+    }, this);
   }
 }
 

@@ -17,6 +17,10 @@
 #include "menu/MenuManager.h"
 #include "menu/TopBar.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Rewards"};
+}  // namespace
+
 using Kind = CollectionRewardItem::CollectionRewardType;
 using namespace Game::Scripts::Data;
 
@@ -40,7 +44,7 @@ const char* TimedKey(Kind kind) {
 }
 
 void Dropped(int kind, int value, const std::string& why) {
-  engine::Log::Warning("[Rewards] " + std::to_string(value) + " of reward kind " + std::to_string(kind) +
+  engine::Log::Warning(kLogTag, std::to_string(value) + " of reward kind " + std::to_string(kind) +
                        " dropped: " + why);
 }
 

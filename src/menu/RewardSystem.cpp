@@ -8,6 +8,10 @@
 #include "menu/RewardLayer.h"
 #include "menu/RewardPopup.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Rewards"};
+}  // namespace
+
 void RewardSystem::Awake() { RegisterTemplates(); }
 
 void RewardSystem::RegisterTemplates() {
@@ -28,7 +32,7 @@ void RewardSystem::RegisterTemplates() {
   engine::GameObject* go = engine::Objects::Instantiate(RewardLayer, gameObject());
   ::RewardLayer* layer = go ? go->GetComponent<::RewardLayer>() : nullptr;
   if (!layer) {
-    engine::Log::Error("[Rewards] no reward layer template \"" + RewardLayer + "\"");
+    engine::Log::Error(kLogTag, "no reward layer template \"" + RewardLayer + "\"");
     return nullptr;
   }
   layer->isGameScene = MenuManager::Instance() == nullptr;

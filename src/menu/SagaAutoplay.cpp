@@ -35,6 +35,10 @@
 #include "shop/Survey.h"
 
 namespace {
+constexpr engine::LogTag kLogTag{"Saga"};
+}  // namespace
+
+namespace {
 
 // A press on the button the way the pointer gives it: at the centre of its box on screen.
 bool Press(engine::GameObject* go) {
@@ -132,7 +136,7 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
   bool reported = false;
   while (result.plays < plays) {
     if (engine::Time::frameCount() - playStart > kMaxFramesPerPlay) {
-      engine::Log::Warning("[Saga] play " + std::to_string(result.plays + 1) + " took too long");
+      engine::Log::Warning(kLogTag, "play " + std::to_string(result.plays + 1) + " took too long");
       result.timedOut = true;
       break;
     }
@@ -162,7 +166,7 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
       }
       if (!pressedPlay && engine::Time::timeAsDouble() - menuSince >= kMenuPause && OutOfLives()) {
         if (!options.waitForLives) {
-          engine::Log::Warning("[Saga] no life left after " + std::to_string(result.plays) + " plays");
+          engine::Log::Warning(kLogTag, "no life left after " + std::to_string(result.plays) + " plays");
           result.outOfLives = true;
           break;
         }
@@ -178,7 +182,7 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
         if (ShopManager* shop = ShopManager::Instance()) {
           shop->Purchase(ShopProductTable::Id(buy));
         } else {
-          engine::Log::Warning("[Saga] no shop; " + buy + " is not bought");
+          engine::Log::Warning(kLogTag, "no shop; " + buy + " is not bought");
         }
         menuSince = engine::Time::timeAsDouble();  // its pop-ups and flights come first
         continue;
@@ -222,7 +226,7 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
       reported = true;
       bot = nullptr;
       if (report.result == "stuck") {
-        engine::Log::Warning("[Saga] the bot is stuck; leaving the level");
+        engine::Log::Warning(kLogTag, "the bot is stuck; leaving the level");
         if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ReplaceScene(GameScenes::kMenuScene);
       }
       continue;

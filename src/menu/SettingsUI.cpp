@@ -33,6 +33,10 @@
 #include "menu/NotificationsManager.h"
 #include "menu/SettingsToggleController.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Settings"};
+}  // namespace
+
 using engine::Prefs;
 
 namespace {
@@ -178,7 +182,10 @@ void SettingsUI::TryFetchPlayerId() {
 // ---------------------------------------------------------------- switches and sliders
 
 void SettingsUI::OnMusicVolumeChanged(engine::Slider* slider) {
-  if (!slider) return;
+  if (!slider) {
+    engine::Log::Warning(kLogTag, "music volume changed without its slider; the volume stays");
+    return;
+  }
   Prefs::SetFloat(MUSIC_VOLUME, slider->value());
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->UpdateBackgroundEvent();
 }
@@ -268,7 +275,10 @@ void SettingsUI::ToggleLanguagesBubbleParent(bool IsActive) {
 void SettingsUI::SetLanguage(int ItemIndex) {
   ToggleLanguagesBubbleParent(false);
   if (ItemIndex == CurrentLanguageIndex()) return;
-  if (ItemIndex < 0 || ItemIndex >= static_cast<int>(Languages.size())) return;
+  if (ItemIndex < 0 || ItemIndex >= static_cast<int>(Languages.size())) {
+    engine::Log::Warning(kLogTag, "no language " + std::to_string(ItemIndex) + " in the list; the language stays");
+    return;
+  }
   MarkLanguage(ItemIndex);
   if (CurrentLanguageText) CurrentLanguageText->SetText(Languages[ItemIndex]);
   const std::string code = LanguageCode(ItemIndex);
@@ -279,7 +289,7 @@ void SettingsUI::SetLanguage(int ItemIndex) {
   if (BlackoutFader* fader = ControllerFader()) {
     fader->GoToScene(BlackoutFader::kMenuScene);
   } else {
-    engine::Log::Warning("[Settings] no scene fader: the menu keeps its texts until it opens again");
+    engine::Log::Warning(kLogTag, "no scene fader: the menu keeps its texts until it opens again");
   }
 }
 
@@ -303,7 +313,7 @@ void SettingsUI::DebugButton() {
 
 void SettingsUI::showGC() {
   // The desktop has no platform leaderboard screen, as it has no platform sign-in.
-  engine::Log::Info("[Settings] the platform leaderboard is not available on the desktop");
+  engine::Log::Info(kLogTag, "the platform leaderboard is not available on the desktop");
 }
 
 void SettingsUI::OpenFacebook() { engine::Browser::OpenURL(FACEBOOK_URL); }

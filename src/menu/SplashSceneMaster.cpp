@@ -7,6 +7,10 @@
 #include "engine/storage/Prefs.h"
 #include "menu/BlackoutFader.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Splash"};
+}  // namespace
+
 using engine::Prefs;
 
 void SplashSceneMaster::Start() {
@@ -22,7 +26,7 @@ void SplashSceneMaster::Start() {
 
 void SplashSceneMaster::ReplaceGameScene() {
   if (!fader) {
-    engine::Log::Error("[Splash] the first scene has no fader; the menu cannot be opened");
+    engine::Log::Error(kLogTag, "the first scene has no fader; the menu cannot be opened");
     return;
   }
   fader->GoToScene(BlackoutFader::kMenuScene);

@@ -4,9 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/present/ui/Image.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"TabUI"};
+}  // namespace
+
 void TabUI::ActiveTab(int value) {
   if (value < 1 || value > static_cast<int>(buttonsImage.size()) || value > static_cast<int>(tabs.size())) {
-    engine::Log::Warning("[TabUI] no tab " + std::to_string(value));
+    engine::Log::Warning(kLogTag, "no tab " + std::to_string(value));
     return;
   }
   for (auto& image : buttonsImage) {

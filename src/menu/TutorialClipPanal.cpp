@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/present/device/VideoPlayer.h"
@@ -21,7 +22,10 @@ void TutorialClipPanal::Start() {
 }
 
 void TutorialClipPanal::Replay(engine::VideoPlayer* vid) {
-  if (!vid) return;
+  if (!vid) {
+    engine::Log::Warning("TutorialClipPanal: replay without a video player");
+    return;
+  }
   vid->Stop();
   vid->Play();
 }

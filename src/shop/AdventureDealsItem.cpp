@@ -16,6 +16,10 @@
 #include "shop/ShopItemsValues.h"
 #include "shop/ShopManager.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Deals"};
+}  // namespace
+
 using engine::GameObject;
 using W = PanelWidgets;
 
@@ -78,7 +82,7 @@ void AdventureDealsItem::OnPurchaseComplete(const ProductReceivedInfo& product, 
             return p.TransactionId == product.TransactionID && p.ProductId == product.ProductId;
           },
           [&](const Game::Scripts::Data::PendingPurchase& p) { deals->GrantDeal(p.ProductId, false); });
-      if (given == 0) engine::Log::Warning("[Deals] " + product.ProductId + " has no grant waiting; nothing given");
+      if (given == 0) engine::Log::Warning(kLogTag, product.ProductId + " has no grant waiting; nothing given");
     }
   }
   ExitDeal();

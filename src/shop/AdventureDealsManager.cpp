@@ -22,6 +22,10 @@
 #include "shop/AdventureDealsWidgets.h"
 #include "shop/ShopManager.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Deals"};
+}  // namespace
+
 using engine::Prefs;
 
 namespace {
@@ -108,7 +112,7 @@ AdventureDealsManager* AdventureDealsManager::Build(engine::GameObject* canvas, 
 engine::GameObject* AdventureDealsManager::OpenPopupDeal() {
   MenuManager* menu = MenuManager::Instance();
   if (!menu || !engine::Objects::HasTemplate(popupDeal)) {
-    engine::Log::Warning("[Deals] no menu or no deal panel \"" + popupDeal + "\" to open");
+    engine::Log::Warning(kLogTag, "no menu or no deal panel \"" + popupDeal + "\" to open");
     return nullptr;
   }
   engine::GameObject* panel = engine::Objects::Instantiate(popupDeal, menu->gameObject());
@@ -118,7 +122,10 @@ engine::GameObject* AdventureDealsManager::OpenPopupDeal() {
 
 void AdventureDealsManager::GiveGoods(int tier) {
   EconomyManager* economy = EconomyManager::Instance();
-  if (!economy) return;
+  if (!economy) {
+    engine::Log::Error(kLogTag, "no coin ledger; the goods of tier " + std::to_string(tier) + " are not given");
+    return;
+  }
   const size_t t = static_cast<size_t>(tier);
   const std::string& id = AdventureDealsUtils::BundleIDs[t];
   economy->SetCoins(AdventureDealsUtils::BundleCoins[t], 0, CurrencyUsed::iap, Nimbrel::GetLocalizedProductPrice(id),
@@ -153,12 +160,12 @@ void AdventureDealsManager::GiveGoods(int tier) {
 bool AdventureDealsManager::GrantDeal(const std::string& productId, bool restore) {
   std::optional<int> tier = AdventureDealsUtils::TierOf(productId);
   if (!tier) {
-    engine::Log::Warning("[Deals] " + productId + " is not an adventure deal; nothing given");
+    engine::Log::Warning(kLogTag, productId + " is not an adventure deal; nothing given");
     return false;
   }
   if (restore) {
     // A restored consumable was given when it was bought.
-    engine::Log::Info("[Deals] " + productId + " restored; given before, nothing given again");
+    engine::Log::Info(kLogTag, productId + " restored; given before, nothing given again");
     return false;
   }
   GiveGoods(*tier);

@@ -19,6 +19,10 @@
 #include "shop/ShopManager.h"
 #include "shop/SpecialOffersManager.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Shop"};
+}  // namespace
+
 using engine::Prefs;
 
 void BuyFunction::OnEnable() {
@@ -37,7 +41,7 @@ void BuyFunction::OnEnable() {
 void BuyFunction::BuyItem(const std::string& productId) {
   ShopManager* shop = ShopManager::Instance();
   if (!shop) {
-    engine::Log::Error("[Shop] no shop manager; " + productId + " not bought");
+    engine::Log::Error(kLogTag, "no shop manager; " + productId + " not bought");
     return;
   }
   shop->PurchaseDialogFunnelEvent(productId);
@@ -47,7 +51,10 @@ void BuyFunction::BuyItem(const std::string& productId) {
 
 void BuyFunction::BuyPack(const Pack& pack) {
   EconomyManager* economy = EconomyManager::Instance();
-  if (!economy) return;
+  if (!economy) {
+    engine::Log::Error(kLogTag, "no coin ledger; the pack is not bought");
+    return;
+  }
   if (economy->GetCoins() < pack.price) {
     const std::string text = Localization::GetTranslation("Need_coins");
     if (MenuManager* menu = MenuManager::Instance()) {
@@ -113,7 +120,7 @@ void BuyFunction::GetTimeDef() {
   engine::DateTime end = currentDate;
   if (!WindowEnd(&end)) {
     // Unreadable: the window is taken as just over, so the cycle goes on from here.
-    engine::Log::Warning("[Shop] \"" + std::string(kTimerOfferString) + "\" holds no date (\"" +
+    engine::Log::Warning(kLogTag, "\"" + std::string(kTimerOfferString) + "\" holds no date (\"" +
                          Prefs::GetString(kTimerOfferString) + "\")");
   }
   const engine::TimeSpan remaining = end - currentDate;

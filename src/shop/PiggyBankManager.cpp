@@ -34,6 +34,10 @@
 #include "menu/RewardSinks.h"
 #include "shop/ShopManager.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Piggy"};
+}  // namespace
+
 using engine::GameObject;
 using engine::Prefs;
 using Game::Scripts::Data::GameData;
@@ -137,7 +141,7 @@ void PiggyBankManager::PayOut(PendingPurchase kept, const std::string& IAPLocalC
   GameData* game = Saved();
   EconomyManager* economy = EconomyManager::Instance();
   if (!game || !economy) {
-    engine::Log::Error("[Piggy] no game record or ledger; the bank's payout waits for the next menu");
+    engine::Log::Error(kLogTag, "no game record or ledger; the bank's payout waits for the next menu");
     return;
   }
   // What a bank bought outside the menu pays is what it holds when the menu opens.
@@ -354,7 +358,7 @@ void PiggyBankManager::OnBreakButtonClicked() {
   } else if (ShopManager* shop = ShopManager::Instance()) {
     shop->Purchase(BreakProduct());
   } else {
-    engine::Log::Error("[Piggy] no shop manager to sell the bank");
+    engine::Log::Error(kLogTag, "no shop manager to sell the bank");
   }
   IsNotFirstPiggyBank = true;
   Prefs::SetInt(kIsNotFirstPiggyBank, 1);
@@ -376,7 +380,7 @@ void PiggyBankManager::BreakPiggyBankWithRV(bool IsCompleted) {
 void PiggyBankManager::TrackPiggyBank(const std::string& IAPLocalCurrency, float UnitCost, bool IsRewardedVideo) {
   const GameData* game = Saved();
   if (!game) {
-    engine::Log::Error("[Piggy] no game record; nothing to pay out");
+    engine::Log::Error(kLogTag, "no game record; nothing to pay out");
     return;
   }
   PendingPurchase kept;

@@ -20,6 +20,10 @@
 #include "shop/SaleItemController.h"
 #include "shop/ShopManager.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Sale"};
+}  // namespace
+
 using engine::Prefs;
 using engine::Vector2;
 
@@ -141,7 +145,7 @@ bool SaleChainManager::GrantPurchased(int ItemIndex) {
   const SaleChainTable::Item* item = Table().At(ItemIndex);
   if (!item || item->productId.empty()) return false;
   if (Take(ItemIndex)) return true;
-  engine::Log::Info("[Sale] " + item->productId + " bought out of turn: its rewards without moving the chain");
+  engine::Log::Info(kLogTag, item->productId + " bought out of turn: its rewards without moving the chain");
   return Credit(ItemIndex, {});
 }
 
@@ -198,7 +202,7 @@ SaleItemController* SaleChainManager::MakeItem(int slot, int itemIndex, bool cla
   engine::GameObject* go = engine::Objects::Instantiate(SaleItem, ItemsParent.Get());
   SaleItemController* item = go ? go->GetComponent<SaleItemController>() : nullptr;
   if (!item) {
-    engine::Log::Error("[Sale] the item template '" + SaleItem + "' makes no sale item");
+    engine::Log::Error(kLogTag, "the item template '" + SaleItem + "' makes no sale item");
     if (go) engine::Objects::Destroy(go);
     return nullptr;
   }

@@ -21,6 +21,10 @@
 #include "shop/SuperSaleManager.h"
 #include "shop/SuperSaleUtils.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Sale"};
+}  // namespace
+
 using engine::Vector2;
 
 namespace {
@@ -49,7 +53,7 @@ void SaleItemController::SetupItem(int Index, int DisplayIndex_, bool IsClaimed,
   std::optional<SaleChainTable::Bundle> bundle =
       Type == SaleItemType::MarketSale ? MarketSaleUtils::GetBundle(Index) : SuperSaleUtils::GetBundle(Index);
   if (!bundle) {
-    engine::Log::Warning("[Sale] no chain item " + std::to_string(Index) + " to show; the widget stays empty");
+    engine::Log::Warning(kLogTag, "no chain item " + std::to_string(Index) + " to show; the widget stays empty");
     gameObject()->SetActive(false);
     return;
   }
@@ -89,7 +93,7 @@ void SaleItemController::ShowRewards() {
   const auto& cells = UseGroupedRewardVisualizers ? GroupedRewardVisualizers : RewardVisualizers;
   const int shown = UseGroupedRewardVisualizers ? MARKET_SALE_GROUPED_COUNT : n;
   if (shown > static_cast<int>(cells.size()) || n > shown) {
-    engine::Log::Warning("[Sale] item " + std::to_string(ItemIndex) + " has " + std::to_string(n) +
+    engine::Log::Warning(kLogTag, "item " + std::to_string(ItemIndex) + " has " + std::to_string(n) +
                          " rewards for " + std::to_string(cells.size()) + " reward widgets");
   }
   for (int k = 0; k < static_cast<int>(cells.size()); ++k) {
@@ -106,7 +110,7 @@ void SaleItemController::ShowRewards() {
 void SaleItemController::Claim() {
   SaleChainManager* manager = Manager();
   if (!manager) {
-    engine::Log::Warning("[Sale] item " + std::to_string(ItemIndex) + " tapped without its sale running");
+    engine::Log::Warning(kLogTag, "item " + std::to_string(ItemIndex) + " tapped without its sale running");
     return;
   }
   if (!manager->CanTake(ItemIndex)) {
@@ -119,7 +123,7 @@ void SaleItemController::Claim() {
   }
   ShopManager* shop = ShopManager::Instance();
   if (!shop) {
-    engine::Log::Error("[Sale] no shop to buy " + BundleId + " through");
+    engine::Log::Error(kLogTag, "no shop to buy " + BundleId + " through");
     return;
   }
   // Bound to this widget: once it is gone the step never runs, and the shop keeps the grant
@@ -131,7 +135,7 @@ void SaleItemController::Claim() {
 void SaleItemController::ShowCheckmark() {
   SaleChainManager* manager = Manager();
   if (!manager) {
-    engine::Log::Error("[Sale] item " + std::to_string(ItemIndex) + " taken without its sale running");
+    engine::Log::Error(kLogTag, "item " + std::to_string(ItemIndex) + " taken without its sale running");
     return;
   }
   // A purchase that completes after the chain moved on (the week turned meanwhile) still gives
@@ -167,7 +171,7 @@ void SaleItemController::CollectCurrentBundle() {
   // Credited at once, with the chain's move in the same record; the labels only show it.
   const bool credited = IsFreeItem ? manager->ClaimFree(ItemIndex) : manager->GrantPurchased(ItemIndex);
   if (!credited) {
-    engine::Log::Warning("[Sale] item " + std::to_string(ItemIndex) + " could not be credited");
+    engine::Log::Warning(kLogTag, "item " + std::to_string(ItemIndex) + " could not be credited");
     return;
   }
   const auto& cells = UseGroupedRewardVisualizers ? GroupedRewardVisualizers : RewardVisualizers;

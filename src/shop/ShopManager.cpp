@@ -28,6 +28,10 @@
 #include "shop/PiggyBankManager.h"
 #include "shop/ShopManagement.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Shop"};
+}  // namespace
+
 using Game::Scripts::Data::EconomyData;
 using Game::Scripts::Data::PendingPurchase;
 using engine::Prefs;
@@ -113,7 +117,7 @@ void ShopManager::OnPurchaseFailure(QuorlanPurchaseFailureReason reason, const P
   // A failed or cancelled purchase runs nothing, now or on a later completion of the product.
   callbacks_.erase(product.ProductId);
   saleSteps_.erase(product.ProductId);
-  engine::Log::Info("[Shop] purchase of " + product.ProductId + " failed (reason " +
+  engine::Log::Info(kLogTag, "purchase of " + product.ProductId + " failed (reason " +
                     std::to_string(static_cast<int>(reason)) + ")");
   if (reason == QuorlanPurchaseFailureReason::Unknown) {
     if (MenuManager* menu = MenuManager::Instance()) menu->ShowNoInternet();
@@ -123,7 +127,7 @@ void ShopManager::OnPurchaseFailure(QuorlanPurchaseFailureReason reason, const P
 void ShopManager::OnPurchaseComplete(const ProductReceivedInfo& product, const PurchaseValidation& validation) {
   if (!Ledger()) {
     // Too early in the start-up: credited once the records are loaded.
-    engine::Log::Info("[Shop] " + product.ProductId + " completed before the records were loaded; it waits");
+    engine::Log::Info(kLogTag, product.ProductId + " completed before the records were loaded; it waits");
     waiting_.emplace_back(product, validation);
     return;
   }
@@ -137,12 +141,12 @@ void ShopManager::Complete(const ProductReceivedInfo& product, const PurchaseVal
   const std::string key = CreditKey(product, validation, restore);
   // A restore of a purchase this device credited itself, or a completion delivered again.
   if (ledger->IsCredited(key) || (restore && ledger->IsCredited(validation.originalTransactionId))) {
-    engine::Log::Info("[Shop] " + id + " (" + key + ") was credited before; only acknowledged");
+    engine::Log::Info(kLogTag, id + " (" + key + ") was credited before; only acknowledged");
     if (!product.TransactionID.empty()) Nimbrel::FinishTransaction(product.TransactionID);
     StopLoading();
     return;
   }
-  if (key.empty()) engine::Log::Warning("[Shop] " + id + " completed without a transaction id");
+  if (key.empty()) engine::Log::Warning(kLogTag, id + " completed without a transaction id");
 
   // 1-3
   iapLocalCurrency = product.LocalizedPriceInfo.empty() ? Nimbrel::GetLocalizedProductPrice(id)
@@ -223,7 +227,7 @@ void ShopManager::Complete(const ProductReceivedInfo& product, const PurchaseVal
 void ShopManager::KeepPending(const ProductReceivedInfo& product) {
   EconomyData* ledger = Ledger();
   ledger->PendingPurchases.push_back({product.ProductId, product.TransactionID});
-  engine::Log::Info("[Shop] the grant of " + product.ProductId + " is kept until its feature can give it");
+  engine::Log::Info(kLogTag, "the grant of " + product.ProductId + " is kept until its feature can give it");
 }
 
 void ShopManager::GrantGoods(const ShopProductTable::Product& p, const ProductReceivedInfo& product, bool restore,
@@ -327,7 +331,7 @@ void ShopManager::HandBackToLevel() {
     menus->shop_OnExtra = false;
     engine::Callback<> resume = std::move(LookForExtraMove);
     LookForExtraMove = {};
-    if (!resume.Invoke()) engine::Log::Warning("[Shop] the shop was opened by a continue that is gone");
+    if (!resume.Invoke()) engine::Log::Warning(kLogTag, "the shop was opened by a continue that is gone");
   }
   // Otherwise the booster bar reads its stocks from the ledger when it next draws them.
 }
@@ -347,7 +351,7 @@ int ShopManager::ClaimKeptPurchases(const std::function<bool(const PendingPurcha
       grant(p);
       std::erase(ledger->PendingPurchases, p);
       ledger->MarkCredited(EconomyData::ClaimedId(p.TransactionId));
-      engine::Log::Info("[Shop] the kept grant of " + p.ProductId + " was given");
+      engine::Log::Info(kLogTag, "the kept grant of " + p.ProductId + " was given");
     }
   }
   if (GrantJournal::onStepSaved) GrantJournal::onStepSaved();
@@ -357,7 +361,7 @@ int ShopManager::ClaimKeptPurchases(const std::function<bool(const PendingPurcha
 void ShopManager::KeepPurchase(const PendingPurchase& kept) {
   EconomyData* ledger = Ledger();
   if (!ledger) {
-    engine::Log::Error("[Shop] no ledger; the kept grant of " + kept.ProductId + " is not saved");
+    engine::Log::Error(kLogTag, "no ledger; the kept grant of " + kept.ProductId + " is not saved");
     return;
   }
   auto same = [&kept](const PendingPurchase& p) { return p.TransactionId == kept.TransactionId; };
@@ -441,7 +445,11 @@ void ShopManager::GetPrices(int coins, int boom, int rocket, int shuffle) {
 
 void ShopManager::AddCoins(int value) {
   EconomyManager* economy = EconomyManager::Instance();
-  if (value <= 0 || !economy) return;
+  if (value <= 0) return;
+  if (!economy) {
+    engine::Log::Error(kLogTag, "no coin ledger; " + std::to_string(value) + " bought coins are not credited");
+    return;
+  }
   economy->SetCoins(value, CostPerCoin, CurrencyUsed::iap, iapLocalCurrency, PlacementType::Shop, "", "", 0);
   if (goldText) goldText->SetText(std::to_string(economy->GetCoins()));
   if (!GameStateManager::Instance()) {

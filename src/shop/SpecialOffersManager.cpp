@@ -25,6 +25,10 @@
 #include "shop/ShopProductTable.h"
 #include "shop/ShopScreen.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Offers"};
+}  // namespace
+
 using engine::GameObject;
 using W = PanelWidgets;
 
@@ -78,7 +82,7 @@ void SpecialOffersManager::ShowOffer(const std::string& bundle) {
   Bundle = bundle;
   MenuSequence* queue = MenuSequence::Instance();
   if (!queue) {
-    engine::Log::Warning("[Offers] no pop-up queue; the special offer is not shown");
+    engine::Log::Warning(kLogTag, "no pop-up queue; the special offer is not shown");
     return;
   }
   queue->AddSequence(MenuSequence::Action::Method(this, &SpecialOffersManager::ShowOfferSeq));
@@ -88,11 +92,11 @@ void SpecialOffersManager::ShowOfferSeq() {
   Contents c;
   if (!ContentsOf(Bundle, &c)) {
     // Nothing to show: a hidden pop-up must not hold the queue, so it goes on at once.
-    engine::Log::Warning("[Offers] " + Bundle + " is not a special-offer bundle; nothing shown");
+    engine::Log::Warning(kLogTag, Bundle + " is not a special-offer bundle; nothing shown");
     if (MenuSequence* queue = MenuSequence::Instance()) queue->RemoveSequence();
     return;
   }
-  engine::Log::Info("[Offers] showing " + Bundle);
+  engine::Log::Info(kLogTag, "showing " + Bundle);
   ShowLook();
   ShowOffer(c.boosters, c.boosters, c.boosters, c.coins, c.pregameMinutes, c.paint);
   for (engine::Ref<engine::GameObject>& button : BuyButtons) {
@@ -180,7 +184,7 @@ void SpecialOffersManager::HideOffer() {
 void SpecialOffersManager::OnBuyButtonClick() {
   ShopManager* shop = ShopManager::Instance();
   if (!shop) {
-    engine::Log::Error("[Offers] no shop manager; " + Bundle + " not bought");
+    engine::Log::Error(kLogTag, "no shop manager; " + Bundle + " not bought");
     return;
   }
   shop->Purchase(Bundle);

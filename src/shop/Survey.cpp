@@ -19,6 +19,10 @@
 #include "core/ui/PanelStyle.h"
 #include "core/ui/PanelWidgets.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Survey"};
+}  // namespace
+
 using engine::GameObject;
 using engine::Prefs;
 using W = PanelWidgets;
@@ -57,7 +61,7 @@ bool Survey::IsEligibleCountry(const std::string& country) {
 
 std::string Survey::Link() {
   if (SurveyAddress.rfind("https://", 0) != 0) {
-    engine::Log::Error("[Survey] the survey address is not an HTTPS address; not opened");
+    engine::Log::Error(kLogTag, "the survey address is not an HTTPS address; not opened");
     return {};
   }
   return SurveyAddress + "?playerid=" + Escaped(AnalyticsUserIdHelper::GetUserId());

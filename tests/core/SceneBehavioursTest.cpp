@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/AbCustomSwitch.h"
+#include "core/ArtDifficultCustomizer.h"
 #include "core/ActiveAfterDelay.h"
 #include "core/CopyObjectInside.h"
 #include "core/DestroySelfAfterDelay.h"
@@ -22,6 +23,7 @@
 #include "core/dontDistroy.h"
 #include "data/ABTestManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -62,6 +64,28 @@ TEST_F(SceneBehavioursTest, AbCustomSwitchFollowsTheTriangleShapeFlag) {
     hint->AddComponent<AbCustomSwitch>();
     Step();
     EXPECT_EQ(hint->activeSelf(), on);
+  }
+}
+
+TEST_F(SceneBehavioursTest, ArtDifficultCustomizerKeepsOneListAndRefusesADifficultyItHasNot) {
+  struct Row {
+    int value;
+    bool normal, hard, superHard;  // which lists are left
+  };
+  for (const Row& row : {Row{0, true, false, false}, Row{2, false, false, true}, Row{-1, true, true, true},
+                         Row{3, true, true, true}}) {
+    engine::Log::Clear();
+    auto* art = GameObject::Create("Art")->AddComponent<ArtDifficultCustomizer>();
+    art->normal = {GameObject::Create("Normal")};
+    art->hard = {GameObject::Create("Hard")};
+    art->supper_hard = {GameObject::Create("SuperHard")};
+    art->Setup(row.value);
+    Step();
+    EXPECT_EQ(static_cast<bool>(art->normal[0]), row.normal) << row.value;
+    EXPECT_EQ(static_cast<bool>(art->hard[0]), row.hard) << row.value;
+    EXPECT_EQ(static_cast<bool>(art->supper_hard[0]), row.superHard) << row.value;
+    const bool refused = row.value < 0 || row.value > 2;
+    EXPECT_EQ(engine::Log::Count("ArtDifficultCustomizer: difficulty " + std::to_string(row.value)), refused ? 1 : 0);
   }
 }
 

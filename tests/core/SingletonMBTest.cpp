@@ -13,6 +13,17 @@ class TestManager : public SingletonMB<TestManager> {};
 
 class SingletonMBTest : public EngineTest {};
 
+// Publishes itself when it wakes, unless another one already has; can give its place up.
+class PublishedManager : public SingletonMB<PublishedManager> {
+ public:
+  static constexpr bool kPublishesItself = true;
+  bool kept = false;
+  void GiveUp() { DropAsInstance(); }
+
+ protected:
+  void Awake() override { kept = KeepAsInstance(); }
+};
+
 constexpr const char* kDuplicateWarning = "Il y a plusieurs managers du meme type sur la scène : TestManager";
 
 TEST_F(SingletonMBTest, FindsTheManagerOnceAndCachesIt) {
@@ -37,6 +48,23 @@ TEST_F(SingletonMBTest, InactiveManagerIsNotFound) {
   go->AddComponent<TestManager>();
   go->SetActive(false);
   EXPECT_EQ(TestManager::Instance(), nullptr);
+}
+
+TEST_F(SingletonMBTest, APublishedManagerIsFoundOnlyFromItsOwnPublishingOnEvenSwitchedOff) {
+  GameObject* go = GameObject::Create("P");
+  go->SetActive(false);
+  auto* first = go->AddComponent<PublishedManager>();
+  EXPECT_EQ(PublishedManager::Instance(), nullptr) << "not awake yet, so not published, and never searched for";
+  go->SetActive(true);
+  ASSERT_TRUE(first->kept);
+  go->SetActive(false);
+  EXPECT_EQ(PublishedManager::Instance(), first) << "switched off, it stays the one";
+  auto* second = GameObject::Create("P2")->AddComponent<PublishedManager>();
+  EXPECT_FALSE(second->kept) << "a second one is refused";
+  EXPECT_EQ(PublishedManager::Instance(), first);
+  first->GiveUp();
+  EXPECT_EQ(PublishedManager::Instance(), nullptr) << "given up, nothing is found although two are there";
+  EXPECT_FALSE(Log::Contains("PublishedManager"));
 }
 
 TEST_F(SingletonMBTest, NewScenesManagerIsFoundAfterASwitch) {

@@ -7,6 +7,7 @@
 #include "core/FXManager.h"
 #include "data/ABTestManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/present/anim/ParticleSystem.h"
@@ -87,6 +88,8 @@ TEST_F(UtilsTweenTest, MoveWithCurveDoesNothingWithoutBothEndsAndStopsWithTheFly
   UtilsTween::MoveWithCurve(&coin->transform(), nullptr, 50, 0, 1, 1, [&] { ++arrived; });
   Step(5);
   EXPECT_EQ(Tweens::ActiveCount(), 0);
+  EXPECT_EQ(engine::Log::Count("MoveWithCurve: no flyer"), 1);
+  EXPECT_EQ(engine::Log::Count("MoveWithCurve: no target"), 1);
 
   // The target goes before the flight starts: no flight.
   GameObject* gone = GameObject::Create("Gone");

@@ -4,6 +4,7 @@
 #include "core/DebugHack.h"
 #include "data/PlayerData.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/PrefDate.h"
@@ -43,6 +44,10 @@ TEST_F(DeveloperSwitchesTest, AReleaseBuildHasNoDeveloperPanelAndItsSwitchesDoNo
   EXPECT_EQ(game().Level, level);
   EXPECT_FALSE(Prefs::HasKey(MenuManager::kStopDataCloudLoad));
   EXPECT_FALSE(Prefs::HasKey(MenuManager::kForcedMiniGame));
+  // Each refused switch says which one it was, once per press.
+  for (const char* name : {"SkipLevel", "SwitchCloudDataLoad", "CycleForcedMiniGame"}) {
+    EXPECT_EQ(engine::Log::Count("[Menu] developer switch " + std::string(name) + " refused"), 1) << name;
+  }
   // A stored developer mode does not open them in a release build either.
   Prefs::SetInt(DebugHack::kDebugHackKey, 1);
   EXPECT_FALSE(MenuManager::DeveloperSwitchesAllowed());

@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"Browser"};
+}  // namespace
+
 namespace engine {
 namespace {
 std::vector<std::string>& Urls() {
@@ -11,7 +15,7 @@ std::vector<std::string>& Urls() {
 }  // namespace
 
 void Browser::OpenURL(const std::string& url) {
-  Log::Info("[Browser] open " + url);
+  Log::Info(kLogTag, "open " + url);
   Urls().push_back(url);
 }
 const std::vector<std::string>& Browser::Opened() { return Urls(); }

@@ -16,6 +16,10 @@
 #include "data/auth/NakamaClientPopupController.h"
 #include "engine/core/Log.h"
 
+namespace {
+constexpr engine::LogTag kLogTag{"DATA"};
+}  // namespace
+
 using Game::Scripts::Data::RecordType;
 using Game::Scripts::Data::RecordTypes;
 
@@ -68,7 +72,7 @@ void AccountMergeFlow::AdoptRecords(NakamaClient& newClient, std::function<void(
     DataManager* data = DataManager::Instance();
     if (!data) return onDone();
     if (!answer.ok()) {
-      engine::Log::Error("[DATA] The kept account's records could not be read (" + answer.error.ToString() +
+      engine::Log::Error(kLogTag, "The kept account's records could not be read (" + answer.error.ToString() +
                          "); the records in play are reconciled with them on the next saves");
       return onDone();
     }
@@ -79,7 +83,7 @@ void AccountMergeFlow::AdoptRecords(NakamaClient& newClient, std::function<void(
       }
       data->AdoptCloudRecord(type, found);
     }
-    engine::Log::Info("[DATA] The records of the kept account are now the records in play");
+    engine::Log::Info(kLogTag, "The records of the kept account are now the records in play");
     onDone();
   });
 }

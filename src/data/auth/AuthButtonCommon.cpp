@@ -9,6 +9,7 @@
 #include "data/auth/NakamaClientPopupController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Network.h"
+#include "engine/core/Scheduler.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
@@ -41,7 +42,7 @@ void AuthButtonCommon::Awake() {
 
 void AuthButtonCommon::Start() {
   if (NakamaServer* server = Server()) _authProvider = FindProvider(*server);
-  Invoke("Refresh", 0.1, [this] { Refresh(); });
+  engine::Scheduler::After(0.1, [this] { Refresh(); }, this);
 }
 
 void AuthButtonCommon::Refresh() {
@@ -95,7 +96,12 @@ void AuthButtonCommon::OnButtonClick() {
 
 void AuthButtonCommon::Logout(std::function<void(bool)> then) {
   NakamaServer* server = Server();
-  if (!server) return;
+  if (!server) {
+    // Said as a failed logout, not left without an answer.
+    NakamaLog::LogWarning("logout without a backend session");
+    then(false);
+    return;
+  }
   ShowLoading(true);
   engine::Ref<AuthButtonCommon> self = this;
   UnlinkProvider(*server, [self, then](bool ok) {

@@ -42,13 +42,14 @@ std::optional<nlohmann::json> CheckedObject(std::string_view text, const nlohman
   std::optional<nlohmann::json> remote = engine::Json::Parse(text);
   if (!remote) return std::nullopt;
   if (!remote->is_object()) {
-    engine::Log::Warning("[CONFIG] remote " + std::string(className) + " is a " + remote->type_name() + ", not an object");
+    engine::Log::Warning(kLogTag,
+                         "remote " + std::string(className) + " is a " + remote->type_name() + ", not an object");
     return std::nullopt;
   }
   for (const auto& [key, value] : remote->items()) {
     auto builtIn = defaults.find(key);
     if (value.is_null() || builtIn == defaults.end() || SameKind(value, *builtIn)) continue;
-    engine::Log::Warning("[CONFIG] remote " + std::string(className) + "." + key + " holds " + value.dump() +
+    engine::Log::Warning(kLogTag, "remote " + std::string(className) + "." + key + " holds " + value.dump() +
                          ", which is no " + KindName(*builtIn));
     return std::nullopt;
   }

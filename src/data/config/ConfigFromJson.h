@@ -8,6 +8,8 @@
 #include "engine/util/Json.h"
 
 namespace config_detail {
+inline constexpr engine::LogTag kLogTag{"CONFIG"};
+
 // The remote text as a JSON object, or nullopt with a log line when it is not one, or when one of
 // its members does not hold the type of the same member of `defaults` (a switch, a whole number
 // that fits 32 bits, a number, a text). Null members count as missing.
@@ -24,7 +26,8 @@ std::optional<T> ConfigFromJson(std::string_view text, std::string_view classNam
   std::optional<T> config;
   if (config_detail::CheckedObject(text, nlohmann::json(T{}), className)) config = engine::Json::FromText<T>(text, className);
   if (!config) {
-    engine::Log::Warning("[CONFIG] remote " + std::string(className) + " is unreadable; the built-in values stay");
+    engine::Log::Warning(config_detail::kLogTag,
+                         "remote " + std::string(className) + " is unreadable; the built-in values stay");
   }
   return config;
 }

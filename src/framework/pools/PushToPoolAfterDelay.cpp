@@ -1,6 +1,7 @@
 #include "framework/pools/PushToPoolAfterDelay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scheduler.h"
 #include "framework/log/GameLog.h"
 #include "framework/pools/SceneObjectPool.h"
 
@@ -9,11 +10,11 @@ constexpr const char* kDespawnCall = "PushToPoolAfterDelay";
 }
 
 void PushToPoolAfterDelay::OnEnable() {
-  CancelInvoke(kDespawnCall);
-  Invoke(kDespawnCall, DespawnAfter, [this] { PushBack(); });
+  engine::Scheduler::CancelNamed(this, kDespawnCall);
+  engine::Scheduler::After(DespawnAfter, [this] { PushBack(); }, this, {.name = kDespawnCall});
 }
 
-void PushToPoolAfterDelay::OnDisable() { CancelInvoke(kDespawnCall); }
+void PushToPoolAfterDelay::OnDisable() { engine::Scheduler::CancelNamed(this, kDespawnCall); }
 
 void PushToPoolAfterDelay::PushBack() {
   std::shared_ptr<SceneObjectPool> pool = SceneObjectPool::GetPoolOfInstance(gameObject());
