@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "menu/BlackoutFader.h"
+#include "level/LevelScene.h"
 #include "menu/GameScenes.h"
 #include "engine/storage/Prefs.h"
 #include "minigames/draw/DrawGameScene.h"
@@ -19,17 +20,21 @@ void StartScene::RegisterScenes() {
   DrawGameScene::Listen();
 }
 
-std::string StartScene::Pick(std::optional<int> level, std::optional<int> drawLevels) {
+void StartScene::Open(std::optional<int> level, std::optional<int> drawLevels) {
   if (drawLevels) {
     engine::Prefs::SetInt(DrawGoal::kDrawLevelNumber, *drawLevels);
     engine::Prefs::SetInt(BlackoutFader::kDrawLevels, 1);
-    return BlackoutFader::kDrawGameScene;
+    engine::Scenes::LoadAsync(BlackoutFader::kDrawGameScene);
+    return;
   }
-  if (!level) return kFirstScene;
+  if (!level) {
+    engine::Scenes::LoadAsync(kFirstScene);
+    return;
+  }
   if (!engine::Scenes::IsRegistered(kLevelScene)) {
     engine::Log::Warning("--level " + std::to_string(*level) + ": there is no level scene; starting at the first scene");
-    return kFirstScene;
+    engine::Scenes::LoadAsync(kFirstScene);
+    return;
   }
-  GameScenes::chosenLevel = *level;
-  return kLevelScene;
+  engine::Scenes::LoadWith(kLevelScene, LevelScene::Opening(*level));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "menu/GameScenes.h"
 
@@ -14,7 +13,7 @@ class StartScene {
   static constexpr const char* kLevelScene = GameScenes::kLevelScene;
 
   static void RegisterScenes();
-  // The first scene; with a level number, the level scene opened on that level; with a count of
+  // Opens the first scene; with a level number, the level scene on that level; with a count of
   // drawing levels won, the drawing scene at that count.
-  static std::string Pick(std::optional<int> level, std::optional<int> drawLevels = std::nullopt);
+  static void Open(std::optional<int> level, std::optional<int> drawLevels = std::nullopt);
 };

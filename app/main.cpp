@@ -15,7 +15,6 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuitSignals.h"
-#include "engine/core/Scenes.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/util/Random.h"
@@ -63,7 +62,7 @@ engine::AppOptions Options(const std::string& data, bool realTime) {
 void Start(const AppArgs& args) {
   if (args.seed) engine::Random::InitState(*args.seed);
   StartScene::RegisterScenes();
-  engine::Scenes::LoadAsync(StartScene::Pick(args.level, args.drawLevels));
+  StartScene::Open(args.level, args.drawLevels);
   if (nothingKept) DataFolderNotice::Show();
 }
 

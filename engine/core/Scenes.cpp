@@ -15,6 +15,7 @@ struct Pending {
   std::shared_ptr<Scenes::LoadOperation> op;
   std::function<void()> onLoaded;
   int requestFrame;
+  Scenes::Builder build;  // empty: the registered one
 };
 
 struct State {
@@ -43,13 +44,18 @@ void Scenes::Register(std::string name, Builder builder) { Registry()[std::move(
 bool Scenes::IsRegistered(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
 std::shared_ptr<const Scenes::LoadOperation> Scenes::LoadAsync(std::string name, std::function<void()> onLoaded) {
+  return LoadWith(std::move(name), {}, std::move(onLoaded));
+}
+
+std::shared_ptr<const Scenes::LoadOperation> Scenes::LoadWith(std::string name, Builder build,
+                                                              std::function<void()> onLoaded) {
   auto op = std::make_shared<LoadOperation>();
   op->sceneName = name;
   if (!IsRegistered(name)) {
     Log::Error("Scene '" + name + "' cannot be loaded: no such scene");
     return op;
   }
-  S().pending.push_back({op, std::move(onLoaded), Time::frameCount()});
+  S().pending.push_back({op, std::move(onLoaded), Time::frameCount(), std::move(build)});
   return op;
 }
 
@@ -78,7 +84,11 @@ void Scenes::ProcessPending() {
   s.active = p.op->sceneName;
   world.SetBuildingScene(s.handle);
   world.BeginBatch();
-  Registry()[p.op->sceneName]();
+  if (p.build) {
+    p.build();
+  } else {
+    Registry()[p.op->sceneName]();
+  }
   world.EndBatch();
   p.op->progress = 1;
   p.op->isDone = true;

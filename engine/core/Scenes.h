@@ -21,6 +21,11 @@ class Scenes {
   static void Register(std::string name, Builder builder);
   static bool IsRegistered(std::string_view name);
   static std::shared_ptr<const LoadOperation> LoadAsync(std::string name, std::function<void()> onLoaded = {});
+  // Loads a registered scene built by `build` instead of its registered builder: a scene that
+  // is opened with a value (the level to play) gets it bound in here, not left in a static.
+  // An empty `build` loads the scene as registered.
+  static std::shared_ptr<const LoadOperation> LoadWith(std::string name, Builder build,
+                                                       std::function<void()> onLoaded = {});
   static const std::string& ActiveName();
   static int ActiveHandle();
   static bool IsLoading();

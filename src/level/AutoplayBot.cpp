@@ -32,6 +32,7 @@
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
+#include "level/LevelScene.h"
 #include "level/TutorialInGame.h"
 #include "menu/GameScenes.h"
 
@@ -365,8 +366,7 @@ AutoplayReport AutoplayBot::Play(engine::App& app, int level, int64_t maxFrames)
   AutoplayReport report;
   report.level = level;
   GameScenes::Register();
-  GameScenes::chosenLevel = level;
-  engine::Scenes::LoadAsync(GameScenes::kLevelScene);
+  engine::Scenes::LoadWith(GameScenes::kLevelScene, LevelScene::Opening(level));
   int64_t startFrame = engine::Time::frameCount();
   double startTime = engine::Time::timeAsDouble();
   engine::Ref<AutoplayBot> bot;

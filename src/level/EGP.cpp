@@ -7,6 +7,8 @@
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
 #include "core/NumberText.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -34,6 +36,7 @@
 #include "menu/LivesButton.h"
 
 using engine::Prefs;
+using W = PanelWidgets;
 
 namespace {
 
@@ -61,35 +64,47 @@ std::string Formatted(const std::string& key, const std::string& value, const st
   return text;
 }
 
-engine::RectTransform* Place(engine::GameObject* go, float x, float y, float w, float h) {
-  engine::RectTransform* rect = engine::RectTransform::Of(go);
-  rect->SetSizeDelta({w, h});
-  rect->SetAnchoredPosition({x, y});
-  return rect;
-}
+// The looks of the texts on the loss panels.
+struct TextLook {
+  float y;
+  engine::Vector2 size;
+  float fontSize;
+  engine::Color color;
+};
+constexpr TextLook kCounter{-35, {400, 100}, 80, PanelStyle::palette.gold};
+constexpr TextLook kSlider{-20, {400, 70}, 50, PanelStyle::palette.text};
+constexpr TextLook kReward{-90, {600, 60}, 40, PanelStyle::palette.text};
 
-engine::GameObject* Box(engine::GameObject* parent, const std::string& name, float x, float y, float w, float h,
-                        engine::Color color) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  Place(go, x, y, w, h);
-  go->AddComponent<engine::Image>()->SetColor(color);
-  return go;
-}
+// The texts an event's loss panel fills in, in the order they are built on their panels.
+struct LossText {
+  size_t layer;
+  const char* name;
+  const TextLook& look;
+  engine::Ref<engine::Text> EGP::*text;
+};
+const LossText kLossTexts[] = {
+    {1, "rocketCounter", kCounter, &EGP::rocketCounter},
+    {2, "GreenBallCounter", kCounter, &EGP::GreenBallCounter},
+    {3, "Slider", kSlider, &EGP::VovoriVizaSliderText},
+    {3, "Reward", kReward, &EGP::VovoriVizaRewardVisualizer},
+    {4, "Slider", kSlider, &EGP::RurorOrozudSliderText},
+    {4, "Reward", kReward, &EGP::RurorOrozudRewardVisualizer},
+    {5, "CloudCounter", kCounter, &EGP::CloudCounter},
+    {6, "SquareFeversCounter", kCounter, &EGP::SquareFeversCounter},
+    {8, "Progress", kSlider, &EGP::CollectorsPassProgressText},
+    {8, "Reward", kReward, &EGP::CollectorsPassRewardVisualizer},
+};
+constexpr const char* kLossTitles[] = {"You will lose a life",           "You will lose your rockets",
+                                       "You will lose your green balls", "You will lose your rocket reward",
+                                       "You will lose your ball reward", "You will lose your mission streak",
+                                       "You will lose your fevers",      "You will lose a coffee",
+                                       "You will lose your pass key"};
 
-// A group of widgets without a look of its own.
-engine::GameObject* Group(engine::GameObject* parent, const std::string& name) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  engine::RectTransform* rect = engine::RectTransform::Of(go);
-  rect->SetAnchors({0, 0}, {1, 1});
-  rect->SetSizeDelta({0, 0});
-  return go;
-}
+const PanelStyle::Palette& kColour = PanelStyle::palette;
 
-constexpr engine::Color kBanner{0.85f, 0.20f, 0.25f, 1};
-constexpr engine::Color kBadge{0.20f, 0.70f, 0.30f, 1};
-constexpr engine::Color kVideo{0.35f, 0.60f, 0.95f, 1};
-constexpr engine::Color kCoinBar{0.10f, 0.10f, 0.18f, 0.95f};
-constexpr engine::Color kCoin{1.0f, 0.85f, 0.25f, 1};
+engine::Text* Write(engine::GameObject* parent, const std::string& name, const std::string& text, const TextLook& look) {
+  return LevelPanel::MakeText(parent, name, text, 0, look.y, look.size.x, look.size.y, look.fontSize, look.color);
+}
 
 }  // namespace
 
@@ -111,114 +126,131 @@ bool EGP::NoVideoAtFirstStage() {
 }
 
 EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
-  engine::GameObject* root = Group(parent, name);
+  engine::GameObject* root = W::Group(name, parent);
   auto* egp = root->AddComponent<EGP>();
-  engine::GameObject* dim = Group(root, "Dim");
-  dim->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+  engine::GameObject* dim = W::Group("Dim", root);
+  dim->AddComponent<engine::Image>()->SetColor(kColour.blocker);
   dim->SetActive(false);
   egp->Dim = dim;
 
   // The coin balance along the top.
-  engine::GameObject* bar = Box(root, "CoinsBar", 0, 860, 520, 110, kCoinBar);
-  Box(bar, "Coin", -190, 0, 80, 80, kCoin);
-  egp->coinsText = LevelPanel::MakeText(bar, "Coins", "0", 40, 0, 360, 100, 64, kCoin);
+  engine::GameObject* bar = W::Panel("CoinsBar", root, {520, 110}, kColour.coinBar, {0, 860});
+  W::Panel("Coin", bar, {80, 80}, kColour.gold, {-190, 0});
+  egp->coinsText = LevelPanel::MakeText(bar, "Coins", "0", 40, 0, 360, 100, 64, kColour.gold);
   bar->SetActive(false);
   egp->coinsBar = bar;
 
-  // The offer.
+  engine::GameObject* popUp = BuildOffer(egp, root);
+  engine::GameObject* card = LevelPanel::Card(popUp);
+  BuildLossList(egp, card);
+  BuildBanners(egp, root);
+  BuildFailure(egp, root);
+
+  // The quit confirmation.
+  engine::Ref<EGP> self = egp;
+  engine::GameObject* quit = W::Group("QuitGame", card);
+  LevelPanel::AddButton(quit, GameMenuManager::kQuitButton, "Quit", -230, [self] {
+    if (self) self->QuitGameButton();
+  });
+  LevelPanel::AddButton(quit, GameMenuManager::kResumeButton, "Keep playing", -400, [self] {
+    if (self) self->DestroyQuit();
+  });
+  quit->SetActive(false);
+  egp->QuitGame = quit;
+  egp->ListQuit = W::Group("ListQuit", card);
+  // The level's goal panel is shown with the offer.
+  const GameMenuManager* menu = GameMenuManager::Instance();
+  if (menu && menu->Goals) {
+    engine::GameObject* goals = engine::Objects::Clone(menu->Goals.Get(), egp->GoalBanner.Get());
+    engine::RectTransform::Of(goals)->SetAnchoredPosition({0, 0});
+  }
+  return egp;
+}
+
+// The offer: the moves it gives, its buttons and the decline.
+engine::GameObject* EGP::BuildOffer(EGP* egp, engine::GameObject* root) {
+  engine::Ref<EGP> self = egp;
   engine::GameObject* popUp = LevelPanel::Make(root, "PopUp", "Out of moves");
   if (auto* image = popUp->GetComponent<engine::Image>()) image->SetEnabled(false);  // Dim darkens
   popUp->SetActive(false);
   egp->popUp = popUp;
   engine::GameObject* card = LevelPanel::Card(popUp);
-  egp->GoalBanner = Box(card, "GoalBanner", 0, 240, 760, 10, {1, 1, 1, 0});
+  egp->GoalBanner = W::Panel("GoalBanner", card, {760, 10}, kColour.clear, {0, 240});
   egp->GoalBanner->transform().SetLocalScale({0.6f, 0.6f, 1});
-  egp->MovesText = LevelPanel::MakeText(card, "MovesText", "+3", 0, 100, 400, 150, 120, kCoin);
+  egp->MovesText = LevelPanel::MakeText(card, "MovesText", "+3", 0, 100, 400, 150, 120, kColour.gold);
   egp->MovesTextInf = LevelPanel::AddLine(popUp, "MovesTextInf", "", 0, 44);
-  engine::GameObject* addOne = Box(card, "AddOne", 300, 110, 150, 110, kBadge);
+  engine::GameObject* addOne = W::Panel("AddOne", card, {150, 110}, kColour.badge, {300, 110});
   egp->egpExtra = LevelPanel::MakeText(addOne, "egpExtra", "+1", 0, 0, 150, 110, 60);
   addOne->SetActive(false);
   egp->AddOne = addOne;
-  egp->Boom = Box(card, "Boom", -330, 110, 130, 110, {0.15f, 0.15f, 0.15f, 1});
+  egp->Boom = W::Panel("Boom", card, {130, 110}, {0.15f, 0.15f, 0.15f, 1}, {-330, 110});
   LevelPanel::MakeText(egp->Boom.Get(), "Label", "Bomb", 0, 0, 130, 50, 34);
   egp->Boom->SetActive(false);
-  egp->Rocket = Box(card, "Rocket", 330, 110, 130, 110, {0.9f, 0.45f, 0.1f, 1});
+  egp->Rocket = W::Panel("Rocket", card, {130, 110}, {0.9f, 0.45f, 0.1f, 1}, {330, 110});
   LevelPanel::MakeText(egp->Rocket.Get(), "Label", "Rocket", 0, 0, 130, 50, 30);
   egp->Rocket->SetActive(false);
 
-  engine::Ref<EGP> self = egp;
-  engine::GameObject* row1 = Group(card, "Buttons1");
-  egp->Buttons1 = row1;
-  engine::GameObject* coin1 = LevelPanel::AddButton(popUp, kCoinButton, "", -120, [self] {
+  auto buy = [self] {
     if (self) self->AddMovesCoins();
-  });
-  coin1->transform().SetParent(&row1->transform(), false);
-  egp->PlayButtonText[0] = coin1->transform().Find("Label")->gameObject()->GetComponent<engine::Text>();
-  engine::GameObject* video = LevelPanel::AddButton(popUp, kVideoButton, "Watch a video", -275, [self] {
+  };
+  engine::GameObject* row1 = W::Group("Buttons1", card);
+  egp->Buttons1 = row1;
+  egp->PlayButtonText[0] = W::LabelOf(LevelPanel::AddButton(row1, kCoinButton, "", -120, buy));
+  engine::GameObject* video = LevelPanel::AddButton(row1, kVideoButton, "Watch a video", -275, [self] {
     if (self) self->AddMoviesVideo(nullptr);
   });
-  video->GetComponent<engine::Image>()->SetColor(kVideo);
-  video->transform().SetParent(&row1->transform(), false);
+  video->GetComponent<engine::Image>()->SetColor(kColour.video);
   row1->SetActive(false);
-  engine::GameObject* row2 = Group(card, "Buttons2");
+  engine::GameObject* row2 = W::Group("Buttons2", card);
   egp->Buttons2 = row2;
-  engine::GameObject* coin2 = LevelPanel::AddButton(popUp, kCoinButton2, "", -120, [self] {
-    if (self) self->AddMovesCoins();
-  });
-  coin2->transform().SetParent(&row2->transform(), false);
-  egp->PlayButtonText[1] = coin2->transform().Find("Label")->gameObject()->GetComponent<engine::Text>();
+  egp->PlayButtonText[1] = W::LabelOf(LevelPanel::AddButton(row2, kCoinButton2, "", -120, buy));
   row2->SetActive(false);
   engine::GameObject* decline = LevelPanel::AddButton(popUp, GameMenuManager::kGiveUpButton, "Give up", -425, [self] {
     if (self) self->ExitButton();
   });
-  decline->GetComponent<engine::Image>()->SetColor({0.55f, 0.55f, 0.6f, 1});
+  decline->GetComponent<engine::Image>()->SetColor(kColour.decline);
   egp->declineButton_ = decline;
 
-  // The loss list: one panel at a time over the offer's moves.
-  engine::GameObject* list = Box(card, "List", 0, 60, 800, 200, {0.10f, 0.12f, 0.25f, 1});
+  return popUp;
+}
+
+// The loss list: one panel at a time over the offer's moves.
+void EGP::BuildLossList(EGP* egp, engine::GameObject* card) {
+  engine::GameObject* list = W::Panel("List", card, {800, 200}, kColour.lossList, {0, 60});
   egp->List = list;
-  const char* lossTexts[9] = {"You will lose a life",        "You will lose your rockets",
-                              "You will lose your green balls", "You will lose your rocket reward",
-                              "You will lose your ball reward", "You will lose your mission streak",
-                              "You will lose your fevers",    "You will lose a coffee",
-                              "You will lose your pass key"};
-  for (int i = 0; i < 9; ++i) {
-    engine::GameObject* layer = Group(list, "Loss" + std::to_string(i));
-    LevelPanel::MakeText(layer, "Title", lossTexts[i], 0, 55, 780, 70, 44);
+  const TextLook title{55, {780, 70}, 44, kColour.text};
+  for (size_t i = 0; i < egp->LayersLoss.size(); ++i) {
+    engine::GameObject* layer = W::Group("Loss" + std::to_string(i), list);
+    Write(layer, "Title", kLossTitles[i], title);
     layer->SetActive(false);
     egp->LayersLoss[i] = layer;
   }
   egp->LoseLife = egp->LayersLoss[0];
-  egp->LoseLifeInf = Group(list, "LoseLifeInf");
-  LevelPanel::MakeText(egp->LoseLifeInf.Get(), "Title", "Unlimited lives: no life lost", 0, 55, 780, 70, 44);
+  egp->LoseLifeInf = W::Group("LoseLifeInf", list);
+  Write(egp->LoseLifeInf.Get(), "Title", "Unlimited lives: no life lost", title);
   egp->LoseLifeInf->SetActive(false);
-  egp->rocketCounter = LevelPanel::MakeText(egp->LayersLoss[1].Get(), "rocketCounter", "", 0, -35, 400, 100, 80, kCoin);
-  egp->VovoriVizaSliderText = LevelPanel::MakeText(egp->LayersLoss[3].Get(), "Slider", "", 0, -20, 400, 70, 50);
-  egp->VovoriVizaRewardVisualizer = LevelPanel::MakeText(egp->LayersLoss[3].Get(), "Reward", "", 0, -90, 600, 60, 40);
-  egp->GreenBallCounter = LevelPanel::MakeText(egp->LayersLoss[2].Get(), "GreenBallCounter", "", 0, -35, 400, 100, 80,
-                                               kCoin);
-  egp->RurorOrozudSliderText = LevelPanel::MakeText(egp->LayersLoss[4].Get(), "Slider", "", 0, -20, 400, 70, 50);
-  egp->RurorOrozudRewardVisualizer = LevelPanel::MakeText(egp->LayersLoss[4].Get(), "Reward", "", 0, -90, 600, 60, 40);
-  egp->CloudCounter = LevelPanel::MakeText(egp->LayersLoss[5].Get(), "CloudCounter", "", 0, -35, 400, 100, 80, kCoin);
-  egp->SquareFeversCounter = LevelPanel::MakeText(egp->LayersLoss[6].Get(), "SquareFeversCounter", "", 0, -35, 400,
-                                                  100, 80, kCoin);
-  for (int i = 0; i < 3; ++i) {
-    egp->CoffeeCups[i] = Box(egp->LayersLoss[7].Get(), "Cup" + std::to_string(i),
-                             static_cast<float>(i * RED_CROSS_PADDING - RED_CROSS_PADDING), -10, 70, 70,
-                             {0.45f, 0.28f, 0.15f, 1});
+  for (const LossText& loss : kLossTexts) {
+    egp->*loss.text = Write(egp->LayersLoss[loss.layer].Get(), loss.name, "", loss.look);
   }
-  egp->RedCross = Box(egp->LayersLoss[7].Get(), "RedCross", 0, -10, 50, 50, {0.9f, 0.1f, 0.1f, 1});
-  egp->VuzaZidText = LevelPanel::MakeText(egp->LayersLoss[7].Get(), "VuzaZidText", "", 0, -72, 760, 50, 34);
-  egp->CollectorsPassProgressText = LevelPanel::MakeText(egp->LayersLoss[8].Get(), "Progress", "", 0, -20, 400, 70, 50);
-  egp->CollectorsPassRewardVisualizer = LevelPanel::MakeText(egp->LayersLoss[8].Get(), "Reward", "", 0, -90, 600, 60,
-                                                             40);
+  engine::GameObject* coffee = egp->LayersLoss[7].Get();
+  for (int i = 0; i < 3; ++i) {
+    egp->CoffeeCups[static_cast<size_t>(i)] =
+        W::Panel("Cup" + std::to_string(i), coffee, {70, 70}, {0.45f, 0.28f, 0.15f, 1},
+                 {static_cast<float>(i * RED_CROSS_PADDING - RED_CROSS_PADDING), -10});
+  }
+  egp->RedCross = W::Panel("RedCross", coffee, {50, 50}, {0.9f, 0.1f, 0.1f, 1}, {0, -10});
+  egp->VuzaZidText = Write(coffee, "VuzaZidText", "", {-72, {760, 50}, 34, kColour.text});
   list->SetActive(false);
 
-  // The out-of-moves banner that drops in first.
-  engine::GameObject* banner = Box(root, "OutOfMoves", 0, 200, 900, 260, kBanner);
+}
+
+// The out-of-moves banner that drops in first, and the streak badge.
+void EGP::BuildBanners(EGP* egp, engine::GameObject* root) {
+  engine::Ref<EGP> self = egp;
+  engine::GameObject* banner = W::Panel("OutOfMoves", root, {900, 260}, kColour.alarm, {0, 200});
   LevelPanel::MakeText(banner, "Label", "Out of moves!", 0, 0, 880, 200, 110);
-  engine::GameObject* hurry = Group(banner, "OFMButton");
-  hurry->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+  engine::GameObject* hurry = W::Group("OFMButton", banner);
+  hurry->AddComponent<engine::Image>()->SetColor(kColour.clear);
   hurry->AddComponent<engine::Button>()->onClick.AddListener([self] {
     if (self) self->FasterOFM();
   });
@@ -227,27 +259,30 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
   banner->SetActive(false);
   egp->outOfMovies = banner;
 
-  egp->streak = Box(root, "Streak", 380, 560, 200, 90, kBadge);
+  egp->streak = W::Panel("Streak", root, {200, 90}, kColour.badge, {380, 560});
   LevelPanel::MakeText(egp->streak.Get(), "Label", "Streak", 0, 0, 200, 90, 40);
   egp->streak->SetActive(false);
 
-  // The failure view.
+}
+
+// The failure view, and the lives refill offer of a retry without lives.
+void EGP::BuildFailure(EGP* egp, engine::GameObject* root) {
+  engine::Ref<EGP> self = egp;
   engine::GameObject* failed = LevelPanel::Make(root, "LevelFailed", "Level failed");
-  const LevelGoal* goal = LevelGoal::Instance();
-  const GameStateManager* session = GameStateManager::Instance();
-  int level = goal && goal->StartLevel != 0 ? goal->StartLevel : session ? session->Level : ClearedLevels() + 1;
-  LevelPanel::AddLine(failed, "Level", "Level " + std::to_string(level), 250, 56);
-  egp->LevelFailNorLive = Group(LevelPanel::Card(failed), "LevelFailNorLive");
-  LevelPanel::MakeText(egp->LevelFailNorLive.Get(), "Text", "You lost a life", 0, 120, 760, 80, 52);
-  egp->LevelFailInf = Group(LevelPanel::Card(failed), "LevelFailInf");
-  LevelPanel::MakeText(egp->LevelFailInf.Get(), "Text", "Unlimited lives", 0, 120, 760, 80, 52);
+  LevelPanel::AddLine(failed, "Level", "Level " + std::to_string(LevelGoal::PlayedLevel()), 250, 56);
+  const TextLook lifeNote{120, {760, 80}, 52, kColour.text};
+  egp->LevelFailNorLive = W::Group("LevelFailNorLive", LevelPanel::Card(failed));
+  Write(egp->LevelFailNorLive.Get(), "Text", "You lost a life", lifeNote);
+  egp->LevelFailInf = W::Group("LevelFailInf", LevelPanel::Card(failed));
+  Write(egp->LevelFailInf.Get(), "Text", "Unlimited lives", lifeNote);
   egp->LevelFailInf->SetActive(false);
+  auto leave = [self] {
+    if (self) self->ExitGamePlay();
+  };
   LevelPanel::AddButton(failed, GameMenuManager::kRetryButton, "Retry", -60, [self] {
     if (self) self->TryAgain();
   });
-  LevelPanel::AddButton(failed, GameMenuManager::kMenuButton, "Menu", -260, [self] {
-    if (self) self->ExitGamePlay();
-  });
+  LevelPanel::AddButton(failed, GameMenuManager::kMenuButton, "Menu", -260, leave);
   failed->SetActive(false);
   egp->LevelFailed = failed;
 
@@ -258,30 +293,10 @@ EGP* EGP::Build(engine::GameObject* parent, const std::string& name) {
   LevelPanel::AddButton(refill, kRefillButton, "Refill", -100, [self] {
     if (self) self->ReFillLives();
   });
-  LevelPanel::AddButton(refill, "RefillMenuButton", "Menu", -300, [self] {
-    if (self) self->ExitGamePlay();
-  });
+  LevelPanel::AddButton(refill, "RefillMenuButton", "Menu", -300, leave);
   refill->SetActive(false);
   egp->RefillLivesPopup = refill;
 
-  // The quit confirmation.
-  engine::GameObject* quit = Group(card, "QuitGame");
-  LevelPanel::AddButton(popUp, GameMenuManager::kQuitButton, "Quit", -230, [self] {
-    if (self) self->QuitGameButton();
-  })->transform().SetParent(&quit->transform(), false);
-  LevelPanel::AddButton(popUp, GameMenuManager::kResumeButton, "Keep playing", -400, [self] {
-    if (self) self->DestroyQuit();
-  })->transform().SetParent(&quit->transform(), false);
-  quit->SetActive(false);
-  egp->QuitGame = quit;
-  egp->ListQuit = Group(card, "ListQuit");
-  // The level's goal panel is shown with the offer.
-  const GameMenuManager* menu = GameMenuManager::Instance();
-  if (menu && menu->Goals) {
-    engine::GameObject* goals = engine::Objects::Clone(menu->Goals.Get(), egp->GoalBanner.Get());
-    engine::RectTransform::Of(goals)->SetAnchoredPosition({0, 0});
-  }
-  return egp;
 }
 
 void EGP::RefreshCoins() {

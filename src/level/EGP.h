@@ -102,6 +102,11 @@ class EGP : public engine::Component {
  private:
   // The give-up goes to whichever session plays: the level's, or a mini-game's.
   void GiveUp();
+  // The parts of the screen Build puts together.
+  static engine::GameObject* BuildOffer(EGP* egp, engine::GameObject* root);
+  static void BuildLossList(EGP* egp, engine::GameObject* card);
+  static void BuildBanners(EGP* egp, engine::GameObject* root);
+  static void BuildFailure(EGP* egp, engine::GameObject* root);
   void SetMoves(int moves);
   void RefreshCoins();
   engine::Ref<engine::GameObject> declineButton_;

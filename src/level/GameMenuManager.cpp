@@ -5,6 +5,8 @@
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
 #include "core/TrackingManager.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -23,12 +25,11 @@
 #include "level/LevelGoal.h"
 #include "level/LevelPanel.h"
 #include "level/LevelPass.h"
+#include "level/LevelScene.h"
 #include "level/PreGamePopup.h"
 #include "menu/AdsGameManager.h"
 #include "menu/BlackoutFader.h"
 #include "menu/LivesButton.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
 #include "menu/SettingsPanel.h"
 
 namespace {
@@ -105,15 +106,15 @@ void GameMenuManager::ShowShop(bool value) {
   shop_OnExtra = value;
   if (ActiveShop) return;
   // The shop screen over the whole level, on the menu's own backdrop.
-  engine::GameObject* panel = MenuWidgets::Fill(kShop, menuCanvas.Get(), MenuStyle::palette.background);
+  engine::GameObject* panel = PanelWidgets::Fill(kShop, menuCanvas.Get(), PanelStyle::palette.background);
   engine::GameObject* area = engine::GameObject::Create("ShopArea", panel);
   engine::RectTransform* rect = engine::RectTransform::Of(area);
   rect->SetAnchors({0, 0}, {1, 1});
   rect->SetOffsetMin({0, 200});
   rect->SetOffsetMax({0, -120});
   shopHooks.build(area);
-  MenuWidgets::Button(kCloseShopButton, panel, "Close", {0, -860}, MenuStyle::spacing.button, MenuStyle::palette.red,
-                      [this] { HideShop(); }, MenuStyle::spacing.labelFont);
+  PanelWidgets::Button(kCloseShopButton, panel, "Close", {0, -860}, PanelStyle::spacing.button, PanelStyle::palette.red,
+                      [this] { HideShop(); }, PanelStyle::spacing.labelFont);
   ActiveShop = panel;
   isOpenUI = true;
   shopHooks.opened();
@@ -196,7 +197,8 @@ void GameMenuManager::GoToGameScene(bool /*puzzle*/) {
   } else {
     target = BlackoutFader::kMenuScene;
   }
-  ReplaceScene(target);
+  // Played again on the level it was opened with.
+  ReplaceScene(target, target == BlackoutFader::kGameScene ? LevelScene::Again() : engine::Scenes::Builder{});
 }
 
 void GameMenuManager::PlayButtonSagaClicked() {
@@ -205,13 +207,13 @@ void GameMenuManager::PlayButtonSagaClicked() {
   // The lives widget spends its life in the menu (it is not in this scene).
 }
 
-void GameMenuManager::ReplaceScene(const std::string& sceneName) {
+void GameMenuManager::ReplaceScene(const std::string& sceneName, engine::Scenes::Builder build) {
   Nimbrel::HideBanner();
   if (!fader) {
     engine::Log::Error(kLogTag, "no fader to leave the level scene with");
     return;
   }
-  fader->GoToScene(sceneName);
+  fader->GoToScene(sceneName, std::move(build));
 }
 
 // ---------------------------------------------------------------- labels

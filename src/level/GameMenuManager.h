@@ -6,6 +6,7 @@
 #include "core/SingletonMB.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scenes.h"
 
 namespace engine {
 class GameObject;
@@ -111,7 +112,7 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   void PlayButtonSagaClicked();
   void GoToGameScene(bool puzzle = false);
   void TryAgain() { GoToGameScene(); }
-  void ReplaceScene(const std::string& sceneName);
+  void ReplaceScene(const std::string& sceneName, engine::Scenes::Builder build = {});
   // A floating label for 2 s.
   void AddLabel(const std::string& text);
   void AddComboText(const std::string& text, float x, float y);

@@ -124,9 +124,17 @@ int DrawLevel(bool mainTrack, int last, std::optional<LevelDifficulty> wanted) {
 
 // ---------------------------------------------------------------- level choice
 
-bool LevelGoal::ChooseSagaLevel() {
+int LevelGoal::PlayedLevel() {
+  const LevelGoal* goal = Instance();
+  if (goal && goal->levelNumber > 0) return goal->levelNumber;
   const auto* game = SavedGame();
-  levelNumber = (game ? game->Level : 0) + 1;
+  return (game ? game->Level : 0) + 1;
+}
+
+bool LevelGoal::ChooseSagaLevel(std::optional<int> opened) {
+  const auto* game = SavedGame();
+  opened_ = opened;
+  levelNumber = opened.value_or((game ? game->Level : 0) + 1);
   return AwakeNow();
 }
 
@@ -140,7 +148,6 @@ bool LevelGoal::AwakeNow() {
   if (!OnlyGoals) {
     if (GameMenuManager* menu = GameMenuManager::Instance()) menu->gameObject()->SetActive(true);
   }
-  if (StartLevel != 0) levelNumber = StartLevel;
   Prefs::SetInt(kIsCLevel, 0);
   ::DotsConfig& dots = ABTestManager::DotsConfig;
   std::optional<LevelInfo> chosen;
@@ -173,7 +180,6 @@ std::optional<LevelInfo> LevelGoal::ChooseClassic() {
   ::DotsConfig& dots = ABTestManager::DotsConfig;
   if (CreatRandomLevel* modes = CreatRandomLevel::Instance()) modes->levelMode = LevelMode::Normal;
   dots.DotsLevels = false;
-  if (levelNumber < StartLevel) dots.SquareConnect = dots.Boom1Ball = dots.BoxHint = false;
   const auto* game = SavedGame();
   if (ABTestManager::GamePlayConfig.ThreeShape && (game ? game->Level : 0) + 1 >= 32 &&
       Prefs::GetInt(kFlyingBTutorials, 0) == 0) {

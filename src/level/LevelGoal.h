@@ -59,8 +59,7 @@ class LevelGoal : public SingletonMB<LevelGoal> {
       Bread_Text, Jam_Text, Log_Text;
   std::array<engine::Ref<engine::GameObject>, kIconSlots> rightIcons;
 
-  int StartLevel = 0;  // set on the scene; 0 = none
-  int levelNumber = 0;
+  int levelNumber = 0;  // the saga level played, chosen once as the scene is built
   int starsNumber = 0;
   int movesUsed = 0;
   int specialItemsOnBoard = 0;
@@ -88,8 +87,14 @@ class LevelGoal : public SingletonMB<LevelGoal> {
   // Chooses and loads the definition of levelNumber; false when no definition could be found.
   bool AwakeNow();
   // The level scene's choice, made as it is built so that a level that cannot be played is
-  // never built: levelNumber is the saga level after the last cleared, then AwakeNow().
-  bool ChooseSagaLevel();
+  // never built: levelNumber is the level the scene was opened on (the command line's), else
+  // the saga level after the last cleared, then AwakeNow().
+  bool ChooseSagaLevel(std::optional<int> opened = std::nullopt);
+  // The level the scene was opened on, if one was named: a retry opens it again.
+  std::optional<int> OpenedLevel() const { return opened_; }
+  // The level being played, as the scene chose it; a board built without that choice (tests,
+  // tools) is on the saga level after the last cleared.
+  static int PlayedLevel();
   // A definition was chosen and loaded: the level can be built and played.
   bool Playable() const { return playable_; }
   // Copies the chosen definition into the counters with the move cut and the win-streak raise.
@@ -128,6 +133,7 @@ class LevelGoal : public SingletonMB<LevelGoal> {
   engine::Image* SlotImage(size_t slot, const engine::GameObject& icon);
   bool copied_ = false;
   bool playable_ = false;
+  std::optional<int> opened_;
   // SlotImage's answers: each holds while the icon has the same parent and the parent's part of
   // the graph keeps its version (so its components are the same ones).
   struct KeptSlotImage {

@@ -10,12 +10,10 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-// The level scene's plain widgets built in code: full-screen pop-ups with a title, text lines
-// and buttons, and texts. Sizes are in the 1080x1920 units of the level's canvas.
+// The level scene's card pop-ups over the one panel builder: full-screen pop-ups with a title,
+// text lines and buttons, and texts, in PanelStyle's level colours and sizes (1080x1920 units).
 class LevelPanel {
  public:
-  static constexpr float kButtonWidth = 560, kButtonHeight = 150;
-
   // A dimmed full-screen pop-up under parent, with a card holding the title.
   static engine::GameObject* Make(engine::GameObject* parent, const std::string& name, const std::string& title);
   // A line of text on the card, y from the card's centre.

@@ -131,8 +131,7 @@ void LevelScene::Build(std::optional<int> startLevel) {
     engine::Objects::DontDestroyOnLoad(kept);
   }
   auto* goal = engine::GameObject::Create("LevelGoal")->AddComponent<LevelGoal>();
-  goal->StartLevel = startLevel.value_or(0);
-  if (!goal->ChooseSagaLevel()) {
+  if (!goal->ChooseSagaLevel(startLevel)) {
     LeaveUnplayable(*goal);
     return;
   }
@@ -160,4 +159,14 @@ void LevelScene::Build(std::optional<int> startLevel) {
   links->AddComponent<DeeplinkProcessor>()->IsGameScene = true;
   links->SetActive(true);
   GameScenes::MakeFader(false);
+}
+
+engine::Scenes::Builder LevelScene::Opening(int level) {
+  return [level] { Build(level); };
+}
+
+engine::Scenes::Builder LevelScene::Again() {
+  const LevelGoal* goal = LevelGoal::Instance();
+  std::optional<int> opened = goal ? goal->OpenedLevel() : std::nullopt;
+  return opened ? Opening(*opened) : engine::Scenes::Builder{};
 }

@@ -3,6 +3,8 @@
 #include "core/EconomyManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/Localization.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -21,6 +23,8 @@
 #include "level/LevelPanel.h"
 
 using engine::Prefs;
+
+using W = PanelWidgets;
 
 namespace {
 
@@ -50,15 +54,8 @@ void WeeklyQuest(int id) {
 
 FMODAudioManager* Audio() { return FMODAudioManager::Instance(); }
 
-engine::GameObject* Widget(engine::GameObject* parent, const std::string& name, float x, float y, float w, float h,
-                           engine::Color color) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  engine::RectTransform* rect = engine::RectTransform::Of(go);
-  rect->SetSizeDelta({w, h});
-  rect->SetAnchoredPosition({x, y});
-  go->AddComponent<engine::Image>()->SetColor(color);
-  return go;
-}
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+constexpr engine::Color kBubble{0.98f, 0.98f, 1, 1};
 
 }  // namespace
 
@@ -66,12 +63,8 @@ engine::GameObject* Widget(engine::GameObject* parent, const std::string& name, 
 
 void Powerups::BuildBar(engine::GameObject* canvas) {
   engine::GameObject* bar = engine::GameObject::Create(kBar, canvas);
-  engine::RectTransform* rect = engine::RectTransform::Of(bar);
-  rect->SetAnchors({0, 0}, {1, 0});
-  rect->SetPivot({0.5f, 0});
-  rect->SetSizeDelta({0, kBarHeight});
-  rect->SetAnchoredPosition({0, 0});
-  bar->AddComponent<engine::Image>()->SetColor({0.11f, 0.15f, 0.33f, 0.94f});
+  W::DockVertically(bar, -1, kBarHeight);
+  bar->AddComponent<engine::Image>()->SetColor(kColour.hudBar);
 
   struct Slot {
     const char* button;
@@ -86,27 +79,28 @@ void Powerups::BuildBar(engine::GameObject* canvas) {
   for (int i = 0; i < 3; ++i) {
     const Slot& slot = slots[i];
     float x = (i - 1) * 320.f;
-    engine::GameObject* marker = Widget(bar, std::string(slot.label) + "Armed", x, 0, 270, 210, {1, 0.85f, 0.2f, 1});
+    engine::GameObject* marker =
+        W::Panel(std::string(slot.label) + "Armed", bar, {270, 210}, kColour.armed, {x, 0});
     marker->SetActive(false);
-    engine::GameObject* button = Widget(bar, slot.button, x, 0, 250, 190, slot.color);
+    engine::GameObject* button = W::Panel(slot.button, bar, {250, 190}, slot.color, {x, 0});
     button->AddComponent<engine::Button>()->onClick.AddListener([self, arm = slot.arm] {
       if (self) (self.Get()->*arm)();
     });
     engine::GameObject* unlocked = engine::GameObject::Create("Unlocked", button);
     engine::RectTransform::Of(unlocked)->SetSizeDelta({250, 190});
     LevelPanel::MakeText(unlocked, "Label", slot.label, 0, 30, 250, 80, 52);
-    engine::GameObject* locked = Widget(button, "Locked", 0, 0, 250, 190, {0.35f, 0.35f, 0.4f, 1});
+    engine::GameObject* locked = W::Panel("Locked", button, {250, 190}, {0.35f, 0.35f, 0.4f, 1}, {0, 0});
     LevelPanel::MakeText(locked, "Label", "Level " + std::to_string(Threshold(static_cast<Kind>(i))), 0, 0, 250, 80,
                          44);
-    engine::GameObject* stock = Widget(button, "Stock", 60, -55, 100, 70, {0.20f, 0.70f, 0.30f, 1});
+    engine::GameObject* stock = W::Panel("Stock", button, {100, 70}, kColour.badge, {60, -55});
     engine::Text* stockText = LevelPanel::MakeText(stock, "Count", "0", 0, 0, 100, 70, 48);
-    engine::GameObject* price = Widget(button, "Price", 0, -55, 220, 70, {1.0f, 0.85f, 0.25f, 1});
+    engine::GameObject* price = W::Panel("Price", button, {220, 70}, kColour.gold, {0, -55});
     price->AddComponent<engine::Button>()->onClick.AddListener([self, buy = slot.buy] {
       if (self) (self.Get()->*buy)();
     });
-    engine::Text* priceText = LevelPanel::MakeText(price, "Price", "100", 0, 0, 220, 70, 44, {0.12f, 0.08f, 0.02f, 1});
+    engine::Text* priceText = LevelPanel::MakeText(price, "Price", "100", 0, 0, 220, 70, 44, kColour.cardButtonText);
     price->SetActive(false);
-    engine::GameObject* timer = Widget(button, "Unlimited", 0, -55, 220, 70, {0.35f, 0.60f, 0.95f, 1});
+    engine::GameObject* timer = W::Panel("Unlimited", button, {220, 70}, kColour.video, {0, -55});
     engine::Text* timerText = LevelPanel::MakeText(timer, "Timer", "", 0, 0, 220, 70, 40);
     timer->SetActive(false);
     switch (i) {
@@ -125,14 +119,14 @@ void Powerups::BuildBar(engine::GameObject* canvas) {
     }
   }
   engine::Text* notice = LevelPanel::MakeText(bar, "ArmedNotice", "Tap a piece to place it", 0, kBarHeight - 10 + 40,
-                                              900, 70, 48, {1, 0.85f, 0.2f, 1});
+                                              900, 70, 48, kColour.armed);
   notice->gameObject()->SetActive(false);
   notf = notice->gameObject();
-  engine::GameObject* bubble = Widget(bar, "UnlimitedBoosterTutorial", 0, kBarHeight + 120, 760, 130,
-                                      {0.98f, 0.98f, 1, 1});
+  engine::GameObject* bubble =
+      W::Panel("UnlimitedBoosterTutorial", bar, {760, 130}, kBubble, {0, kBarHeight + 120});
   LevelPanel::MakeText(bubble, "Text", "Unlimited boosters: one free use this level!", 0, 0, 740, 110, 40,
                        {0.1f, 0.1f, 0.2f, 1});
-  TutorialBubbleTip = Widget(bubble, "Tip", 0, -80, 40, 40, {0.98f, 0.98f, 1, 1});
+  TutorialBubbleTip = W::Panel("Tip", bubble, {40, 40}, kBubble, {0, -80});
   bubble->SetActive(false);
   UnlimitedBoosterTutorial = bubble;
 }

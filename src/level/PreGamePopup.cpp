@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/ui/ExitBackAndroid.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Button.h"
@@ -9,21 +12,18 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "level/PreGameSelecter.h"
-#include "menu/ExitBackAndroid.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
 
 namespace {
 constexpr engine::LogTag kLogTag{"PreGame"};
 }  // namespace
 
 using engine::GameObject;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr engine::Vector2 kCard{920, 1180};
 
 struct BoosterLook {
@@ -70,16 +70,13 @@ void BoosterSlot(PreGameSelecter* s, GameObject* row, int i) {
   go->GetComponent<engine::Image>()->SetSprite(s->BoostersNotSelected);
   GameObject* icon = W::Panel("Icon", go, {130, 130}, engine::Color::White(), {0, 20});
   icon->GetComponent<engine::Image>()->SetSprite(kLooks[i].icon);
-  icon->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(icon);
   W::Label("Name", go, kLooks[i].name, {0, -85}, {240, 50}, kSize.smallFont * 0.8f, kColour.darkText);
-  GameObject* selected = W::Panel("Selected", go, {80, 80}, kColour.play, {95, 95});
-  selected->GetComponent<engine::Image>()->SetSprite("CheckCircle");
+  GameObject* selected = W::Sprite("Selected", go, {80, 80}, {95, 95}, "CheckCircle", kColour.play);
   W::Label("Mark", selected, "\u2713", {0, 0}, {80, 80}, kSize.labelFont, kColour.text);
-  GameObject* plus = W::Panel("Plu", go, {80, 80}, kColour.play, {95, 95});
-  plus->GetComponent<engine::Image>()->SetSprite("PlusCircle");
+  GameObject* plus = W::Sprite("Plu", go, {80, 80}, {95, 95}, "PlusCircle", kColour.play);
   W::Label("Mark", plus, "+", {0, 0}, {80, 80}, kSize.titleFont, kColour.text);
-  GameObject* count = W::Panel("Not", go, {80, 80}, kColour.red, {95, 95});
-  count->GetComponent<engine::Image>()->SetSprite("CountCircle");
+  GameObject* count = W::Sprite("Not", go, {80, 80}, {95, 95}, "CountCircle", kColour.red);
   W::Label("Count", count, "", {0, 0}, {80, 80}, kSize.smallFont, kColour.text);
   s->Boosters[i] = go;
 
@@ -139,15 +136,14 @@ GameObject* Build(GameObject* parent) {
   engine::Button* play = W::Button(PreGamePopup::kPlayButton, row, "", {0, -310}, kSize.playButton, kColour.play, [ref] {
     if (ref) ref->PlayButton();
   }, kSize.titleFont);
-  s->playText.push_back(play->transform().Find("Label")->gameObject()->GetComponent<engine::Text>());
+  s->playText.push_back(W::LabelOf(play->gameObject()));
   W::Button(PreGamePopup::kCloseButton, row, "X", {400, 500}, {100, 100}, kColour.red, [ref] {
     if (ref) ref->ExitPoup();
   }, kSize.labelFont);
   s->BoostersCont = row;
 
-  GameObject* confetti = W::Panel("Confetti", row, {200, 200}, kColour.marker);
-  confetti->GetComponent<engine::Image>()->SetSprite("ConfettiYellowRing");
-  confetti->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  GameObject* confetti = W::Sprite("Confetti", row, {200, 200}, {}, "ConfettiYellowRing", kColour.marker);
+  W::LetTouchesThrough(confetti);
   confetti->SetActive(false);
   s->conf = confetti;
 

@@ -88,11 +88,13 @@ std::string BlackoutFader::ResolveScene(std::string name) {
   return name;
 }
 
-void BlackoutFader::GoToScene(std::string name) {
-  name = ResolveScene(std::move(name));
+void BlackoutFader::GoToScene(std::string name, engine::Scenes::Builder build) {
+  std::string resolved = ResolveScene(name);
+  if (resolved != name) build = {};
   Cover();
   engine::Scheduler::After(
-      kLoadDelay, [this, name] { StartCoroutine(LoadScene(name), "LoadScene"); }, this,
+      kLoadDelay,
+      [this, resolved, build = std::move(build)] { StartCoroutine(LoadScene(resolved, build), "LoadScene"); }, this,
       {.name = "BlackoutLoad", .unscaled = true});
 }
 
@@ -105,13 +107,13 @@ void BlackoutFader::Cover() {
   image->SetColor(engine::Color::Black());
 }
 
-engine::Routine BlackoutFader::LoadScene(std::string name) {
+engine::Routine BlackoutFader::LoadScene(std::string name, engine::Scenes::Builder build) {
   if (!engine::Scenes::IsRegistered(name)) {
     engine::Log::Error(kLogTag, "there is no scene '" + name + "'; staying in '" + engine::Scenes::ActiveName() + "'");
     Uncover();
     co_return;
   }
-  std::shared_ptr<const engine::Scenes::LoadOperation> load = engine::Scenes::LoadAsync(name);
+  std::shared_ptr<const engine::Scenes::LoadOperation> load = engine::Scenes::LoadWith(name, std::move(build));
   // The wait holds a plain pointer: the compiler mishandles awaited temporaries whose captures
   // have destructors.
   const engine::Scenes::LoadOperation* operation = load.get();

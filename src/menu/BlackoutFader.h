@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Component.h"
 
@@ -31,7 +32,9 @@ class BlackoutFader : public engine::Component {
   bool isLoading = false;                       // a loading screen starts visible
 
   // Switches to the named scene; returns at once, the switch completes over the next frames.
-  void GoToScene(std::string name);
+  // `build` (may be empty) builds it with the value it is opened with (the level to play); a
+  // mini-game put in its place is built as registered.
+  void GoToScene(std::string name, engine::Scenes::Builder build = {});
   // The scene a request for `name` opens, after the mini-game substitution and the forced
   // mini-game; writes "DrawLevels".
   static std::string ResolveScene(std::string name);
@@ -42,7 +45,7 @@ class BlackoutFader : public engine::Component {
 
  private:
   void Cover();
-  engine::Routine LoadScene(std::string name);
+  engine::Routine LoadScene(std::string name, engine::Scenes::Builder build);
   void Uncover();
   engine::GameObject* Overlay() const;
 };

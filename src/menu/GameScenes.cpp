@@ -35,7 +35,8 @@ void GameScenes::Register() {
   RoomCatalogue::ListenToRecords();
   engine::Scenes::Register(kFirstScene, SplashScene::Build);
   engine::Scenes::Register(kMenuScene, MenuScene::Build);
-  engine::Scenes::Register(kLevelScene, BuildLevelScene);
+  // Opened from the menu on the saga's next level; a chosen level comes with its load.
+  engine::Scenes::Register(kLevelScene, [] { LevelScene::Build(); });
 }
 
 BlackoutFader* GameScenes::MakeFader(bool isLoading) {
@@ -53,4 +54,3 @@ BlackoutFader* GameScenes::MakeFader(bool isLoading) {
   return fader;
 }
 
-void GameScenes::BuildLevelScene() { LevelScene::Build(chosenLevel); }

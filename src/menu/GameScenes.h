@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 class BlackoutFader;
 
 // The game's scenes, registered in one place: the first scene, the menu and the level scene.
@@ -13,12 +11,6 @@ class GameScenes {
 
   // Registers every scene.
   static void Register();
-  // The saga level the level scene opens; without one, the level after the last cleared.
-  static inline std::optional<int> chosenLevel;
-
   // The full-screen black overlay of a scene, with its fader and loading text.
   static BlackoutFader* MakeFader(bool isLoading);
-
- private:
-  static void BuildLevelScene();
 };

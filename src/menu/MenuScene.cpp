@@ -30,8 +30,8 @@
 #include "menu/MenuEvents.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "menu/SettingsPanel.h"
 #include "menu/TabUI.h"
 #include "menu/TopBar.h"
@@ -51,12 +51,12 @@
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr int kPages = 5;
 constexpr float kPageWidth = 1080;
 // Tab centres: five equal slots across the bar.
@@ -146,8 +146,7 @@ void BuildHomePage(GameObject* page, MenuParts& parts) {
   for (int i = 0; i < 4; ++i) {
     const float y = -330.0f + 220.0f * i;
     const engine::Color colour = i == 0 ? kColour.marker : kColour.tabChosen;
-    GameObject* node = W::Panel("Level" + std::to_string(next + i), levels, {150, 150}, colour, {0, y});
-    node->GetComponent<engine::Image>()->SetSprite("LevelCircle");
+    GameObject* node = W::Sprite("Level" + std::to_string(next + i), levels, {150, 150}, {0, y}, "LevelCircle", colour);
     W::Label("Number", node, std::to_string(next + i), {0, 0}, {150, 150}, kSize.labelFont,
              i == 0 ? kColour.darkText : kColour.text);
   }
@@ -170,7 +169,7 @@ void BuildHomePage(GameObject* page, MenuParts& parts) {
 
   // The play button names the next level and shows a hard level's look and the double rewards.
   auto* look = parts.play->gameObject()->AddComponent<PlayButton>();
-  look->PlayText = parts.play->transform().Find("Label")->gameObject()->GetComponent<engine::Text>();
+  look->PlayText = W::LabelOf(parts.play->gameObject());
   GameObject* hard = W::Panel("HardTag", parts.play->gameObject(), {260, 64}, {0.95f, 0.45f, 0.15f, 1}, {0, 125});
   W::Label("Label", hard, "HARD", {0, 0}, {260, 60}, kSize.smallFont, kColour.text);
   GameObject* superHard = W::Panel("SuperHardTag", parts.play->gameObject(), {320, 64}, {0.55f, 0.25f, 0.75f, 1},
@@ -188,8 +187,7 @@ void BuildHomePage(GameObject* page, MenuParts& parts) {
   // The weekend win streak's meter and window countdown, beside the map.
   GameObject* holder = W::Box("WinStreak", left, {160, 200}, {0, 80});
   auto* streak = holder->AddComponent<StreakManager>();
-  GameObject* meter = W::Panel("StreakMeter", holder, {150, 150}, kColour.block, {0, 20});
-  meter->GetComponent<engine::Image>()->SetSprite("MeterCircle");
+  GameObject* meter = W::Sprite("StreakMeter", holder, {150, 150}, {0, 20}, "MeterCircle", kColour.block);
   GameObject* fill = W::Panel("Fill", meter, {130, 130}, kColour.marker);
   streak->fill = fill->GetComponent<engine::Image>();
   streak->fill->SetSprite("MeterFillCircle");
@@ -259,8 +257,7 @@ void BuildTopBar(MenuParts& parts) {
   parts.menu->TopHud = RectTransform::Of(bar);
   parts.menu->TopHudDefaultPos = 0;
 
-  GameObject* avatar = W::Panel("AvatarIndicator", bar, {110, 110}, kColour.tabChosen, {-440, 0});
-  avatar->GetComponent<engine::Image>()->SetSprite("AvatarCircle");
+  GameObject* avatar = W::Sprite("AvatarIndicator", bar, {110, 110}, {-440, 0}, "AvatarCircle", kColour.tabChosen);
   avatar->SetActive(false);
   top->AvatarCustomizationIndicator = avatar;
 
@@ -269,8 +266,7 @@ void BuildTopBar(MenuParts& parts) {
   // The top bar's layout sets the block's width (224 to 288): heart, the count over the refill
   // countdown (or "Full"), and the plus sign.
   GameObject* lives = W::Panel("LivesLabel", bar, {224, 100}, kColour.block, {-88, 0});
-  GameObject* heart = W::Panel("Heart", lives, {70, 70}, kColour.heart, {-70, 0});
-  heart->GetComponent<engine::Image>()->SetSprite("HeartCircle");
+  GameObject* heart = W::Sprite("Heart", lives, {70, 70}, {-70, 0}, "HeartCircle", kColour.heart);
   auto* livesButton = lives->AddComponent<LivesButton>();
   livesButton->numberText = W::Label("Count", lives, "", {10, 18}, {100, 56}, 46, kColour.text);
   livesButton->statsText = W::Label("Timer", lives, "", {10, -26}, {130, 40}, 30, kColour.text);
@@ -286,8 +282,7 @@ void BuildTopBar(MenuParts& parts) {
   top->LiveIcon = RectTransform::Of(heart);
 
   GameObject* coins = W::Panel("CoinsLabel", bar, {224, 100}, kColour.block, {180, 0});
-  GameObject* coin = W::Panel("Coin", coins, {70, 70}, kColour.coin, {-70, 0});
-  coin->GetComponent<engine::Image>()->SetSprite("CoinCircle");
+  GameObject* coin = W::Sprite("Coin", coins, {70, 70}, {-70, 0}, "CoinCircle", kColour.coin);
   auto* coinText = coins->AddComponent<CoinText>();
   coinText->AutoRef = true;
   coinText->textV = W::Label("Count", coins, "0", {30, 0}, {140, 90}, kSize.labelFont, kColour.coin);
@@ -332,16 +327,15 @@ void BuildBottomBar(MenuParts& parts) {
     banner->trans.push_back(RectTransform::Of(tab->gameObject()));
     GameObject* header = W::Panel("Header", tab->gameObject(), {kSize.tabChosen.x, 64}, kColour.tabChosen, {0, 0});
     header->GetComponent<engine::Image>()->SetAlpha(0);
-    header->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    W::LetTouchesThrough(header);
     engine::Text* title = W::Label("Title", header, pageRow.title, {0, 0}, {kSize.tabChosen.x, 60}, kSize.smallFont,
                                    kColour.text);
     title->gameObject()->SetActive(false);
     banner->titles.push_back(title->gameObject());
     if (page == BotBanner::Shop && parts.shopPage) {
       // The special offer's marker on the shop tab, raised by the shop's offer windows.
-      GameObject* shopInd = W::Panel("ShopInd", tab->gameObject(), {44, 44}, kColour.red, {55, 45});
-      shopInd->GetComponent<engine::Image>()->SetSprite("MarkerCircle");
-      shopInd->GetComponent<engine::Image>()->SetRaycastTarget(false);
+      GameObject* shopInd = W::Sprite("ShopInd", tab->gameObject(), {44, 44}, {55, 45}, "MarkerCircle", kColour.red);
+      W::LetTouchesThrough(shopInd);
       W::Label("Label", shopInd, "!", {0, 0}, {44, 44}, kSize.smallFont * 0.8f, kColour.text)->SetRaycastTarget(false);
       shopInd->SetActive(false);
       if (auto* buy = parts.shopPage->GetComponent<BuyFunction>()) buy->shopInd = shopInd;
@@ -380,14 +374,12 @@ void BuildPages(MenuParts& parts) {
 void BuildEffectLayer(MenuParts& parts) {
   GameObject* effects = Stretched("Effects", parts.canvas, 0, 0);
   parts.effects = effects;
-  GameObject* coin = W::Panel("FlyingCoin", effects, {90, 90}, kColour.coin);
-  coin->GetComponent<engine::Image>()->SetSprite("CoinCircle");
-  coin->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  GameObject* coin = W::Sprite("FlyingCoin", effects, {90, 90}, {}, "CoinCircle", kColour.coin);
+  W::LetTouchesThrough(coin);
   coin->SetActive(false);
   parts.menu->coinPrefab = coin;
-  GameObject* flyingLife = W::Panel("FlyingLife", effects, {76, 76}, kColour.heart);
-  flyingLife->GetComponent<engine::Image>()->SetSprite("HeartCircle");
-  flyingLife->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  GameObject* flyingLife = W::Sprite("FlyingLife", effects, {76, 76}, {}, "HeartCircle", kColour.heart);
+  W::LetTouchesThrough(flyingLife);
   flyingLife->SetActive(false);
   if (parts.lives) parts.lives->liveParticle = flyingLife;
   struct Collectible {
@@ -400,9 +392,8 @@ void BuildEffectLayer(MenuParts& parts) {
                                            &parts.menu->RocketParticleText},
                                Collectible{"GreenBallParticle", kColour.play, &parts.menu->GreenBallParticle,
                                            &parts.menu->GreenBallParticleText}}) {
-    GameObject* particle = W::Panel(c.name, effects, {90, 90}, c.colour);
-    particle->GetComponent<engine::Image>()->SetSprite("ParticleCircle");
-    particle->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    GameObject* particle = W::Sprite(c.name, effects, {90, 90}, {}, "ParticleCircle", c.colour);
+    W::LetTouchesThrough(particle);
     *c.text = W::Label("Count", particle, "+0", {0, -70}, {160, 60}, kSize.smallFont, kColour.text);
     particle->SetActive(false);
     *c.particle = particle;
@@ -425,8 +416,7 @@ GameObject* BuildNoLivesPopup(GameObject* parent) {
   });
   GameObject* box = root->transform().Find("Box")->gameObject();
   auto* popup = root->AddComponent<NoLivePopUp>();
-  GameObject* heart = W::Panel("Heart", box, {150, 150}, kColour.heart, {-250, 150});
-  heart->GetComponent<engine::Image>()->SetSprite("HeartCircle");
+  GameObject* heart = W::Sprite("Heart", box, {150, 150}, {-250, 150}, "HeartCircle", kColour.heart);
   popup->LivesCountText = W::Label("Count", heart, "", {0, 0}, {150, 150}, kSize.titleFont, kColour.text);
   popup->iconFull = W::Label("Some", box, "\u2665", {-120, 210}, {60, 60}, kSize.smallFont, kColour.heart)->gameObject();
   popup->iconNotFull = W::Label("None", box, "!", {-120, 210}, {60, 60}, kSize.smallFont, kColour.red)->gameObject();
@@ -484,8 +474,7 @@ void BuildChestLayer(MenuParts& parts) {
                                             "ShuffleCyanDiamond"};
   static constexpr int kTextSlot[4] = {3, 0, 1, 2};  // the texts run bombs, rockets, shuffles, coins
   for (int i = 0; i < 4; ++i) {
-    GameObject* card = W::Panel(kCards[i], cards, {300, 380}, kColour.popup, {0, 0});
-    card->GetComponent<engine::Image>()->SetSprite("CardPanel");
+    GameObject* card = W::Sprite(kCards[i], cards, {300, 380}, {0, 0}, "CardPanel", kColour.popup);
     W::Picture("Icon", card, {160, 160}, {0, 60}, kIcons[i]);
     chest->valuesCard[kTextSlot[i]] = W::Label("Value", card, "", {0, -110}, {280, 90}, kSize.titleFont,
                                                kColour.darkText);

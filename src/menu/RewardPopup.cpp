@@ -1,32 +1,32 @@
 #include "menu/RewardPopup.h"
 
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
 #include "menu/RewardItem.h"
 #include "menu/RewardLayer.h"
 #include "meta/skipit/SkipItButton.h"
 
 using engine::GameObject;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr Vector2 kBundleAt{0, 330};
 constexpr Vector2 kCellSize{280, 250};
 constexpr float kCellStepX = 310, kCellStepY = 270, kGridTop = -40;
 
 GameObject* Badge(const std::string& name, GameObject* cell, const std::string& label) {
   GameObject* badge = W::Panel(name, cell, {120, 80}, kColour.red, {150, 190});
-  badge->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(badge);
   W::Label("Label", badge, label, {0, 0}, {120, 80}, kSize.smallFont, kColour.text);
   badge->SetActive(false);
   return badge;
@@ -40,9 +40,8 @@ Vector2 RewardPopup::CellPosition(int i) {
 }
 
 RewardItem* RewardPopup::MakeCell(const std::string& name, GameObject* parent, Vector2 position) {
-  GameObject* cell = W::Panel(name, parent, kCellSize, kColour.block, position);
-  cell->GetComponent<engine::Image>()->SetSprite("RewardCellFrame");
-  cell->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  GameObject* cell = W::Sprite(name, parent, kCellSize, position, "RewardCellFrame", kColour.block);
+  W::LetTouchesThrough(cell);
   auto* item = cell->AddComponent<RewardItem>();
   item->icon = W::Picture("Icon", cell, {120, 120}, {0, 35}, "");
   item->Text = W::Label("Text", cell, "", {0, -75}, {260, 80}, kSize.labelFont, kColour.text);

@@ -134,7 +134,6 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
   auto wallStart = std::chrono::steady_clock::now();
   Result result;
   GameScenes::Register();
-  GameScenes::chosenLevel.reset();
   engine::Scenes::LoadAsync(GameScenes::kFirstScene);
   int64_t playStart = engine::Time::frameCount();
   double playStartTime = engine::Time::timeAsDouble();

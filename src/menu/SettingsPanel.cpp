@@ -1,6 +1,8 @@
 #include "menu/SettingsPanel.h"
 
 #include "core/DebugHack.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/Button.h"
@@ -8,8 +10,6 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Slider.h"
 #include "engine/present/ui/Text.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
 #include "menu/SettingsSoundSliderController.h"
 #include "menu/SettingsToggleController.h"
 #include "menu/SettingsUI.h"
@@ -19,24 +19,39 @@ using engine::GameObject;
 using engine::Ref;
 using engine::RectTransform;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
 constexpr Vector2 kCard{960, 1680};
 constexpr float kLabelX = -200, kControlX = 250;
 constexpr float kRowFont = 46;
 constexpr engine::Color kTrack{0.70f, 0.68f, 0.64f, 1};
 constexpr engine::Color kKnob{1, 1, 1, 1};
+constexpr Vector2 kWide{420, 96};  // the two columns of link buttons
+constexpr float kWideX = 225;
+
+// The switches, a row each from the top.
+struct ToggleRow {
+  engine::Ref<SettingsToggleController> SettingsUI::*toggle;
+  const char* name;
+  const char* text;
+  float y;
+  void (SettingsUI::*op)();
+};
+constexpr ToggleRow kToggles[] = {
+    {&SettingsUI::VibrationsToggle, "VibrationsToggle", "Vibrations", 370, &SettingsUI::ToggleVibrations},
+    {&SettingsUI::ColorBlindToggle, "ColorBlindToggle", "Colour-blind", 270, &SettingsUI::ToggleColorBlind},
+    {&SettingsUI::HintsToggle, "HintsToggle", "Hints", 170, &SettingsUI::ToggleHints},
+    {&SettingsUI::DarkModeToggle, "DarkModeToggle", "Dark mode", 70, &SettingsUI::ToggleDarkMode},
+    {&SettingsUI::NotificationsToggle, "NotificationsToggle", "Notifications", -30, &SettingsUI::ToggleNotifications},
+};
 
 // A button bound to an operation of the panel's SettingsUI (null-safe once the panel is gone).
 engine::Button* UiButton(const std::string& name, GameObject* parent, const std::string& label, Vector2 at,
                          Vector2 size, engine::Color colour, SettingsUI* ui, void (SettingsUI::*op)()) {
-  Ref<SettingsUI> ref = ui;
-  return W::Button(name, parent, label, at, size, colour, [ref, op] {
-    if (ref) (ref.Get()->*op)();
-  }, kRowFont);
+  return W::Button(name, parent, label, at, size, colour, W::Calls(ui, op), kRowFont);
 }
 
 void RowLabel(GameObject* card, const std::string& name, const std::string& text, float y) {
@@ -50,14 +65,13 @@ engine::Slider* MakeSlider(GameObject* card, const std::string& name, const std:
   RectTransform* fillRect = RectTransform::Of(fill);
   fillRect->SetSizeDelta({0, 0});
   fillRect->SetAnchoredPosition({0, 0});
-  GameObject* handle = W::Panel("Handle", track, {56, 44}, kColour.button);
-  handle->GetComponent<engine::Image>()->SetSprite("SliderKnobCircle");
+  GameObject* handle = W::Sprite("Handle", track, {56, 44}, {}, "SliderKnobCircle", kColour.button);
   RectTransform* handleRect = RectTransform::Of(handle);
   handleRect->SetSizeDelta({56, 44});
   handleRect->SetAnchoredPosition({0, 0});
   // The slider takes presses on the track and the handle alike.
-  fill->GetComponent<engine::Image>()->SetRaycastTarget(false);
-  handle->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(fill);
+  W::LetTouchesThrough(handle);
   auto* slider = track->AddComponent<engine::Slider>();
   slider->SetFillRect(fillRect);
   slider->SetHandleRect(handleRect);
@@ -70,9 +84,9 @@ SettingsToggleController* MakeToggle(GameObject* card, const std::string& name, 
   engine::Button* button = UiButton(name, card, "", {kControlX, y}, {136, 72}, kTrack, ui, op);
   GameObject* track = button->gameObject();
   GameObject* fill = W::Panel("Fill", track, {136, 72}, kColour.play);
-  fill->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(fill);
   GameObject* knob = W::Panel("Knob", track, {60, 60}, kKnob, {-SettingsToggleController::kKnobOffset, 0});
-  knob->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(knob);
   auto* toggle = track->AddComponent<SettingsToggleController>();
   toggle->ToggleFill = fill;
   toggle->ToggleGrab = RectTransform::Of(knob);
@@ -90,13 +104,44 @@ void BuildLanguageBubble(GameObject* root, SettingsUI* ui) {
                                         if (ref) ref->SetLanguage(i);
                                       }, kRowFont);
     GameObject* check = W::Panel("Check", entry->gameObject(), {40, 40}, kColour.marker, {240, 0});
-    check->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    W::LetTouchesThrough(check);
     check->SetActive(false);
     ui->LanguageChecks.push_back(check);
   }
   parent->SetActive(false);
   ui->LanguagesBubbleParent = parent;
   ui->LanguagesBubble = RectTransform::Of(bubble);
+}
+
+// The rows that differ between the scenes: the level's quit button with the life it costs, the
+// menu's privacy and version buttons with the player id to copy.
+void BuildSceneRows(GameObject* card, SettingsUI* ui, bool isGameScene) {
+  if (isGameScene) {
+    // Quitting a level costs a life unless unlimited lives run: the heart says so.
+    engine::Button* quit = UiButton("QuitButton", card, "", {0, -540}, {560, 130}, kColour.red, ui,
+                                    &SettingsUI::QuitGame);
+    engine::Text* label = W::Label("QuitLabel", quit->gameObject(), "Quit level", {0, -28}, {520, 70}, kRowFont,
+                                   kColour.text);
+    GameObject* heart = W::Sprite("LostLifeIcon", quit->gameObject(), {50, 50}, {0, 26}, "HeartCircle", kColour.heart);
+    W::LetTouchesThrough(heart);
+    ui->QuitLabel = RectTransform::Of(label->gameObject());
+    ui->LostLifeIcon = heart;
+  } else {
+    engine::Button* privacy =
+        UiButton("PrivacyButton", card, "Privacy", {-kWideX, -500}, kWide, kColour.button, ui, &SettingsUI::ShowGDRB);
+    ui->PrivacySettingsButton = privacy->gameObject();
+    // The version line: ten taps on it, then one on Privacy, switch the developer mode (where
+    // the build allows developer tools at all).
+    engine::Button* version = UiButton("VersionButton", card, "v" + engine::Application::version(), {kWideX, -500},
+                                       kWide, kColour.popup, ui, &SettingsUI::DebugButton);
+    W::LabelOf(version->gameObject())->SetColor(kColour.darkText);
+    GameObject::Create("DebugHack", card)->AddComponent<DebugHack>();
+    ui->PlayerIdText = W::Label("PlayerIdLabel", card, "", {0, -595}, {920, 60}, 30, kColour.darkText);
+    UiButton("CopyButton", card, "Copy", {-150, -675}, {240, 80}, kColour.button, ui, &SettingsUI::CopyToClipboard);
+    GameObject* copied = W::Label("CopiedLabel", card, "Copied!", {170, -675}, {320, 60}, 38, kColour.play)->gameObject();
+    copied->SetActive(false);
+    ui->CopiedLabel = copied;
+  }
 }
 
 }  // namespace
@@ -110,10 +155,8 @@ GameObject* SettingsPanel::Build(const std::string& name, GameObject* parent, bo
   root->SetActive(false);  // wired first, opened by the caller
   auto* ui = root->AddComponent<SettingsUI>();
   ui->IsGameScene = isGameScene;
-  GameObject* card = W::Panel("Box", root, kCard, kColour.popup);
+  GameObject* card = W::Frame("Box", root, kCard, kColour.popup, "Settings", kColour.darkText);
   ui->MainPanel = card;
-  W::Label("Title", card, "Settings", {0, kCard.y / 2 - 90}, {kCard.x - 60, 110}, MenuStyle::spacing.titleFont,
-           kColour.darkText);
 
   Ref<SettingsUI> ref = ui;
   ui->MusicSlider = MakeSlider(card, "MusicSlider", "Music", 600);
@@ -124,57 +167,25 @@ GameObject* SettingsPanel::Build(const std::string& name, GameObject* parent, bo
   auto* sound = ui->SoundSlider->gameObject()->AddComponent<SettingsSoundSliderController>();
   sound->Slider = ui->SoundSlider;
 
-  ui->VibrationsToggle = MakeToggle(card, "VibrationsToggle", "Vibrations", 370, ui, &SettingsUI::ToggleVibrations);
-  ui->ColorBlindToggle = MakeToggle(card, "ColorBlindToggle", "Colour-blind", 270, ui, &SettingsUI::ToggleColorBlind);
-  ui->HintsToggle = MakeToggle(card, "HintsToggle", "Hints", 170, ui, &SettingsUI::ToggleHints);
-  ui->DarkModeToggle = MakeToggle(card, "DarkModeToggle", "Dark mode", 70, ui, &SettingsUI::ToggleDarkMode);
-  ui->NotificationsToggle =
-      MakeToggle(card, "NotificationsToggle", "Notifications", -30, ui, &SettingsUI::ToggleNotifications);
+  for (const ToggleRow& row : kToggles) {
+    ui->*row.toggle = MakeToggle(card, row.name, row.text, row.y, ui, row.op);
+  }
 
   RowLabel(card, "Language", "Language", -150);
   engine::Button* language = W::Button("LanguageButton", card, "", {kControlX, -150}, {380, 90}, kColour.button,
                                        [ref] {
                                          if (ref) ref->ToggleLanguagesBubbleParent(true);
                                        }, kRowFont);
-  ui->CurrentLanguageText = language->gameObject()->GetComponentInChildren<engine::Text>(true);
+  ui->CurrentLanguageText = W::LabelOf(language->gameObject());
 
-  constexpr Vector2 kWide{420, 96};
-  engine::Button* tutorials = W::Button("TutorialsButton", card, "Tutorials", {-225, -280}, kWide, kColour.button,
-                                        [ref] {
-                                          if (ref) ref->ToggleTutorials(true);
-                                        }, kRowFont);
-  (void)tutorials;
-  UiButton("RestoreButton", card, "Restore", {225, -280}, kWide, kColour.button, ui, &SettingsUI::RestorePurchases);
-  UiButton("LeaderboardButton", card, "Leaderboard", {-225, -390}, kWide, kColour.button, ui, &SettingsUI::showGC);
-  UiButton("SocialButton", card, "Social page", {225, -390}, kWide, kColour.button, ui, &SettingsUI::OpenFacebook);
+  W::Button("TutorialsButton", card, "Tutorials", {-kWideX, -280}, kWide, kColour.button, [ref] {
+    if (ref) ref->ToggleTutorials(true);
+  }, kRowFont);
+  UiButton("RestoreButton", card, "Restore", {kWideX, -280}, kWide, kColour.button, ui, &SettingsUI::RestorePurchases);
+  UiButton("LeaderboardButton", card, "Leaderboard", {-kWideX, -390}, kWide, kColour.button, ui, &SettingsUI::showGC);
+  UiButton("SocialButton", card, "Social page", {kWideX, -390}, kWide, kColour.button, ui, &SettingsUI::OpenFacebook);
 
-  if (isGameScene) {
-    // Quitting a level costs a life unless unlimited lives run: the heart says so.
-    engine::Button* quit = UiButton("QuitButton", card, "", {0, -540}, {560, 130}, kColour.red, ui,
-                                    &SettingsUI::QuitGame);
-    engine::Text* label = W::Label("QuitLabel", quit->gameObject(), "Quit level", {0, -28}, {520, 70}, kRowFont,
-                                   kColour.text);
-    GameObject* heart = W::Panel("LostLifeIcon", quit->gameObject(), {50, 50}, kColour.heart, {0, 26});
-    heart->GetComponent<engine::Image>()->SetSprite("HeartCircle");
-    heart->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    ui->QuitLabel = RectTransform::Of(label->gameObject());
-    ui->LostLifeIcon = heart;
-  } else {
-    engine::Button* privacy =
-        UiButton("PrivacyButton", card, "Privacy", {-225, -500}, kWide, kColour.button, ui, &SettingsUI::ShowGDRB);
-    ui->PrivacySettingsButton = privacy->gameObject();
-    // The version line: ten taps on it, then one on Privacy, switch the developer mode (where
-    // the build allows developer tools at all).
-    engine::Button* version = UiButton("VersionButton", card, "v" + engine::Application::version(), {225, -500},
-                                       kWide, kColour.popup, ui, &SettingsUI::DebugButton);
-    version->gameObject()->GetComponentInChildren<engine::Text>(true)->SetColor(kColour.darkText);
-    GameObject::Create("DebugHack", card)->AddComponent<DebugHack>();
-    ui->PlayerIdText = W::Label("PlayerIdLabel", card, "", {0, -595}, {920, 60}, 30, kColour.darkText);
-    UiButton("CopyButton", card, "Copy", {-150, -675}, {240, 80}, kColour.button, ui, &SettingsUI::CopyToClipboard);
-    GameObject* copied = W::Label("CopiedLabel", card, "Copied!", {170, -675}, {320, 60}, 38, kColour.play)->gameObject();
-    copied->SetActive(false);
-    ui->CopiedLabel = copied;
-  }
+  BuildSceneRows(card, ui, isGameScene);
   // Leaving: a used colour-blind switch reloads first, then the panel goes.
   engine::Button* close = UiButton("CloseButton", card, "Close", {0, -kCard.y / 2 + 80}, {380, 110}, kColour.button,
                                    ui, &SettingsUI::ExitSettings);

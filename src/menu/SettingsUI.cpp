@@ -27,6 +27,7 @@
 #include "engine/storage/Prefs.h"
 #include "level/GameHint.h"
 #include "level/GameMenuManager.h"
+#include "level/LevelScene.h"
 #include "menu/BlackoutFader.h"
 #include "menu/MenuManager.h"
 #include "menu/NotificationsManager.h"
@@ -340,7 +341,7 @@ void SettingsUI::HideSettings() {
 void SettingsUI::ExitSettings() {
   if (!ColorBlindChanged) return;
   if (IsGameScene) Nimbrel::HideBanner();
-  if (BlackoutFader* fader = ControllerFader()) fader->GoToScene(BlackoutFader::kGameScene);
+  if (BlackoutFader* fader = ControllerFader()) fader->GoToScene(BlackoutFader::kGameScene, LevelScene::Again());
 }
 
 void SettingsUI::QuitGame() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/present/device/VideoPlayer.h"
 #include "engine/present/ui/Button.h"
@@ -12,19 +14,17 @@
 #include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Text.h"
 #include "menu/GameTutorialsUIItem.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
 #include "menu/TutorialClipPanal.h"
 #include "menu/TututrialItemPopup.h"
 
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
 constexpr float kPageWidth = 800;
 constexpr int kMostClips = 3;
 constexpr engine::Color kScreen{0.10f, 0.12f, 0.18f, 1};
@@ -68,17 +68,15 @@ TutorialClipPanal* BuildClipPage(GameObject* content, int index, engine::RectTra
   auto* clipPage = page->AddComponent<TutorialClipPanal>();
   // The video stand-in draws no picture: a screen with the clip's name shows where it plays.
   GameObject* screen = W::Panel("Clip", page, {720, 560}, kScreen, {0, 130});
-  screen->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(screen);
   auto* player = screen->AddComponent<engine::VideoPlayer>();
   player->SetLooping(false);
   W::Label("ClipName", screen, "\u25B6", {0, 0}, {700, 200}, 120, kColour.text);
   clipPage->clip = player;
   clipPage->infoText = W::Label("Info", page, "", {0, -260}, {760, 180}, 42, kColour.darkText);
   for (int d = 0; d < kMostClips; ++d) {
-    GameObject* dot = W::Panel("Dot" + std::to_string(d), page, {30, 30},
-                               d == index ? kColour.button : kColour.tabIdle, {-50.0f + 50.0f * d, -390});
-    dot->GetComponent<engine::Image>()->SetSprite("PageDotCircle");
-    dot->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    GameObject* dot = W::Sprite("Dot" + std::to_string(d), page, {30, 30}, {-50.0f + 50.0f * d, -390}, "PageDotCircle", d == index ? kColour.button : kColour.tabIdle);
+    W::LetTouchesThrough(dot);
     dot->SetActive(false);
     clipPage->countDots.push_back(dot);
   }
@@ -92,7 +90,7 @@ TututrialItemPopup* BuildPopup(GameObject* page, GameObject* list) {
   GameObject* card = W::Panel("Box", root, {960, 1680}, kColour.popup);
   GameObject* icon = W::Panel("Icon", card, {110, 110}, kColour.button, {-360, 730});
   popup->icon = icon->GetComponent<engine::Image>();
-  popup->name_Text = W::Label("Title", card, "", {60, 730}, {700, 110}, MenuStyle::spacing.titleFont, kColour.darkText);
+  popup->name_Text = W::Label("Title", card, "", {60, 730}, {700, 110}, PanelStyle::spacing.titleFont, kColour.darkText);
   GameObject* view = W::Panel("Strip", card, {kPageWidth, 1000}, kColour.popup, {0, 60});
   view->AddComponent<engine::RectMask2D>();
   auto* scroll = view->AddComponent<engine::ScrollRect>();
@@ -122,7 +120,7 @@ TututrialItemPopup* BuildPopup(GameObject* page, GameObject* list) {
 GameObject* TutorialsPage::Build(GameObject* parent, std::function<void()> onBack) {
   GameObject* page = W::Fill("TutorialsPanel", parent, kColour.blocker);
   GameObject* card = W::Panel("Box", page, {960, 1680}, kColour.popup);
-  W::Label("Title", card, "Tutorials", {0, 750}, {900, 110}, MenuStyle::spacing.titleFont, kColour.darkText);
+  W::Label("Title", card, "Tutorials", {0, 750}, {900, 110}, PanelStyle::spacing.titleFont, kColour.darkText);
   TututrialItemPopup* popup = BuildPopup(page, card);
   const std::vector<Mechanic>& mechanics = Mechanics();
   for (size_t i = 0; i < mechanics.size(); ++i) {
@@ -135,7 +133,7 @@ GameObject* TutorialsPage::Build(GameObject* parent, std::function<void()> onBac
     item->tutClips = m.clips;
     item->tutTexts = m.texts;
     GameObject* icon = W::Panel("Icon", entry->gameObject(), {110, 110}, kColour.marker, {-330, 0});
-    icon->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    W::LetTouchesThrough(icon);
     item->icon_Img = icon->GetComponent<engine::Image>();
     item->name_Text = W::Label("Name", entry->gameObject(), "", {60, 0}, {640, 120}, 52, kColour.text);
     item->popup = popup;

@@ -2,15 +2,15 @@
 
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
+#include "core/ui/ExitBackAndroid.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
-#include "menu/ExitBackAndroid.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
 #include "shop/AdventureDealsManager.h"
 #include "shop/AdventureDealsUtils.h"
 #include "shop/ShopItemsValues.h"
@@ -21,7 +21,7 @@ constexpr engine::LogTag kLogTag{"Deals"};
 }  // namespace
 
 using engine::GameObject;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 void AdventureDealsItem::Start() {
   AdventureDealsManager* deals = AdventureDealsManager::Instance();
@@ -91,16 +91,10 @@ void AdventureDealsItem::OnPurchaseComplete(const ProductReceivedInfo& product, 
 void AdventureDealsItem::ExitDeal() { engine::Objects::Destroy(gameObject()); }
 
 GameObject* AdventureDealsItem::Build(GameObject* parent) {
-  const MenuStyle::Palette& colour = MenuStyle::palette;
-  const MenuStyle::Spacing& size = MenuStyle::spacing;
+  const PanelStyle::Palette& colour = PanelStyle::palette;
+  const PanelStyle::Spacing& size = PanelStyle::spacing;
   GameObject* root = W::Fill(AdventureDealsManager::kPopupDeal, parent, colour.blocker);
   auto* item = root->AddComponent<AdventureDealsItem>();
-  engine::Ref<AdventureDealsItem> self = item;
-  auto call = [self](void (AdventureDealsItem::*method)()) {
-    return [self, method] {
-      if (self) (self.Get()->*method)();
-    };
-  };
   GameObject* body = W::Panel("Body", root, {940, 1500}, colour.popup, {0, -40});
 
   // The theme's picture with the title, the discount and the time left over it.
@@ -156,10 +150,10 @@ GameObject* AdventureDealsItem::Build(GameObject* parent) {
     item->preGame_active[i] = entry;
   }
 
-  item->BuyButton = W::Button("BuyButton", body, "", {0, -520}, {520, 160}, colour.play, call(&AdventureDealsItem::BuyDeal),
-                              size.titleFont);
-  item->BuyText = item->BuyButton->gameObject()->GetComponentInChildren<engine::Text>();
-  W::Button("CloseButton", body, "X", {400, 680}, {110, 110}, colour.red, call(&AdventureDealsItem::ExitDeal),
+  item->BuyButton = W::Button("BuyButton", body, "", {0, -520}, {520, 160}, colour.play,
+                              W::Calls(item, &AdventureDealsItem::BuyDeal), size.titleFont);
+  item->BuyText = W::LabelOf(item->BuyButton->gameObject());
+  W::Button("CloseButton", body, "X", {400, 680}, {110, 110}, colour.red, W::Calls(item, &AdventureDealsItem::ExitDeal),
             size.labelFont);
   root->AddComponent<ExitBackAndroid>();
   root->SetActive(false);

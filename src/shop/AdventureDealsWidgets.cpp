@@ -1,17 +1,17 @@
 #include "shop/AdventureDealsWidgets.h"
 
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Graphic.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
 #include "shop/AdventureDealsManager.h"
 #include "shop/AdventureDealsUtils.h"
 
 using engine::GameObject;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 void AdventureDealsWidgets::Start() {
   const AdventureDealsManager* deals = AdventureDealsManager::Instance();
@@ -27,8 +27,8 @@ void AdventureDealsWidgets::OpenDeal() {
 }
 
 AdventureDealsWidgets* AdventureDealsWidgets::Build(GameObject* parent) {
-  const MenuStyle::Palette& colour = MenuStyle::palette;
-  const MenuStyle::Spacing& size = MenuStyle::spacing;
+  const PanelStyle::Palette& colour = PanelStyle::palette;
+  const PanelStyle::Spacing& size = PanelStyle::spacing;
   GameObject* root = W::Box(kButton, parent, {160, 220}, {0, 300});
   auto* widgets = root->AddComponent<AdventureDealsWidgets>();
   engine::Ref<AdventureDealsWidgets> self = widgets;
@@ -45,7 +45,7 @@ AdventureDealsWidgets* AdventureDealsWidgets::Build(GameObject* parent) {
   engine::Text* title = W::Label("Title", root, "Deal", {0, -40}, {150, 50}, size.smallFont, colour.text);
   title->SetRaycastTarget(false);
   GameObject* frame = W::Panel("TimerFrame", root, {170, 50}, colour.bar, {0, -90});
-  frame->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(frame);
   widgets->TimerText = W::Label("Timer", frame, "", {0, 0}, {170, 48}, size.smallFont * 0.8f, colour.text);
   widgets->TimerText->SetRaycastTarget(false);
   root->SetActive(false);

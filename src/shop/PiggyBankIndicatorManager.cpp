@@ -16,17 +16,17 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "level/LevelPass.h"
 #include "shop/PiggyBankManager.h"
 
 using engine::GameObject;
 using Game::Scripts::Data::GameData;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
-const MenuStyle::Palette& kColour = MenuStyle::palette;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
 constexpr engine::Color kPink{0.93f, 0.48f, 0.66f, 1};
 GameData* Saved() { return DataManager::Get<GameData>(); }
 void Show(const engine::Ref<GameObject>& go, bool shown) {
@@ -75,13 +75,11 @@ PiggyBankIndicatorManager* PiggyBankIndicatorManager::Build(GameObject* card, en
   GameObject* ribbon = box;
   piggy->Ribbon = ribbon->GetComponent<engine::Image>();
   piggy->Ribbon->SetSprite("PiggyRibbon");
-  GameObject* mini = W::Panel("MiniIcon", box, {80, 80}, kColour.popup, {-70, 0});
-  mini->GetComponent<engine::Image>()->SetSprite("PiggyCircle");
+  GameObject* mini = W::Sprite("MiniIcon", box, {80, 80}, {-70, 0}, "PiggyCircle", kColour.popup);
   piggy->MiniIcon = mini;
   piggy->PiggyBankIcons.push_back(mini->GetComponent<engine::Image>());
   for (const char* name : {"FullIcon", "FullTransitionIcon"}) {
-    GameObject* icon = W::Panel(name, box, {90, 90}, kColour.coin, {-70, 0});
-    icon->GetComponent<engine::Image>()->SetSprite("PiggyCircle");
+    GameObject* icon = W::Sprite(name, box, {90, 90}, {-70, 0}, "PiggyCircle", kColour.coin);
     icon->SetActive(false);
     piggy->PiggyBankFullIcons.push_back(icon->GetComponent<engine::Image>());
     (std::string(name) == "FullIcon" ? piggy->FullIcon : piggy->FullTransitionIcon) = icon;
@@ -95,8 +93,7 @@ PiggyBankIndicatorManager* PiggyBankIndicatorManager::Build(GameObject* card, en
   piggy->FullCount = W::Label("Count", full, "", {0, -24}, {150, 44}, 34, kColour.darkText);
   full->SetActive(false);
   piggy->FullLabel = full;
-  GameObject* particle = W::Panel("FullParticle", box, {30, 30}, kColour.coin, {-70, 60});
-  particle->GetComponent<engine::Image>()->SetSprite("ParticleCircle");
+  GameObject* particle = W::Sprite("FullParticle", box, {30, 30}, {-70, 60}, "ParticleCircle", kColour.coin);
   particle->SetActive(false);
   piggy->FullParticle = particle;
   if (ABTestManager::PiggyBankConfig.PiggyBankUpgrades) piggy->UpdateUpgradeSystem();

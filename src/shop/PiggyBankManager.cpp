@@ -29,8 +29,8 @@
 #include "menu/GrantJournal.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "menu/RewardSinks.h"
 #include "shop/ShopManager.h"
 
@@ -42,12 +42,12 @@ using engine::GameObject;
 using engine::Prefs;
 using Game::Scripts::Data::GameData;
 using Game::Scripts::Data::PendingPurchase;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr engine::Color kPink{0.93f, 0.48f, 0.66f, 1};
 constexpr engine::Color kGlow{1.0f, 0.95f, 0.6f, 1};
 
@@ -532,27 +532,28 @@ void PiggyBankManager::TrackPiggyBankSagaButtonPressedEvent() {
 PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
   // Over the whole canvas, so that the panels' backdrops cover the screen; it takes no clicks.
   GameObject* holder = W::Fill("PiggyBank", canvas, engine::Color::Clear());
-  holder->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(holder);
   auto* piggy = holder->AddComponent<PiggyBankManager>();
-  engine::Ref<PiggyBankManager> self = piggy;
-  auto call = [self](void (PiggyBankManager::*method)()) {
-    return [self, method] {
-      if (self) (self.Get()->*method)();
-    };
-  };
+  BuildIndicator(piggy, holder);
+  BuildUnlockPanel(piggy, holder);
+  BuildProgressPanel(piggy, holder);
+  BuildBreakPanel(piggy, holder);
+  return piggy;
+}
 
-  // The menu button: a pink face with the balance, gold with FULL (and a glow behind) once full.
+// The menu button: a pink face with the balance, gold with FULL (and a glow behind) once full.
+void PiggyBankManager::BuildIndicator(PiggyBankManager* piggy, GameObject* holder) {
   GameObject* indicator = W::Box(kIndicator, holder, {170, 170}, {0, 200});
   piggy->IndicatorGlow = W::Panel("Glow", indicator, {170, 170}, kGlow);
-  piggy->IndicatorGlow->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(piggy->IndicatorGlow.Get());
   piggy->IndicatorGlow->SetActive(false);
-  engine::Button* face = W::Button("Face", indicator, "", {0, 0}, {150, 150}, kPink, call(&PiggyBankManager::ShowProgressPanel));
+  engine::Button* face = W::Button("Face", indicator, "", {0, 0}, {150, 150}, kPink,
+                                   W::Calls(piggy, &PiggyBankManager::ShowProgressPanel));
   piggy->IndicatorButtonImage = face->GetComponent<engine::Image>();
   piggy->IndicatorButtonImage->SetSprite("PiggyButton");
   piggy->IndicatorIcon = W::Label("Icon", indicator, "Piggy", {0, 35}, {150, 50}, kSize.smallFont, kColour.text)->gameObject();
   piggy->IndicatorFullIcon = W::Label("FullIcon", indicator, "Piggy", {0, 35}, {150, 50}, kSize.smallFont, kColour.darkText)->gameObject();
-  GameObject* coin = W::Panel("Coin", indicator, {36, 36}, kColour.coin, {-45, -25});
-  coin->GetComponent<engine::Image>()->SetSprite("CoinCircle");
+  GameObject* coin = W::Sprite("Coin", indicator, {36, 36}, {-45, -25}, "CoinCircle", kColour.coin);
   piggy->IndicatorCoinIcon = coin;
   piggy->IndicatorCount = W::Label("Count", indicator, "0", {18, -25}, {110, 50}, kSize.smallFont, kColour.text);
   piggy->IndicatorFullLabel = W::Label("Full", indicator, "FULL", {0, -25}, {150, 50}, kSize.smallFont, kColour.darkText)->gameObject();
@@ -562,29 +563,33 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
   }
   indicator->SetActive(false);
   piggy->Indicator = indicator;
+}
 
-  // Unlock panel.
+// The unlock panel.
+void PiggyBankManager::BuildUnlockPanel(PiggyBankManager* piggy, GameObject* holder) {
   GameObject* unlock = W::Fill(kUnlockPanel, holder, kColour.blocker);
   GameObject* card = W::Panel("Card", unlock, {860, 620}, kColour.popup);
   W::Label("Title", card, "Piggy bank", {0, 220}, {800, 100}, kSize.titleFont, kColour.darkText);
   piggy->UnlockText = W::Label("Text", card, "", {0, 60}, {800, 160}, kSize.labelFont, kColour.darkText);
   piggy->UnlockStartButton =
-      W::Button("StartButton", card, "Start", {0, -180}, kSize.button, kColour.play, call(&PiggyBankManager::StartPiggyBank))
+      W::Button("StartButton", card, "Start", {0, -180}, kSize.button, kColour.play,
+                W::Calls(piggy, &PiggyBankManager::StartPiggyBank))
           ->gameObject();
   unlock->SetActive(false);
   piggy->UnlockPanel = unlock;
+}
 
-  // Progress panel.
+// The progress panel: the bank, its count and the break and video buttons.
+void PiggyBankManager::BuildProgressPanel(PiggyBankManager* piggy, GameObject* holder) {
+  engine::Ref<PiggyBankManager> self = piggy;
   GameObject* progress = W::Fill(kProgressPanel, holder, kColour.blocker);
   GameObject* body = W::Panel("Body", progress, {900, PROGRESS_PANEL_SIZE}, kColour.popup);
   piggy->ProgressBody = body;
   W::Label("Title", body, "Piggy bank", {0, 480}, {800, 100}, kSize.titleFont, kColour.darkText);
   piggy->DescriptionText = W::Label("Description", body, "", {0, 340}, {820, 160}, kSize.smallFont, kColour.darkText);
-  GameObject* bank = W::Panel("Bank", body, {360, 360}, kPink, {0, 70});
-  bank->GetComponent<engine::Image>()->SetSprite("PiggyCircle");
+  GameObject* bank = W::Sprite("Bank", body, {360, 360}, {0, 70}, "PiggyCircle", kPink);
   piggy->ProgressPiggyBank = bank;
-  GameObject* fullBank = W::Panel("FullBank", body, {380, 380}, kColour.coin, {0, 70});
-  fullBank->GetComponent<engine::Image>()->SetSprite("PiggyCircle");
+  GameObject* fullBank = W::Sprite("FullBank", body, {380, 380}, {0, 70}, "PiggyCircle", kColour.coin);
   W::Label("FullLabel", fullBank, "FULL", {0, 60}, {360, 90}, kSize.titleFont, kColour.darkText);
   piggy->FullCapacityText = W::Label("Capacity", fullBank, "", {0, -40}, {360, 80}, kSize.labelFont, kColour.darkText);
   fullBank->SetActive(false);
@@ -607,11 +612,9 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
     float x = g.video && g.breaks ? -200.f : 0.f;
     if (g.breaks) {
       engine::Button* breakButton = W::Button("BreakButton", group, "", {x, 0}, {360, 150}, kColour.play,
-                                              call(&PiggyBankManager::OnBreakButtonClicked));
+                                              W::Calls(piggy, &PiggyBankManager::OnBreakButtonClicked));
       piggy->BreakButtons.push_back(breakButton->GetComponent<engine::Image>());
-      engine::Text* label = breakButton->gameObject()->transform().Find("Label")
-                                ? breakButton->gameObject()->transform().Find("Label")->gameObject()->GetComponent<engine::Text>()
-                                : nullptr;
+      engine::Text* label = W::LabelOf(breakButton->gameObject());
       if (label) {
         label->SetText("Break");
         engine::RectTransform::Of(label->gameObject())->SetAnchoredPosition({0, 28});
@@ -627,7 +630,7 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
                                           if (self) self->OnRVButtonClicked();
                                         });
       piggy->RVButtons.push_back(video->gameObject());
-      if (auto* t = video->gameObject()->transform().Find("Label")) piggy->RVButtonTexts.push_back(t->gameObject()->GetComponent<engine::Text>());
+      if (engine::Text* label = W::LabelOf(video->gameObject())) piggy->RVButtonTexts.push_back(label);
     }
     group->SetActive(false);
     *g.slot = group;
@@ -637,20 +640,22 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
                                })->gameObject();
   progress->SetActive(false);
   piggy->ProgressPanel = progress;
+}
 
-  // Break panel.
+// The break panel: the bank to tap open and the reward it pays.
+void PiggyBankManager::BuildBreakPanel(PiggyBankManager* piggy, GameObject* holder) {
+  engine::Ref<PiggyBankManager> self = piggy;
   GameObject* breakPanel = W::Fill(kBreakPanel, holder, kColour.blocker);
-  GameObject* glow = W::Panel("Glow", breakPanel, {520, 520}, engine::Color{1, 1, 1, 0}, {0, 150});
-  glow->GetComponent<engine::Image>()->SetSprite("GlowCircle");
-  glow->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  GameObject* glow = W::Sprite("Glow", breakPanel, {520, 520}, {0, 150}, "GlowCircle", engine::Color{1, 1, 1, 0});
+  W::LetTouchesThrough(glow);
   piggy->BankGlow = glow;
-  engine::Button* open = W::Button("OpenButton", breakPanel, "", {0, 150}, {400, 400}, kPink, call(&PiggyBankManager::BreakPiggyBank));
+  engine::Button* open = W::Button("OpenButton", breakPanel, "", {0, 150}, {400, 400}, kPink,
+                                   W::Calls(piggy, &PiggyBankManager::BreakPiggyBank));
   open->GetComponent<engine::Image>()->SetSprite("PiggyCircle");
   piggy->OpenButton = open->gameObject();
-  GameObject* glowing = W::Panel("GlowingImage", breakPanel, {400, 400}, engine::Color{1, 1, 0.8f, 1}, {0, 150});
-  glowing->GetComponent<engine::Image>()->SetSprite("PiggyCircle");
+  GameObject* glowing = W::Sprite("GlowingImage", breakPanel, {400, 400}, {0, 150}, "PiggyCircle", engine::Color{1, 1, 0.8f, 1});
   glowing->GetComponent<engine::Image>()->SetAlpha(0);
-  glowing->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(glowing);
   piggy->GlowingImage = glowing;
   W::Label("Title", breakPanel, "Piggy bank", {0, 520}, {800, 110}, kSize.titleFont, kColour.text);
   piggy->TapHint = W::Label("TapHint", breakPanel, "Tap to break!", {0, -150}, {800, 100}, kSize.labelFont, kColour.text)->gameObject();
@@ -666,5 +671,4 @@ PiggyBankManager* PiggyBankManager::Build(GameObject* canvas) {
   piggy->ClaimButton = claim->gameObject();
   breakPanel->SetActive(false);
   piggy->BreakPanel = breakPanel;
-  return piggy;
 }

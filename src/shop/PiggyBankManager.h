@@ -120,6 +120,11 @@ class PiggyBankManager : public SingletonMB<PiggyBankManager> {
   void OnDestroySpecific() override;
 
  private:
+  // The parts of the screen Build puts together.
+  static void BuildIndicator(PiggyBankManager* piggy, engine::GameObject* holder);
+  static void BuildUnlockPanel(PiggyBankManager* piggy, engine::GameObject* holder);
+  static void BuildProgressPanel(PiggyBankManager* piggy, engine::GameObject* holder);
+  static void BuildBreakPanel(PiggyBankManager* piggy, engine::GameObject* holder);
   void PlaceAndQueue();
   void PayOut(Game::Scripts::Data::PendingPurchase kept, const std::string& IAPLocalCurrency, float UnitCost);
   void ShowGroup(engine::GameObject* shown);

@@ -1,10 +1,13 @@
 #include "shop/SaleChainPanel.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/Clicking.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Button.h"
@@ -12,8 +15,6 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "menu/CollectionRewardVisualizer.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
 #include "shop/MarketSaleManager.h"
 #include "shop/SaleItemController.h"
 #include "shop/SuperSaleManager.h"
@@ -21,12 +22,12 @@
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 
 // The picture of each reward kind (the reward layer's).
 const std::vector<std::string> kRewardSprites = {
@@ -74,10 +75,6 @@ std::vector<Vector2> SlotPositions(const SaleLook& look) {
   return positions;
 }
 
-void NoClicks(GameObject* go) {
-  if (auto* graphic = go->GetComponent<engine::Graphic>()) graphic->SetRaycastTarget(false);
-}
-
 // One reward: its picture and amount, or a gift that opens the bubble of what it holds.
 CollectionRewardVisualizer* RewardCell(const std::string& name, GameObject* parent, Vector2 position, float cell,
                                        SaleItemController* owner) {
@@ -93,11 +90,11 @@ CollectionRewardVisualizer* RewardCell(const std::string& name, GameObject* pare
   reward->RewardIcon = W::Picture("Icon", single, {cell * 0.55f, cell * 0.55f}, {0, cell * 0.14f}, "");
   reward->RewardText = W::Label("Amount", single, "", {0, -cell * 0.32f}, {cell, cell * 0.32f}, cell * 0.26f,
                                 kColour.darkText);
-  NoClicks(reward->RewardText->gameObject());
+  W::LetTouchesThrough(reward->RewardText->gameObject());
   engine::Image* gift = W::Picture("Gift", root, {cell * 0.7f, cell * 0.7f}, {0, 0}, kGiftSprites[0]);
   gift->SetRaycastTarget(true);
   W::Label("Label", gift->gameObject(), "Gift", {0, 0}, {cell * 0.7f, cell * 0.3f}, cell * 0.2f, kColour.text);
-  NoClicks(gift->gameObject()->transform().Find("Label")->gameObject());
+  W::LetTouchesThrough(W::LabelOf(gift->gameObject())->gameObject());
   engine::Ref<SaleItemController> item = owner;
   engine::Ref<CollectionRewardVisualizer> self = reward;
   gift->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([item, self] {
@@ -110,7 +107,7 @@ CollectionRewardVisualizer* RewardCell(const std::string& name, GameObject* pare
   reward->FloatingRewardIcon = W::Picture("Icon", floating, {cell * 0.35f, cell * 0.35f}, {-cell * 0.4f, 0}, "");
   reward->FloatingRewardText =
       W::Label("Amount", floating, "", {cell * 0.2f, 0}, {cell * 0.9f, cell * 0.4f}, cell * 0.28f, kColour.play);
-  NoClicks(reward->FloatingRewardText->gameObject());
+  W::LetTouchesThrough(reward->FloatingRewardText->gameObject());
   floating->SetActive(false);
   reward->FloatingReward = floating;
   return reward;
@@ -146,24 +143,22 @@ GameObject* BuildItem(const SaleLook& look, GameObject* parent) {
   claim->AddComponent<Clicking>()->Button = press;
   item->ButtonBackground = press->GetComponent<engine::Image>();
   item->FadeButtonBackground = Look("Fade", press->gameObject(), button, {0, 0}, true);
-  item->ButtonText = press->gameObject()->transform().Find("Label")->gameObject()->GetComponent<engine::Text>();
+  item->ButtonText = W::LabelOf(press->gameObject());
   item->ButtonText->transform().SetAsLastSibling();  // over the fading look
   item->ClaimButtonParent = claim;
 
-  GameObject* check = W::Panel("Checkmark", root, {110, 110}, kColour.play, buttonAt);
-  check->GetComponent<engine::Image>()->SetSprite("CheckCircle");
+  GameObject* check = W::Sprite("Checkmark", root, {110, 110}, buttonAt, "CheckCircle", kColour.play);
   W::Label("Mark", check, "\u2713", {0, 0}, {110, 110}, kSize.titleFont, kColour.text);
   check->SetActive(false);
   item->Checkmark = check;
   const Vector2 lockAt = look.column ? Vector2{310, 95} : Vector2{0, -look.item.y / 2 + 150};
   GameObject* lock = W::Panel("LockIcon", root, {140, 50}, kColour.bar, lockAt);
   W::Label("Label", lock, "Locked", {0, 0}, {140, 46}, kSize.smallFont * 0.75f, kColour.text);
-  NoClicks(lock);
+  W::LetTouchesThrough(lock);
   lock->SetActive(false);
   item->LockIcon = lock;
-  GameObject* effect = W::Panel("UnlockEffect", root, look.item + Vector2{30, 30}, kColour.marker);
-  effect->GetComponent<engine::Image>()->SetSprite("UnlockRing");
-  NoClicks(effect);
+  GameObject* effect = W::Sprite("UnlockEffect", root, look.item + Vector2{30, 30}, {}, "UnlockRing", kColour.marker);
+  W::LetTouchesThrough(effect);
   effect->SetActive(false);
   item->UnlockParticleEffect = effect;
 
@@ -189,32 +184,70 @@ GameObject* BuildItem(const SaleLook& look, GameObject* parent) {
 }
 
 template <class Manager>
-Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*toggle)(bool)) {
-  // Over the whole canvas so that the panel's backdrop covers the screen; it takes no clicks.
-  GameObject* holder = W::Fill(look.root, canvas, engine::Color::Clear());
-  NoClicks(holder);
-  holder->SetActive(false);  // wired before it starts
-  auto* manager = holder->AddComponent<Manager>();
-  engine::Ref<Manager> self = manager;
-  auto toggleTo = [self, toggle](bool on) {
-    return [self, toggle, on] {
-      if (self) (self.Get()->*toggle)(on);
-    };
+std::function<void()> Toggler(Manager* manager, void (Manager::*toggle)(bool), bool on) {
+  return [self = engine::Ref<Manager>(manager), toggle, on] {
+    if (self) (self.Get()->*toggle)(on);
   };
+}
 
-  // The HUD indicator; the manager moves it into the menu's right column.
+// The HUD indicator; the manager moves it into the menu's right column. Returns its countdown.
+template <class Manager>
+engine::Text* BuildIndicator(Manager* manager, GameObject* holder, const SaleLook& look,
+                             void (Manager::*toggle)(bool)) {
   GameObject* indicator = W::Box("Indicator", holder, {150, 190});
-  W::Button("Face", indicator, "SALE", {0, 20}, {150, 150}, look.accent, toggleTo(true), kSize.smallFont);
+  W::Button("Face", indicator, "SALE", {0, 20}, {150, 150}, look.accent, Toggler(manager, toggle, true),
+            kSize.smallFont);
   GameObject* frame = W::Panel("TimerFrame", indicator, {160, 48}, kColour.bar, {0, -75});
-  NoClicks(frame);
+  W::LetTouchesThrough(frame);
   engine::Text* indicatorTimer = W::Label("Timer", frame, "", {0, 0}, {160, 46}, kSize.smallFont * 0.7f, kColour.text);
-  NoClicks(indicatorTimer->gameObject());
-  GameObject* dot = W::Panel("NotificationBud", indicator, {44, 44}, kColour.red, {60, 80});
-  dot->GetComponent<engine::Image>()->SetSprite("BudCircle");
-  NoClicks(dot);
+  W::LetTouchesThrough(indicatorTimer->gameObject());
+  GameObject* dot = W::Sprite("NotificationBud", indicator, {44, 44}, {60, 80}, "BudCircle", kColour.red);
+  W::LetTouchesThrough(dot);
   indicator->SetActive(false);
   manager->Indicator = indicator;
   manager->IndicatorNotificationBud = dot;
+  return indicatorTimer;
+}
+
+// The bubble of a gift's items; a tap anywhere closes it.
+template <class Manager>
+void BuildBubble(Manager* manager, GameObject* panel) {
+  engine::Ref<Manager> self = manager;
+  engine::Button* bubbleParent = W::Button("RewardsBubble", panel, "", {0, 0}, {}, engine::Color::Clear(), [self] {
+    if (self) self->HideBubbleParent();
+  });
+  W::Stretch(bubbleParent->gameObject());
+  GameObject* bubble = W::Panel("Bubble", bubbleParent->gameObject(), {168, 168}, kColour.block);
+  for (int tip = 0; tip < 2; ++tip) {
+    GameObject* t = W::Sprite("Tip" + std::to_string(tip), bubble, {40, 40}, {}, "TipDiamond", kColour.block);
+    const float edge = tip == 0 ? 1.0f : 0.0f;  // above the button: the bubble hangs below, tip on top
+    W::Pin(t, {0.5f, edge}, {0, 0});
+    manager->RewardsBubbleTips[static_cast<size_t>(tip)] = t;
+  }
+  constexpr int kBubbleCells = 2 * CollectionRewardVisualizer::BUBBLE_MAXIMUM_COLUMN_COUNT;
+  constexpr float kCell = CollectionRewardVisualizer::BUBBLE_CELL_SIZE;
+  constexpr float kMargin = CollectionRewardVisualizer::BUBBLE_MARGIN / 2.0f;
+  for (int i = 0; i < kBubbleCells; ++i) {
+    const int column = i % CollectionRewardVisualizer::BUBBLE_MAXIMUM_COLUMN_COUNT;
+    const int row = i / CollectionRewardVisualizer::BUBBLE_MAXIMUM_COLUMN_COUNT;
+    CollectionRewardVisualizer* cell = RewardCell("Cell" + std::to_string(i), bubble, {}, kCell, nullptr);
+    W::Pin(cell->gameObject(), {0, 1}, {kMargin + kCell * (column + 0.5f), -kMargin - kCell * (row + 0.5f)});
+    cell->RewardText->SetColor(kColour.text);
+    manager->ProgressRewardVisualizers.push_back(cell);
+  }
+  bubbleParent->gameObject()->SetActive(false);
+  manager->RewardsBubbleParent = bubbleParent->gameObject();
+  manager->RewardsBubble = RectTransform::Of(bubble);
+}
+
+template <class Manager>
+Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*toggle)(bool)) {
+  // Over the whole canvas so that the panel's backdrop covers the screen; it takes no clicks.
+  GameObject* holder = W::Fill(look.root, canvas, engine::Color::Clear());
+  W::LetTouchesThrough(holder);
+  holder->SetActive(false);  // wired before it starts
+  auto* manager = holder->AddComponent<Manager>();
+  engine::Text* indicatorTimer = BuildIndicator(manager, holder, look, toggle);
 
   // The panel: title, countdown, the window of items and the close button.
   GameObject* panel = W::Fill("Panel", holder, kColour.blocker);
@@ -229,49 +262,16 @@ Manager* BuildSale(const SaleLook& look, GameObject* canvas, void (Manager::*tog
   manager->ItemsPositions = SlotPositions(look);
   manager->SaleItem = look.itemTemplate;
   engine::Button* exit = W::Button("CloseButton", body, "Close", {0, -top + 90}, {320, 110}, kColour.red,
-                                   toggleTo(false));
+                                   Toggler(manager, toggle, false));
   manager->ExitButton = exit;
   manager->ExitButtonClicking = exit->gameObject()->AddComponent<Clicking>();
   engine::Text* previous = W::Label("ClaimPreviousLabel", body, "Claim the offers before this one first",
                                     {0, -top + 190}, {look.body.x - 60, 70}, kSize.smallFont, kColour.red);
-  NoClicks(previous->gameObject());
+  W::LetTouchesThrough(previous->gameObject());
   previous->gameObject()->SetActive(false);
   manager->ClaimPreviousLabel = previous->gameObject();
 
-  // The bubble of a gift's items; a tap anywhere closes it.
-  engine::Button* bubbleParent = W::Button("RewardsBubble", panel, "", {0, 0}, {}, engine::Color::Clear(), [self] {
-    if (self) self->HideBubbleParent();
-  });
-  RectTransform* cover = RectTransform::Of(bubbleParent->gameObject());
-  cover->SetAnchors({0, 0}, {1, 1});
-  cover->SetSizeDelta({0, 0});
-  cover->SetAnchoredPosition({0, 0});
-  GameObject* bubble = W::Panel("Bubble", bubbleParent->gameObject(), {168, 168}, kColour.block);
-  for (int tip = 0; tip < 2; ++tip) {
-    GameObject* t = W::Panel("Tip" + std::to_string(tip), bubble, {40, 40}, kColour.block);
-    t->GetComponent<engine::Image>()->SetSprite("TipDiamond");
-    RectTransform* r = RectTransform::Of(t);
-    const float edge = tip == 0 ? 1.0f : 0.0f;  // above the button: the bubble hangs below, tip on top
-    r->SetAnchors({0.5f, edge}, {0.5f, edge});
-    r->SetAnchoredPosition({0, 0});
-    manager->RewardsBubbleTips[static_cast<size_t>(tip)] = t;
-  }
-  constexpr int kBubbleCells = 2 * CollectionRewardVisualizer::BUBBLE_MAXIMUM_COLUMN_COUNT;
-  constexpr float kCell = CollectionRewardVisualizer::BUBBLE_CELL_SIZE;
-  constexpr float kMargin = CollectionRewardVisualizer::BUBBLE_MARGIN / 2.0f;
-  for (int i = 0; i < kBubbleCells; ++i) {
-    const int column = i % CollectionRewardVisualizer::BUBBLE_MAXIMUM_COLUMN_COUNT;
-    const int row = i / CollectionRewardVisualizer::BUBBLE_MAXIMUM_COLUMN_COUNT;
-    CollectionRewardVisualizer* cell = RewardCell("Cell" + std::to_string(i), bubble, {}, kCell, nullptr);
-    RectTransform* r = RectTransform::Of(cell->gameObject());
-    r->SetAnchors({0, 1}, {0, 1});
-    r->SetAnchoredPosition({kMargin + kCell * (column + 0.5f), -kMargin - kCell * (row + 0.5f)});
-    cell->RewardText->SetColor(kColour.text);
-    manager->ProgressRewardVisualizers.push_back(cell);
-  }
-  bubbleParent->gameObject()->SetActive(false);
-  manager->RewardsBubbleParent = bubbleParent->gameObject();
-  manager->RewardsBubble = RectTransform::Of(bubble);
+  BuildBubble(manager, panel);
   panel->SetActive(false);
   manager->Panel = panel;
 

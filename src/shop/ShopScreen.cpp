@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <map>
 
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/Button.h"
-#include "engine/present/ui/ContentSizeFitter.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Text.h"
-#include "engine/present/ui/VerticalLayoutGroup.h"
 #include "menu/GoldButton.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
 #include "shop/BuyFunction.h"
 #include "shop/GetPriceTextShop.h"
 #include "shop/ShopItemsValues.h"
@@ -25,12 +23,12 @@
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr float kRowWidth = 960, kRowHeight = 170, kRowGap = 18;
 constexpr float kViewHeight = 1060;
 constexpr engine::Color kBundleRow{0.24f, 0.30f, 0.48f, 1};
@@ -179,12 +177,41 @@ std::vector<std::string_view> ShopScreen::TierLayout(int tier) {
   }
 }
 
+namespace {
+
+// The rows, one per product, and the lists of them that each layout shows and hides.
+void FillLists(ShopManagement* shop, GameObject* rows, BuyFunction* buy) {
+  using S = ShopScreen;
+  std::map<std::string_view, GameObject*> byName;
+  for (std::string_view name : S::AllRows()) byName[name] = Row(rows, name, buy);
+  shop->allItems = Rows(byName, S::AllRows());
+  const S::Layout one = S::FirstPurchaseLayout(1), three = S::FirstPurchaseLayout(3), four = S::FirstPurchaseLayout(4);
+  shop->itemsShow_1 = Rows(byName, one.shown);
+  shop->itemsHidden_1 = Rows(byName, one.hidden);
+  shop->itemsShow_3 = Rows(byName, three.shown);
+  shop->itemsHidden_3 = Rows(byName, three.hidden);
+  shop->itemsShow_4 = Rows(byName, four.shown);
+  shop->itemsHidden_4 = Rows(byName, four.hidden);
+  for (int tier = 1; tier <= 8; ++tier) {
+    shop->itemsShowT[static_cast<size_t>(tier - 1)] = Rows(byName, S::TierLayout(tier));
+  }
+  shop->newOffers = Rows(byName, S::NewOffers());
+  // The special offer sells only the four large bundles: each tier is offered the one at its
+  // own tier or one above (mega 2, legendary 4, giant 6, champion 8).
+  shop->bundlePopups.clear();
+  for (const char* name : {"mega", "mega", "legendary", "legendary", "giant", "giant", "champion", "champion"}) {
+    shop->bundlePopups.push_back(ShopProductTable::Id(name));
+  }
+}
+
+}  // namespace
+
 ShopManagement* ShopScreen::Build(GameObject* area, bool isGameScene) {
   auto* buy = area->AddComponent<BuyFunction>();
   buy->isGameScene = isGameScene;
   W::Label("Heading", area, "Shop", {0, 700}, {900, 100}, kSize.titleFont, kColour.text);
   GameObject* balance = W::Panel("Balance", area, {420, 90}, kColour.block, {0, 590});
-  W::Panel("Coin", balance, {60, 60}, kColour.coin, {-160, 0})->GetComponent<engine::Image>()->SetSprite("CoinCircle");
+  W::Sprite("Coin", balance, {60, 60}, {-160, 0}, "CoinCircle", kColour.coin);
   auto* gold = balance->AddComponent<GoldButton>();
   gold->valueText = W::Label("Value", balance, "0", {30, 0}, {320, 80}, kSize.labelFont, kColour.coin);
 
@@ -199,43 +226,20 @@ ShopManagement* ShopScreen::Build(GameObject* area, bool isGameScene) {
   rowsRect->SetPivot({0.5f, 1});
   rowsRect->SetSizeDelta({kRowWidth, kViewHeight});
   rowsRect->SetAnchoredPosition({0, 0});
-  auto* column = rows->AddComponent<engine::VerticalLayoutGroup>();
-  column->SetSpacing(kRowGap);
-  column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-  column->SetChildForceExpandWidth(false);
-  column->SetChildForceExpandHeight(false);
-  rows->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  W::Stack(rows, kRowGap);
   scroll->SetContent(rowsRect);
 
   auto* shop = area->AddComponent<ShopManagement>();
-  std::map<std::string_view, GameObject*> byName;
-  for (std::string_view name : AllRows()) byName[name] = Row(rows, name, buy);
-  shop->allItems = Rows(byName, AllRows());
-  const Layout one = FirstPurchaseLayout(1), three = FirstPurchaseLayout(3), four = FirstPurchaseLayout(4);
-  shop->itemsShow_1 = Rows(byName, one.shown);
-  shop->itemsHidden_1 = Rows(byName, one.hidden);
-  shop->itemsShow_3 = Rows(byName, three.shown);
-  shop->itemsHidden_3 = Rows(byName, three.hidden);
-  shop->itemsShow_4 = Rows(byName, four.shown);
-  shop->itemsHidden_4 = Rows(byName, four.hidden);
-  for (int tier = 1; tier <= 8; ++tier) shop->itemsShowT[static_cast<size_t>(tier - 1)] = Rows(byName, TierLayout(tier));
-  shop->newOffers = Rows(byName, NewOffers());
-  // The special offer sells only the four large bundles: each tier is offered the one at its
-  // own tier or one above (mega 2, legendary 4, giant 6, champion 8).
-  shop->bundlePopups.clear();
-  for (const char* name : {"mega", "mega", "legendary", "legendary", "giant", "giant", "champion", "champion"}) {
-    shop->bundlePopups.push_back(ShopProductTable::Id(name));
-  }
+  FillLists(shop, rows, buy);
 
   GameObject* best = W::Panel("BestOffer", area, {220, 54}, kColour.red);
   W::Label("Label", best, "Best offer", {0, 0}, {210, 50}, kSize.smallFont * 0.8f, kColour.text);
-  best->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(best);
   GameObject* popular = W::Panel("MostPopular", area, {240, 54}, kColour.marker);
   W::Label("Label", popular, "Most popular", {0, 0}, {230, 50}, kSize.smallFont * 0.8f, kColour.darkText);
-  popular->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(popular);
   for (GameObject* badge : {best, popular}) {
-    engine::RectTransform* rect = engine::RectTransform::Of(badge);
-    rect->SetPivot({0.14f, -0.52f});  // along the row's top edge, right of its title
+    engine::RectTransform::Of(badge)->SetPivot({0.14f, -0.52f});  // along the row's top edge, right of its title
   }
   shop->BestOffer = best;
   shop->MostPopular = popular;

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -11,15 +13,12 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Transform.h"
 #include "engine/present/ui/Button.h"
-#include "engine/present/ui/ContentSizeFitter.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "engine/present/ui/VerticalLayoutGroup.h"
 #include "engine/time/DeviceClock.h"
 #include "menu/MenuSequence.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
 #include "shop/BuyFunction.h"
 #include "shop/GetPriceTextShop.h"
 #include "shop/ShopManager.h"
@@ -31,12 +30,12 @@ constexpr engine::LogTag kLogTag{"Offers"};
 }  // namespace
 
 using engine::GameObject;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
-const MenuStyle::Palette& kColour = MenuStyle::palette;
-const MenuStyle::Spacing& kSize = MenuStyle::spacing;
+const PanelStyle::Palette& kColour = PanelStyle::palette;
+const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr const char* kTimerStep = "OfferTimer";
 constexpr float kCardWidth = 920;
 constexpr float kGemSpacing = 64;
@@ -58,7 +57,7 @@ constexpr Look kLooks[] = {
 engine::Text* Chip(GameObject* parent, const std::string& name, const char* icon, engine::Vector2 at,
                    engine::Vector2 size, engine::Color valueColour) {
   GameObject* chip = W::Panel(name, parent, size, kColour.block, at);
-  chip->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(chip);
   W::Picture("Icon", chip, {size.y - 30, size.y - 30}, {-size.x / 2 + size.y / 2, 0}, icon);
   engine::Text* value = W::Label("Value", chip, "", {size.y / 2 - 6, 0}, {size.x - size.y, size.y - 10},
                                  kSize.smallFont, valueColour);
@@ -194,7 +193,7 @@ void SpecialOffersManager::OnBuyButtonClick() {
 SpecialOffersManager* SpecialOffersManager::Build(GameObject* canvas) {
   // Over the whole canvas, so that the backdrop covers the screen; the holder takes no clicks.
   GameObject* holder = W::Fill(kPopup, canvas, engine::Color::Clear());
-  holder->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(holder);
   auto* offers = holder->AddComponent<SpecialOffersManager>();
   engine::Ref<SpecialOffersManager> self = offers;
 
@@ -202,13 +201,7 @@ SpecialOffersManager* SpecialOffersManager::Build(GameObject* canvas) {
   // The card stacks its parts and fits their height, so it closes up when the start boosters
   // or the countdown are hidden.
   GameObject* card = W::Panel("Offer_1", holder, {kCardWidth, 0}, kColour.popup);
-  auto* column = card->AddComponent<engine::VerticalLayoutGroup>();
-  column->SetSpacing(24);
-  column->SetPadding({0, 0, 0, 44});
-  column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-  column->SetChildForceExpandWidth(false);
-  column->SetChildForceExpandHeight(false);
-  card->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  W::Stack(card, 24)->SetPadding({0, 0, 0, 44});
   offers->Offer_1 = card;
 
   GameObject* banner = W::Panel("Banner", card, {kCardWidth, 200}, kLooks[0].banner);
@@ -231,7 +224,7 @@ SpecialOffersManager* SpecialOffersManager::Build(GameObject* canvas) {
 
   // The contents: coins, the three boosters and paint.
   GameObject* contents = W::Panel("Contents", card, {840, 290}, kColour.page);
-  contents->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(contents);
   offers->Offer_1_CoinsText = Chip(contents, "Coins", "CoinYellowCircle", {0, 70}, {440, 120}, kColour.coin);
   offers->Offer_1_CoinsText->SetFontSize(kSize.labelFont);
   offers->Offer_1_BombsText = Chip(contents, "Bombs", "BombBlackCircle", {-300, -75}, {190, 100}, kColour.text);
@@ -242,7 +235,7 @@ SpecialOffersManager* SpecialOffersManager::Build(GameObject* canvas) {
 
   // The unlimited start boosters, from their start level.
   GameObject* preGame = W::Panel("PreGame", card, {840, 200}, kColour.page);
-  preGame->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(preGame);
   W::Label("Title", preGame, "Unlimited start boosters", {0, 60}, {800, 56}, kSize.smallFont, kColour.text);
   offers->PregameBoosters.push_back(preGame);
   engine::Ref<engine::Text>* durations[] = {&offers->PreGB_1Text, &offers->PreGB_2Text, &offers->PreGB_3Text};

@@ -16,8 +16,8 @@
 #include "engine/storage/Prefs.h"
 #include "menu/GrantJournal.h"
 #include "menu/MenuManager.h"
-#include "menu/MenuStyle.h"
-#include "menu/MenuWidgets.h"
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 
 namespace {
 constexpr engine::LogTag kLogTag{"Survey"};
@@ -25,7 +25,7 @@ constexpr engine::LogTag kLogTag{"Survey"};
 
 using engine::GameObject;
 using engine::Prefs;
-using W = MenuWidgets;
+using W = PanelWidgets;
 
 namespace {
 
@@ -114,10 +114,10 @@ void Survey::CloseSurvey() {
 }
 
 Survey* Survey::Build(GameObject* canvas) {
-  const MenuStyle::Palette& colours = MenuStyle::palette;
-  const MenuStyle::Spacing& sizes = MenuStyle::spacing;
+  const PanelStyle::Palette& colours = PanelStyle::palette;
+  const PanelStyle::Spacing& sizes = PanelStyle::spacing;
   GameObject* holder = W::Fill(kPopup, canvas, engine::Color::Clear());
-  holder->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  W::LetTouchesThrough(holder);
   auto* survey = holder->AddComponent<Survey>();
   engine::Ref<Survey> self = survey;
   survey->dim = W::Fill("Dim", holder, colours.blocker);

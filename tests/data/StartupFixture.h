@@ -69,7 +69,6 @@ class StartupFixture : public BackendTest {
   void SetUp() override {
     BackendTest::SetUp();
     ABTestManager::ResetConfigs();
-    GameScenes::chosenLevel.reset();
     InstallSdks();
   }
   void TearDown() override {

@@ -21,6 +21,7 @@
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
+#include "level/LevelScene.h"
 #include "level/Powerups.h"
 #include "menu/GameScenes.h"
 #include "shop/InLevelShop.h"
@@ -48,15 +49,13 @@ class BoosterBarWindowTest : public WindowTest {
     ASSERT_TRUE(app().StepUntil([] { return DataManager::IsInitComplete(); }, 5));
     GameScenes::Register();
     InLevelShop::Listen();
-    GameScenes::chosenLevel = 3;
-    Scenes::LoadAsync(GameScenes::kLevelScene);
+    Scenes::LoadWith(GameScenes::kLevelScene, LevelScene::Opening(3));
     ASSERT_TRUE(app().StepUntil([] { return GameBoardManager::Instance() && Powerups::Instance(); }, 5));
     StepSeconds(2);
     bar = Powerups::Instance();
     board = GameBoardManager::Instance();
   }
   void TearDown() override {
-    GameScenes::chosenLevel.reset();
     ABTestManager::ResetConfigs();
     WindowTest::TearDown();
   }

@@ -34,7 +34,6 @@ class FirstSceneFixture : public BackendTest {
 
   void OpenWindow(engine::WindowBackend::Mode mode) {
     ABTestManager::ResetConfigs();
-    GameScenes::chosenLevel.reset();
     ASSERT_TRUE(window.Open("Orbilune", kWidth, kHeight, mode));
   }
   // A visible window driven by the display's own pointer; the test is skipped without an X
@@ -78,7 +77,7 @@ class FirstSceneFixture : public BackendTest {
   // The first scene, run until the menu shows.
   bool StartToMenu() {
     StartScene::RegisterScenes();
-    engine::Scenes::LoadAsync(StartScene::Pick(std::nullopt));
+    StartScene::Open(std::nullopt);
     return RunUntil([] { return In(GameScenes::kMenuScene) && FaderGone(); }, 20);
   }
   // The play button's box on screen (pixels from the bottom-left).

@@ -15,6 +15,7 @@
 #include "level/AutoplayBot.h"
 #include "level/LevelGoal.h"
 #include "level/LevelHud.h"
+#include "level/LevelScene.h"
 #include "menu/GameScenes.h"
 #include "shop/InLevelShop.h"
 
@@ -31,14 +32,12 @@ class LevelHudTest : public WindowTest {
     Random::InitState(4);
     GameScenes::Register();
     InLevelShop::Listen();
-    GameScenes::chosenLevel = 3;
-    Scenes::LoadAsync(GameScenes::kLevelScene);
+    Scenes::LoadWith(GameScenes::kLevelScene, LevelScene::Opening(3));
     ASSERT_TRUE(app().StepUntil([] { return GameBoardManager::Instance() && LevelGoal::Instance(); }, 5));
     StepSeconds(2);  // built, settled, the panel filled
     goal = LevelGoal::Instance();
   }
   void TearDown() override {
-    GameScenes::chosenLevel.reset();
     ABTestManager::ResetConfigs();
     WindowTest::TearDown();
   }

@@ -22,6 +22,7 @@
 #include "menu/TututrialItemPopup.h"
 #include "engine/present/device/VideoPlayer.h"
 #include "level/GameMenuManager.h"
+#include "level/LevelScene.h"
 #include "board/GameBoardBlast.h"
 
 using namespace engine;
@@ -39,12 +40,16 @@ class LinkAndTutorialWindowTest : public MenuFixture {
     StoreLives(5);
   }
   void TearDown() override {
-    GameScenes::chosenLevel.reset();
     window.Close();
     MenuFixture::TearDown();
   }
-  void OpenLevel() {
-    engine::Scenes::LoadAsync(GameScenes::kLevelScene);
+  // The saga's next level, or the one named.
+  void OpenLevel(std::optional<int> level = std::nullopt) {
+    if (level) {
+      engine::Scenes::LoadWith(GameScenes::kLevelScene, LevelScene::Opening(*level));
+    } else {
+      engine::Scenes::LoadAsync(GameScenes::kLevelScene);
+    }
     ASSERT_TRUE(app().StepUntil([] { return GameBoardManager::Instance() && GameBoardManager::Instance()->boardGenerated; }, 5));
     StepSeconds(2);  // settled, the fades over
   }
@@ -78,8 +83,7 @@ class LinkAndTutorialWindowTest : public MenuFixture {
 };
 
 TEST_F(LinkAndTutorialWindowTest, AHeldLinkShowsARingOnEachPieceAndLinesBetweenThem) {
-  GameScenes::chosenLevel = 3;
-  OpenLevel();
+  OpenLevel(3);
   std::optional<std::vector<Vector2>> three = ThreeInARow();
   ASSERT_TRUE(three) << "three neighbours of one colour on the board";
   // Pressed on the first piece and dragged through the others, still held.
@@ -149,8 +153,7 @@ TEST_F(LinkAndTutorialWindowTest, ASquareTutorialDimsTheBoardShowsItsTextAndTheH
 }
 
 TEST_F(LinkAndTutorialWindowTest, TheLevelsSettingsShowTheQuitButtonWithTheLifeItCosts) {
-  GameScenes::chosenLevel = 3;
-  OpenLevel();
+  OpenLevel(3);
   GameMenuManager::Instance()->ShowSettings();
   Step(2);
   GameObject* panel = GameMenuManager::Instance()->ActiveSettings.Get();

@@ -30,7 +30,7 @@ class WindowOnDisplayTest : public DisplayWindowTest {
   bool OpenLevelScene() {
     StartScene::RegisterScenes();
     if (!Scenes::IsRegistered(StartScene::kLevelScene)) return false;
-    Scenes::LoadAsync(StartScene::Pick(1));
+    StartScene::Open(1);
     EXPECT_TRUE(app().StepUntil([] { return Scenes::ActiveName() == StartScene::kLevelScene; }, 60));
     StepSeconds(3);  // the board builds and settles
     return Scenes::ActiveName() == StartScene::kLevelScene;

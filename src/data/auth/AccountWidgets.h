@@ -12,8 +12,8 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-// The few widgets the account pop-ups are made of, built in code (positions in the units of a
-// 1080 x 1920 reference canvas, from the parent's centre).
+// The account pop-ups' widgets with their own defaults, over the one panel builder (positions in
+// the units of a 1080 x 1920 reference canvas, from the parent's centre).
 class AccountWidgets {
  public:
   // A box with a plain background; `stretch` makes it cover the whole parent (a blocker).

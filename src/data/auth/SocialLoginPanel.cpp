@@ -1,5 +1,6 @@
 #include "data/auth/SocialLoginPanel.h"
 
+#include "core/ui/PanelWidgets.h"
 #include "data/auth/AccountWidgets.h"
 #include "data/auth/AppleLogin.h"
 #include "data/auth/GoogleLogin.h"
@@ -14,7 +15,8 @@ Login* SocialLoginPanel::MakeButton(const char* name, engine::GameObject* parent
   engine::Button* button = AccountWidgets::LabelledButton(name, parent, "", {0, y}, {}, {700, 140});
   Login* login = button->gameObject()->template AddComponent<Login>();
   login->_providerName = providerName;
-  login->_loginLabel = button->gameObject()->template GetComponentInChildren<engine::Text>();
+  // Found by name: a search of the shown children finds nothing under a hidden parent.
+  login->_loginLabel = PanelWidgets::LabelOf(button->gameObject());
   login->_loginLabel->SetText(std::string("Sign in with ") + providerName);
   return login;
 }

@@ -46,6 +46,33 @@ TEST_F(SceneTest, LoadCompletesOnALaterFrameAndKeepsMarkedObjects) {
   EXPECT_NE(Objects::Find("SecondOnly"), nullptr);
 }
 
+TEST_F(SceneTest, ALoadWithItsOwnBuilderBuildsThatOnceAndTheNextLoadTheRegisteredOne) {
+  int value = 0;
+  Scenes::LoadWith("Second", [&value] {
+    value = 7;
+    GameObject::Create("BuiltWithValue");
+  });
+  Step();
+  EXPECT_EQ(Scenes::ActiveName(), "Second");
+  EXPECT_EQ(value, 7);
+  EXPECT_NE(Objects::Find("BuiltWithValue"), nullptr);
+  EXPECT_EQ(Objects::Find("SecondOnly"), nullptr) << "the registered builder is not run as well";
+
+  Scenes::LoadAsync("Second");
+  Step();
+  EXPECT_EQ(Objects::Find("BuiltWithValue"), nullptr);
+  EXPECT_NE(Objects::Find("SecondOnly"), nullptr);
+}
+
+TEST_F(SceneTest, ALoadWithItsOwnBuilderOfAnUnknownSceneIsRefused) {
+  bool built = false;
+  auto op = Scenes::LoadWith("Nowhere", [&built] { built = true; });
+  Step();
+  EXPECT_FALSE(op->isDone);
+  EXPECT_FALSE(built);
+  EXPECT_TRUE(Log::Contains("Nowhere"));
+}
+
 TEST_F(SceneTest, UnknownSceneIsRefusedWithALogLine) {
   auto op = Scenes::LoadAsync("Nowhere");
   Step();

@@ -1,4 +1,4 @@
-#include "menu/ExitBackAndroid.h"
+#include "core/ui/ExitBackAndroid.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"

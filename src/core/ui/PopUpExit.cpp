@@ -1,4 +1,4 @@
-#include "menu/PopUpExit.h"
+#include "core/ui/PopUpExit.h"
 
 #include "engine/core/GameObject.h"
 
