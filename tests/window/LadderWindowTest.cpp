@@ -34,6 +34,9 @@ class LadderWindowTest : public MenuFixture {
     Prefs::SetInt(PiggyBankManager::kPiggyBankFullPopupLevel, 1000);
     Prefs::SetInt(PiggyBankManager::kPiggyBankRVPopupLevel, 1000);
     ABTestManager::SpaceMissionConfig.SpaceMission = false;
+    // The other events' daily and start pop-ups would come first.
+    ABTestManager::SpinningWheelConfig.SpinningWheel = false;
+    ABTestManager::TrophyTournamentConfig.TrophyTournament = false;
   }
   void TearDown() override {
     window.Close();

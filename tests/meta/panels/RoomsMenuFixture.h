@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/competitive/LeaguesManager.h"
+
 #include <vector>
 
 #include "data/DataManager.h"
@@ -43,7 +45,11 @@ class RoomsMenuFixture : public MenuFixture {
   }
   static NewRRScreen* Screen() { return NewRRScreen::Instance(); }
   static Game::Scripts::Data::RRenData& Record() { return *DataManager::Get<Game::Scripts::Data::RRenData>(); }
-  static int Experience() { return DataManager::Get<Game::Scripts::Data::PlayerData>()->ExperiencePoints; }
+  // All the experience earned: the levels reached and the points into the current one.
+  static int Experience() {
+    const auto* player = DataManager::Get<Game::Scripts::Data::PlayerData>();
+    return LeaguesManager::GetTotalExperienceByLevel(player->ExperienceLevel - 1) + player->ExperiencePoints;
+  }
   // The record as an earlier run left it: synced lists, `paint`, room `room` at `group`.
   void StoreRooms(int room, int group, int paint, int bought = 0) {
     auto& data = Record();

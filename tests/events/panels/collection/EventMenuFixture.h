@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
+#include "menu/MenuEvents.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -43,6 +48,15 @@ class EventMenuFixture : public MenuFixture {
   void Prepare(engine::DateTime now) {
     MenuEventsTable::Install();
     // Only the events under test run, so that no other pop-up stands in their way.
+    static std::vector<MenuEvents::Row> collectionRows;
+    collectionRows.clear();
+    for (const MenuEvents::Row& row : MenuEvents::Table()) {
+      const std::string_view name = row.name;
+      if (name == "SpaceMissionManager" || name == "RurorOrozudManager" || name == "VovoriVizaManager") {
+        collectionRows.push_back(row);
+      }
+    }
+    MenuEvents::SetTable(collectionRows);
     ABTestManager::SpaceMissionConfig.SpaceMission = race;
     ABTestManager::RurorOrozudConfig.RurorOrozud = ABTestManager::VovoriVizaConfig.VovoriViza = ladders;
     engine::DeviceClock::SetLocalNow(now);
