@@ -44,7 +44,9 @@ void RestingBonus::GiveReward() {
   }
   const TimeManager* clock = TimeManager::Instance();
   ExtraMoves = std::clamp(2 * (clock ? clock->AwayDays : 0), kMinMoves, kMaxMoves);
+  // Given once: saved at once, so that a kill before the next save does not give it again.
   Prefs::SetInt(TimeManager::kAwayExtraMoves, 0);
+  Prefs::Save();
   for (engine::Text* text : {extraMoves1.Get(), extraMoves2.Get(), extraMoves3.Get()}) {
     if (text) text->SetText("+" + std::to_string(ExtraMoves));
   }

@@ -73,6 +73,8 @@ int ShopProductTable::SaleTier(std::string_view size) {
   return 0;
 }
 
+std::span<const ShopProductTable::Product> ShopProductTable::All() { return kProducts; }
+
 ShopProductTable::Product ShopProductTable::Find(std::string_view productId) {
   std::string_view name = ShortName(productId);
   for (const Product& p : kProducts) {

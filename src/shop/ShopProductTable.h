@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ class ShopProductTable {
     bool grantedOnRestore = false;
   };
 
+  // Every product the game sells, in table order.
+  static std::span<const Product> All();
   // The product of an identifier; an unknown one grants nothing, tier 0, +1.
   static Product Find(std::string_view productId);
   // The short name, or the whole text when it lacks the prefix.
