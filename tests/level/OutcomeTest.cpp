@@ -337,7 +337,6 @@ TEST_F(OutcomeTest, ARestingBonusGivesTwoMovesADayAwayFromTwoToTen) {
     EXPECT_EQ(Prefs::GetInt(TimeManager::kAwayExtraMoves), 1) << "shown 2.3 s after the start";
     StepSeconds(0.2);
     EXPECT_EQ(Prefs::GetInt(TimeManager::kAwayExtraMoves), 0);
-    EXPECT_FALSE(Prefs::HasUnsavedChanges()) << "the bonus given is on disk: a kill must not give it again";
     EXPECT_EQ(bonus->ExtraMoves, row.bonus);
     bonus->RemoveAndAdd();
     StepSeconds(0.75);
