@@ -41,6 +41,7 @@ class TrophyTournamentManagerTest : public MenuFixture {
       for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
       std::filesystem::copy(disk.path(), folder, std::filesystem::copy_options::recursive);
     });
+    clock = nullptr;  // the run before took its clock with it
     At(now);
     StartServices();
     At(now);
