@@ -190,7 +190,7 @@ engine::GameObject* EGP::BuildOffer(EGP* egp, engine::GameObject* root) {
   LevelPanel::MakeText(egp->Boom.Get(), "Label", "Bomb", 0, 0, 130, 50, 34);
   egp->Boom->SetActive(false);
   egp->Rocket = W::Panel("Rocket", card, {130, 110}, {0.9f, 0.45f, 0.1f, 1}, {330, 110});
-  LevelPanel::MakeText(egp->Rocket.Get(), "Label", "Rocket", 0, 0, 130, 50, 30);
+  LevelPanel::MakeText(egp->Rocket.Get(), "Label", "Rocket", 0, 0, 130, 50, 30, kColour.cardButtonText);  // dark on orange
   egp->Rocket->SetActive(false);
 
   auto buy = [self] {

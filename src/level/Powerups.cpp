@@ -31,6 +31,7 @@ namespace {
 constexpr const char* kPlacement[] = {"BoosterBoom", "BoosterRocket", "BoosterShuffle"};
 constexpr float kBarHeight = 230;
 constexpr engine::Vector2 kNoticePlate{760, 90};  // "tap a piece" over the board
+constexpr engine::Color kRocketSlot{0.72f, 0.30f, 0.02f, 1};  // the rockets' orange, dark enough for white text
 
 void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (go) go->SetActive(shown);
@@ -74,7 +75,7 @@ void Powerups::BuildBar(engine::GameObject* canvas) {
     void (Powerups::*arm)();
     void (Powerups::*buy)();
   } slots[] = {{kBombButton, "Bomb", {0.20f, 0.20f, 0.24f, 1}, &Powerups::BombOn, &Powerups::BuyBombButton},
-               {kRocketButton, "Rocket", {0.90f, 0.45f, 0.10f, 1}, &Powerups::RocketsOn, &Powerups::BuyRocketButton},
+               {kRocketButton, "Rocket", kRocketSlot, &Powerups::RocketsOn, &Powerups::BuyRocketButton},
                {kShuffleButton, "Shuffle", {0.55f, 0.30f, 0.85f, 1}, &Powerups::SColorOn, &Powerups::BuyColorButton}};
   engine::Ref<Powerups> self = this;
   for (int i = 0; i < 3; ++i) {

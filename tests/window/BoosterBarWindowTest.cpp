@@ -102,7 +102,7 @@ TEST_F(BoosterBarWindowTest, BuyingABombWithTheMouseThenPlacingItClearsThePieceU
   EXPECT_LT(at.y, kHeight * 0.15f);
   EXPECT_TRUE(ColorNear(shot.AtScreenPoint(at + Vector2{-36, 5}), {0.20f, 0.20f, 0.24f, 1}, 0.05f));
   EXPECT_TRUE(ColorNear(shot.AtScreenPoint(Centre(Named(Powerups::kRocketButton)) + Vector2{-36, 5}),
-                        {0.90f, 0.45f, 0.10f, 1}, 0.05f));
+                        {0.72f, 0.30f, 0.02f, 1}, 0.05f));
   EXPECT_TRUE(bar->B1_Price_Text->gameObject()->activeInHierarchy());
   EXPECT_EQ(bar->B1_Price_Text->text(), "100");
 
@@ -206,6 +206,7 @@ TEST_P(LevelScreensReadTest, TheBarItsMessagesAndBothOffers) {
 
   bar->levelNumber = 30;  // every booster open
   bar->UpdateText();
+  ExpectReadable(Named(Powerups::kBar), nullptr, "read_bar_open");
   Click(Centre(Named(Powerups::kBombButton)));
   ASSERT_TRUE(bar->isOn);
   ExpectReadable(bar->notf.Get(), bar->notf.Get(), "read_bar_armed");
