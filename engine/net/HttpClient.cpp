@@ -63,9 +63,7 @@ struct Module {
 HttpTransportPerform Transport(std::string& why) {
   static Module* m = new Module();
   std::call_once(m->once, [] {
-    // Lazily bound: the web and TLS libraries hold thousands of functions, and binding each at
-    // load cost the first request (and the first frame waiting on it) most of its time.
-    void* module = ::dlopen(ORBILUNE_HTTP_MODULE, RTLD_LAZY | RTLD_LOCAL);
+    void* module = ::dlopen(ORBILUNE_HTTP_MODULE, RTLD_NOW | RTLD_LOCAL);
     if (!module) {
       const char* error = ::dlerror();
       m->problem = error ? error : "cannot load " ORBILUNE_HTTP_MODULE;
