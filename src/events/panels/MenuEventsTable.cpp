@@ -5,6 +5,7 @@
 #include "engine/core/StartupHooks.h"
 #include "events/panels/pass/QuestsManager.h"
 #include "events/panels/pass/SpinningWheelManager.h"
+#include "events/panels/collection/AllRewardsPanelController.h"
 #include "events/panels/collection/LadderPanels.h"
 #include "events/panels/collection/SpaceMissionPanels.h"
 #include "menu/MenuEvents.h"
@@ -28,6 +29,7 @@ const std::vector<MenuEvents::Row> kRows = {
     {"AvatarCustomizationManager", &AvatarCustomizationManager::Build, &AvatarCustomizationManager::Dismiss},
     {"TrophyTournamentManager", &TrophyTournamentManager::Build, &TrophyTournamentManager::Dismiss},
     {"LeaguesLevelUpPanel", &LeaguesLevelUpPanel::Build, &LeaguesLevelUpPanel::Dismiss},
+    {"AllRewardsPanelController", [](const MenuEvents::Places& p) { AllRewardsPanelController::Build(p); }, &AllRewardsPanelController::Dismiss},
 };
 
 [[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(&MenuEventsTable::Install);
