@@ -1,5 +1,6 @@
 #include "events/panels/collection/AllRewardsPanelController.h"
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 
@@ -179,23 +180,29 @@ void AllRewardsPanelController::ShowAndAddPanelToSequence(int id) {
 }
 
 void AllRewardsPanelController::LayOutCells() {
-  float delay = 0;
-  size_t place = 0;
+  std::vector<CollectionRewardVisualizer*> shown;
   for (size_t c = 0; c < RewardVisualizers.size(); ++c) {
     CollectionRewardVisualizer* cell = RewardVisualizers[c].Get();
     if (!cell) continue;
-    const bool shown = c < static_cast<size_t>(kTypes) && GroupedRewards[c].RewardValue > 0;
-    cell->gameObject()->SetActive(shown);
-    if (!shown) continue;
-    if (place < CellPlaces.size()) {
-      if (auto* rect = engine::RectTransform::Of(cell->gameObject())) rect->SetAnchoredPosition(CellPlaces[place]);
+    const bool owed = c < static_cast<size_t>(kTypes) && GroupedRewards[c].RewardValue > 0;
+    cell->gameObject()->SetActive(owed);
+    if (owed) cell->VisualizeReward(std::make_shared<CollectionReward>(GroupedRewards[c]));
+    if (owed) shown.push_back(cell);
+  }
+  const int n = static_cast<int>(shown.size()), columns = std::max(1, CellColumns);
+  const int rows = (n + columns - 1) / columns;
+  float delay = 0;
+  for (int i = 0; i < n; ++i) {
+    const int row = i / columns, inRow = std::min(columns, n - row * columns);
+    const float x = (static_cast<float>(i % columns) - static_cast<float>(inRow - 1) / 2) * CellSpacing;
+    const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * CellSpacing;
+    if (auto* rect = engine::RectTransform::Of(shown[static_cast<size_t>(i)]->gameObject())) {
+      rect->SetAnchoredPosition({x, y});
     }
-    ++place;
-    engine::Transform& t = cell->gameObject()->transform();
+    engine::Transform& t = shown[static_cast<size_t>(i)]->gameObject()->transform();
     engine::Tweens::Kill(&t);
     t.SetLocalScale({0, 0, 0});
     engine::Tweens::Scale(t, 1.f, kCellScaleSeconds)->SetDelay(delay)->SetEase(engine::Ease::OutBack);
-    cell->VisualizeReward(std::make_shared<CollectionReward>(GroupedRewards[c]));
     delay += kCellSpacingSeconds;
   }
 }
@@ -291,10 +298,9 @@ AllRewardsPanelController* AllRewardsPanelController::Build(const MenuEvents::Pl
   for (int t = 0; t < kTypes; ++t) {
     m->RewardVisualizers.push_back(EventRewardCell::Build(cells, "Cell" + std::to_string(t), {}, kCell));
     m->RewardVisualizers.back()->gameObject()->SetActive(false);
-    const float x = (static_cast<float>(t % kColumns) - (kColumns - 1) / 2.f) * kCellGap;
-    const float y = (1.5f - static_cast<float>(t / kColumns)) * kCellGap;
-    m->CellPlaces.push_back({x, y});
   }
+  m->CellSpacing = kCellGap;
+  m->CellColumns = kColumns;
   W::Button("ClaimButton", box, Localization::GetTranslation("Claim_All_Button"), {0, -top + 110}, kSize.button,
             kColour.play, W::Calls(m, &AllRewardsPanelController::GrantRewards));
   holder->SetActive(true);

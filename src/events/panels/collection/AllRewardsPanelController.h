@@ -46,7 +46,8 @@ class AllRewardsPanelController : public SingletonMB<AllRewardsPanelController> 
   engine::Ref<engine::GameObject> Panel;
   engine::Ref<engine::Text> TitleText;
   std::vector<engine::Ref<CollectionRewardVisualizer>> RewardVisualizers;  // cell i: kind i
-  std::vector<engine::Vector2> CellPlaces;  // where the shown cells go, in order
+  float CellSpacing = 170;  // the shown cells stand in centred rows of CellColumns
+  int CellColumns = 5;
 
   // The open showing's totals by kind, fixed when it opened.
   std::array<CollectionRewardItem, kTypes> GroupedRewards{};
