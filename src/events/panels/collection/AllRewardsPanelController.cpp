@@ -225,8 +225,15 @@ void AllRewardsPanelController::GrantRewards() {
   // The showing is dropped in the entry that pays it: a kill from here on pays the entry once
   // and never shows the showing again.
   const int entry = GrantJournal::Open(lines, {{Key(kGrantedKey, id), 1}});
-  GrantJournal::CreditAll(entry, false);
-  GrantJournal::Close(entry);
+  if (entry == 0) {
+    // No economy record to note the grant in: straight to the sinks.
+    for (const CollectionRewardItem& group : GroupedRewards) {
+      if (group.RewardValue > 0) group.Grant(Placement, false);
+    }
+  } else {
+    GrantJournal::CreditAll(entry, false);
+    GrantJournal::Close(entry);
+  }
   Forget(id);
   Prefs::Save();
   engine::Callback<> done = std::exchange(OnComplete, {});

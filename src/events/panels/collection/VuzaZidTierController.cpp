@@ -112,8 +112,12 @@ void VuzaZidTierController::ClaimReward() {
     lines.push_back(line);
   }
   const int entry = GrantJournal::Open(lines, {}, {GrantJournal::IntMark(VuzaZidUtils::ClaimedKey(TierIndex), 1)});
-  GrantJournal::CreditAll(entry, true);
-  GrantJournal::Close(entry);
+  if (entry == 0) {
+    CollectionReward->Grant(PlacementType::VuzaZid, true);  // no record to note it in: straight to the sinks
+  } else {
+    GrantJournal::CreditAll(entry, true);
+    GrantJournal::Close(entry);
+  }
   if (GiftParent) {
     GiftParent->CollectionReward = CollectionReward;
     GiftParent->FloatReward(0);
