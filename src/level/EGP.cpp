@@ -543,7 +543,9 @@ bool EGP::YouWillLose() {
   }
   if (!doneVuzaZid) {
     doneVuzaZid = true;
-    if (ABTestManager::VuzaZidConfig.VuzaZid && VuzaZidUtils::GetProgress() != VuzaZidUtils::GetFixedProgress()) {
+    // Only a running, unfinished event has a coffee at stake.
+    if (ABTestManager::VuzaZidConfig.VuzaZid && VuzaZidUtils::VuzaZidStarted && !VuzaZidUtils::IsFinished &&
+        VuzaZidUtils::GetProgress() != VuzaZidUtils::GetFixedProgress()) {
       int coffees = VuzaZidUtils::GetCoffees();
       for (int i = 0; i < 3; ++i) CoffeeCups[i]->SetActive(coffees > i);
       engine::RectTransform* cross = engine::RectTransform::Of(RedCross.Get());
