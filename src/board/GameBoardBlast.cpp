@@ -251,7 +251,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
 
   if (boosters) {
     const GamePlayConfig& config = ABTestManager::GamePlayConfig;
-    GB_Water* water = Layers() ? Layers()->Water.Get() : nullptr;
+    GB_Water* water = Layers() ? Layers()->Element<GB_Water>() : nullptr;
     bool rocketsAllowed = !b.stopRocket && !(water && water->StopForWater);
     if (config.LineRocket && b.Blast()->link.selectedBalls >= config.LineRocketTrigger && rocketsAllowed) {
       boosters->isDiamond = false;
@@ -389,7 +389,7 @@ void GameBoardBlast::RecalculateHPBallsInLinks(bool loop) {
 
 void GameBoardBlast::RecalculatePairsPreview() {
   GameBoardLayers* layers = Layers();
-  GB_Pairs* pairs = layers ? layers->Pairs.Get() : nullptr;
+  GB_Pairs* pairs = layers ? layers->Element<GB_Pairs>() : nullptr;
   if (!GB || !pairs) return;
   for (auto& marker : pairs->pairsPreviewList) {
     if (marker) marker->SetActive(false);

@@ -198,7 +198,7 @@ BallManager* GameBoardBoosters::RandomTarget(bool colourOnly) const {
   return eligible[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))];
 }
 
-GB_Water* GameBoardBoosters::Water() const { return GB && GB->GBLayer ? GB->GBLayer->Water.Get() : nullptr; }
+GB_Water* GameBoardBoosters::Water() const { return GB && GB->GBLayer ? GB->GBLayer->Element<GB_Water>() : nullptr; }
 
 void GameBoardBoosters::FinishManualTrigger(float delay) {
   if (!isManualTrigger || !GB) return;
@@ -307,7 +307,7 @@ BallManager* GameBoardBoosters::StartRocketBooster(bool random, int pattern) {
   // With the rocket piece's own blast 0.1 s later, the lines are hit twice.
   StartCoroutine(BlastRocketRoutine(1.0f, x, z, pattern));
   ContainerGrid* cell = GB->ContainerGrids.Get(x, z).Get();
-  GB_Switch* switches = GB->GBLayer ? GB->GBLayer->Switch.Get() : nullptr;
+  GB_Switch* switches = GB->GBLayer ? GB->GBLayer->Element<GB_Switch>() : nullptr;
   if (cell && cell->switchLayer && switches) switches->SwitchOnOff(cell);
   return target;
 }
@@ -338,7 +338,7 @@ engine::Routine GameBoardBoosters::BlastRocketRoutine(float delay, int ax, int a
   if (!GB) co_return;
   GB->Turn()->state.stopArrangV2 = false;
   GB->Turn()->state.gotPerfect = false;
-  GB_Cloud* clouds = GB->GBLayer ? GB->GBLayer->Cloud.Get() : nullptr;
+  GB_Cloud* clouds = GB->GBLayer ? GB->GBLayer->Element<GB_Cloud>() : nullptr;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
       bool onLine = (oneLine != 1 && z == az) || (oneLine != 0 && x == ax);

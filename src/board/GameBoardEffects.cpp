@@ -285,13 +285,13 @@ bool GameBoardEffects::CheckIfLevelGoalIsComplete(PlayerType kind) const {
   if (!goal) return true;
   const LevelData& d = goal->levelData;
   switch (kind) {
-    case PlayerType::PlayerBlue: return d.b_Balls < 0;
-    case PlayerType::PlayerGreen: return d.g_Balls < 0;
-    case PlayerType::PlayerPurple: return d.p_Balls < 0;
-    case PlayerType::PlayerRed: return d.r_Balls < 0;
-    case PlayerType::PlayerYellow: return d.y_Balls < 0;
-    case PlayerType::Box: return d.Boxes < 0;
-    case PlayerType::Joker: return d.Joker < 0;
+    case PlayerType::PlayerBlue: return d[GoalId::b_Balls] < 0;
+    case PlayerType::PlayerGreen: return d[GoalId::g_Balls] < 0;
+    case PlayerType::PlayerPurple: return d[GoalId::p_Balls] < 0;
+    case PlayerType::PlayerRed: return d[GoalId::r_Balls] < 0;
+    case PlayerType::PlayerYellow: return d[GoalId::y_Balls] < 0;
+    case PlayerType::Box: return d[GoalId::Boxes] < 0;
+    case PlayerType::Joker: return d[GoalId::Joker] < 0;
     default: return true;
   }
 }
@@ -305,7 +305,7 @@ void GameBoardEffects::AddDoobers(PlayerType kind, BallManager* piece) {
     doobersToGoal += 1;
     if (doobers) doobers->DooberToObjectives(piece, kind, false);
   }
-  if (goal && goal->levelData.Any_Balls >= 0) {
+  if (goal && goal->levelData[GoalId::Any_Balls] >= 0) {
     doobersToAny += 1;
     if (doobers) doobers->DooberToObjectives(piece, kind, true);
   }

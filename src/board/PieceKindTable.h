@@ -10,7 +10,7 @@
 #include "board/BallManager.h"
 #include "board/BoardArt.h"
 #include "board/PlayerPrefabMeta.h"
-#include "level/LevelData.h"
+#include "board/GoalIds.h"
 
 class FlatJson;
 
@@ -44,8 +44,35 @@ struct PieceKind {
   // A hit goes to its element after the hit's delay instead of removing it.
   bool hitByElement = false;
   // The goal counter its removal lowers (the board counts it), and the daily quest it steps.
-  int32_t LevelData::*goal = nullptr;
+  std::optional<GoalId> goal;
   int dailyQuest = 0;
+  // Its element lowers its goal (the board leaves it alone at the removal).
+  bool goalCountedByElement = false;
+  // Its removal also lowers the any-colour goal, and (a joker) the goal of the colour it took.
+  bool anyBall = false;
+  bool goalOfItsColour = false;
+  // A cell layer: no piece, no template; the kind is listed for its goal and flying target.
+  bool layer = false;
+
+  // Where a flying boom looks for a target while the kind's goal is open; kinds are tried by
+  // flyingOrder (0: never a target).
+  enum class FlyingTarget { None, First, NextTo, Layer };
+  FlyingTarget flyingTarget = FlyingTarget::None;
+  int flyingOrder = 0;
+
+  // How a refill spawns the kind while its goal is open (or the level forces it): kinds are
+  // tried by spawnOrder (0: never spawned), on the top row (Top) or anywhere with the edges
+  // first (Edge), each try winning spawnChance times in 100; the level's fields spawnForce and
+  // spawnMax (spawnCap when the level has none) force it and cap how many stand on the board;
+  // spawnUntilOnBoard keeps it coming while fewer stand there and its goal is open.
+  enum class SpawnAt { Top, Edge };
+  int spawnOrder = 0;
+  SpawnAt spawnAt = SpawnAt::Top;
+  int spawnChance = 0;
+  std::string spawnForce;
+  std::string spawnMax;
+  int spawnCap = 4;
+  int spawnUntilOnBoard = 0;
   // Cell-layer kinds its removal leaves alone.
   std::vector<PlayerType> keepsLayers;
 };
@@ -71,6 +98,11 @@ class PieceKindTable {
   bool LoadText(std::string_view text, std::string_view label);
 
   const PieceKind* Find(PlayerType type) const;
+  // The plain colour kind of a colour; null for Original.
+  const PieceKind* OfColour(PlayerColor color) const;
+  // The kinds a flying boom aims at, and the kinds a refill spawns, each in its order.
+  const std::vector<const PieceKind*>& FlyingTargets() const { return flyingTargets_; }
+  const std::vector<const PieceKind*>& Spawned() const { return spawned_; }
   const std::vector<PieceKind>& kinds() const { return kinds_; }
   const std::string& cellTemplate() const { return cellTemplate_; }
   // Cell-layer art template by its reference name ("waterPrefab" ...); empty when none.
@@ -94,6 +126,8 @@ class PieceKindTable {
   void RegisterTemplates() const;
 
   std::vector<PieceKind> kinds_;
+  std::vector<const PieceKind*> flyingTargets_;
+  std::vector<const PieceKind*> spawned_;
   // Position in kinds_ by kind value + 1; -1 for a kind the table lacks.
   std::array<int, kPlayerTypeLast + 2> index_{};
   std::string cellTemplate_;

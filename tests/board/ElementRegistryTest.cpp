@@ -66,7 +66,8 @@ TEST_F(ElementRegistryTest, EveryFixedOrderOfTheBoardsCallsComesFromTheTable) {
   for (const ElementRow& row : GameBoardLayers::Table()) {
     for (PT kind : row.kinds) {
       if (kind != PT::Unknown) {
-        EXPECT_EQ(l.HandlerForKind(kind), row.get(l)) << row.name;
+        ASSERT_NE(l.HandlerForKind(kind), nullptr) << row.name;
+        EXPECT_STREQ(l.HandlerForKind(kind)->gameObject()->name().c_str(), row.name);
       }
     }
   }
