@@ -363,7 +363,7 @@ void GameBoardLayers::BallSelected(BallManager* piece) {
     piece->SetBallColor(first->GetBallColor());
     piece->link_Color = first->link_Color;
     if (JokerBall* joker = piece->GetComponent<JokerBall>()) joker->BallSelected(first->CurBallColor);
-  } else if ((kind == PlayerType::FlyingBoom || kind == PlayerType::RocketItem) && first) {
+  } else if (Facts(kind) && Facts(kind)->takesLinkColour && first) {
     piece->TakeColorOf(*first);
   } else if (GB_Element* handler = HandlerForKind(kind)) {
     handler->OnSelected(piece, first);
@@ -384,14 +384,12 @@ void GameBoardLayers::BallSelected(BallManager* piece) {
 
 void GameBoardLayers::BallUnselect(BallManager* piece) {
   if (!piece) return;
-  switch (piece->CurBallType) {
-    case PlayerType::Joker:
-      if (JokerBall* joker = piece->GetComponent<JokerBall>()) joker->BallUnselect();
-      break;
-    case PlayerType::FlyingBoom:
-    case PlayerType::RocketItem: piece->CurBallColor = PlayerColor::Original; break;
-    default:
-      if (GB_Element* handler = HandlerForKind(piece->CurBallType)) handler->OnUnselected(piece);
-      break;
+  const PieceKind* k = Facts(piece->CurBallType);
+  if (JokerBall* joker = piece->CurBallType == PlayerType::Joker ? piece->GetComponent<JokerBall>() : nullptr) {
+    joker->BallUnselect();
+  } else if (k && k->takesLinkColour) {
+    piece->CurBallColor = PlayerColor::Original;
+  } else if (GB_Element* handler = HandlerForKind(piece->CurBallType)) {
+    handler->OnUnselected(piece);
   }
 }

@@ -36,7 +36,7 @@ bool SpawnAllowed(int64_t open, int64_t onBoard, bool forced, int64_t limit) {
   return (open - onBoard > limit && open > 0) || forced;
 }
 
-bool IsFlyingOrRocket(PlayerType t) { return t == PlayerType::FlyingBoom || t == PlayerType::RocketItem; }
+bool IsFlyingOrRocket(PlayerType t) { return PieceKindTable::FactsOf(t).takesLinkColour; }
 
 PlayerColor JokerColor(const BallManager* piece) {
   const JokerBall* joker = piece->GetComponent<JokerBall>();
@@ -194,8 +194,9 @@ engine::Routine GameBoardManager::SpawnRoutine(int x, int z, engine::Ref<engine:
   engine::GameObject* piece = CreateBallWithType(kind, start.x, start.y, start.z, x, z, cell.Get(), isStart);
   if (BallManager* ball = piece ? piece->GetComponent<BallManager>() : nullptr) ball->MoveIntoCell(0.3f);
   ContainerGrid* grid = cell->GetComponent<ContainerGrid>();
-  if (isStart && grid && kind == PlayerType::Wall) grid->wall = grid->staticCell = true;
-  if (isStart && grid && kind == PlayerType::Beehive) grid->staticCell = true;
+  const PieceKind& facts = PieceKindTable::FactsOf(kind);
+  if (isStart && grid && facts.wallCell) grid->wall = grid->staticCell = true;
+  if (isStart && grid && facts.staticCell) grid->staticCell = true;
   co_await engine::EndOfFrame{};
 }
 

@@ -58,7 +58,8 @@ enum KindMember : size_t {
   kValueText, kPlayerLayers, kLayerImages, kBallValueAmount, kHitByNeighbour, kHitsNoNeighbour,
   kHitsNeighboursOnStop, kHitByElement, kDailyQuest, kGoal, kKeepsLayers, kGoalCountedByElement, kAnyBall,
   kGoalOfItsColour, kLayer, kFlyingTarget, kFlyingOrder, kSpawnOrder, kSpawnAt, kSpawnChance, kSpawnForce, kSpawnMax,
-  kSpawnCap, kSpawnUntilOnBoard, kFlags
+  kSpawnCap, kSpawnUntilOnBoard, kPowerUp, kTakesLinkColour, kBoostersSkip, kDooberToGoal, kGoalIcon, kWallCell,
+  kStaticCell, kFlags
 };
 constexpr std::string_view kKindMemberNames[kFlags] = {
     "Type",           "template",        "fragment",     "Col",          "CurBallColor",
@@ -66,10 +67,11 @@ constexpr std::string_view kKindMemberNames[kFlags] = {
     "valueText",      "playerLayers",    "layerImages",  "ballValueAmount", "hitByNeighbour",
     "hitsNoNeighbour", "hitsNeighboursOnStop", "hitByElement", "dailyQuest", "goal", "keepsLayers",
     "goalCountedByElement", "anyBall", "goalOfItsColour", "layer", "flyingTarget", "flyingOrder", "spawnOrder",
-    "spawnAt", "spawnChance", "spawnForce", "spawnMax", "spawnCap", "spawnUntilOnBoard"};
+    "spawnAt", "spawnChance", "spawnForce", "spawnMax", "spawnCap", "spawnUntilOnBoard", "powerUp", "takesLinkColour",
+    "boostersSkip", "dooberToGoal", "goalIcon", "wallCell", "staticCell"};
 
 // The slot of a kind entry's member by its name; past the slots for a name the table does not read.
-// Each entry has about 15 members and the table reads 45: looking each one up by name walked every
+// Each entry has about 15 members and the table reads 52: looking each one up by name walked every
 // member 32 times per entry. The names sit in a small open hash table on their length and three of
 // their characters, so a name mostly costs one comparison.
 size_t KindMemberSlot(std::string_view name) {
@@ -292,6 +294,13 @@ bool PieceKindTable::Read(const FlatJson& parsed, bool isJson, std::string_view 
     kind.anyBall = Value<bool>(members[kAnyBall], false);
     kind.goalOfItsColour = Value<bool>(members[kGoalOfItsColour], false);
     kind.layer = Value<bool>(members[kLayer], false);
+    kind.powerUp = Value<bool>(members[kPowerUp], false);
+    kind.takesLinkColour = Value<bool>(members[kTakesLinkColour], false);
+    kind.boostersSkip = Value<bool>(members[kBoostersSkip], false);
+    kind.dooberToGoal = Value<bool>(members[kDooberToGoal], false);
+    kind.goalIcon = Text(members[kGoalIcon]);
+    kind.wallCell = Value<bool>(members[kWallCell], false);
+    kind.staticCell = Value<bool>(members[kStaticCell], false);
     kind.flyingOrder = Value<int>(members[kFlyingOrder], 0);
     if (std::string rule = Text(members[kFlyingTarget]); !rule.empty()) {
       using FT = PieceKind::FlyingTarget;
@@ -313,6 +322,11 @@ bool PieceKindTable::Read(const FlatJson& parsed, bool isJson, std::string_view 
     }
     kinds_.push_back(std::move(kind));
   }
+  Reindex();
+  return true;
+}
+
+void PieceKindTable::Reindex() {
   index_.fill(-1);
   for (size_t i = 0; i < kinds_.size(); ++i) {
     int slot = static_cast<int>(kinds_[i].Type) + 1;
@@ -329,7 +343,6 @@ bool PieceKindTable::Read(const FlatJson& parsed, bool isJson, std::string_view 
   };
   flyingTargets_ = ordered(&PieceKind::flyingOrder);
   spawned_ = ordered(&PieceKind::spawnOrder);
-  return true;
 }
 
 const PieceKind* PieceKindTable::OfColour(PlayerColor color) const {
@@ -390,15 +403,57 @@ std::vector<PlayerPrefabMeta> PieceKindTable::PrefabMetas() const {
   return metas;
 }
 
-const PieceKindTable& PieceKindTable::Default() {
-  static const PieceKindTable table = [] {
+PieceKindTable& PieceKindTable::Shared() {
+  static PieceKindTable table = [] {
     PieceKindTable t;
     t.Load();
     return t;
   }();
+  return table;
+}
+
+const PieceKindTable& PieceKindTable::Default() {
+  const PieceKindTable& table = Shared();
   // Templates are the engine's; register them again should it have forgotten them.
   if (!table.kinds_.empty() && !engine::Objects::HasTemplate(table.kinds_.front().templateName)) {
     table.RegisterTemplates();
   }
   return table;
+}
+
+const PieceKind& PieceKindTable::FactsOf(PlayerType type) {
+  static const PieceKind kNone;
+  const PieceKind* kind = Default().Find(type);
+  return kind ? *kind : kNone;
+}
+
+bool PieceKindTable::AddToDefault(std::string_view entry) {
+  PieceKindTable added;
+  if (!added.LoadText("{\"kinds\": [" + std::string(entry) + "]}", "added kind") || added.kinds_.size() != 1) {
+    engine::Log::Error("Kind table: the added entry is not one kind");
+    return false;
+  }
+  PieceKindTable& table = Shared();
+  RemoveFromDefault(added.kinds_.front().Type);
+  table.kinds_.push_back(std::move(added.kinds_.front()));
+  table.Reindex();
+  // The templates refer to the entries, which may have moved.
+  table.RegisterTemplates();
+  return true;
+}
+
+void PieceKindTable::RemoveFromDefault(PlayerType type) {
+  PieceKindTable& table = Shared();
+  const PieceKind* kind = table.Find(type);
+  if (!kind) return;
+  // Its template, made after, is a plain object: nothing may refer to the entry once it is gone.
+  std::string name = kind->templateName;
+  std::erase_if(table.kinds_, [type](const PieceKind& k) { return k.Type == type; });
+  table.Reindex();
+  table.RegisterTemplates();
+  if (!name.empty()) {
+    engine::Objects::RegisterTemplate(name, [name](engine::GameObject* parent) {
+      return engine::GameObject::Create(name, parent);
+    });
+  }
 }

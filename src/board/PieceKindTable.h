@@ -51,6 +51,19 @@ struct PieceKind {
   // Its removal also lowers the any-colour goal, and (a joker) the goal of the colour it took.
   bool anyBall = false;
   bool goalOfItsColour = false;
+  // A power-up piece (its trigger is on the piece); one that takes the colour of the link it
+  // joins (and gives it back when it leaves).
+  bool powerUp = false;
+  bool takesLinkColour = false;
+  // Boosters that recolour, blow up or swap pieces pass it by.
+  bool boostersSkip = false;
+  // Its removal flies a collectible to its goal while the goal is open; the goal icon its
+  // element flies from its piece ("special", "honey", "fossil"; empty: none).
+  bool dooberToGoal = false;
+  std::string goalIcon;
+  // Laid out at build, it makes its cell a wall cell, or a static cell.
+  bool wallCell = false;
+  bool staticCell = false;
   // A cell layer: no piece, no template; the kind is listed for its goal and flying target.
   bool layer = false;
 
@@ -116,6 +129,13 @@ class PieceKindTable {
 
   // The table at kDefaultAsset, loaded and registered once per process.
   static const PieceKindTable& Default();
+  // What Default() says of a kind; a kind it lacks has no facts set.
+  static const PieceKind& FactsOf(PlayerType type);
+  // Adds one kind entry (a JSON object shaped as the asset's entries) to the default table and
+  // registers its template, or takes a kind out of it again: a kind the game does not ship. False,
+  // with a log line, when the entry cannot be read.
+  static bool AddToDefault(std::string_view entry);
+  static void RemoveFromDefault(PlayerType type);
 
  private:
   // Load and LoadText after their parse (isJson false: the text was no JSON).
@@ -124,6 +144,9 @@ class PieceKindTable {
   const BoardArt::Look* FindArt(std::string_view templateName) const;
   // Registers every template the table names with the engine; the templates refer to this table.
   void RegisterTemplates() const;
+  // The lookups that follow from kinds_: the index and the ordered lists.
+  void Reindex();
+  static PieceKindTable& Shared();
 
   std::vector<PieceKind> kinds_;
   std::vector<const PieceKind*> flyingTargets_;
