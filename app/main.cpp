@@ -62,7 +62,7 @@ engine::AppOptions Options(const std::string& data, bool realTime) {
 void Start(const AppArgs& args) {
   if (args.seed) engine::Random::InitState(*args.seed);
   StartScene::RegisterScenes();
-  StartScene::Open(args.level, args.drawLevels);
+  StartScene::Open(args.level, args.drawLevels, args.digLevels);
   if (nothingKept) DataFolderNotice::Show();
 }
 
