@@ -47,11 +47,14 @@ class DigGameFlowTest : public EngineTest {
     return out;
   }
   static Game::Scripts::Data::GameData& Game() { return *DataManager::Get<Game::Scripts::Data::GameData>(); }
-  // The records as a player who cleared `level` levels left them, with the switch at `forced`.
+  // The records as a player who cleared `level` levels left them (0: a new player), with the
+  // switch at `forced`.
   void StartAt(int level, int forced) {
-    Run(1);  // the first start makes the records
-    Game().Level = level;
-    DataManager::Instance()->Save(Game());
+    if (level > 0) {
+      Run(1);  // the first start makes the records
+      Game().Level = level;
+      DataManager::Instance()->Save(Game());
+    }
     Prefs::SetInt(BlackoutFader::kForcedMiniGame, forced);
     Prefs::Save();
     Restart();

@@ -1,6 +1,10 @@
 #include "minigames/dig/DigGameScene.h"
 
+#include "core/ui/PanelStyle.h"
+#include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/present/ui/Button.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/present/anim/SpriteRenderer.h"
 #include "engine/present/ui/Text.h"
@@ -20,7 +24,8 @@ namespace {
 const engine::Color kSky{0.78f, 0.89f, 0.96f, 1};
 const engine::Color kWinText{0.11f, 0.16f, 0.27f, 1};
 constexpr float kIconScale = 0.9f;
-constexpr float kRateButtonY = 560;  // over the sky, where a touch digs nothing
+const engine::Vector2 kRateSize{260, 90}, kRateAt{-380, 600};
+constexpr float kRateFont = 40;
 constexpr float kLikeY = 0, kDislikeY = -200;
 
 engine::GameObject* IconTemplate(const char* name, const char* sprite, engine::GameObject* parent) {
@@ -31,12 +36,18 @@ engine::GameObject* IconTemplate(const char* name, const char* sprite, engine::G
   return icon;
 }
 
-// The rating button and its pop-up: a like or a dislike closes it and hides the button.
+// The rating button (small, under the top bar's left end, over the sky where a touch digs
+// nothing) and its pop-up: a like or a dislike closes it and hides the button for good.
 void MakeRating(MiniGameState* state, GameMenuManager* menu) {
   engine::Ref<MiniGameState> ref = state;
-  state->rateButton = LevelPanel::AddButton(menu->menuCanvas.Get(), DigGameScene::kRateButton, "Rate level", kRateButtonY, [ref] {
+  engine::GameObject* button = PanelWidgets::Panel(DigGameScene::kRateButton, menu->menuCanvas.Get(), kRateSize,
+                                                   PanelStyle::palette.cardButton, kRateAt);
+  button->AddComponent<engine::Button>()->onClick.AddListener([ref] {
     if (ref) ref->ShowRateLevel();
   });
+  LevelPanel::MakeText(button, "Label", "Rate level", 0, 0, kRateSize.x, kRateSize.y, kRateFont,
+                       PanelStyle::palette.cardButtonText);
+  state->rateButton = button;
   engine::GameObject* popUp = LevelPanel::Make(menu->menuCanvas.Get(), DigGameScene::kRatePopup, "Did you like this level?");
   LevelPanel::AddButton(popUp, DigGameScene::kLikeButton, "Yes", kLikeY, [ref] {
     if (ref) ref->Like(true);
@@ -46,6 +57,13 @@ void MakeRating(MiniGameState* state, GameMenuManager* menu) {
   });
   popUp->SetActive(false);
   state->ratePopup = popUp;
+}
+
+// A digging level has no moves: the top bar's move counter goes.
+void HideMoves() {
+  for (const char* name : {"LevelCanvas/TopBar/MovesLabel", LevelHud::kMovesText}) {
+    if (engine::GameObject* go = engine::Objects::Find(name)) go->SetActive(false);
+  }
 }
 
 }  // namespace
@@ -67,6 +85,7 @@ MiniGameState* DigGameScene::Build() {
   loop->brush = brush;
 
   auto [menu, hud] = MiniGameScene::MakeInLevelUi();
+  HideMoves();
   auto* state = engine::GameObject::Create("MiniGameState")->AddComponent<MiniGameState>();
   state->starsEff = AddCointEffect::Instance();
   if (AddCointEffect* flights = AddCointEffect::Instance()) state->starText = flights->starText;

@@ -8,6 +8,7 @@
 #include "minigames/MiniGameTemplates.h"
 #include "minigames/dig/DigBall.h"
 #include "minigames/dig/DigGameGoal.h"
+#include "minigames/dig/DigGameScene.h"
 #include "minigames/dig/DigLevel.h"
 #include "minigames/terrain/DestructibleTerrain.h"
 
@@ -38,7 +39,8 @@ Error AddTerrain(engine::GameObject* go, const json& j) {
   if (e.empty()) e = MiniGameTemplates::ReadInt(j, "resolutionY", terrain->resolutionY, 2, 80);
   if (e.empty()) e = MiniGameTemplates::ReadFloat(j, "simplifyEpsilonPercent", terrain->simplifyEpsilonPercent, 0, 50);
   if (e.empty()) e = MiniGameTemplates::ReadFloat(j, "depth", terrain->depth, 0.01f, 5);
-  engine::Vector3 rgb{1, 1, 1};
+  const engine::Color earth = DigGameScene::kGroundColor;
+  engine::Vector3 rgb{earth.r, earth.g, earth.b};
   if (e.empty()) e = MiniGameTemplates::ReadVector(j, "color", rgb);
   terrain->material.SetName("DigGround");
   terrain->material.SetColor({rgb.x, rgb.y, rgb.z, 1});
