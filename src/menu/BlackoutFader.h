@@ -23,6 +23,7 @@ class BlackoutFader : public engine::Component {
   static constexpr const char* kMenuScene = "Menu";
   static constexpr const char* kGameScene = "Game";
   static constexpr const char* kDrawGameScene = "DrawGame";
+  static constexpr const char* kDigGameScene = "MiniGame2";
   static constexpr double kLoadDelay = 0.1;
   static constexpr float kUncoverDelay = 0.1f;
 

@@ -208,8 +208,9 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
       }
       continue;
     }
-    if (scene == BlackoutFader::kDrawGameScene) {
-      // A drawing level: past its first-time tutorial, the bot wins it by its skip button (a
+    const bool miniGame = scene == BlackoutFader::kDrawGameScene || scene == BlackoutFader::kDigGameScene;
+    if (miniGame) {
+      // A mini-game level: past its first-time tutorial, the bot wins it by its skip button (a
       // video stands in) and leaves by the level-won screen, or quits it from the level's menu.
       if (Covered()) continue;  // a press now would land on the fader
       const bool won = engine::Objects::Find(GameMenuManager::kLevelWon) != nullptr;
@@ -241,7 +242,7 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
         continue;
       }
     }
-    if (scene != GameScenes::kLevelScene && scene != BlackoutFader::kDrawGameScene) continue;
+    if (scene != GameScenes::kLevelScene && !miniGame) continue;
     if (const LevelGoal* goal = LevelGoal::Instance(); goal && !goal->Playable()) {
       AutoplayReport report;
       report.level = goal->levelNumber;
