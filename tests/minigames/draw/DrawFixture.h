@@ -29,6 +29,7 @@
 #include "minigames/draw/DrawGoal.h"
 #include "minigames/draw/DrawGround.h"
 #include "minigames/draw/DrawTemplates.h"
+#include "menu/GameScenes.h"
 #include "support/EngineTest.h"
 
 // A drawing scene as the scene switch opens it, over the services of the first scene, with
@@ -38,6 +39,7 @@ class DrawFixture : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ABTestManager::ResetConfigs();
+    GameScenes::ServeLevelScene();  // its ads, lives, settings and fader are the menu's
     sdk = engine::PublisherSdk::Install(std::make_unique<engine::FakePublisherSdk>());
     engine::Screen::SetResolution(1080, 1920);
     StartServices();
