@@ -14,10 +14,12 @@
 #include "minigames/draw/DrawGameScene.h"
 #include "minigames/draw/DrawGoal.h"
 #include "shop/InLevelShop.h"
+#include "shop/MenuShop.h"
 
 void StartScene::RegisterScenes() {
   GameScenes::Register();
   InLevelShop::Listen();
+  MenuShop::Listen();
   engine::Scenes::Register(BlackoutFader::kDrawGameScene, [] {
     DrawGameScene::Build();
     GameScenes::MakeFader(false);

@@ -27,13 +27,11 @@
 #include "events/collection/VuzaZidUtils.h"
 #include "events/pass/CollectorsPassUtils.h"
 #include "level/GameMenuManager.h"
+#include "level/LevelScene.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "level/LevelPanel.h"
 #include "level/PreGamePopup.h"
-#include "menu/AdsGameManager.h"
-#include "menu/BlackoutFader.h"
-#include "menu/LivesButton.h"
 
 using engine::Prefs;
 using W = PanelWidgets;
@@ -679,7 +677,7 @@ void EGP::QuitGameButton() {
 }
 
 void EGP::ExitGamePlay() {
-  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ReplaceScene(BlackoutFader::kMenuScene);
+  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ReplaceScene(LevelScene::kMenuScene);
 }
 
 void EGP::TryAgain() {
@@ -700,7 +698,7 @@ void EGP::ReFillLives() {
   }
   // The lives are on disk before the coins are taken, so a kill between the two writes cannot
   // leave the refill paid for and no lives.
-  LivesButton::SetLives(CollectorsPassUtils::GetMaximumLives());
+  GameMenuManager::menuHooks.setLives(CollectorsPassUtils::GetMaximumLives());
   economy->SetCoins(-price, 0, CurrencyUsed::Non, "", PlacementType::ExtraLives, "", "", 0);
   TryAgain();
 }

@@ -18,6 +18,7 @@
 #include "engine/physics/Camera.h"
 #include "engine/sdk/FakePublisherSdk.h"
 #include "level/CreatRandomLevel.h"
+#include "menu/GameScenes.h"
 #include "minigames/MiniGameScene.h"
 #include "support/EngineTest.h"
 
@@ -29,6 +30,7 @@ class MiniGameFixture : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ABTestManager::ResetConfigs();
+    GameScenes::ServeLevelScene();  // its ads, lives, settings and fader are the menu's
     sdk = engine::PublisherSdk::Install(std::make_unique<engine::FakePublisherSdk>());
     engine::Screen::SetResolution(1080, 1920);
     StartServices();
