@@ -135,7 +135,8 @@ void LevelScene::Build(std::optional<int> startLevel) {
   auto* state = engine::GameObject::Create("GameStateManager")->AddComponent<GameStateManager>();
   engine::GameObject* menuGo = engine::GameObject::Create("GameMenuManager");
   auto* menu = menuGo->AddComponent<GameMenuManager>();
-  menu->leagues = menuGo->AddComponent<LeaguesManager>();
+  // Its own object: with leagues off it switches that off, not the level's menus.
+  menu->leagues = engine::GameObject::Create("LeaguesManager", menuGo)->AddComponent<LeaguesManager>();
   menu->leagues->IsGameScene = true;  // points gained here fly in the next menu
   GameBoardManager* board = BoardScene::BuildBoard(state);
   state->RGOM = board->RGOM;

@@ -639,7 +639,9 @@ void MenuScene::Build() {
   parts.menu = parts.canvas->AddComponent<MenuManager>();
   auto* queue = parts.canvas->AddComponent<MenuSequence>();
   parts.banner = parts.canvas->AddComponent<BotBanner>();
-  parts.canvas->AddComponent<LeaguesManager>();  // rewards of experience points go through it
+  // Rewards of experience points go through it. On an object of its own: with leagues off it
+  // switches its object off, which must not be the whole menu.
+  GameObject::Create("LeaguesManager", parts.canvas)->AddComponent<LeaguesManager>();
   canvas->SetReferenceResolution(kSize.reference);
   canvas->SetMatchWidthOrHeight(0);  // the width is always 1080: the pages stay one screen wide
   W::Fill("Background", parts.canvas, kColour.background)->GetComponent<engine::Image>()->SetRaycastTarget(false);

@@ -105,7 +105,8 @@ void MiniGameScene::MakeCamera(engine::Color background) {
 MiniGameScene::InLevelUi MiniGameScene::MakeInLevelUi() {
   engine::GameObject* menuGo = engine::GameObject::Create("GameMenuManager");
   auto* menu = menuGo->AddComponent<GameMenuManager>();
-  menu->leagues = menuGo->AddComponent<LeaguesManager>();
+  // Its own object: with leagues off it switches that off, not the level's menus.
+  menu->leagues = engine::GameObject::Create("LeaguesManager", menuGo)->AddComponent<LeaguesManager>();
   return {menu, LevelHud::Build(nullptr, menu, nullptr, nullptr)};
 }
 

@@ -11,7 +11,10 @@
 #include "engine/time/PrefDate.h"
 #include "events/competitive/LeaguesManager.h"
 #include "events/panels/MenuEventsTable.h"
+#include "engine/core/Objects.h"
+#include "menu/BotBanner.h"
 #include "menu/MenuFixture.h"
+#include "menu/MenuScene.h"
 
 namespace {
 
@@ -97,6 +100,21 @@ TEST_F(LeaguesTest, ALeagueTitleIsItsNameInItsTwoColourGradientAndMaterial) {
   EXPECT_EQ(label->style().colorGradient, engine::Text::Style::Gradient::Vertical(top, bottom));
   EXPECT_EQ(label->style().colorGradient.topRight, top);
   EXPECT_EQ(label->style().colorGradient.bottomLeft, bottom);
+}
+
+// With leagues off the manager switches its own object off: the menu around it stays up and
+// its pages still turn.
+TEST_F(LeaguesTest, WithLeaguesOffTheMenuStaysUp) {
+  ABTestManager::LeaguesConfig.Leagues = false;
+  OpenMenu();
+  StepSeconds(1);
+  engine::GameObject* canvas = engine::Objects::Find(MenuScene::kCanvas);
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_TRUE(canvas->activeInHierarchy());
+  ASSERT_NE(BotBanner::Instance(), nullptr);
+  BotBanner::Instance()->SetPage(1);
+  StepSeconds(1);
+  EXPECT_TRUE(canvas->activeInHierarchy());
 }
 
 TEST_F(LeaguesTest, WithoutV2ATenthLevelReportsALeagueUp) {
