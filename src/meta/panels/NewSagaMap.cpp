@@ -52,7 +52,10 @@ constexpr const char* kDidShowFirstTry = "DidShowFirstTryScene";
 
 void NewSagaMap::BuildInMenu(const MenuEvents::Places& places) {
   if (!places.canvas || !places.menu) return;
-  engine::GameObject* root = W::Box("NewSagaMap", places.canvas, kViewSize, {0, 40});
+  // On the home page, under its buttons and under every pop-up of the menu.
+  engine::Transform* home = places.menu->LeftHud ? places.menu->LeftHud->transform().parent() : nullptr;
+  engine::GameObject* root = W::Box("NewSagaMap", home ? home->gameObject() : places.canvas, kViewSize, {0, 40});
+  root->transform().SetAsFirstSibling();
   auto* strip = root->AddComponent<NewSagaMap>();
   root->AddComponent<engine::RectMask2D>();
   strip->scrollView = root->AddComponent<engine::ScrollRect>();

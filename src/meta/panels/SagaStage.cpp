@@ -1,6 +1,7 @@
 #include "meta/panels/SagaStage.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/RectTransform.h"
@@ -47,6 +48,12 @@ SagaStage* SagaStage::Create(engine::GameObject* parent, float width, float heig
   stage->confi = W::Box("Confetti", root, {200, 200});
   stage->EpisodeRaceStartFlags.push_back(W::Panel("RaceStartFlag", root, {40, 60}, kFlag, {-200, 0}));
   stage->EpisodeRaceEndFlag = W::Panel("RaceEndFlag", root, {60, 80}, kFlag, {200, 0});
+  // The strip only shows: presses go through it to the menu's own buttons.
+  std::vector<engine::GameObject*> all{root};
+  for (size_t i = 0; i < all.size(); ++i) {
+    W::LetTouchesThrough(all[i]);
+    for (int c = 0; c < all[i]->transform().childCount(); ++c) all.push_back(all[i]->transform().GetChild(c)->gameObject());
+  }
   for (engine::GameObject* mark : {stage->current.Get(), stage->passed.Get(), stage->gift.Get(), stage->giftOpen.Get(),
                                    stage->hard.Get(), stage->superHard.Get(), stage->firstTry.Get(), stage->confi.Get(),
                                    stage->EpisodeRaceEndFlag.Get(), stage->EpisodeRaceStartFlags[0].Get()}) {
