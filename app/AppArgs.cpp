@@ -41,6 +41,12 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--buy") {
       if (value(v)) a.buy = v;
       if (a.error.empty() && v.empty()) a.error = "--buy needs a product name";
+    } else if (arg == "--link") {
+      value(v);
+      a.link = v;
+      if (a.error.empty() && v.empty()) a.error = "--link needs an address such as vestadl://promotion1";
+    } else if (arg.rfind(kLinkScheme, 0) == 0) {
+      a.link = arg;  // a desktop hands the program its link as a bare argument
     } else if (arg == "--screenshot") {
       if (value(v)) a.screenshot = v;
       if (a.error.empty() && v.empty()) a.error = "--screenshot needs a file name";
@@ -51,12 +57,15 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
         a.error = "--seconds takes a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds));
       }
       a.seconds = s;
-    } else if (arg == "--level" || arg == "--seed" || arg == "--frames" || arg == "--levels" || arg == "--draw") {
+    } else if (arg == "--level" || arg == "--seed" || arg == "--frames" || arg == "--levels" || arg == "--draw" ||
+               arg == "--dig") {
       int n = 0;
       if (value(v) && !ParseNumber(v, n)) a.error = arg + " takes a whole number";
       if (arg == "--level") a.level = n;
       if (arg == "--draw") a.drawLevels = n;
       if (arg == "--draw" && n < 0) a.error = "--draw takes 0 or more drawing levels won";
+      if (arg == "--dig") a.digLevels = n;
+      if (arg == "--dig" && n < 0) a.error = "--dig takes 0 or more digging levels won";
       if (arg == "--levels") a.levels = n;
       if (arg == "--levels" && n < 1) a.error = "--levels takes 1 or more plays";
       if (arg == "--seed") a.seed = n;
@@ -69,6 +78,9 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
   }
   if (a.error.empty() && a.drawLevels && (a.level || a.autoplay)) {
     a.error = "--draw opens the drawing game: it takes neither --level nor --autoplay";
+  }
+  if (a.error.empty() && a.digLevels && (a.level || a.autoplay || a.drawLevels)) {
+    a.error = "--dig opens the digging game: it takes neither --level, --draw nor --autoplay";
   }
   if (a.error.empty() && a.autoplay && !(a.headless && (a.level || a.levels))) {
     a.error = "--autoplay needs --headless and --level N (one level) or --levels N (the saga)";
@@ -89,12 +101,16 @@ std::string AppArgs::Usage() {
          "                     on, the main track's next level for the data folder's profile)\n"
          "  --draw N           open the drawing game as after N drawing levels won (0: the first\n"
          "                     template; 20 turns template 4 by 90 degrees; 80 to 99 draw one at random)\n"
+         "  --dig N            open the digging game as after N digging levels won (0: the first\n"
+         "                     template; 20 draws one of templates 2 to 20 at random)\n"
          "  --seed S           seed of the random source\n"
          "  --autoplay         with --headless --level: a bot plays the level, one JSON line is printed\n"
          "  --levels N         with --headless --autoplay: the bot plays the saga from the first scene\n"
          "                     through the menu, N plays, one JSON line per play\n"
          "  --buy NAME         with --levels: before each play the bot buys the store product NAME\n"
          "                     (a short name such as coin200) in the menu\n"
+         "  --link ADDRESS     open the game through a link (vestadl://...), as the phone's deep link\n"
+         "                     does; a bare vestadl:// argument, as a desktop hands it, is taken too\n"
          "  --screenshot FILE  render --frames N frames off screen and write a PNG\n"
          "  --frames N         frames to run before the screenshot (60)\n"
          "Ctrl+C or SIGTERM quits the game as closing it does (exit status 128 + the signal).\n"

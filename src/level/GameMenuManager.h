@@ -24,6 +24,8 @@ struct InLevelShopHooks {
   std::function<void()> closed = [] {};
   // A purchase in the shop that the continue offer opened goes on with this.
   std::function<void(engine::Callback<> resume)> resumeAfterPurchase = [](engine::Callback<>) {};
+  // The level's overlay shown while a purchase runs, handed to the purchase delegate.
+  std::function<void(engine::GameObject* overlay)> loading = [](engine::GameObject*) {};
 };
 
 // What the level scene's shared UI (end-of-game pop-up, star counter, level-won screen) asks of a
@@ -41,6 +43,34 @@ struct MiniGameHooks {
   std::function<void()> starLanded = [] {};
   // The settings' dark-mode switch changed.
   std::function<void()> changeSkin = [] {};
+};
+
+// What the level session asks of the menu, a floor above (GameMenuManager::menuHooks): its ads,
+// the stored lives, the settings panel, the scene changes and the menu screen's state. The menu
+// points these at itself when the scenes are registered (GameScenes::ServeLevelScene); without it
+// the level shows no ad, spends no stored life and cannot leave its scene.
+struct LevelMenuHooks {
+  // Whether an answer is on its way (false: no video could be asked for).
+  std::function<bool(engine::Callback<bool> onComplete, const std::string& placement, SkipItButton*)>
+      showRewardedVideo = [](engine::Callback<bool>, const std::string&, SkipItButton*) { return false; };
+  std::function<void(engine::Callback<> onComplete)> showInterstitial = [](engine::Callback<>) {};
+  std::function<void(int lives)> setLives = [](int) {};
+  std::function<void()> spendStoredLife = [] {};
+  // The settings panel, built inactive under `canvas` (nullptr: none).
+  std::function<engine::GameObject*(const std::string& name, engine::GameObject* canvas)> buildSettings =
+      [](const std::string&, engine::GameObject*) -> engine::GameObject* { return nullptr; };
+  std::function<void()> askNotifications = [] {};
+  // The scene's fader covers the screen and loads `scene`; false when there is none.
+  std::function<bool(const std::string& scene, engine::Scenes::Builder build)> goToScene =
+      [](const std::string&, engine::Scenes::Builder) { return false; };
+  // A new fader leads to `scene` (the level scene was not built).
+  std::function<void(const std::string& scene)> leaveFor = [](const std::string&) {};
+  // The menu's parts of a built level scene: the deep-link listener and the fader.
+  std::function<void()> finishScene = [] {};
+  // The menu screen's: its coin shop, its coin label, the meta onboarding under way.
+  std::function<void()> goToShop = [] {};
+  std::function<void()> updateCoinText = [] {};
+  std::function<bool()> metaOnboarding = [] { return false; };
 };
 
 // The level scene's menus: the settings overlay, the end-of-game pop-up (continue offer, quit
@@ -84,6 +114,9 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   engine::Ref<engine::Text> textEff;     // floating label template (hidden)
   engine::Ref<engine::Text> _comboText;  // floating combo text template (hidden)
   engine::Ref<engine::Text> errorLabel;
+  // The plate the error label sits on (hidden template), so that it reads over the pieces; null:
+  // the label floats alone.
+  engine::Ref<engine::GameObject> errorPlate;
   bool IsLevelDraw = false;
   engine::Ref<engine::GameObject> fxPivot;  // where labels appear on main-track boards
   engine::Ref<LeaguesManager> leagues;
@@ -97,6 +130,7 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   // these at itself when the scenes are registered (InLevelShop). Without it the panel is bare.
   static inline InLevelShopHooks shopHooks;
   static inline MiniGameHooks miniGameHooks;
+  static inline LevelMenuHooks menuHooks;
   // The menu's ad calls, for the mini-games that sit beside the level session.
   static bool ShowRewardedVideo(engine::Callback<bool> onComplete, const std::string& placement,
                                 SkipItButton* skipItButton);
@@ -124,7 +158,7 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   void Update() override;
 
  private:
-  engine::GameObject* FloatingText(const engine::Text* source, const std::string& text, double life);
+  engine::GameObject* FloatingText(engine::GameObject* source, const std::string& text, double life);
   // A new end-of-game pop-up in place of the one shown.
   EGP* NewEGP();
   // The failure view of the end-of-game pop-up.

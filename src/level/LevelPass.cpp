@@ -23,11 +23,9 @@
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "level/GameMenuManager.h"
+#include "level/LevelScene.h"
 #include "level/LevelGoal.h"
 #include "level/LevelPanel.h"
-#include "menu/AdsGameManager.h"
-#include "menu/BlackoutFader.h"
-#include "menu/NotificationsManager.h"
 
 using engine::GameObject;
 using engine::Prefs;
@@ -37,10 +35,10 @@ using Game::Scripts::Data::RRenData;
 namespace {
 
 constexpr engine::Color kStar{1.0f, 0.82f, 0.2f, 1};
-constexpr engine::Color kPaint{0.35f, 0.75f, 1.0f, 1};
+constexpr engine::Color kPaint{0.55f, 0.85f, 1.0f, 1};  // light enough on the rows
 constexpr engine::Color kPiggy{1.0f, 0.6f, 0.7f, 1};
 constexpr engine::Color kRow{0.24f, 0.30f, 0.50f, 1};
-constexpr engine::Color kVideo{0.30f, 0.62f, 0.95f, 1};
+constexpr engine::Color kVideo{0.12f, 0.38f, 0.72f, 1};  // dark enough under white text
 
 int ClearedLevel() {
   const GameData* game = DataManager::Get<GameData>();
@@ -130,8 +128,10 @@ GameObject* LevelPass::Make(GameObject* parent, const std::string& name, const s
 
   // Paint (or league crowns) earned.
   GameObject* paint = Row(card, "Paint", -130, 420, 100, kRow);
-  Disc(paint, "PaintIcon", -150, 0, 70, kPaint, "PaintCircle");
-  pass->PaintText = LevelPanel::MakeText(paint, "Amount", "", 40, 0, 260, 90, 56, kPaint);
+  // Named, so that the number reads as the paint earned.
+  Disc(paint, "PaintIcon", -165, 0, 70, kPaint, "PaintCircle");
+  LevelPanel::MakeText(paint, "Name", "Paint", -40, 0, 160, 90, 48);
+  pass->PaintText = LevelPanel::MakeText(paint, "Amount", "", 125, 0, 150, 90, 56, kPaint);
   pass->paint = paint;
   GameObject* flyingPaint = Disc(card, "FlyingPaint", 0, -260, 70, kPaint, "PaintCircle");
   flyingPaint->SetActive(false);
@@ -201,9 +201,9 @@ void LevelPass::Start() {
   }
   TrackStarsEarnedEvent(stars, "end_level");
   Prefs::SetInt(kGameWon, 1);
-  engine::Scheduler::After(kInterstitialDelay, [] { AdsGameManager::ShowInterstitial(); }, this);
+  engine::Scheduler::After(kInterstitialDelay, [] { GameMenuManager::ShowInterstitial({}); }, this);
   if (level == 5) {
-    if (NotificationsManager* notices = NotificationsManager::Instance()) notices->AskAuthorization();
+    GameMenuManager::menuHooks.askNotifications();
   }
   engine::Scheduler::After(kHideMenuDelay, [this] {
     if (gameMenu) gameMenu->SetActive(false);
@@ -296,7 +296,8 @@ void LevelPass::CreateCoinPart() {
 
 void LevelPass::ShowRVLeader(GameObject* /*button*/) {
   if (doubled) return;
-  AdsGameManager::ShowRewardedVideo(engine::Callback<bool>::Method(this, &LevelPass::DidWatchRV), kVideoPlacement);
+  GameMenuManager::ShowRewardedVideo(engine::Callback<bool>::Method(this, &LevelPass::DidWatchRV), kVideoPlacement,
+                                     nullptr);
 }
 
 void LevelPass::DidWatchRV(bool success) {
@@ -347,6 +348,7 @@ void LevelPass::GiveRVStarts() {
     economy->SetStars(2 * stars, 0, PlacementType::Leaderboard, "RV");
   }
   TrackStarsEarnedEvent(stars, "multiplier");
+  if (piggyCredited) piggyCredited(stars);
   const int from = stars;
   engine::Scheduler::After(1.0, [this, from] {
     engine::Tweens::Float(static_cast<float>(from), static_cast<float>(2 * from), 1.0f, [this](float v) {
@@ -365,5 +367,5 @@ void LevelPass::TrackStarsEarnedEvent(int NumberStars, const std::string& Source
 }
 
 void LevelPass::GoToSaga() {
-  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ReplaceScene(BlackoutFader::kMenuScene);
+  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ReplaceScene(LevelScene::kMenuScene);
 }

@@ -14,7 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/present/ui/Text.h"
 #include "level/CreatRandomLevel.h"
-#include "menu/MenuManager.h"
+#include "level/GameMenuManager.h"
 
 void PlayButton::Start() {
   // A failure while drawing leaves the button as far as it got.
@@ -29,9 +29,8 @@ void PlayButton::Start() {
       if (go) go->SetActive(true);
     }
   }
-  const MenuManager* menu = MenuManager::Instance();
   const auto* rooms = DataManager::Get<Game::Scripts::Data::RRenData>();
-  if (menu && menu->isMetaOnboarding && !(rooms && rooms->inLeague)) {
+  if (GameMenuManager::menuHooks.metaOnboarding() && !(rooms && rooms->inLeague)) {
     if (oldEdit) oldEdit->SetActive(true);
     for (auto& go : newEdit) {
       if (go) go->SetActive(false);
@@ -46,11 +45,13 @@ void PlayButton::Start() {
 
 void PlayButton::Update2xRewards() {
   if (!X2Rewards) return;
+  // A redraw asked for while the step runs replaces it: one step a second, however often asked.
+  engine::Scheduler::CancelNamed(this, kBadgeStep);
   EconomyManager* economy = EconomyManager::Instance();
   if (economy && economy->GetX2Rewards()) {
     X2Rewards->SetActive(true);
     if (X2RewardsText) X2RewardsText->SetText(TimerUtils::GetTimerString(engine::TimeSpan::FromSeconds(economy->GetX2RewardsSec())));
-    engine::Scheduler::After(1.0, [this] { Update2xRewards(); }, this);
+    engine::Scheduler::After(1.0, [this] { Update2xRewards(); }, this, {.name = kBadgeStep});
   } else {
     X2Rewards->SetActive(false);
   }

@@ -123,6 +123,11 @@ TEST_F(CommandLineTest, EachLineGivesItsResult) {
       {"no count below 0", {"--headless", "--draw", "-1"}, 2, "err", "--draw takes 0 or more drawing levels won"},
       {"the drawing game or a level", {"--headless", "--draw", "1", "--level", "2"}, 2, "err",
        "--draw opens the drawing game: it takes neither --level nor --autoplay"},
+      {"the digging game at a count", {"--headless", "--dig", "4", "--seconds", "1"}, 0, "err",
+       "digging levels won 4: template 5"},
+      {"no digging count below 0", {"--headless", "--dig", "-1"}, 2, "err", "--dig takes 0 or more digging levels won"},
+      {"the digging game or the drawing game", {"--headless", "--dig", "1", "--draw", "2"}, 2, "err",
+       "--dig opens the digging game: it takes neither --level, --draw nor --autoplay"},
       {"no plays", {"--headless", "--autoplay", "--levels", "0"}, 2, "err", "--levels takes 1 or more plays"},
       {"one level or the saga", {"--headless", "--autoplay", "--level", "1", "--levels", "2"}, 2, "err",
        "--level and --levels cannot go together"},
@@ -130,6 +135,12 @@ TEST_F(CommandLineTest, EachLineGivesItsResult) {
        "--buy needs --headless --autoplay --levels N"},
       {"a purchase needs a product", {"--headless", "--autoplay", "--levels", "1", "--buy", ""}, 2, "err",
        "--buy needs a product name"},
+      // The desktop's way to open the game through a link: taken by the menu as the phone's is.
+      {"a link", {"--headless", "--link", "vestadl://promotion1", "--seconds", "5"}, 0, "err",
+       "taken vestadl://promotion1"},
+      {"a link as a desktop hands it", {"vestadl://promotion2", "--headless", "--seconds", "5"}, 0, "err",
+       "taken vestadl://promotion2"},
+      {"a link needs an address", {"--headless", "--link", ""}, 2, "err", "--link needs an address"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,8 +5,10 @@
 #include "engine/core/StartupHooks.h"
 #include "events/panels/pass/QuestsManager.h"
 #include "events/panels/pass/SpinningWheelManager.h"
+#include "events/panels/collection/AllRewardsPanelController.h"
 #include "events/panels/collection/LadderPanels.h"
 #include "events/panels/collection/SpaceMissionPanels.h"
+#include "events/panels/collection/VuzaZidPanels.h"
 #include "menu/MenuEvents.h"
 #include "meta/panels/NewRRScreen.h"
 #include "meta/panels/NewSagaMap.h"
@@ -30,12 +32,14 @@ const std::vector<MenuEvents::Row> kRows = {
     {"SpaceMissionManager", [](const MenuEvents::Places& p) { SpaceMissionPanels::Build(p); }, &SpaceMissionPanels::Dismiss},
     {"RurorOrozudManager", [](const MenuEvents::Places& p) { LadderPanels::BuildRurorOrozud(p); }, &LadderPanels::DismissRurorOrozud},
     {"VovoriVizaManager", [](const MenuEvents::Places& p) { LadderPanels::BuildVovoriViza(p); }, &LadderPanels::DismissVovoriViza},
+    {"VuzaZidManager", [](const MenuEvents::Places& p) { VuzaZidPanels::Build(p); }, &VuzaZidPanels::Dismiss},
     {"AvatarCustomizationManager", &AvatarCustomizationManager::Build, &AvatarCustomizationManager::Dismiss},
     {"TrophyTournamentManager", &TrophyTournamentManager::Build, &TrophyTournamentManager::Dismiss},
     {"BlitzBattleManager", &BlitzBattleManager::Build, &BlitzBattleManager::Dismiss},
     {"PiggyRaceManager", &PiggyRaceManager::Build, &PiggyRaceManager::Dismiss},
     {"EpisodeRaceManagerNew", &EpisodeRaceManagerNew::Build, &EpisodeRaceManagerNew::Dismiss},
     {"LeaguesLevelUpPanel", &LeaguesLevelUpPanel::Build, &LeaguesLevelUpPanel::Dismiss},
+    {"AllRewardsPanelController", [](const MenuEvents::Places& p) { AllRewardsPanelController::Build(p); }, &AllRewardsPanelController::Dismiss},
 };
 
 [[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(&MenuEventsTable::Install);
