@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/util/DeviceCulture.h"
+
 namespace engine {
 namespace {
 
@@ -11,6 +13,7 @@ constexpr int kMaxAlignment = 1'000'000;
 struct Placeholder {
   int index = 0;
   int alignment = 0;  // > 0 pads on the left, < 0 on the right
+  std::string_view format;  // what follows ':', empty without one
 };
 
 bool ReadInt(std::string_view text, int& out) {
@@ -22,9 +25,11 @@ bool ReadInt(std::string_view text, int& out) {
 
 // "index[,alignment][:format]" without the braces; the format part may hold no brace.
 std::optional<Placeholder> ReadPlaceholder(std::string_view body) {
-  std::string_view head = body.substr(0, body.find(':'));
+  const size_t colon = body.find(':');
+  std::string_view head = body.substr(0, colon);
   size_t comma = head.find(',');
   Placeholder p;
+  if (colon != std::string_view::npos) p.format = body.substr(colon + 1);
   std::string_view index = head.substr(0, comma);
   while (!index.empty() && index.back() == ' ') index.remove_suffix(1);
   if (index.empty() || index.front() == '-' || !ReadInt(index, p.index)) return std::nullopt;
@@ -64,27 +69,63 @@ bool Parse(std::string_view pattern, std::string& literal, std::vector<std::pair
   return true;
 }
 
-}  // namespace
-
-std::optional<std::string> TextFormat::Format(std::string_view pattern, std::initializer_list<std::string_view> args) {
+// Fills the placeholders with what `write` gives for (index, format); nullopt on a bad pattern
+// or a writer that gives nothing.
+template <class Write>
+std::optional<std::string> Fill(std::string_view pattern, size_t argumentCount, Write write) {
   std::string literal;
   std::vector<std::pair<size_t, Placeholder>> slots;
   if (!Parse(pattern, literal, slots)) return std::nullopt;
   std::string out;
   size_t copied = 0;
   for (const auto& [at, p] : slots) {
-    if (p.index >= static_cast<int>(args.size())) return std::nullopt;
+    if (p.index >= static_cast<int>(argumentCount)) return std::nullopt;
     out.append(literal, copied, at - copied);
     copied = at;
-    std::string_view arg = args.begin()[p.index];
+    std::optional<std::string> arg = write(static_cast<size_t>(p.index), p.format);
+    if (!arg) return std::nullopt;
     size_t width = static_cast<size_t>(p.alignment < 0 ? -p.alignment : p.alignment);
-    size_t pad = width > arg.size() ? width - arg.size() : 0;
+    size_t pad = width > arg->size() ? width - arg->size() : 0;
     if (p.alignment > 0) out.append(pad, ' ');
-    out.append(arg);
+    out.append(*arg);
     if (p.alignment < 0) out.append(pad, ' ');
   }
   out.append(literal, copied);
   return out;
+}
+
+// A custom numeric format of digits and one point: "0.0" one decimal always, "0.##" up to two.
+std::optional<std::string> FormatNumber(double value, std::string_view format) {
+  if (format.empty()) return DeviceCulture::FormatNumber(value, 15);
+  const size_t point = format.find('.');
+  std::string_view decimals = point == std::string_view::npos ? std::string_view{} : format.substr(point + 1);
+  std::string_view whole = format.substr(0, point);
+  auto digits = [](std::string_view part) {
+    return part.find_first_not_of("0#") == std::string_view::npos;
+  };
+  if (!digits(whole) || !digits(decimals)) return std::nullopt;
+  const int most = static_cast<int>(decimals.size());
+  const int least = static_cast<int>(decimals.find_last_of('0') + 1);  // npos + 1 is 0
+  std::string text = DeviceCulture::FormatNumber(value, most);
+  const size_t separator = text.find(DeviceCulture::DecimalSeparator());
+  int have = separator == std::string::npos ? 0 : static_cast<int>(text.size() - separator - 1);
+  if (have < least && separator == std::string::npos) text += DeviceCulture::DecimalSeparator();
+  for (; have < least; ++have) text += '0';
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> TextFormat::Format(std::string_view pattern, std::initializer_list<std::string_view> args) {
+  return Fill(pattern, args.size(), [&](size_t index, std::string_view) -> std::optional<std::string> {
+    return std::string(args.begin()[index]);
+  });
+}
+
+std::optional<std::string> TextFormat::FormatNumbers(std::string_view pattern, std::initializer_list<double> args) {
+  return Fill(pattern, args.size(), [&](size_t index, std::string_view format) {
+    return FormatNumber(args.begin()[index], format);
+  });
 }
 
 bool TextFormat::Uses(std::string_view pattern, int index, int argumentCount) {

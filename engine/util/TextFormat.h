@@ -16,6 +16,10 @@ class TextFormat {
   // nullopt when the pattern is not a valid format for that many arguments (a lone brace, a
   // placeholder that is not a number, an index past the last argument). Logs nothing.
   static std::optional<std::string> Format(std::string_view pattern, std::initializer_list<std::string_view> args);
+  // The same with numbers: "{0:0.0}" writes the first with one decimal, "{0:0.##}" with at most
+  // two, "{0}" as it is, in the device's culture (DeviceCulture: its separator, halves to even).
+  // nullopt for a bad pattern or a numeric format other than digits ('0', '#') and one '.'.
+  static std::optional<std::string> FormatNumbers(std::string_view pattern, std::initializer_list<double> args);
   // True when the pattern is valid for `argumentCount` arguments and has a placeholder `index`.
   static bool Uses(std::string_view pattern, int index, int argumentCount);
 };

@@ -31,6 +31,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/storage/Prefs.h"
+#include "events/competitive/BlitzBattleUtils.h"
 #include "events/pass/QuestsUtils.h"
 #include "level/ConstantsGame.h"
 #include "level/GameHint.h"
@@ -230,7 +231,11 @@ void GameBoardBlast::FinalizeBlastSequence() {
       return !r || r->CurBallType == PlayerType::Sheep;
     });
     boosters->ColorBoomTrigger(timerBlast + 0.1f, onlySheep, first->CurBallType, first->CurBallColor);
-    // The blitz battle counts loop pieces once that event runs.
+    // The blitz battle counts loop pieces while its hour runs.
+    if (ABTestManager::BlitzBattleConfig.BlitzBattle && BlitzBattleUtils::GetEventStatus().first) {
+      if (GameStateManager* session = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr) session->SquareFeversTriggered += n;
+      if (GameBoardEffects* fx = Effects()) fx->CreateSquareFeverParticle(first->transform().position(), n, 0);
+    }
     b.DebugBlitzCollected += n;
     engine::Prefs::SetInt("DebugBlitzCollected", b.DebugBlitzCollected);
     timerBlast += 0.1f;

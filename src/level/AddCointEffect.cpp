@@ -10,8 +10,11 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
+#include "core/EconomyManager.h"
 #include "data/ABTestManager.h"
+#include "events/competitive/PiggyRaceUtils.h"
 #include "events/pass/QuestsUtils.h"
+#include "level/GameStateManager.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
 
@@ -58,6 +61,7 @@ void AddCointEffect::Land() {
     // A mini-game keeps its own count.
     GameMenuManager::miniGameHooks.starLanded();
     if (starText) starText->SetText(std::to_string(GameMenuManager::miniGameHooks.stars()));
+    FeedPiggyRace();
     return;
   }
   goal->starsNumber += 1;
@@ -68,6 +72,14 @@ void AddCointEffect::Land() {
 void AddCointEffect::OnStarCollected() {
   if (ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(kDailyStarQuest, 1);
   if (ABTestManager::QuestsConfig.WeeklyQuests) QuestsUtils::AddWeeklyQuestValue(kWeeklyStarQuest, 1);
+  FeedPiggyRace();
+}
+
+void AddCointEffect::FeedPiggyRace() {
+  if (!ABTestManager::PiggyRaceConfig.PiggyRace) return;
+  const GameStateManager* session = GameStateManager::Instance();
+  EconomyManager* economy = EconomyManager::Instance();
+  PiggyRaceUtils::OnStarCollected(session ? session->DifficultyMultiplier() : 1, economy && economy->GetX2Rewards());
 }
 
 void AddCointEffect::AddSpecialItem(engine::Vector3 from, bool toScreen) {

@@ -30,10 +30,12 @@ class AddCointEffect : public SingletonMB<AddCointEffect> {
   void AddSpecialItem(engine::Vector3 from, bool toScreen);
   void AddHoneyItem(engine::Vector3 from, bool toScreen);
   void AddFossielItem(engine::Vector3 from, bool toScreen);
-  // A star reached the counter: the star quests count it.
+  // A star reached the counter: the star quests and the piggy race count it.
   void OnStarCollected();
 
  private:
+  // Every counted star, of a level or a mini-game, feeds the piggy race, joined or not.
+  static void FeedPiggyRace();
   void Land();
   // An item to its slot: honey and fossils rise and grow first, pearls go straight.
   void FlyItem(engine::Vector3 from, bool toScreen, engine::GameObject* slot, const char* sprite, bool rises);

@@ -68,6 +68,7 @@ void ScrollRect::SetNormalizedOnAxis(int axis, float value) {
   Rect v = ViewBounds();
   float hidden = Size(c, axis) - Size(v, axis);
   if (hidden <= 0) return;
+  if (keepsOutside_ && (value < 0 || value > 1)) heldOutside_ = true;
   float deltaPx = (Min(v, axis) - value * hidden) - Min(c, axis);
   Vector2 position = content_->anchoredPosition();
   AxisOf(position, axis) += deltaPx / AxisOf(ContentScale(), axis);
@@ -100,6 +101,7 @@ void ScrollRect::SetContentPosition(Vector2 position) {
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
   if (!content_ || !isActiveAndEnabled()) return;
   dragging_ = true;
+  heldOutside_ = false;
   velocity_ = {};
   pointerStart_ = e.pressPosition;  // the content follows the finger from where it went down
   contentStart_ = content_->anchoredPosition();
@@ -126,7 +128,8 @@ void ScrollRect::LateUpdate() {
     } else {
       velocity_ = {};
     }
-    if (!(velocity_ == Vector2{}) || !(ClampOffset() == Vector2{})) SetContentPosition(position + velocity_ * dt);
+    const bool pulledBack = !heldOutside_ && !(ClampOffset() == Vector2{});
+    if (!(velocity_ == Vector2{}) || pulledBack) SetContentPosition(position + velocity_ * dt);
     position = content_->anchoredPosition();
   }
   if (dragging_ && inertia_ && dt > 0 && hasPrev_) {

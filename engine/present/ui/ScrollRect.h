@@ -46,6 +46,10 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
 
   Vector2 normalizedPosition() const;
   void SetNormalizedPosition(Vector2 position);
+  // With this on, a position set outside [0, 1] is kept as set (the content beyond its end) until
+  // the next drag, even when clamped; off (the default), it is pulled back within the ends.
+  bool keepsOutsidePositions() const { return keepsOutside_; }
+  void SetKeepsOutsidePositions(bool on) { keepsOutside_ = on; }
   float horizontalNormalizedPosition() const { return normalizedPosition().x; }
   void SetHorizontalNormalizedPosition(float x);
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
@@ -59,6 +63,8 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   void LateUpdate() override;
 
  private:
+  bool keepsOutside_ = false;
+  bool heldOutside_ = false;  // set from code beyond an end: not pulled back until dragged
   Rect ViewBounds() const;
   Rect ContentBounds() const;
   float NormalizedOnAxis(int axis) const;

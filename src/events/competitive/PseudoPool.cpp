@@ -1,6 +1,10 @@
 #include "events/competitive/PseudoPool.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
+#include "engine/present/Assets.h"
+#include "engine/util/Json.h"
 #include "engine/util/Random.h"
 
 std::string PseudoPool::GetRandomString(int _minCharacterCount, int _maxCharacterCount) const {
@@ -19,4 +23,19 @@ std::string PseudoPool::GetRandomString(int _minCharacterCount, int _maxCharacte
   }
   engine::Log::Warning("No string selection found with " + bounds + " return empty");
   return {};
+}
+
+PseudoPool PseudoPool::FromAsset(const std::string& asset) {
+  PseudoPool pool;
+  pool.name = asset;
+  const std::optional<std::string> text = engine::Assets::ReadText(asset);
+  const std::optional<nlohmann::json> json = text ? engine::Json::Parse(*text) : std::nullopt;
+  if (!json || !json->is_object() || !json->contains("_strings") || !(*json)["_strings"].is_array()) {
+    engine::Log::Warning("[PseudoPool] " + asset + " holds no name list; opponents stay unnamed");
+    return pool;
+  }
+  for (const auto& name : (*json)["_strings"]) {
+    if (name.is_string()) pool._strings.push_back(name.get<std::string>());
+  }
+  return pool;
 }

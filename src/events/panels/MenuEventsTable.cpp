@@ -11,7 +11,11 @@
 #include "events/panels/collection/VuzaZidPanels.h"
 #include "menu/MenuEvents.h"
 #include "meta/panels/NewRRScreen.h"
+#include "meta/panels/NewSagaMap.h"
+#include "events/panels/competitive/BlitzBattleManager.h"
+#include "events/panels/competitive/EpisodeRaceManagerNew.h"
 #include "events/panels/competitive/LeaguesLevelUpPanel.h"
+#include "events/panels/competitive/PiggyRaceManager.h"
 #include "events/panels/competitive/TrophyTournamentManager.h"
 #include "menu/MenuEvents.h"
 #include "meta/panels/AvatarCustomizationManager.h"
@@ -21,6 +25,7 @@ namespace {
 // One row per event: its name and the function that adds its component, indicator and panels
 // to the menu. Order is build order (later rows draw over earlier ones).
 const std::vector<MenuEvents::Row> kRows = {
+    {"NewSagaMap", &NewSagaMap::BuildInMenu, &NewSagaMap::Dismiss},
     {"NewRRScreen", &NewRRScreen::BuildInMenu, &NewRRScreen::DismissForBot},
     {"QuestsManager", &QuestsManager::BuildInMenu},
     {"SpinningWheelManager", &SpinningWheelManager::BuildInMenu, &SpinningWheelManager::Dismiss},
@@ -30,6 +35,9 @@ const std::vector<MenuEvents::Row> kRows = {
     {"VuzaZidManager", [](const MenuEvents::Places& p) { VuzaZidPanels::Build(p); }, &VuzaZidPanels::Dismiss},
     {"AvatarCustomizationManager", &AvatarCustomizationManager::Build, &AvatarCustomizationManager::Dismiss},
     {"TrophyTournamentManager", &TrophyTournamentManager::Build, &TrophyTournamentManager::Dismiss},
+    {"BlitzBattleManager", &BlitzBattleManager::Build, &BlitzBattleManager::Dismiss},
+    {"PiggyRaceManager", &PiggyRaceManager::Build, &PiggyRaceManager::Dismiss},
+    {"EpisodeRaceManagerNew", &EpisodeRaceManagerNew::Build, &EpisodeRaceManagerNew::Dismiss},
     {"LeaguesLevelUpPanel", &LeaguesLevelUpPanel::Build, &LeaguesLevelUpPanel::Dismiss},
     {"AllRewardsPanelController", [](const MenuEvents::Places& p) { AllRewardsPanelController::Build(p); }, &AllRewardsPanelController::Dismiss},
 };

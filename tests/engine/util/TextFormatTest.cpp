@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/util/DeviceCulture.h"
+
 using engine::TextFormat;
 
 namespace {
@@ -51,6 +53,38 @@ TEST(TextFormat, UsesTellsWhetherAValidPatternHoldsAPlaceholder) {
   EXPECT_FALSE(TextFormat::Uses("{0} {1}", 0, 1));  // {1} has no argument
   EXPECT_FALSE(TextFormat::Uses("{0 days", 0, 1));
   EXPECT_TRUE(TextFormat::Uses("{1} {0}", 1, 2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextFormat, NumbersTakeTheirFormatInTheDevicesCulture) {
+  struct Case {
+    const char* pattern;
+    double value;
+    const char* dot;
+    const char* comma;
+  };
+  const Case cases[] = {
+      {"{0:0.0}", 10, "10.0", "10,0"},
+      {"{0:0.0}", 1.5, "1.5", "1,5"},
+      {"{0:0.0}", 0.25, "0.2", "0,2"},  // halves to even
+      {"{0:0.##}", 2.5, "2.5", "2,5"},
+      {"{0:0.##}", 3, "3", "3"},
+      {"{0:0.00} %", 7, "7.00 %", "7,00 %"},
+      {"{0}", 0.5, "0.5", "0,5"},
+      {"{0,6:0.0}", 2, "   2.0", "   2,0"},
+  };
+  for (const Case& c : cases) {
+    engine::DeviceCulture::SetDecimalSeparator('.');
+    EXPECT_EQ(TextFormat::FormatNumbers(c.pattern, {c.value}), c.dot) << c.pattern;
+    engine::DeviceCulture::SetDecimalSeparator(',');
+    EXPECT_EQ(TextFormat::FormatNumbers(c.pattern, {c.value}), c.comma) << c.pattern;
+  }
+  engine::DeviceCulture::SetDecimalSeparator('.');
+  EXPECT_FALSE(TextFormat::FormatNumbers("{0:N2}", {1}));
+  EXPECT_FALSE(TextFormat::FormatNumbers("{1:0.0}", {1}));
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ bool LiveEvent::Enable() {
   if (!featureActive_) return false;
   Load();
   host_.OnStateLoaded(state_);
-  const int pending = LiveEventFields::TakePending(keys_.accumulatedProgress, IsEventActive());
+  const int pending = keys_.accumulatedProgress.empty()
+                          ? 0
+                          : LiveEventFields::TakePending(keys_.accumulatedProgress,
+                                                         host_.AppliesPendingAlways() || IsEventActive());
   if (pending > 0) {
     EconomyManager* economy = EconomyManager::Instance();
     const bool doubled = economy && economy->GetX2Rewards();
@@ -41,16 +44,37 @@ bool LiveEvent::Enable() {
   return true;
 }
 
+namespace {
+
+// Fields an event does not keep have no key: they stay at their defaults.
+bool ReadFlag(const std::string& key, bool defaultValue) {
+  return key.empty() ? defaultValue : LiveEventFields::ReadFlag(key, defaultValue);
+}
+
+void WriteFlag(const std::string& key, bool value) {
+  if (!key.empty()) LiveEventFields::WriteFlag(key, value);
+}
+
+// The marks of the kept fields only.
+std::vector<GrantJournal::Mark> Kept(std::vector<GrantJournal::Mark> marks,
+                                     const std::vector<GrantJournal::Mark>& extra) {
+  std::erase_if(marks, [](const GrantJournal::Mark& mark) { return mark.Key.empty(); });
+  marks.insert(marks.end(), extra.begin(), extra.end());
+  return marks;
+}
+
+}  // namespace
+
 void LiveEvent::Load() {
-  state_.startDate = LiveEventFields::ReadDate(keys_.startDate);
-  state_.endDate = LiveEventFields::ReadDate(keys_.endDate);
-  state_.started = LiveEventFields::ReadFlag(keys_.started, false);
-  state_.ended = LiveEventFields::ReadFlag(keys_.ended, true);
-  state_.startPanelFirstShown = LiveEventFields::ReadFlag(keys_.startPanelFirstShown, false);
-  state_.hideNotificationBud = LiveEventFields::ReadFlag(keys_.hideNotificationBud, false);
-  state_.finishedLabelShown = LiveEventFields::ReadFlag(keys_.finishedLabelShown, false);
-  state_.tutorialBubbleShown = LiveEventFields::ReadFlag(keys_.tutorialBubbleShown, false);
-  state_.debugDeltaHours = LiveEventFields::ReadInt(keys_.debugDeltaHours, 0);
+  if (!keys_.startDate.empty()) state_.startDate = LiveEventFields::ReadDate(keys_.startDate);
+  if (!keys_.endDate.empty()) state_.endDate = LiveEventFields::ReadDate(keys_.endDate);
+  state_.started = ReadFlag(keys_.started, false);
+  state_.ended = ReadFlag(keys_.ended, true);
+  state_.startPanelFirstShown = ReadFlag(keys_.startPanelFirstShown, false);
+  state_.hideNotificationBud = ReadFlag(keys_.hideNotificationBud, false);
+  state_.finishedLabelShown = ReadFlag(keys_.finishedLabelShown, false);
+  state_.tutorialBubbleShown = ReadFlag(keys_.tutorialBubbleShown, false);
+  if (!keys_.debugDeltaHours.empty()) state_.debugDeltaHours = LiveEventFields::ReadInt(keys_.debugDeltaHours, 0);
 }
 
 bool LiveEvent::IsEventActive() const {
@@ -94,15 +118,15 @@ void LiveEvent::Step() {
 }
 
 int LiveEvent::Join(engine::DateTime start, engine::DateTime end, const std::vector<CollectionRewardItem>& welcome,
-                     PlacementType placement) {
+                     PlacementType placement, const std::vector<GrantJournal::Mark>& extraMarks) {
   // The join and its welcome gift are one journal entry: a kill never leaves one without the other.
-  const std::vector<GrantJournal::Mark> marks = {
+  const std::vector<GrantJournal::Mark> marks = Kept({
       GrantJournal::TextMark(keys_.startDate, engine::PrefDate::ToText(start)),
       GrantJournal::TextMark(keys_.endDate, engine::PrefDate::ToText(end)),
       GrantJournal::IntMark(keys_.started, 1),
       GrantJournal::IntMark(keys_.ended, 0),
       GrantJournal::IntMark(keys_.finishedLabelShown, 0),
-      GrantJournal::IntMark(keys_.debugDeltaHours, 0)};
+      GrantJournal::IntMark(keys_.debugDeltaHours, 0)}, extraMarks);
   const int id = Pay(welcome, placement, marks);
   state_.startDate = start;
   state_.endDate = end;
@@ -128,11 +152,13 @@ int LiveEvent::Pay(const std::vector<CollectionRewardItem>& items, PlacementType
   return id;
 }
 
-int LiveEvent::Claim(int rank, const CollectionRewardData* bundle, PlacementType placement) {
+int LiveEvent::Claim(int rank, const CollectionRewardData* bundle, PlacementType placement,
+                     const std::vector<GrantJournal::Mark>& extraMarks) {
   // The claimed flags go with the reward: set in the journal step that pays its last item.
-  const std::vector<GrantJournal::Mark> marks = {
-      GrantJournal::IntMark(keys_.startPanelFirstShown, 0), GrantJournal::IntMark(keys_.started, 0),
-      GrantJournal::IntMark(keys_.ended, 1), GrantJournal::IntMark(keys_.hideNotificationBud, 0)};
+  const std::vector<GrantJournal::Mark> marks = Kept(
+      {GrantJournal::IntMark(keys_.startPanelFirstShown, 0), GrantJournal::IntMark(keys_.started, 0),
+       GrantJournal::IntMark(keys_.ended, 1), GrantJournal::IntMark(keys_.hideNotificationBud, 0)},
+      extraMarks);
   state_.startPanelFirstShown = false;
   state_.started = false;
   state_.ended = true;
@@ -187,22 +213,22 @@ void LiveEvent::ReleaseQueue() {
 void LiveEvent::MarkStartPanelShown() {
   if (state_.startPanelFirstShown) return;
   state_.startPanelFirstShown = true;
-  LiveEventFields::WriteFlag(keys_.startPanelFirstShown, true);
+  WriteFlag(keys_.startPanelFirstShown, true);
 }
 
 void LiveEvent::HideBud() {
   state_.hideNotificationBud = true;
-  LiveEventFields::WriteFlag(keys_.hideNotificationBud, true);
+  WriteFlag(keys_.hideNotificationBud, true);
 }
 
 void LiveEvent::SetFinishedLabelShown() {
   state_.finishedLabelShown = true;
-  LiveEventFields::WriteFlag(keys_.finishedLabelShown, true);
+  WriteFlag(keys_.finishedLabelShown, true);
 }
 
 void LiveEvent::SetTutorialBubbleShown() {
   state_.tutorialBubbleShown = true;
-  LiveEventFields::WriteFlag(keys_.tutorialBubbleShown, true);
+  WriteFlag(keys_.tutorialBubbleShown, true);
 }
 
 void LiveEvent::AdvanceDebugHours(int hours) {

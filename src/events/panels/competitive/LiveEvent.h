@@ -50,7 +50,8 @@ class LiveEvent {
  public:
   using Cells = std::array<ChestReward, 9>;
 
-  // The preference entries of the stored fields (each event has its own names).
+  // The preference entries of the stored fields (each event has its own names; an empty name is a
+  // field the event does not keep).
   struct Keys {
     std::string started, ended, startPanelFirstShown, hideNotificationBud, finishedLabelShown, tutorialBubbleShown;
     std::string startDate, endDate, debugDeltaHours;
@@ -73,6 +74,9 @@ class LiveEvent {
     virtual int GetPlayerProgress() const = 0;
     virtual void SetPlayerProgress(int progress) = 0;
     virtual void ShowStartPanel() = 0;  // from the pop-up queue; its close calls ReleaseQueue
+    // Pending progress is applied at every enable, not only while the player's contest runs
+    // (points earned before a contest's end still count after it).
+    virtual bool AppliesPendingAlways() const { return false; }
     virtual void OnStateLoaded(const State&) {}  // copy the dates into the store's statics
     virtual void OnFirstStep() {}               // indicator into its HUD column, weekend dates
     virtual void ScheduleNotifications() {}     // once per process
@@ -111,11 +115,15 @@ class LiveEvent {
   // Joining the contest of the running window (the event's store writes the contestants first),
   // with the welcome gift paid in the same journal entry as the join. Returns that entry, still
   // open for a reward layer to show (hand it over with UseGrantEntry, or GrantJournal::Close it).
+  // extraMarks: the event's own fields written with the join.
   int Join(engine::DateTime start, engine::DateTime end, const std::vector<CollectionRewardItem>& welcome = {},
-            PlacementType placement = PlacementType::TrophyTournament);
+            PlacementType placement = PlacementType::TrophyTournament,
+            const std::vector<Game::Scripts::Data::PendingGrantMark>& extraMarks = {});
   // Claiming a finished contest at a 0-based rank with the bundle the table gives it (null: past
   // the table, nothing paid or shown). Returns the number of items paid.
-  int Claim(int rank, const CollectionRewardData* bundle, PlacementType placement);
+  // extraMarks: the event's own claimed fields, paid in the same journal entry.
+  int Claim(int rank, const CollectionRewardData* bundle, PlacementType placement,
+            const std::vector<Game::Scripts::Data::PendingGrantMark>& extraMarks = {});
   // Closing a panel the pop-up queue opened frees the queue once.
   void ReleaseQueue();
   void MarkStartPanelShown();

@@ -96,17 +96,7 @@ void TrophyTournamentManager::OnEnable() {
 }
 
 void TrophyTournamentManager::LoadPool() {
-  if (!Pool._strings.empty()) return;
-  Pool.name = kPoolAsset;
-  const std::optional<std::string> text = engine::Assets::ReadText(kPoolAsset);
-  const std::optional<nlohmann::json> json = text ? engine::Json::Parse(*text) : std::nullopt;
-  if (!json || !json->is_object() || !json->contains("_strings") || !(*json)["_strings"].is_array()) {
-    engine::Log::Warning(std::string("[TrophyTournament] ") + kPoolAsset + " holds no name list; opponents stay unnamed");
-    return;
-  }
-  for (const auto& name : (*json)["_strings"]) {
-    if (name.is_string()) Pool._strings.push_back(name.get<std::string>());
-  }
+  if (Pool._strings.empty()) Pool = PseudoPool::FromAsset(kPoolAsset);
 }
 
 DateTime TrophyTournamentManager::WeekendStart() const {

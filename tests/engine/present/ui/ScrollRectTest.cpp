@@ -88,6 +88,33 @@ TEST_F(ScrollRectTest, DragMovesTheContentAndLeavesItsSpeedBehind) {
   EXPECT_GT(content->anchoredPosition().y, 200);
 }
 
+TEST_F(ScrollRectTest, APositionSetBeyondAnEndStaysUntilTheNextDrag) {
+  RectTransform* content = Content({400, 2000});
+  scroll->SetHorizontal(false);
+  scroll->SetVerticalNormalizedPosition(-2);  // by default pulled back to the end
+  StepSeconds(1);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-4);
+  scroll->SetKeepsOutsidePositions(true);
+  scroll->SetVerticalNormalizedPosition(-2);  // two content-heights below the bottom
+  StepSeconds(1);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), -2, 1e-4);
+  EXPECT_NEAR(content->anchoredPosition().y, 1600 * 3, 1e-2);
+
+  scroll->SetVerticalNormalizedPosition(0.5f);  // inside again: clamped as ever
+  StepSeconds(1);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-4);
+
+  scroll->SetVerticalNormalizedPosition(3);
+  for (int i = 0; i <= 10; ++i) {
+    Vector2 p = ScreenPoint({0, static_cast<float>(-i * 5)});
+    i == 0 ? (void)UIEvents::PointerDown(p) : UIEvents::Drag(p);
+    Step();
+  }
+  UIEvents::PointerUp(ScreenPoint({0, -50}));
+  StepSeconds(2);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4);  // a drag brings it back within the ends
+}
+
 class PagedScrollViewTest : public ScrollRectTest {
  protected:
   void SetUp() override {

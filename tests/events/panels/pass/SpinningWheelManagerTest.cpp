@@ -41,10 +41,13 @@ class SpinningWheelManagerTest : public ShopFixture {
     game().Level = 39;
     game().Save();
   }
-  // The menu, its queue dispatched.
+  // The menu, its queue dispatched. Effects play before pop-ups (the onboarding strip's scroll
+  // takes a second at this level), so wait until they have run.
   void OpenMenu() {
     OpenScene(GameScenes::kMenuScene);
     StepSeconds(1);
+    ASSERT_TRUE(app().StepUntil([] { return !MenuSequence::Instance() || MenuSequence::Instance()->ActionsEff.empty(); }, 5))
+        << "the menu's effects never ended";
   }
   static void At(engine::DateTime local) { engine::DeviceClock::SetLocalNow(local); }
   static Wheel* wheel() { return Wheel::Instance(); }
