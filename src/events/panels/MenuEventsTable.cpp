@@ -17,7 +17,6 @@
 #include "events/panels/competitive/LeaguesLevelUpPanel.h"
 #include "events/panels/competitive/PiggyRaceManager.h"
 #include "events/panels/competitive/TrophyTournamentManager.h"
-#include "menu/MenuEvents.h"
 #include "meta/panels/AvatarCustomizationManager.h"
 
 namespace {
