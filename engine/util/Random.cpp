@@ -26,7 +26,12 @@ uint32_t Random::Generator::NextUInt() {
 }
 
 int Random::Generator::Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
+  if (maxExclusive < minInclusive) {
+    // The larger bound first: a whole number above the smaller one, up to the larger included.
+    const auto span = static_cast<uint32_t>(static_cast<int64_t>(minInclusive) - maxExclusive);
+    return static_cast<int>(minInclusive - static_cast<int64_t>(NextUInt() % span));
+  }
+  if (maxExclusive == minInclusive) return minInclusive;
   uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
   return static_cast<int>(minInclusive + static_cast<int64_t>(NextUInt() % span));
 }
@@ -87,6 +92,7 @@ void Random::Script(const std::vector<double>& results) {
 size_t Random::ScriptedLeft() { return ScriptedResults().size(); }
 
 int Random::ScriptedRange(int minInclusive, int maxExclusive) {
+  if (maxExclusive < minInclusive) return static_cast<int>(NextScripted(maxExclusive + 1, minInclusive, scripted_));
   int high = std::max(minInclusive, maxExclusive - 1);
   return static_cast<int>(NextScripted(minInclusive, high, scripted_));
 }

@@ -25,7 +25,8 @@ class Random {
     explicit Generator(int seed = kDefaultSeed) { InitState(seed); }
     void InitState(int seed);
     uint32_t NextUInt();
-    // A whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    // A whole number in [minInclusive, maxExclusive); minInclusive when the range is empty. With
+    // the larger bound first (Range(10, 1)) a whole number in (1, 10]: the larger bound included.
     int Range(int minInclusive, int maxExclusive);
     // A real number between min and max, both ends included.
     float Range(float min, float max);

@@ -1,6 +1,8 @@
 #include "events/competitive/PseudoPool.h"
 
 #include "engine/core/Log.h"
+#include "engine/present/Assets.h"
+#include "engine/util/Json.h"
 #include "engine/util/Random.h"
 
 std::string PseudoPool::GetRandomString(int _minCharacterCount, int _maxCharacterCount) const {
@@ -19,4 +21,19 @@ std::string PseudoPool::GetRandomString(int _minCharacterCount, int _maxCharacte
   }
   engine::Log::Warning("No string selection found with " + bounds + " return empty");
   return {};
+}
+
+bool PseudoPool::LoadAsset(const char* asset) {
+  if (!_strings.empty()) return true;
+  name = asset;
+  const std::optional<std::string> text = engine::Assets::ReadText(asset);
+  const std::optional<nlohmann::json> json = text ? engine::Json::Parse(*text) : std::nullopt;
+  if (!json || !json->is_object() || !json->contains("_strings") || !(*json)["_strings"].is_array()) {
+    engine::Log::Warning(std::string(asset) + " holds no name list; the rows stay unnamed");
+    return false;
+  }
+  for (const auto& entry : (*json)["_strings"]) {
+    if (entry.is_string()) _strings.push_back(entry.get<std::string>());
+  }
+  return true;
 }

@@ -12,4 +12,6 @@ class PseudoPool {
   // One name longer than _minCharacterCount and, unless _maxCharacterCount is -1, shorter than
   // _maxCharacterCount (both bounds exclusive), drawn at random; empty (logged) when none fits.
   std::string GetRandomString(int _minCharacterCount, int _maxCharacterCount) const;
+  // Fills an empty pool from a name asset ({"_strings": [...]}); false (logged) when it holds none.
+  bool LoadAsset(const char* asset);
 };

@@ -16,7 +16,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/present/Assets.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/RectTransform.h"
@@ -24,7 +23,6 @@
 #include "engine/present/ui/Text.h"
 #include "engine/time/Calendar.h"
 #include "engine/time/DeviceClock.h"
-#include "engine/util/Json.h"
 #include "events/competitive/LiveEventRanking.h"
 #include "events/panels/competitive/TrophyTournamentEntryController.h"
 #include "menu/CollectionRewardItem.h"
@@ -95,19 +93,7 @@ void TrophyTournamentManager::OnEnable() {
   IsWeekend = TimeManager::Instance() ? TimeManager::Instance()->IsWeekend(0, 0) : false;
 }
 
-void TrophyTournamentManager::LoadPool() {
-  if (!Pool._strings.empty()) return;
-  Pool.name = kPoolAsset;
-  const std::optional<std::string> text = engine::Assets::ReadText(kPoolAsset);
-  const std::optional<nlohmann::json> json = text ? engine::Json::Parse(*text) : std::nullopt;
-  if (!json || !json->is_object() || !json->contains("_strings") || !(*json)["_strings"].is_array()) {
-    engine::Log::Warning(std::string("[TrophyTournament] ") + kPoolAsset + " holds no name list; opponents stay unnamed");
-    return;
-  }
-  for (const auto& name : (*json)["_strings"]) {
-    if (name.is_string()) Pool._strings.push_back(name.get<std::string>());
-  }
-}
+void TrophyTournamentManager::LoadPool() { Pool.LoadAsset(kPoolAsset); }
 
 DateTime TrophyTournamentManager::WeekendStart() const {
   if (TimeManager* clock = TimeManager::Instance()) return clock->GetWeekendStartDate();
