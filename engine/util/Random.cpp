@@ -26,14 +26,15 @@ uint32_t Random::Generator::NextUInt() {
 }
 
 int Random::Generator::Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive < minInclusive) {
-    // The larger bound first: a whole number above the smaller one, up to the larger included.
-    const auto span = static_cast<uint32_t>(static_cast<int64_t>(minInclusive) - maxExclusive);
-    return static_cast<int>(minInclusive - static_cast<int64_t>(NextUInt() % span));
-  }
-  if (maxExclusive == minInclusive) return minInclusive;
+  if (maxExclusive <= minInclusive) return minInclusive;
   uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
   return static_cast<int>(minInclusive + static_cast<int64_t>(NextUInt() % span));
+}
+
+int Random::Generator::RangeFromLarger(int larger, int smaller) {
+  if (larger <= smaller) return larger;
+  const auto span = static_cast<uint32_t>(static_cast<int64_t>(larger) - smaller);
+  return static_cast<int>(larger - static_cast<int64_t>(NextUInt() % span));
 }
 
 float Random::Generator::Range(float min, float max) {
@@ -92,9 +93,12 @@ void Random::Script(const std::vector<double>& results) {
 size_t Random::ScriptedLeft() { return ScriptedResults().size(); }
 
 int Random::ScriptedRange(int minInclusive, int maxExclusive) {
-  if (maxExclusive < minInclusive) return static_cast<int>(NextScripted(maxExclusive + 1, minInclusive, scripted_));
   int high = std::max(minInclusive, maxExclusive - 1);
   return static_cast<int>(NextScripted(minInclusive, high, scripted_));
+}
+
+int Random::ScriptedRangeFromLarger(int larger, int smaller) {
+  return static_cast<int>(NextScripted(std::min(smaller + 1, larger), larger, scripted_));
 }
 
 float Random::ScriptedRange(float min, float max) {

@@ -238,6 +238,7 @@ void LB_Main::UpdateBotRank(int newRank, int pastRank, bool onInit) {
       confit->SetActive(true);
     }
   }
+  bool passed = false;
   for (auto& ref : m_BotSlotList) {
     LB_Slote* row = ref.Get();
     if (!row) continue;
@@ -250,12 +251,14 @@ void LB_Main::UpdateBotRank(int newRank, int pastRank, bool onInit) {
     row->UpdateMe(Utils::BotScore(shown, newRank, pastRank, move_.pastScore, move_.newScore), shown);
     if (onInit) continue;
     row->GotToPosition(LocalY(row->gameObject()) - m_SlotOffset, kPassTime, static_cast<float>(r - newRank) * kPassStagger);
-    if (!CurrentLeagueEnded) {
-      const int league = League();
-      const bool top = league == Utils::kLeagues - 1 && newRank <= LeaguesManager::PromoteCap[5];
-      const bool bottom = league == 0 && newRank > LeaguesManager::RemainCap[0];
-      ShowBubble(!top && !bottom);
-    }
+    passed = true;
+  }
+  if (passed && !CurrentLeagueEnded) {
+    // No bubble where it has nothing to say: above the top league's cap, below the bottom's.
+    const int league = League();
+    const bool top = league == Utils::kLeagues - 1 && newRank <= LeaguesManager::PromoteCap[5];
+    const bool bottom = league == 0 && newRank > LeaguesManager::RemainCap[0];
+    ShowBubble(!top && !bottom);
   }
 }
 

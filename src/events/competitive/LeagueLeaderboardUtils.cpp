@@ -160,6 +160,16 @@ int LeagueLeaderboardUtils::BotScore(int rank, int newRank, int pastRank, float 
   return std::max(0, s1 - static_cast<int>(std::trunc(newScore * static_cast<float>(rank - newRank) * 0.01f)));
 }
 
+int LeagueLeaderboardUtils::TabBotScore(int rank, int newRank, int pastRank, int stars, int previousStars) {
+  const auto percent = [&](int places) {
+    return static_cast<int>(std::trunc(static_cast<float>(places) * 0.01f * static_cast<float>(stars)));
+  };
+  const int lead = std::max(0, stars + 4 + percent(newRank - rank - 1));
+  if (rank < newRank) return lead;
+  if (rank > pastRank) return std::max(0, std::min(previousStars, lead) + newRank - rank);
+  return std::max(0, stars - percent(rank - newRank));
+}
+
 int LeagueLeaderboardUtils::PromotionState(int league, int rank) {
   const size_t l = Index(league);
   if (rank > LeaguesManager::RemainCap[l]) return 2;

@@ -65,6 +65,9 @@ class LeagueLeaderboardUtils {
   // is the row's; `onInit` before the climb, else after it (passed rows then stand one lower).
   static int BotScore(int rank, int newRank, int pastRank, float pastScore, float newScore);
   static int PassedRank(int rank, bool onInit) { return onInit ? rank : rank + 1; }
+  // The menu tab's rows around a climb from P to R with stars PS to S (the passed rows at the
+  // rank they show): rows above lead, rows below fall one star per place under the player.
+  static int TabBotScore(int rank, int newRank, int pastRank, int stars, int previousStars);
 
   // The end of a period for league L at final rank N with score S.
   struct Settlement {

@@ -10,6 +10,7 @@
 #include "menu/MenuEvents.h"
 #include "meta/panels/NewRRScreen.h"
 #include "events/panels/competitive/LeaguesLevelUpPanel.h"
+#include "events/panels/competitive/LeaguesTabController.h"
 #include "events/panels/competitive/TrophyTournamentManager.h"
 #include "menu/MenuEvents.h"
 #include "meta/panels/AvatarCustomizationManager.h"
@@ -28,6 +29,7 @@ const std::vector<MenuEvents::Row> kRows = {
     {"AvatarCustomizationManager", &AvatarCustomizationManager::Build, &AvatarCustomizationManager::Dismiss},
     {"TrophyTournamentManager", &TrophyTournamentManager::Build, &TrophyTournamentManager::Dismiss},
     {"LeaguesLevelUpPanel", &LeaguesLevelUpPanel::Build, &LeaguesLevelUpPanel::Dismiss},
+    {"LeaguesTabController", &LeaguesTabController::Build},
 };
 
 [[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(&MenuEventsTable::Install);
