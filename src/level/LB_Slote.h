@@ -45,6 +45,8 @@ class LB_Slote : public engine::Component {
 
  private:
   void ShowRank();
+  engine::Vector2 size_;
+  float scale_ = 1;
   int m_Rank = 0;
   int score_ = 0;
   bool m_IsPlayer = false;

@@ -183,9 +183,9 @@ TEST_F(LeaguesTabTest, TheReminderHasItsOwnIdAndComesSixHoursBeforeTheEnd) {
 TEST_F(LeaguesTabTest, LeaguesOffLeavesThePageAsItWas) {
   ABTestManager::LeaguesConfig.Leagues = false;
   OpenMenu();
-  BotBanner::Instance()->SetPage(BotBanner::Leaderboard + 1);
   StepSeconds(1);
   EXPECT_EQ(LeaguesTabController::Instance(), nullptr);
+  EXPECT_EQ(engine::Objects::Find("LeaguesTab"), nullptr);
 }
 
 }  // namespace
