@@ -51,7 +51,10 @@ float Random::Generator::Value() {
 
 Vector2 Random::Generator::InsideUnitCircle() {
   for (;;) {
-    Vector2 p(Range(-1.f, 1.f), Range(-1.f, 1.f));
+    // One draw at a time: argument order differs between compilers, a seed must not.
+    const float y = Range(-1.f, 1.f);
+    const float x = Range(-1.f, 1.f);
+    Vector2 p(x, y);
     if (p.SqrMagnitude() <= 1.f) return p;
   }
 }

@@ -28,8 +28,11 @@ void StartCurve(engine::Transform& flyer, Ref<GameObject> target, int speed, flo
   if (!target) return;
   Vector3 p0 = flyer.position();
   float spreadX = UtilsTween::kCurveSpreadX * CurvX;
-  Vector3 p1 = p0 + Vector3(engine::Random::Range(-spreadX, spreadX),
-                            engine::Random::Range(UtilsTween::kCurveMinY * CurvY, UtilsTween::kCurveMaxY * CurvY), 0);
+  // Drawn one at a time: the order of a call's arguments differs between compilers, and one
+  // seed must fly the same curve in every build (rise first, as the games recorded so far did).
+  const float rise = engine::Random::Range(UtilsTween::kCurveMinY * CurvY, UtilsTween::kCurveMaxY * CurvY);
+  const float sideways = engine::Random::Range(-spreadX, spreadX);
+  Vector3 p1 = p0 + Vector3(sideways, rise, 0);
   Vector3 p2 = target->transform().position();
   // Without a curve the control point is the start itself; leaving it out keeps the curve from
   // looping back over a zero-length first stretch.

@@ -47,9 +47,10 @@ void ParticleEmitterController::Spawn() {
       Particles.push_back(free);
     }
     if (free) {
-      free->Setup(engine::Random::Range(MinimumSpeed, MaximumSpeed),
-                  engine::Random::Range(MinimumRotationSpeed, MaximumRotationSpeed), Nodes, NodesSprites,
-                  TransformerNodeIndex, Transformer.Get());
+      // One draw at a time, so every build spins and moves a particle alike for one seed.
+      const float rotationSpeed = engine::Random::Range(MinimumRotationSpeed, MaximumRotationSpeed);
+      const float speed = engine::Random::Range(MinimumSpeed, MaximumSpeed);
+      free->Setup(speed, rotationSpeed, Nodes, NodesSprites, TransformerNodeIndex, Transformer.Get());
       if (!IsPassiveEmitter && ParticlesCount > 0) --ParticlesCount;
     }
   }

@@ -172,6 +172,10 @@ TEST_F(KillLoopTest, ASagaWithPurchasesPaysEachPurchaseOnce) {
   for (int f = 0; f < 2; ++f) {
     fs::path data = NewFolder(false);
     for (int k = 0; k < kKills; ++k) ASSERT_TRUE(StartAndKill(data, std::chrono::microseconds(micros(rng)), true));
+    // A kill between a purchase's journal entry and its credit leaves the entry for the next
+    // menu to finish: one start without plays finishes it, so the figures below are the clean
+    // run's own (its purchases, its logged changes).
+    ASSERT_TRUE(CleanStart(data)) << data;
     auto creditedIds = [&data] {
       std::vector<std::string> ids;
       nlohmann::json ledger = Record(data, "EconomyData.data");
