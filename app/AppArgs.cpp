@@ -41,6 +41,12 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
     } else if (arg == "--buy") {
       if (value(v)) a.buy = v;
       if (a.error.empty() && v.empty()) a.error = "--buy needs a product name";
+    } else if (arg == "--link") {
+      value(v);
+      a.link = v;
+      if (a.error.empty() && v.empty()) a.error = "--link needs an address such as vestadl://promotion1";
+    } else if (arg.rfind(kLinkScheme, 0) == 0) {
+      a.link = arg;  // a desktop hands the program its link as a bare argument
     } else if (arg == "--screenshot") {
       if (value(v)) a.screenshot = v;
       if (a.error.empty() && v.empty()) a.error = "--screenshot needs a file name";
@@ -95,6 +101,8 @@ std::string AppArgs::Usage() {
          "                     through the menu, N plays, one JSON line per play\n"
          "  --buy NAME         with --levels: before each play the bot buys the store product NAME\n"
          "                     (a short name such as coin200) in the menu\n"
+         "  --link ADDRESS     open the game through a link (vestadl://...), as the phone's deep link\n"
+         "                     does; a bare vestadl:// argument, as a desktop hands it, is taken too\n"
          "  --screenshot FILE  render --frames N frames off screen and write a PNG\n"
          "  --frames N         frames to run before the screenshot (60)\n"
          "Ctrl+C or SIGTERM quits the game as closing it does (exit status 128 + the signal).\n"

@@ -7,6 +7,7 @@
 // The command line of the orbilune executable.
 struct AppArgs {
   static constexpr double kMaxSeconds = 1'000'000;
+  static constexpr const char* kLinkScheme = "vestadl:";
 
   std::string dataFolder;  // empty: the user's data directory
   bool headless = false;
@@ -17,6 +18,7 @@ struct AppArgs {
   bool autoplay = false;
   std::optional<int> levels;  // with --autoplay: plays of the saga through the menu
   std::string buy;            // with --levels: a store product bought in the menu before each play
+  std::string link;           // the address the game is opened with (the platform's deep link)
   std::string screenshot;
   int frames = 60;
   bool help = false;

@@ -15,6 +15,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuitSignals.h"
+#include "engine/present/device/DeepLinks.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/util/Random.h"
@@ -61,6 +62,7 @@ engine::AppOptions Options(const std::string& data, bool realTime) {
 
 void Start(const AppArgs& args) {
   if (args.seed) engine::Random::InitState(*args.seed);
+  if (!args.link.empty()) engine::DeepLinks::SetLaunchURL(args.link);
   StartScene::RegisterScenes();
   StartScene::Open(args.level, args.drawLevels);
   if (nothingKept) DataFolderNotice::Show();

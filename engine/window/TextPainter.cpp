@@ -1,8 +1,10 @@
 #include "engine/window/TextPainter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/window/Painter.h"
@@ -24,6 +26,34 @@ std::string FindFont() {
   return {};
 }
 
+std::string FindWideFont() {
+  if (const char* env = std::getenv("ORBILUNE_WIDE_FONT"); env && *env) return env;
+  for (const char* path : {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                           "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc"}) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) return path;
+  }
+  return {};
+}
+
+// The code points of UTF-8 text; a broken sequence is skipped a byte at a time.
+std::vector<uint32_t> CodePoints(const std::string& text) {
+  std::vector<uint32_t> points;
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+      ++i;
+      continue;
+    }
+    uint32_t point = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    points.push_back(point);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return points;
+}
+
 float Measure(TTF_Font* font, const std::string& text) {
   int w = 0, h = 0;
   if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
@@ -41,26 +71,49 @@ std::string BlockKey(std::span<const TextPainter::Run> runs, int pixelSize, floa
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer), fontPath_(FindFont()) {
+TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer), fontPath_(FindFont()), widePath_(FindWideFont()) {
   if (fontPath_.empty()) Log::Warning("No font found (install fonts-dejavu-core or set ORBILUNE_FONT); texts are not drawn");
+  if (!fontPath_.empty() && widePath_.empty()) {
+    Log::Warning("No wide font found (install fonts-noto-cjk or set ORBILUNE_WIDE_FONT); Chinese, Japanese and "
+                 "Korean texts show as boxes");
+  }
 }
 
 TextPainter::~TextPainter() {
   for (auto& [key, block] : blocks_) Free(block);
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  for (auto* fonts : {&fonts_, &wideFonts_}) {
+    for (auto& [size, font] : *fonts) TTF_CloseFont(font);
+  }
 }
 
-TTF_Font* TextPainter::Font(int pixelSize) {
-  auto it = fonts_.find(pixelSize);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+TTF_Font* TextPainter::Font(int pixelSize, bool wide) {
+  std::map<int, TTF_Font*>& fonts = wide ? wideFonts_ : fonts_;
+  std::string& path = wide ? widePath_ : fontPath_;
+  if (path.empty()) return wide ? Font(pixelSize, false) : nullptr;
+  auto it = fonts.find(pixelSize);
+  if (it != fonts.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
   if (!font) {
-    Log::Warning("Cannot open the font " + fontPath_ + ": " + TTF_GetError() + "; texts are not drawn");
-    fontPath_.clear();
-    return nullptr;
+    Log::Warning("Cannot open the font " + path + ": " + TTF_GetError() +
+                 (wide ? "; wide texts are drawn in the main font" : "; texts are not drawn"));
+    path.clear();
+    return wide ? Font(pixelSize, false) : nullptr;
   }
-  fonts_[pixelSize] = font;
+  fonts[pixelSize] = font;
   return font;
+}
+
+bool TextPainter::NeedsWide(std::span<const Run> runs) {
+  if (widePath_.empty()) return false;
+  for (const Run& run : runs) {
+    for (uint32_t point : CodePoints(run.text)) {
+      if (point < 0x2E80) continue;  // below the CJK blocks the main font's coverage is enough
+      TTF_Font* main = Font(24);
+      TTF_Font* wide = Font(24, true);
+      if (main && wide && !TTF_GlyphIsProvided32(main, point) && TTF_GlyphIsProvided32(wide, point)) return true;
+    }
+  }
+  return false;
 }
 
 // Words keep their following space, so that measured widths add up to the line's width.
@@ -135,9 +188,9 @@ std::vector<TextPainter::Line> TextPainter::BreakLines(std::span<const Run> runs
 
 // The largest size up to pixelSize at which the text fits the box: each try shrinks by the
 // share it overflowed, and by one pixel at least, so few sizes are measured.
-int TextPainter::FitPixelSize(std::span<const Run> runs, int pixelSize, float width, float height) {
+int TextPainter::FitPixelSize(std::span<const Run> runs, int pixelSize, float width, float height, bool wide) {
   while (pixelSize > kMinPixelSize) {
-    TTF_Font* font = Font(pixelSize);
+    TTF_Font* font = Font(pixelSize, wide);
     if (!font) break;
     std::vector<Line> lines = BreakLines(runs, font, width);
     float widest = 0;
@@ -150,9 +203,9 @@ int TextPainter::FitPixelSize(std::span<const Run> runs, int pixelSize, float wi
   return pixelSize;
 }
 
-TextPainter::Block TextPainter::Layout(std::span<const Run> runs, int pixelSize, float maxWidth) {
+TextPainter::Block TextPainter::Layout(std::span<const Run> runs, int pixelSize, float maxWidth, bool wide) {
   Block block;
-  TTF_Font* font = Font(pixelSize);
+  TTF_Font* font = Font(pixelSize, wide);
   if (!font) return block;
   float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
   float y = 0;
@@ -172,8 +225,9 @@ void TextPainter::Draw(std::span<const Run> runs, int pixelSize, const SDL_FRect
   if (bestFit) key += "fit:" + std::to_string(static_cast<int>(box.h));  // the fitted size depends on the height too
   auto it = blocks_.find(key);
   if (it == blocks_.end()) {
-    int size = bestFit ? FitPixelSize(runs, pixelSize, width, box.h) : pixelSize;
-    it = blocks_.emplace(key, Layout(runs, size, width)).first;
+    const bool wide = NeedsWide(runs);
+    int size = bestFit ? FitPixelSize(runs, pixelSize, width, box.h, wide) : pixelSize;
+    it = blocks_.emplace(key, Layout(runs, size, width, wide)).first;
   }
   Block& block = it->second;
   block.lastFrame = frame_;

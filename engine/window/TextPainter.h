@@ -15,7 +15,9 @@
 namespace engine {
 
 // Draws text with the system's sans-serif font (DejaVu Sans; ORBILUNE_FONT names another
-// file). Lines break at '\n' and between words when they are wider than the box. Laid-out
+// file); a text with letters that font lacks (Chinese, Japanese, Korean) is drawn whole in the
+// wide font (Noto Sans CJK, SIL Open Font License 1.1; ORBILUNE_WIDE_FONT names another file).
+// Lines break at '\n' and between words when they are wider than the box. Laid-out
 // texts are kept while they are drawn frame after frame and dropped one frame after they were
 // last drawn, so changing texts (timers) do not pile up.
 class TextPainter {
@@ -31,6 +33,7 @@ class TextPainter {
   TextPainter& operator=(const TextPainter&) = delete;
 
   bool hasFont() const { return !fontPath_.empty(); }
+  bool hasWideFont() const { return !widePath_.empty(); }
   // anchor: where the text block sits in the box, as fractions (x from the left, y from the top).
   // bestFit: drawn as large as fits the box, up to pixelSize.
   void Draw(std::span<const Run> runs, int pixelSize, const SDL_FRect& box, Vector2 anchor, bool bestFit = false);
@@ -60,17 +63,21 @@ class TextPainter {
     float width = 0;
   };
 
-  TTF_Font* Font(int pixelSize);
-  Block Layout(std::span<const Run> runs, int pixelSize, float maxWidth);
+  TTF_Font* Font(int pixelSize, bool wide = false);
+  // The text has a letter the main font lacks and the wide font has.
+  bool NeedsWide(std::span<const Run> runs);
+  Block Layout(std::span<const Run> runs, int pixelSize, float maxWidth, bool wide);
   std::vector<Line> BreakLines(std::span<const Run> runs, TTF_Font* font, float maxWidth);
-  int FitPixelSize(std::span<const Run> runs, int pixelSize, float width, float height);
+  int FitPixelSize(std::span<const Run> runs, int pixelSize, float width, float height, bool wide);
   static std::vector<Word> Words(std::span<const Run> runs);
   void AddLine(Block& block, TTF_Font* font, const std::vector<Word>& line, float y);
   void Free(Block& block);
 
   SDL_Renderer* renderer_;
   std::string fontPath_;
+  std::string widePath_;
   std::map<int, TTF_Font*> fonts_;
+  std::map<int, TTF_Font*> wideFonts_;
   std::unordered_map<std::string, Block> blocks_;
   long frame_ = 0;
 };

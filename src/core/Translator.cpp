@@ -8,5 +8,15 @@ void Translator::Refresh() {
   if (!enabled() || key.empty()) return;
   engine::Text* text = GetComponent<engine::Text>();
   if (!text) return;
-  text->SetText(Localization::GetTranslation(key));
+  std::string translated = Localization::GetTranslation(key, fallback.empty());
+  text->SetText(translated == key && !fallback.empty() ? fallback : std::move(translated));
+}
+
+Translator* Translator::Attach(engine::Text* text, const std::string& key) {
+  if (!text) return nullptr;
+  auto* translator = text->gameObject()->AddComponent<Translator>();
+  translator->key = key;
+  translator->fallback = text->text();
+  translator->Refresh();
+  return translator;
 }

@@ -1,5 +1,6 @@
 #include "level/ColorBallUI.h"
 
+#include "board/PieceKindTable.h"
 #include "board/PlayerCustomizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/Image.h"
@@ -14,7 +15,9 @@ void ColorBallUI::Start() {
   engine::Image* image = GetComponent<engine::Image>();
   PlayerCustomizationManager* look = PlayerCustomizationManager::Instance.Get();
   if (!image || !look) return;
-  // The current look (normal or colour-blind) of the kind's pieces: a plain ball in its colour.
-  image->SetSprite("GoalBall");
-  image->SetColor(look->GetColorForType(type));
+  // The kind's piece in the current look (normal or colour-blind): its icon, in its colour
+  // unless the icon keeps its own; a plain ball where the template has no icon.
+  const PieceKind* piece = PieceKindTable::Default().Find(type);
+  image->SetSprite(piece && !piece->ballIcon.empty() ? piece->ballIcon : "GoalBall");
+  image->SetColor(piece && piece->ignoreBallColorForIcon ? engine::Color::White() : look->GetColorForType(type));
 }

@@ -12,6 +12,7 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/util/Random.h"
 #include "level/ColorBallUI.h"
+#include "level/DooberView.h"
 #include "level/LevelGoal.h"
 
 // The curve's sideways spread, from a sequence of its own: the board's random draws (and so
@@ -60,11 +61,21 @@ void DoobersManager::DooberToObjectives(BallManager* ballMngr, PlayerType object
   engine::RectTransform* rect = engine::RectTransform::Of(doober);
   rect->SetSizeDeltaAndAnchoredPosition({kSize, kSize}, start);
   auto* image = doober->AddComponent<engine::Image>();
-  image->SetSprite(ballMngr->ballIcon.empty() ? defaultBall : ballMngr->ballIcon);
   engine::Color colour = ballMngr->GetBallColor();
   colour.a = 1;
   image->SetColor(colour);
   image->SetRaycastTarget(false);
+  // Its look: the piece's icon, and a glow in its colour around it.
+  auto* view = doober->AddComponent<DooberView>();
+  view->dooberImage = image;
+  engine::GameObject* glow = engine::GameObject::Create("Glow", doober);
+  engine::RectTransform::Of(glow)->SetSizeDeltaAndAnchoredPosition({kSize * 1.3f, kSize * 1.3f}, {});
+  view->glow = glow->AddComponent<engine::Image>();
+  view->glow->SetSprite(kGlowSprite);
+  view->glow->SetRaycastTarget(false);
+  view->SetSprite(ballMngr->ballIcon.empty() ? defaultBall : ballMngr->ballIcon);
+  view->SetVfxColors(colour);
+  engine::Ref<DooberView> viewRef = view;
   ++flying;
   // A curve through the three points, at an even speed.
   const float length = (middle - start).Magnitude() + (end - middle).Magnitude();
@@ -87,7 +98,8 @@ void DoobersManager::DooberToObjectives(BallManager* ballMngr, PlayerType object
   })
       ->SetEase(easeType)
       ->SetLink(doober)
-      ->OnComplete([self, landing, lowered, doober = engine::Ref<engine::GameObject>(doober)] {
+      ->OnComplete([self, landing, lowered, viewRef, doober = engine::Ref<engine::GameObject>(doober)] {
+        if (viewRef) viewRef->PlayFinalImpactVFX();
         if (LevelGoal* goal = LevelGoal::Instance()) {
           // A joker lowers no number; the any-ball goal is -1.
           if (lowered == PlayerType::Unknown) {

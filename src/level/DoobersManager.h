@@ -22,6 +22,7 @@ class DoobersManager : public SingletonMB<DoobersManager> {
   static constexpr float kStartSpeed = 1200;
   static constexpr float kSize = 80;
   static constexpr double kLinger = 0.6;
+  static constexpr const char* kGlowSprite = "DooberGlowRing";
 
   engine::Ref<engine::GameObject> topBarGoalsContainer;
   std::vector<engine::Ref<ColorBallUI>> colorBallTargets;

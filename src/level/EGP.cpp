@@ -97,10 +97,12 @@ const LossText kLossTexts[] = {
 constexpr const char* kLossTitles[] = {"You will lose a life",           "You will lose your rockets",
                                        "You will lose your green balls", "You will lose your rocket reward",
                                        "You will lose your ball reward", "You will lose your mission streak",
-                                       "You will lose your fevers",      "You will lose a coffee",
+                                       "You will lose your fevers",      "Your coffees of the day",
                                        "You will lose your pass key"};
 
 const PanelStyle::Palette& kColour = PanelStyle::palette;
+// The decline button: under the video row, or in its place when the offer has no video.
+constexpr float kDeclineY = -425, kDeclineNoVideoY = -290;
 
 engine::Text* Write(engine::GameObject* parent, const std::string& name, const std::string& text, const TextLook& look) {
   return LevelPanel::MakeText(parent, name, text, 0, look.y, look.size.x, look.size.y, look.fontSize, look.color);
@@ -175,9 +177,10 @@ engine::GameObject* EGP::BuildOffer(EGP* egp, engine::GameObject* root) {
   popUp->SetActive(false);
   egp->popUp = popUp;
   engine::GameObject* card = LevelPanel::Card(popUp);
-  egp->GoalBanner = W::Panel("GoalBanner", card, {760, 10}, kColour.clear, {0, 240});
+  // Title, goals, moves and their line stacked without overlap down to the buttons.
+  egp->GoalBanner = W::Panel("GoalBanner", card, {760, 10}, kColour.clear, {0, 235});
   egp->GoalBanner->transform().SetLocalScale({0.6f, 0.6f, 1});
-  egp->MovesText = LevelPanel::MakeText(card, "MovesText", "+3", 0, 100, 400, 150, 120, kColour.gold);
+  egp->MovesText = LevelPanel::MakeText(card, "MovesText", "+3", 0, 105, 400, 120, 120, kColour.gold);
   egp->MovesTextInf = LevelPanel::AddLine(popUp, "MovesTextInf", "", 0, 44);
   engine::GameObject* addOne = W::Panel("AddOne", card, {150, 110}, kColour.badge, {300, 110});
   egp->egpExtra = LevelPanel::MakeText(addOne, "egpExtra", "+1", 0, 0, 150, 110, 60);
@@ -187,7 +190,7 @@ engine::GameObject* EGP::BuildOffer(EGP* egp, engine::GameObject* root) {
   LevelPanel::MakeText(egp->Boom.Get(), "Label", "Bomb", 0, 0, 130, 50, 34);
   egp->Boom->SetActive(false);
   egp->Rocket = W::Panel("Rocket", card, {130, 110}, {0.9f, 0.45f, 0.1f, 1}, {330, 110});
-  LevelPanel::MakeText(egp->Rocket.Get(), "Label", "Rocket", 0, 0, 130, 50, 30);
+  LevelPanel::MakeText(egp->Rocket.Get(), "Label", "Rocket", 0, 0, 130, 50, 30, kColour.cardButtonText);  // dark on orange
   egp->Rocket->SetActive(false);
 
   auto buy = [self] {
@@ -205,7 +208,7 @@ engine::GameObject* EGP::BuildOffer(EGP* egp, engine::GameObject* root) {
   egp->Buttons2 = row2;
   egp->PlayButtonText[1] = W::LabelOf(LevelPanel::AddButton(row2, kCoinButton2, "", -120, buy));
   row2->SetActive(false);
-  engine::GameObject* decline = LevelPanel::AddButton(popUp, GameMenuManager::kGiveUpButton, "Give up", -425, [self] {
+  engine::GameObject* decline = LevelPanel::AddButton(popUp, GameMenuManager::kGiveUpButton, "Give up", kDeclineY, [self] {
     if (self) self->ExitButton();
   });
   decline->GetComponent<engine::Image>()->SetColor(kColour.decline);
@@ -356,6 +359,11 @@ void EGP::UpdateValues(int stageEGP) {
     Rocket->SetActive(stageEGP >= 4);
     Buttons2->SetActive(true);
     moves = c.Moves2;
+  }
+  // Without the video row the decline button moves up under the coin button: no empty band.
+  if (declineButton_) {
+    engine::RectTransform* decline = engine::RectTransform::Of(declineButton_.Get());
+    decline->SetAnchoredPosition({decline->anchoredPosition().x, Buttons1->activeSelf() ? kDeclineY : kDeclineNoVideoY});
   }
   SetMoves(moves);
 }

@@ -64,6 +64,7 @@ void GameMenuManager::Awake() {
   if (TimeManager* clock = TimeManager::Instance()) clock->SaveCurrentTime();
   egpsRvUsed = 0;
   if (TrackingManager* tracking = TrackingManager::Instance()) tracking->Add_nb_games();
+  shopHooks.loading(shopLoading.Get());
 }
 
 void GameMenuManager::Start() {
@@ -218,21 +219,22 @@ void GameMenuManager::ReplaceScene(const std::string& sceneName, engine::Scenes:
 
 // ---------------------------------------------------------------- labels
 
-engine::GameObject* GameMenuManager::FloatingText(const engine::Text* source, const std::string& text, double life) {
+engine::GameObject* GameMenuManager::FloatingText(engine::GameObject* source, const std::string& text,
+                                                  double life) {
   if (!source) {
     engine::Log::Info("Label: " + text);
     return nullptr;
   }
   engine::Transform* parent = textEff ? textEff->transform().parent() : source->transform().parent();
-  engine::GameObject* copy = engine::Objects::Clone(source->gameObject(), parent ? parent->gameObject() : nullptr);
+  engine::GameObject* copy = engine::Objects::Clone(source, parent ? parent->gameObject() : nullptr);
   copy->SetActive(true);
-  if (auto* label = copy->GetComponent<engine::Text>()) label->SetText(text);
+  if (auto* label = copy->GetComponentInChildren<engine::Text>(true)) label->SetText(text);
   engine::Objects::Destroy(copy, life);
   return copy;
 }
 
 void GameMenuManager::AddLabel(const std::string& text) {
-  engine::GameObject* label = FloatingText(textEff.Get(), text, kLabelLife);
+  engine::GameObject* label = FloatingText(textEff ? textEff->gameObject() : nullptr, text, kLabelLife);
   if (!label) return;
   engine::RectTransform* rect = engine::RectTransform::Of(label);
   if (ABTestManager::DotsConfig.Enable && fxPivot) {
@@ -243,12 +245,13 @@ void GameMenuManager::AddLabel(const std::string& text) {
 }
 
 void GameMenuManager::AddComboText(const std::string& text, float x, float y) {
-  engine::GameObject* label = FloatingText(_comboText.Get(), text, kComboLife);
+  engine::GameObject* label = FloatingText(_comboText ? _comboText->gameObject() : nullptr, text, kComboLife);
   if (label) engine::RectTransform::Of(label)->SetAnchoredPosition({x, y});
 }
 
 void GameMenuManager::AddLabelError(const std::string& text) {
   if (errorLabel) errorLabel->SetText(text);
-  engine::GameObject* label = FloatingText(errorLabel.Get(), text, kErrorLife);
+  engine::GameObject* source = errorPlate ? errorPlate.Get() : errorLabel ? errorLabel->gameObject() : nullptr;
+  engine::GameObject* label = FloatingText(source, text, kErrorLife);
   if (label) engine::RectTransform::Of(label)->SetAnchoredPosition({0, 0});
 }

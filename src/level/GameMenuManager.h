@@ -24,6 +24,8 @@ struct InLevelShopHooks {
   std::function<void()> closed = [] {};
   // A purchase in the shop that the continue offer opened goes on with this.
   std::function<void(engine::Callback<> resume)> resumeAfterPurchase = [](engine::Callback<>) {};
+  // The level's overlay shown while a purchase runs, handed to the purchase delegate.
+  std::function<void(engine::GameObject* overlay)> loading = [](engine::GameObject*) {};
 };
 
 // What the level scene's shared UI (end-of-game pop-up, star counter, level-won screen) asks of a
@@ -84,6 +86,9 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   engine::Ref<engine::Text> textEff;     // floating label template (hidden)
   engine::Ref<engine::Text> _comboText;  // floating combo text template (hidden)
   engine::Ref<engine::Text> errorLabel;
+  // The plate the error label sits on (hidden template), so that it reads over the pieces; null:
+  // the label floats alone.
+  engine::Ref<engine::GameObject> errorPlate;
   bool IsLevelDraw = false;
   engine::Ref<engine::GameObject> fxPivot;  // where labels appear on main-track boards
   engine::Ref<LeaguesManager> leagues;
@@ -124,7 +129,7 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   void Update() override;
 
  private:
-  engine::GameObject* FloatingText(const engine::Text* source, const std::string& text, double life);
+  engine::GameObject* FloatingText(engine::GameObject* source, const std::string& text, double life);
   // A new end-of-game pop-up in place of the one shown.
   EGP* NewEGP();
   // The failure view of the end-of-game pop-up.

@@ -1,6 +1,8 @@
 #include "level/LevelHud.h"
 
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "board/GameBoardEffects.h"
 #include "board/GameBoardLayers.h"
@@ -32,15 +34,23 @@ const PanelStyle::Palette& kColour = PanelStyle::palette;
 constexpr engine::Vector2 kSlot{130, 210};
 constexpr float kSlotSpacing = 16;
 constexpr int kCanvasOrder = 100;
+constexpr engine::Vector2 kErrorPlate{920, 130};  // the refusal message over the board
 
-// Sprites of the goal slots, in the order of the goal counters.
+// Sprites of the goal slots, in the order of the goal counters: each the shape and colour the
+// board draws the thing it counts in (the colour balls take their pieces' colour at start).
 constexpr std::array<const char*, std::size(kLevelDataGoals)> kGoalSprites = {
-    "GoalBallRed",       "GoalBallGreen",     "GoalBallBlue",      "GoalBallYellow",    "GoalBallPurple",
-    "GoalBallWhite",     "GoalBoxBrown",      "GoalIceSquareCyan", "GoalPearlBallWhite", "GoalWaterSquareBlue",
-    "GoalCloudGrey",     "GoalChickYellow",   "GoalFossilBrown",   "GoalBlockGrey",     "GoalJokerBallPink",
-    "GoalSwitchSquareTeal", "GoalCloverGreen", "GoalSheepWhite",   "GoalGrassSquareGreen", "GoalDollPink",
-    "GoalGemCyan",       "GoalOwlBrown",      "GoalBullBrown",     "GoalHoneyOrange",   "GoalBreadOrange",
-    "GoalJamPurple",     "GoalLogBrown"};
+    "GoalBallRed",          "GoalBallGreen",        "GoalBallBlue",         "GoalBallYellow",
+    "GoalBallPurple",       "GoalAnyRingWhite",     "GoalBoxBrown",         "GoalIceSquareCyan",
+    "GoalPearlBallWhite",   "GoalWaterSquareBlue",  "GoalCloudTileWhite",   "GoalChickBallYellow",
+    "GoalFossilSquareBrown", "GoalBlockDiamondOrange", "GoalJokerGemWhite", "GoalSwitchSquareBrown",
+    "GoalCloverCrossGreen", "GoalSheepBallWhite",   "GoalGrassSquareGreen", "GoalDollRingPink",
+    "GoalGemCyan",          "GoalOwlDiamondBrown",  "GoalBullSquareRed",    "GoalHoneyGemOrange",
+    "GoalBreadBallOrange",  "GoalJamBallPurple",    "GoalLogBarBrown"};
+// The any-piece goal: a ring with a dot of each colour inside.
+constexpr std::array<engine::Color, 5> kAnyDots = {engine::Color{0.92f, 0.26f, 0.24f, 1}, {0.3f, 0.8f, 0.35f, 1},
+                                                   {0.22f, 0.52f, 0.96f, 1}, {0.98f, 0.82f, 0.2f, 1},
+                                                   {0.6f, 0.35f, 0.85f, 1}};
+constexpr size_t kAnyGoal = 5;
 
 engine::Text* Hidden(engine::Text* text) {
   text->gameObject()->SetActive(false);
@@ -91,6 +101,13 @@ engine::GameObject* BuildGoals(engine::GameObject* top, LevelGoal* goal) {
     engine::GameObject* slot = W::Sprite("Goal" + std::to_string(i), row, kSlot, {}, "GoalSlotPanel", kColour.hudSlot);
     engine::GameObject* icon = W::Sprite("Icon", slot, {96, 96}, {0, 40}, kGoalSprites[i]);
     icon->AddComponent<ColorBallUI>()->type = GoalKind(i);
+    if (i == kAnyGoal) {
+      for (size_t d = 0; d < kAnyDots.size(); ++d) {
+        const float angle = 6.2831853f * static_cast<float>(d) / static_cast<float>(kAnyDots.size());
+        W::Picture("Dot" + std::to_string(d), icon, {24, 24}, {26 * std::sin(angle), 26 * std::cos(angle)}, "DotCircle")
+            ->SetColor(kAnyDots[d]);
+      }
+    }
     engine::Text* count = LevelPanel::MakeText(slot, "Count", "0", 0, -60, kSlot.x, 80, 60);
     engine::GameObject* done = W::Sprite("Done", slot, {64, 64}, {0, -60}, "DoneCheckDotGreen");
     done->SetActive(false);
@@ -156,7 +173,19 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
     menu->Goals = row;
     menu->textEff = Hidden(LevelPanel::MakeText(canvasGo, "LabelTemplate", "", 0, 0, 900, 160, 96, kColour.floating));
     menu->_comboText = Hidden(LevelPanel::MakeText(canvasGo, "ComboTemplate", "", 0, 0, 600, 120, 72, kColour.floating));
-    menu->errorLabel = Hidden(LevelPanel::MakeText(canvasGo, "ErrorLabel", "", 0, 0, 900, 120, 56, kColour.error));
+    // A refusal reads over any piece: light red on the bar's dark plate.
+    engine::GameObject* plate = W::Panel("ErrorPlate", canvasGo, kErrorPlate, kColour.hudBar);
+    W::LetTouchesThrough(plate);
+    menu->errorLabel = LevelPanel::MakeText(plate, "ErrorLabel", "", 0, 0, kErrorPlate.x - 20, kErrorPlate.y, 56,
+                                            kColour.error);
+    plate->SetActive(false);
+    menu->errorPlate = plate;
+    // Shown over the level while the store handles a purchase.
+    engine::GameObject* loading = W::Fill("ShopLoading", canvasGo, kColour.blocker);
+    engine::GameObject* loadingBox = W::Panel("Box", loading, {900, 180}, kColour.card);
+    LevelPanel::MakeText(loadingBox, "Label", "Connecting to the store...", 0, 0, 860, 100, 52);
+    loading->SetActive(false);
+    menu->shopLoading = loading;
     // Just under the bar, where the labels do not hide the board.
     menu->fxPivot = W::Box("FxPivot", canvasGo, {10, 10}, {-120, 960 - kTopBarHeight - 90});
   }

@@ -38,10 +38,10 @@ using Game::Scripts::Data::RRenData;
 namespace {
 
 constexpr engine::Color kStar{1.0f, 0.82f, 0.2f, 1};
-constexpr engine::Color kPaint{0.35f, 0.75f, 1.0f, 1};
+constexpr engine::Color kPaint{0.55f, 0.85f, 1.0f, 1};  // light enough on the rows
 constexpr engine::Color kPiggy{1.0f, 0.6f, 0.7f, 1};
 constexpr engine::Color kRow{0.24f, 0.30f, 0.50f, 1};
-constexpr engine::Color kVideo{0.30f, 0.62f, 0.95f, 1};
+constexpr engine::Color kVideo{0.12f, 0.38f, 0.72f, 1};  // dark enough under white text
 // The card's lines from the top: the stars, the leaderboard, the paint, the video.
 constexpr float kCompleteY = 280, kStarsY = 205, kBoardY = 2, kPaintY = -175, kVideoY = -270;
 constexpr engine::Vector2 kBoardSize{780, 280};
@@ -134,8 +134,10 @@ GameObject* LevelPass::Make(GameObject* parent, const std::string& name, const s
 
   // Paint (or league crowns) earned.
   GameObject* paint = Row(card, "Paint", kPaintY, 420, 70, kRow);
-  Disc(paint, "PaintIcon", -150, 0, 56, kPaint, "PaintCircle");
-  pass->PaintText = LevelPanel::MakeText(paint, "Amount", "", 40, 0, 260, 70, 48, kPaint);
+  // Named, so that the number reads as the paint earned.
+  Disc(paint, "PaintIcon", -165, 0, 56, kPaint, "PaintCircle");
+  LevelPanel::MakeText(paint, "Name", "Paint", -40, 0, 160, 70, 44);
+  pass->PaintText = LevelPanel::MakeText(paint, "Amount", "", 125, 0, 150, 70, 48, kPaint);
   pass->paint = paint;
   GameObject* flyingPaint = Disc(card, "FlyingPaint", 0, kVideoY, 60, kPaint, "PaintCircle");
   flyingPaint->SetActive(false);
@@ -351,6 +353,7 @@ void LevelPass::GiveRVStarts() {
     economy->SetStars(2 * stars, 0, PlacementType::Leaderboard, "RV");
   }
   TrackStarsEarnedEvent(stars, "multiplier");
+  if (piggyCredited) piggyCredited(stars);
   if (leaderboard) leaderboard->InitLeaderDataX2();
   const int from = stars;
   engine::Scheduler::After(1.0, [this, from] {

@@ -56,6 +56,8 @@ class LevelPass : public SingletonMB<LevelPass> {
 
   // The piggy bank indicator's credit per landed coin (coins); none: the coin lands uncounted.
   static inline std::function<void(int)> piggyCoinLanded;
+  // Reports the stars the doubling video added to the piggy bank's widget (its credited event).
+  static inline std::function<void(int)> piggyCredited;
   // Runs for every screen when it starts; `name` replaces an earlier hook of that name.
   static void AddShownHook(const std::string& name, std::function<void(LevelPass&)> hook);
   static void RemoveShownHook(const std::string& name);

@@ -46,11 +46,13 @@ void PlayButton::Start() {
 
 void PlayButton::Update2xRewards() {
   if (!X2Rewards) return;
+  // A redraw asked for while the step runs replaces it: one step a second, however often asked.
+  engine::Scheduler::CancelNamed(this, kBadgeStep);
   EconomyManager* economy = EconomyManager::Instance();
   if (economy && economy->GetX2Rewards()) {
     X2Rewards->SetActive(true);
     if (X2RewardsText) X2RewardsText->SetText(TimerUtils::GetTimerString(engine::TimeSpan::FromSeconds(economy->GetX2RewardsSec())));
-    engine::Scheduler::After(1.0, [this] { Update2xRewards(); }, this);
+    engine::Scheduler::After(1.0, [this] { Update2xRewards(); }, this, {.name = kBadgeStep});
   } else {
     X2Rewards->SetActive(false);
   }

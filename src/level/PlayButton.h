@@ -22,6 +22,7 @@ class PlayButton : public engine::Component {
   engine::Ref<engine::Text> X2RewardsText;
 
   void Update2xRewards();
+  static constexpr const char* kBadgeStep = "Update2xRewards";
   void ResetPlayButton();
 
  protected:

@@ -30,6 +30,8 @@ namespace {
 
 constexpr const char* kPlacement[] = {"BoosterBoom", "BoosterRocket", "BoosterShuffle"};
 constexpr float kBarHeight = 230;
+constexpr engine::Vector2 kNoticePlate{760, 90};  // "tap a piece" over the board
+constexpr engine::Color kRocketSlot{0.72f, 0.30f, 0.02f, 1};  // the rockets' orange, dark enough for white text
 
 void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (go) go->SetActive(shown);
@@ -73,7 +75,7 @@ void Powerups::BuildBar(engine::GameObject* canvas) {
     void (Powerups::*arm)();
     void (Powerups::*buy)();
   } slots[] = {{kBombButton, "Bomb", {0.20f, 0.20f, 0.24f, 1}, &Powerups::BombOn, &Powerups::BuyBombButton},
-               {kRocketButton, "Rocket", {0.90f, 0.45f, 0.10f, 1}, &Powerups::RocketsOn, &Powerups::BuyRocketButton},
+               {kRocketButton, "Rocket", kRocketSlot, &Powerups::RocketsOn, &Powerups::BuyRocketButton},
                {kShuffleButton, "Shuffle", {0.55f, 0.30f, 0.85f, 1}, &Powerups::SColorOn, &Powerups::BuyColorButton}};
   engine::Ref<Powerups> self = this;
   for (int i = 0; i < 3; ++i) {
@@ -118,10 +120,13 @@ void Powerups::BuildBar(engine::GameObject* canvas) {
         break;
     }
   }
-  engine::Text* notice = LevelPanel::MakeText(bar, "ArmedNotice", "Tap a piece to place it", 0, kBarHeight - 10 + 40,
-                                              900, 70, 48, kColour.armed);
-  notice->gameObject()->SetActive(false);
-  notf = notice->gameObject();
+  // Over the board, whatever its colours: yellow on the bar's dark plate.
+  engine::GameObject* notice = W::Panel("ArmedNotice", bar, kNoticePlate, kColour.hudBar, {0, kBarHeight + 30});
+  W::LetTouchesThrough(notice);
+  LevelPanel::MakeText(notice, "Text", "Tap a piece to place it", 0, 0, kNoticePlate.x - 20, kNoticePlate.y, 48,
+                       kColour.armed);
+  notice->SetActive(false);
+  notf = notice;
   engine::GameObject* bubble =
       W::Panel("UnlimitedBoosterTutorial", bar, {760, 130}, kBubble, {0, kBarHeight + 120});
   LevelPanel::MakeText(bubble, "Text", "Unlimited boosters: one free use this level!", 0, 0, 740, 110, 40,
@@ -228,14 +233,13 @@ void Powerups::UpdateText() {
     Show(row.unlocked, true);
     Show(row.locked, false);
     ShowParent(row.price, false);
+    if (row.stock) row.stock->SetText(std::to_string(Stock(row.kind)));  // owned, locked or not
     if (levelNumber < Threshold(row.kind)) {
       Show(row.locked, true);
       Show(row.unlocked, false);
     } else if (Stock(row.kind) == 0 && UsedLimit(row.kind)) {
       ShowParent(row.price, true);
       if (row.price) row.price->SetText(std::to_string(ABTestManager::EconomyConfig.Booster));
-    } else if (row.stock) {
-      row.stock->SetText(std::to_string(Stock(row.kind)));
     }
   }
 }

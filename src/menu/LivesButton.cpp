@@ -245,7 +245,9 @@ void LivesButton::AddFullLives(AddLiveButton* liveB) {
 void LivesButton::GetLives() {
   MenuManager* menu = MenuManager::Instance();
   if (!menu) return;
-  if (Lives >= MaximumLives) {
+  // While unlimited lives run the stored count stays below the maximum until the next menu start;
+  // a refill then would take the coins for nothing.
+  if (Lives >= MaximumLives || UnlimitedLives()) {
     menu->AddLabelRed(Localization::GetTranslation("M_Lives_Full"));
   } else {
     menu->ShowNoLives();

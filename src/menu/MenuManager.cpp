@@ -35,6 +35,7 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
 #include "engine/util/Random.h"
+#include "level/PlayButton.h"
 #include "menu/BlackoutFader.h"
 #include "menu/BotBanner.h"
 #include "menu/CoinText.h"
@@ -299,9 +300,9 @@ void MenuManager::AddLabelRed(const std::string& text) {
     return;
   }
   errorLabel->SetText(text);
-  GameObject* copy = engine::Objects::Clone(errorLabel->gameObject(), errorLabel->gameObject()->transform().parent()
-                                                                          ? errorLabel->transform().parent()->gameObject()
-                                                                          : nullptr);
+  GameObject* source = errorPlate ? errorPlate.Get() : errorLabel->gameObject();
+  engine::Transform* parent = source->transform().parent();
+  GameObject* copy = engine::Objects::Clone(source, parent ? parent->gameObject() : nullptr);
   copy->transform().SetLocalPosition({0, 0, 0});
   copy->SetActive(true);
   engine::Objects::Destroy(copy, kRedMessageLife);
@@ -587,7 +588,12 @@ void MenuManager::UpdateListenersCount(int value) {
 void MenuManager::DebugAddX2Rewards() {
   if (!DeveloperSwitchAllowed("DebugAddX2Rewards")) return;
   if (EconomyManager* economy = EconomyManager::Instance()) economy->SetX2Rewards(30);
-  // The play button's double-rewards badge reads the timer when the menu opens next.
+  UpdatePlayButton2xRewards();
+}
+
+void MenuManager::UpdatePlayButton2xRewards() {
+  PlayButton* play = PlayButtonTransform ? PlayButtonTransform->gameObject()->GetComponent<PlayButton>() : nullptr;
+  if (play) play->Update2xRewards();
 }
 
 void MenuManager::UpdateDebugSkipButton(int levelNumber) {

@@ -54,6 +54,8 @@ class MenuManager : public SingletonMB<MenuManager> {
   engine::Ref<engine::GameObject> ActiveNoLives;
   std::string noInternet_UI;
   engine::Ref<engine::Text> errorLabel;
+  // The plate the red message sits on (hidden template); null: the label shows alone.
+  engine::Ref<engine::GameObject> errorPlate;
   engine::Ref<engine::GameObject> coinPrefab;
   engine::Ref<engine::GameObject> RocketParticle, GreenBallParticle;
   engine::Ref<engine::Text> RocketParticleText, GreenBallParticleText;
@@ -132,6 +134,8 @@ class MenuManager : public SingletonMB<MenuManager> {
   void DebugEndWeekend(const std::string& field);
   void UpdateListenersCount(int value);
   void DebugAddX2Rewards();
+  // The play button's double-rewards badge, redrawn after the period was extended.
+  void UpdatePlayButton2xRewards();
   void UpdateDebugSkipButton(int levelNumber);
   void UpdateDebugSkipDrawLevelButton();
   // Reward demos: one pop-up of every kind, queued through the menu's pop-up queue.

@@ -15,6 +15,7 @@
 #include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Text.h"
 #include "menu/BotBanner.h"
+#include "menu/CPIBanner.h"
 #include "menu/CoinText.h"
 #include "menu/DeeplinkProcessor.h"
 #include "menu/EventsTab.h"
@@ -30,6 +31,7 @@
 #include "menu/MenuEvents.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
+#include "core/Translator.h"
 #include "core/ui/PanelStyle.h"
 #include "core/ui/PanelWidgets.h"
 #include "menu/SettingsPanel.h"
@@ -61,6 +63,11 @@ constexpr int kPages = 5;
 constexpr float kPageWidth = 1080;
 // Tab centres: five equal slots across the bar.
 constexpr float kTabSlot = kPageWidth / kPages;
+// The top bar's lives and coin blocks: the icon on the left, clear of the texts beside it.
+constexpr Vector2 kBlockIcon{64, 64};
+constexpr float kBlockIconX = 76;
+constexpr float kBlockText = 84;
+constexpr engine::Color kPlus{0.45f, 0.90f, 0.50f, 1};  // the play green, light enough on the block
 
 // What the scene is built of, found again by the steps that wire it together.
 struct MenuParts {
@@ -100,7 +107,7 @@ void BuildShopPage(GameObject* page, MenuParts& parts) {
 }
 
 void BuildRoomsPage(GameObject* page, MenuParts& parts) {
-  W::Label("Heading", page, "Rooms", {0, 560}, {900, 110}, kSize.titleFont, kColour.text);
+  Translator::Attach(W::Label("Heading", page, "Rooms", {0, 560}, {900, 110}, kSize.titleFont, kColour.text), "Rooms");
   // The renovation page fills it (its row in the events table).
   GameObject* items = W::Box("RoomsScrollItems", page, {900, 600}, {0, 100});
   items->SetActive(false);
@@ -203,7 +210,8 @@ void BuildHomePage(GameObject* page, MenuParts& parts) {
 }
 
 void BuildLeaderboardPage(GameObject* page, MenuParts& parts) {
-  W::Label("Heading", page, "Leaderboard", {0, 560}, {900, 110}, kSize.titleFont, kColour.text);
+  Translator::Attach(W::Label("Heading", page, "Leaderboard", {0, 560}, {900, 110}, kSize.titleFont, kColour.text),
+                     "Menu_Leaderboard");
   GameObject* items = W::Box("Page3Items", page, {1000, 900}, {0, 0});
   auto* tabs = items->AddComponent<TabUI>();
   static constexpr const char* kTabs[] = {"League", "Friends"};
@@ -225,7 +233,8 @@ void BuildLeaderboardPage(GameObject* page, MenuParts& parts) {
 }
 
 void BuildEventsPage(GameObject* page, MenuParts& parts) {
-  W::Label("Heading", page, "Events", {0, 560}, {900, 110}, kSize.titleFont, kColour.text);
+  Translator::Attach(W::Label("Heading", page, "Events", {0, 560}, {900, 110}, kSize.titleFont, kColour.text),
+                     "Menu_Events");
   auto* events = page->AddComponent<EventsTab>();
   events->Content = W::Box("Content", page, {900, 800}, {0, 0});
   GameObject* soon = W::Label("ComingSoonLabel", page, "Coming soon", {0, 0}, {900, 120}, kSize.titleFont, kColour.text)
@@ -247,6 +256,9 @@ constexpr PageSpec kPageSpecs[kPages] = {
     {"LeaderboardPage", "Ranks", "Leaderboard", BuildLeaderboardPage},
     {"EventsPage", "Events", "Events", BuildEventsPage},
 };
+// Keys of the tabs' labels and titles, in the order of the pages.
+constexpr const char* kTabKeys[kPages] = {"Shop", "Rooms", "Menu_Home", "Menu_Ranks", "Menu_Events"};
+constexpr const char* kTitleKeys[kPages] = {"Shop", "Rooms", "Menu_Home", "Menu_Leaderboard", "Menu_Events"};
 
 // --- bars ---
 
@@ -266,11 +278,12 @@ void BuildTopBar(MenuParts& parts) {
   // The top bar's layout sets the block's width (224 to 288): heart, the count over the refill
   // countdown (or "Full"), and the plus sign.
   GameObject* lives = W::Panel("LivesLabel", bar, {224, 100}, kColour.block, {-88, 0});
-  GameObject* heart = W::Sprite("Heart", lives, {70, 70}, {-70, 0}, "HeartCircle", kColour.heart);
+  GameObject* heart = W::Sprite("Heart", lives, kBlockIcon, {-kBlockIconX, 0}, "HeartCircle", kColour.heart);
   auto* livesButton = lives->AddComponent<LivesButton>();
-  livesButton->numberText = W::Label("Count", lives, "", {10, 18}, {100, 56}, 46, kColour.text);
-  livesButton->statsText = W::Label("Timer", lives, "", {10, -26}, {130, 40}, 30, kColour.text);
-  livesButton->Plus = W::Label("Plus", lives, "+", {88, 0}, {36, 80}, kSize.labelFont, kColour.play)->gameObject();
+  livesButton->numberText = W::Label("Count", lives, "", {0, 18}, {kBlockText, 56}, 46, kColour.text);
+  livesButton->statsText = W::Label("Timer", lives, "", {0, -26}, {kBlockText, 40}, 30, kColour.text);
+  livesButton->statsText->SetBestFit(true);  // "1d 04h" while unlimited lives run
+  livesButton->Plus = W::Label("Plus", lives, "+", {84, 0}, {36, 80}, kSize.labelFont, kPlus)->gameObject();
   livesButton->iconTran = heart;
   parts.lives = livesButton;
   auto* press = lives->AddComponent<engine::Button>();
@@ -282,10 +295,10 @@ void BuildTopBar(MenuParts& parts) {
   top->LiveIcon = RectTransform::Of(heart);
 
   GameObject* coins = W::Panel("CoinsLabel", bar, {224, 100}, kColour.block, {180, 0});
-  GameObject* coin = W::Sprite("Coin", coins, {70, 70}, {-70, 0}, "CoinCircle", kColour.coin);
+  GameObject* coin = W::Sprite("Coin", coins, kBlockIcon, {-kBlockIconX, 0}, "CoinCircle", kColour.coin);
   auto* coinText = coins->AddComponent<CoinText>();
   coinText->AutoRef = true;
-  coinText->textV = W::Label("Count", coins, "0", {30, 0}, {140, 90}, kSize.labelFont, kColour.coin);
+  coinText->textV = W::Label("Count", coins, "0", {34, 0}, {134, 90}, kSize.labelFont, kColour.coin);
   coinText->textV->SetBestFit(true);  // a balance of seven digits or more would run over the coin
   parts.menu->coinTexts.push_back(coinText->textV);
   top->CoinsLabel = RectTransform::Of(coins);
@@ -324,12 +337,14 @@ void BuildBottomBar(MenuParts& parts) {
                                     chosen ? kSize.tabChosen : kSize.tabIdle, kColour.tabIdle, [bannerRef, page] {
                                       if (bannerRef) bannerRef->SetPage(page + 1);
                                     }, kSize.smallFont);
+    Translator::Attach(W::LabelOf(tab->gameObject()), kTabKeys[page]);
     banner->trans.push_back(RectTransform::Of(tab->gameObject()));
     GameObject* header = W::Panel("Header", tab->gameObject(), {kSize.tabChosen.x, 64}, kColour.tabChosen, {0, 0});
     header->GetComponent<engine::Image>()->SetAlpha(0);
     W::LetTouchesThrough(header);
     engine::Text* title = W::Label("Title", header, pageRow.title, {0, 0}, {kSize.tabChosen.x, 60}, kSize.smallFont,
                                    kColour.text);
+    Translator::Attach(title, kTitleKeys[page]);
     title->gameObject()->SetActive(false);
     banner->titles.push_back(title->gameObject());
     if (page == BotBanner::Shop && parts.shopPage) {
@@ -404,9 +419,13 @@ void BuildEffectLayer(MenuParts& parts) {
   parts.menu->X2RewardsTag = tag;
 
   GameObject* messages = W::Box("Messages", effects, {1000, 120}, {0, 200});
-  engine::Text* red = W::Label("RedMessage", messages, "", {0, 0}, {1000, 120}, kSize.labelFont, kColour.red);
-  red->gameObject()->SetActive(false);
+  // A refusal reads over any page or pop-up: light red on a dark plate.
+  GameObject* plate = W::Panel("RedMessage", messages, {1000, 120}, kColour.bar);
+  W::LetTouchesThrough(plate);
+  engine::Text* red = W::Label("Text", plate, "", {0, 0}, {980, 120}, kSize.labelFont, kColour.error);
+  plate->SetActive(false);
   parts.menu->errorLabel = red;
+  parts.menu->errorPlate = plate;
 }
 
 // The no-lives pop-up: what is left, a refill of every life for coins, one life for a video.
@@ -570,6 +589,16 @@ void BuildDeveloperPanel(MenuParts& parts) {
       if (ref) (ref.Get()->*op)();
     }, kSize.smallFont);
   }
+  // The developer options kept in "op0"...: option 0 shows the level's touch indicator.
+  auto* options = box->AddComponent<CPIBanner>();
+  options->onSprite = "OptionOnCircleGreen";
+  options->offSprite = "OptionOffCircleGrey";
+  engine::Ref<CPIBanner> optionsRef = options;
+  engine::Button* touch = W::Button("TouchIndicatorOption", box, "Touch indicator", {-230, -210}, {430, 100},
+                                    kColour.button, [optionsRef] {
+                                      if (optionsRef) optionsRef->SetOption(0);
+                                    }, kSize.smallFont);
+  options->buttons.push_back(W::Picture("State", touch->gameObject(), {44, 44}, {180, 0}, options->offSprite));
   menu->skipText = W::Label("SkipText", box, "", {-230, -320}, {430, 70}, kSize.smallFont, kColour.darkText);
   menu->skipDrawLevelText = W::Label("SkipDrawLevelText", box, "", {230, -320}, {430, 70}, kSize.smallFont,
                                      kColour.darkText);

@@ -20,6 +20,7 @@
 #include "menu/RewardItem.h"
 #include "menu/RewardPopup.h"
 #include "menu/RewardSkins.h"
+#include "menu/RewardType.h"
 #include "menu/TopBar.h"
 #include "meta/skipit/SkipItButton.h"
 
@@ -458,7 +459,13 @@ void RewardLayer::AnimateRewardToPlace(RewardItem* cell) {
   } else if (kind == 6 && bar && bar->LiveIcon) {
     target = &bar->LiveIcon->transform();
   }
-  if (target) menu->CopyAndMove(cell->gameObject(), target, {});
+  // Double rewards land on the play button, whose badge then shows the new period.
+  const bool doubleRewards = kind == static_cast<int>(RewardType::X2Reward);
+  if (target) {
+    menu->CopyAndMove(cell->gameObject(), target,
+                      doubleRewards ? engine::Callback<>::Method(menu, &MenuManager::UpdatePlayButton2xRewards)
+                                    : engine::Callback<>{});
+  }
 }
 
 void RewardLayer::CollectRewards() {

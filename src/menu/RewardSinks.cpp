@@ -112,7 +112,9 @@ void RewardSinks::Grant(int kind, int value, const Credit& credit) {
       if (piggyBank) return piggyBank(value);
       return Dropped(kind, value, "no piggy bank");
     case Kind::X2Reward:
-      if (!credit.extra) economy->SetX2Rewards(value);
+      if (credit.extra) return;
+      economy->SetX2Rewards(value);
+      if (MenuManager* menu = MenuManager::Instance()) menu->UpdatePlayButton2xRewards();
       return;
     case Kind::PreGameRocket: return economy->AddPreGameRocket(value);
     case Kind::PreGameBomb: return economy->AddPreGameBoom(value);

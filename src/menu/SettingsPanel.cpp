@@ -1,6 +1,7 @@
 #include "menu/SettingsPanel.h"
 
 #include "core/DebugHack.h"
+#include "core/Translator.h"
 #include "core/ui/PanelStyle.h"
 #include "core/ui/PanelWidgets.h"
 #include "engine/core/Application.h"
@@ -31,6 +32,10 @@ constexpr engine::Color kTrack{0.70f, 0.68f, 0.64f, 1};
 constexpr engine::Color kKnob{1, 1, 1, 1};
 constexpr Vector2 kWide{420, 96};  // the two columns of link buttons
 constexpr float kWideX = 225;
+// The player id and its copy button sit between the link buttons and Close, clear of both.
+constexpr float kIdY = -590, kCopyY = -655;
+constexpr float kCloseY = -kCard.y / 2 + 80;
+constexpr engine::Color kCopied{0.05f, 0.42f, 0.16f, 1};  // the play green, dark enough on the card
 
 // The switches, a row each from the top.
 struct ToggleRow {
@@ -48,14 +53,23 @@ constexpr ToggleRow kToggles[] = {
     {&SettingsUI::NotificationsToggle, "NotificationsToggle", "Notifications", -30, &SettingsUI::ToggleNotifications},
 };
 
+// Every text of the panel is in the player's language: its key is "Settings_" and the widget's
+// name, the English text stands where a table has none.
+engine::Text* Translated(engine::Text* text, const std::string& name) {
+  if (text && !text->text().empty()) Translator::Attach(text, "Settings_" + name);
+  return text;
+}
+
 // A button bound to an operation of the panel's SettingsUI (null-safe once the panel is gone).
 engine::Button* UiButton(const std::string& name, GameObject* parent, const std::string& label, Vector2 at,
                          Vector2 size, engine::Color colour, SettingsUI* ui, void (SettingsUI::*op)()) {
-  return W::Button(name, parent, label, at, size, colour, W::Calls(ui, op), kRowFont);
+  engine::Button* button = W::Button(name, parent, label, at, size, colour, W::Calls(ui, op), kRowFont);
+  Translated(W::LabelOf(button->gameObject()), name);
+  return button;
 }
 
 void RowLabel(GameObject* card, const std::string& name, const std::string& text, float y) {
-  W::Label(name + "Label", card, text, {kLabelX, y}, {480, 80}, kRowFont, kColour.darkText);
+  Translated(W::Label(name + "Label", card, text, {kLabelX, y}, {480, 80}, kRowFont, kColour.darkText), name);
 }
 
 engine::Slider* MakeSlider(GameObject* card, const std::string& name, const std::string& text, float y) {
@@ -120,8 +134,9 @@ void BuildSceneRows(GameObject* card, SettingsUI* ui, bool isGameScene) {
     // Quitting a level costs a life unless unlimited lives run: the heart says so.
     engine::Button* quit = UiButton("QuitButton", card, "", {0, -540}, {560, 130}, kColour.red, ui,
                                     &SettingsUI::QuitGame);
-    engine::Text* label = W::Label("QuitLabel", quit->gameObject(), "Quit level", {0, -28}, {520, 70}, kRowFont,
-                                   kColour.text);
+    engine::Text* label = Translated(W::Label("QuitLabel", quit->gameObject(), "Quit level", {0, -28}, {520, 70},
+                                              kRowFont, kColour.text),
+                                     "QuitLabel");
     GameObject* heart = W::Sprite("LostLifeIcon", quit->gameObject(), {50, 50}, {0, 26}, "HeartCircle", kColour.heart);
     W::LetTouchesThrough(heart);
     ui->QuitLabel = RectTransform::Of(label->gameObject());
@@ -132,13 +147,15 @@ void BuildSceneRows(GameObject* card, SettingsUI* ui, bool isGameScene) {
     ui->PrivacySettingsButton = privacy->gameObject();
     // The version line: ten taps on it, then one on Privacy, switch the developer mode (where
     // the build allows developer tools at all).
-    engine::Button* version = UiButton("VersionButton", card, "v" + engine::Application::version(), {kWideX, -500},
-                                       kWide, kColour.popup, ui, &SettingsUI::DebugButton);
+    engine::Button* version = W::Button("VersionButton", card, "v" + engine::Application::version(), {kWideX, -500},
+                                        kWide, kColour.popup, W::Calls(ui, &SettingsUI::DebugButton), kRowFont);
     W::LabelOf(version->gameObject())->SetColor(kColour.darkText);
     GameObject::Create("DebugHack", card)->AddComponent<DebugHack>();
-    ui->PlayerIdText = W::Label("PlayerIdLabel", card, "", {0, -595}, {920, 60}, 30, kColour.darkText);
-    UiButton("CopyButton", card, "Copy", {-150, -675}, {240, 80}, kColour.button, ui, &SettingsUI::CopyToClipboard);
-    GameObject* copied = W::Label("CopiedLabel", card, "Copied!", {170, -675}, {320, 60}, 38, kColour.play)->gameObject();
+    ui->PlayerIdText = W::Label("PlayerIdLabel", card, "", {0, kIdY}, {920, 50}, 30, kColour.darkText);
+    UiButton("CopyButton", card, "Copy", {-150, kCopyY}, {240, 72}, kColour.button, ui, &SettingsUI::CopyToClipboard);
+    GameObject* copied =
+        Translated(W::Label("CopiedLabel", card, "Copied!", {170, kCopyY}, {320, 60}, 38, kCopied), "CopiedLabel")
+            ->gameObject();
     copied->SetActive(false);
     ui->CopiedLabel = copied;
   }
@@ -156,6 +173,7 @@ GameObject* SettingsPanel::Build(const std::string& name, GameObject* parent, bo
   auto* ui = root->AddComponent<SettingsUI>();
   ui->IsGameScene = isGameScene;
   GameObject* card = W::Frame("Box", root, kCard, kColour.popup, "Settings", kColour.darkText);
+  Translator::Attach(card->transform().Find("Title")->gameObject()->GetComponent<engine::Text>(), "Settings");
   ui->MainPanel = card;
 
   Ref<SettingsUI> ref = ui;
@@ -178,16 +196,17 @@ GameObject* SettingsPanel::Build(const std::string& name, GameObject* parent, bo
                                        }, kRowFont);
   ui->CurrentLanguageText = W::LabelOf(language->gameObject());
 
-  W::Button("TutorialsButton", card, "Tutorials", {-kWideX, -280}, kWide, kColour.button, [ref] {
-    if (ref) ref->ToggleTutorials(true);
-  }, kRowFont);
+  Translated(W::LabelOf(W::Button("TutorialsButton", card, "Tutorials", {-kWideX, -280}, kWide, kColour.button, [ref] {
+                         if (ref) ref->ToggleTutorials(true);
+                       }, kRowFont)->gameObject()),
+             "TutorialsButton");
   UiButton("RestoreButton", card, "Restore", {kWideX, -280}, kWide, kColour.button, ui, &SettingsUI::RestorePurchases);
   UiButton("LeaderboardButton", card, "Leaderboard", {-kWideX, -390}, kWide, kColour.button, ui, &SettingsUI::showGC);
   UiButton("SocialButton", card, "Social page", {kWideX, -390}, kWide, kColour.button, ui, &SettingsUI::OpenFacebook);
 
   BuildSceneRows(card, ui, isGameScene);
   // Leaving: a used colour-blind switch reloads first, then the panel goes.
-  engine::Button* close = UiButton("CloseButton", card, "Close", {0, -kCard.y / 2 + 80}, {380, 110}, kColour.button,
+  engine::Button* close = UiButton("CloseButton", card, "Close", {0, kCloseY}, {380, 110}, kColour.button,
                                    ui, &SettingsUI::ExitSettings);
   close->onClick.AddListener([ref] {
     if (ref) ref->HideSettings();

@@ -170,7 +170,12 @@ void SettingsUI::TryFetchPlayerId() {
   NakamaManager* backend = NakamaManager::Instance();
   const std::string user = backend && backend->server ? backend->server->UserId() : std::string();
   if (user.empty()) {
-    if (PlayerIdText) PlayerIdText->SetText(Localization::GetTranslation(LoadingPlayerIdString, false));
+    // A first sign-in that has failed waits for the server: say so rather than loading forever.
+    const bool offline =
+        backend && backend->server && backend->server->IsInitFinished() && !backend->server->IsUserAuthenticated();
+    if (PlayerIdText) {
+      PlayerIdText->SetText(Localization::GetTranslation(offline ? kOfflinePlayerIdString : LoadingPlayerIdString, false));
+    }
     return;
   }
   PlayedId = user + "-" + engine::Application::version();

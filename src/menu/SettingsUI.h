@@ -63,6 +63,8 @@ class SettingsUI : public engine::Component {
   std::string PlayedId;
   bool IsPlayerIdFetched = false;
   std::string LoadingPlayerIdString = "Loading_Player_Id";
+  // Said instead while the first sign-in has failed (the game plays offline).
+  static constexpr const char* kOfflinePlayerIdString = "Player_Id_Offline";
   std::vector<std::string> Languages = {"English",  "Français", "Deutsch",     "Español", "Italiano",
                                         "Português", "日本語",   "中文 (繁體)", "한국어"};
 

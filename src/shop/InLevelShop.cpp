@@ -24,5 +24,9 @@ void InLevelShop::Listen() {
           [](engine::Callback<> resume) {
             if (ShopManager* shop = ShopManager::Instance()) shop->LookForExtraMove = std::move(resume);
           },
+      .loading =
+          [](engine::GameObject* overlay) {
+            if (ShopManager* shop = ShopManager::Instance(); shop && overlay) shop->shopLoading = overlay;
+          },
   };
 }

@@ -66,6 +66,9 @@ void PiggyBankIndicatorManager::HangOn(LevelPass& pass) {
   LevelPass::piggyCoinLanded = [](int coins) {
     if (PiggyBankIndicatorManager* widget = PiggyBankIndicatorManager::Instance()) widget->UpdatePiggyBankCoins(coins);
   };
+  LevelPass::piggyCredited = [](int stars) {
+    if (PiggyBankIndicatorManager* widget = PiggyBankIndicatorManager::Instance()) widget->TrackPiggyBankCreditedEvent(stars);
+  };
   piggy->TrackPiggyBankCreditedEvent(pass.recordedStars);
 }
 

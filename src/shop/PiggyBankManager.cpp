@@ -8,6 +8,7 @@
 #include "core/FMODAudioManager.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
+#include "core/Translator.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
@@ -630,7 +631,14 @@ void PiggyBankManager::BuildProgressPanel(PiggyBankManager* piggy, GameObject* h
                                           if (self) self->OnRVButtonClicked();
                                         });
       piggy->RVButtons.push_back(video->gameObject());
-      if (engine::Text* label = W::LabelOf(video->gameObject())) piggy->RVButtonTexts.push_back(label);
+      if (engine::Text* label = W::LabelOf(video->gameObject())) {
+        engine::RectTransform::Of(label->gameObject())->SetAnchoredPosition({0, 28});
+        piggy->RVButtonTexts.push_back(label);
+      }
+      // The coins come for a video: the button says so, as the break button names its price.
+      Translator::Attach(
+          W::Label("VideoCue", video->gameObject(), "\u25B6 Video", {0, -34}, {340, 60}, kSize.smallFont, kColour.text),
+          "PB_Video");
     }
     group->SetActive(false);
     *g.slot = group;

@@ -33,7 +33,11 @@ constexpr float kRowWidth = 960, kRowHeight = 170, kRowGap = 18;
 constexpr float kViewHeight = 1060;
 constexpr engine::Color kBundleRow{0.24f, 0.30f, 0.48f, 1};
 constexpr engine::Color kPackRow{0.21f, 0.36f, 0.40f, 1};
-constexpr engine::Color kBoom{0.35f, 0.35f, 0.40f, 1};
+constexpr float kChipHeight = 64, kChipIcon = 44;
+constexpr float kItemChipWidth = 116;
+constexpr float kItemChipX[] = {-220, -98, 24, 146};  // bombs, rockets, shuffles, paint, between coins and price
+constexpr engine::Vector2 kLivesChipAt{110, 40};      // beside the title
+constexpr engine::Color kBoom{0.75f, 0.75f, 0.80f, 1};  // the icons' colours, light on the dark chip
 constexpr engine::Color kRocket{0.95f, 0.55f, 0.20f, 1};
 constexpr engine::Color kShuffle{0.55f, 0.40f, 0.85f, 1};
 constexpr engine::Color kPaint{0.35f, 0.75f, 0.85f, 1};
@@ -48,15 +52,24 @@ const std::map<std::string_view, const char*> kTitles = {
 
 // A small block with one label; hidden with its label when the row has none of that item.
 engine::Text* Chip(GameObject* parent, const std::string& name, engine::Color colour, float x, float width) {
-  GameObject* chip = W::Panel(name, parent, {width, 64}, colour, {x, -30});
+  GameObject* chip = W::Panel(name, parent, {width, kChipHeight}, colour, {x, -30});
   return W::Label("Value", chip, "", {0, 0}, {width - 8, 60}, kSize.smallFont, kColour.text);
+}
+
+// A goods chip: the item's icon in its colour, then its count ("x20"), on the bar's dark block.
+engine::Text* ItemChip(GameObject* parent, const std::string& name, const char* icon, engine::Color colour, float x) {
+  GameObject* chip = W::Panel(name, parent, {kItemChipWidth, kChipHeight}, kColour.block, {x, -30});
+  W::Picture("Icon", chip, {kChipIcon, kChipIcon}, {-kItemChipWidth / 2 + kChipIcon / 2 + 6, 0}, icon)->SetColor(colour);
+  const float textWidth = kItemChipWidth - kChipIcon - 14;
+  return W::Label("Value", chip, "", {kItemChipWidth / 2 - textWidth / 2 - 4, 0}, {textWidth, 60}, kSize.smallFont,
+                  kColour.text);
 }
 
 GameObject* Row(GameObject* rows, std::string_view name, BuyFunction* buy) {
   const ShopProductTable::Product p = ShopProductTable::Find(name);
   const bool pack = ShopProductTable::ShortName(name).substr(0, 4) == "coin";
   GameObject* row = W::Panel(ShopScreen::RowName(name), rows, {kRowWidth, kRowHeight}, pack ? kPackRow : kBundleRow);
-  engine::Text* title = W::Label("Title", row, ShopScreen::Title(name), {-170, 45}, {580, 60}, kSize.smallFont, kColour.text);
+  engine::Text* title = W::Label("Title", row, ShopScreen::Title(name), {-260, 45}, {400, 60}, kSize.smallFont, kColour.text);
   title->SetAlignment(engine::TextAnchor::MiddleLeft);
   engine::Text* coins = Chip(row, "Coins", kColour.block, -380, 180);
   coins->SetColor(kColour.coin);
@@ -73,15 +86,15 @@ GameObject* Row(GameObject* rows, std::string_view name, BuyFunction* buy) {
     values->unlimLives = p.unlimitedLives;
     values->pregameinf_min = p.preGameMinutes;
     values->coinOb = coins;
-    values->boomOb = Chip(row, "Bombs", kBoom, -225, 110);
-    values->rocketOb = Chip(row, "Rockets", kRocket, -110, 110);
-    values->shuffleOb = Chip(row, "Shuffles", kShuffle, 5, 110);
-    values->paintOb = Chip(row, "Paint", kPaint, 120, 110);
-    engine::Text* lives = Chip(row, "Lives", kColour.heart, 120, 110);
+    values->boomOb = ItemChip(row, "Bombs", "BombCircle", kBoom, kItemChipX[0]);
+    values->rocketOb = ItemChip(row, "Rockets", "RocketCross", kRocket, kItemChipX[1]);
+    values->shuffleOb = ItemChip(row, "Shuffles", "ShuffleDiamond", kShuffle, kItemChipX[2]);
+    values->paintOb = ItemChip(row, "Paint", "PaintDrop", kPaint, kItemChipX[3]);
+    engine::Text* lives = ItemChip(row, "Lives", "HeartCircle", kColour.heart, kItemChipX[3]);
     lives->SetText("24h");
     lives->gameObject()->transform().parent()->gameObject()->transform().SetParent(&row->transform(), false);
     values->unlimLivesOb = lives->transform().parent()->gameObject();
-    engine::RectTransform::Of(values->unlimLivesOb.Get())->SetAnchoredPosition({-150, 40});
+    engine::RectTransform::Of(values->unlimLivesOb.Get())->SetAnchoredPosition(kLivesChipAt);
   }
   const std::string id = ShopProductTable::Id(name);
   Ref<BuyFunction> buyer = buy;

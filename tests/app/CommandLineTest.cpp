@@ -130,6 +130,12 @@ TEST_F(CommandLineTest, EachLineGivesItsResult) {
        "--buy needs --headless --autoplay --levels N"},
       {"a purchase needs a product", {"--headless", "--autoplay", "--levels", "1", "--buy", ""}, 2, "err",
        "--buy needs a product name"},
+      // The desktop's way to open the game through a link: taken by the menu as the phone's is.
+      {"a link", {"--headless", "--link", "vestadl://promotion1", "--seconds", "5"}, 0, "err",
+       "taken vestadl://promotion1"},
+      {"a link as a desktop hands it", {"vestadl://promotion2", "--headless", "--seconds", "5"}, 0, "err",
+       "taken vestadl://promotion2"},
+      {"a link needs an address", {"--headless", "--link", ""}, 2, "err", "--link needs an address"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

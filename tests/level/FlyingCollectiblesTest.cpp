@@ -2,6 +2,8 @@
 
 #include "board/BallManager.h"
 #include "board/GameBoardManager.h"
+#include "board/PieceKindTable.h"
+#include "board/PlayerCustomizationManager.h"
 #include "data/ABTestManager.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"
@@ -9,6 +11,7 @@
 #include "level/AddCointEffect.h"
 #include "level/ColorBallUI.h"
 #include "level/CostomTopBanner.h"
+#include "level/DooberView.h"
 #include "level/DoobersManager.h"
 #include "level/LevelGoal.h"
 #include "level/LoadingEdge.h"
@@ -111,6 +114,40 @@ TEST_F(FlyingCollectiblesTest, KindsWithTheirOwnIconKeepIt) {
   EXPECT_TRUE(ColorBallUI::KeepsOwnIcon(PlayerType::Unknown));
   EXPECT_FALSE(ColorBallUI::KeepsOwnIcon(PlayerType::PlayerGreen));
   EXPECT_FALSE(ColorBallUI::KeepsOwnIcon(PlayerType::Joker));
+}
+
+// A colour slot shows its kind's piece: the template's icon in the current look's colour; the
+// doober that flies to it shows the same icon (a round piece, not a square over the slot).
+TEST_F(FlyingCollectiblesTest, AColourSlotAndItsDooberShowTheTemplatesIcon) {
+  ColorBallUI* slot = ColourSlot();
+  ASSERT_NE(slot, nullptr);
+  const PieceKind* kind = PieceKindTable::Default().Find(slot->GetPlayerType());
+  ASSERT_NE(kind, nullptr);
+  ASSERT_FALSE(kind->ballIcon.empty());
+  auto* image = slot->GetComponent<engine::Image>();
+  EXPECT_EQ(image->sprite(), kind->ballIcon);
+  const engine::Color colour = PlayerCustomizationManager::Instance->GetColorForType(slot->GetPlayerType());
+  EXPECT_FLOAT_EQ(image->color().r, colour.r);
+  EXPECT_FLOAT_EQ(image->color().g, colour.g);
+  BallManager* piece = PieceOf(slot->GetPlayerType());
+  ASSERT_NE(piece, nullptr);
+  doobers->DooberToObjectives(piece, slot->GetPlayerType(), false);
+  engine::GameObject* doober = nullptr;
+  for (engine::RectTransform* rect : engine::Objects::FindObjectsOfType<engine::RectTransform>()) {
+    if (rect->gameObject()->name() == "Doober") doober = rect->gameObject();
+  }
+  ASSERT_NE(doober, nullptr);
+  EXPECT_EQ(doober->GetComponent<engine::Image>()->sprite(), kind->ballIcon);
+  // Its view: a glow in the piece's colour and a trail behind it while it moves.
+  auto* view = doober->GetComponent<DooberView>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->glow);
+  EXPECT_FLOAT_EQ(view->glow->color().g, doober->GetComponent<engine::Image>()->color().g);
+  EXPECT_FLOAT_EQ(view->trailColor.a, DooberView::kTrailAlpha);
+  Step(3);
+  const engine::Vector3 behind = view->trail[1];
+  EXPECT_GT(behind.x * behind.x + behind.y * behind.y, 0) << "a trail while it flies";
+  EXPECT_EQ(view->trail[1].x, view->trail[DooberView::kTrailPoints - 1].x) << "one straight line";
 }
 
 TEST_F(FlyingCollectiblesTest, TheEdgeMarkerRidesOnTheFill) {

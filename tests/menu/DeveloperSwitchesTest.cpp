@@ -2,6 +2,11 @@
 
 #include "MenuFixture.h"
 #include "core/DebugHack.h"
+#include "engine/present/ui/Button.h"
+#include "engine/present/ui/Image.h"
+#include "level/HandOnGame.h"
+#include "level/PlayButton.h"
+#include "engine/core/Scheduler.h"
 #include "data/PlayerData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -174,6 +179,52 @@ TEST_F(DeveloperSwitchesTest, TheRewardDemosQueueEightPopUpsAndGrantEachWhenDone
     StepSeconds(3);
   }
   EXPECT_GT(economy->GetCoins(), coins);
+}
+
+// The options of the developer panel: option 0 turns the level's touch indicator on and off,
+// kept across a restart.
+TEST_F(DeveloperSwitchesTest, TheTouchIndicatorOptionOfThePanelIsKept) {
+  auto openPanel = [this] {
+    OpenMenuAs(true);
+    Objects::Find(MenuScene::kDeveloperButton)->GetComponent<engine::Button>()->Click();
+    Step();
+    return Objects::Find(std::string(MenuScene::kDeveloperPanel) + "/Box/TouchIndicatorOption");
+  };
+  engine::GameObject* option = openPanel();
+  ASSERT_NE(option, nullptr) << "the panel offers the touch indicator";
+  auto* state = option->transform().Find("State")->gameObject()->GetComponent<engine::Image>();
+  EXPECT_EQ(state->sprite(), "OptionOffCircleGrey");
+  option->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(Prefs::GetInt(HandOnGame::kOption, 0), 1);
+  EXPECT_EQ(state->sprite(), "OptionOnCircleGreen");
+  Prefs::Save();
+  RestartWith([](const std::string&) {});
+  StartServices();
+  option = openPanel();
+  EXPECT_EQ(Prefs::GetInt(HandOnGame::kOption, 0), 1) << "kept across a restart";
+  ASSERT_NE(option, nullptr);
+  EXPECT_EQ(option->transform().Find("State")->gameObject()->GetComponent<engine::Image>()->sprite(),
+            "OptionOnCircleGreen");
+  option->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(Prefs::GetInt(HandOnGame::kOption, 0), 0) << "a second press turns it off";
+}
+
+// Thirty minutes of double rewards from the panel show on the play button's badge at once, and
+// a second grant while the badge counts keeps one countdown.
+TEST_F(DeveloperSwitchesTest, DoubleRewardsFromThePanelShowOnThePlayButtonAtOnce) {
+  MenuManager& menu = OpenMenuAs(true);
+  auto* play = Objects::Find(MenuScene::kPlayButton)->GetComponent<::PlayButton>();
+  ASSERT_NE(play, nullptr);
+  ASSERT_TRUE(play->X2Rewards);
+  EXPECT_FALSE(play->X2Rewards->activeSelf());
+  menu.DebugAddX2Rewards();
+  EXPECT_TRUE(play->X2Rewards->activeSelf()) << "the badge shows without a new menu";
+  const std::string first = play->X2RewardsText->text();
+  EXPECT_FALSE(first.empty());
+  menu.DebugAddX2Rewards();
+  StepSeconds(2.05);
+  EXPECT_NE(play->X2RewardsText->text(), first) << "the badge counts down";
+  EXPECT_TRUE(engine::Scheduler::IsPending(play, ::PlayButton::kBadgeStep));
 }
 
 }  // namespace

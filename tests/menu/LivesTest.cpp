@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "core/Localization.h"
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
@@ -450,3 +451,36 @@ TEST_F(LivesTest, TheCountdownFollowsTheClockMovedWhileTheMenuIsOpen) {
 }
 
 }  // namespace
+
+// A tap on the lives box: the refill pop-up only while lives are missing and no unlimited period
+// runs (during one the stored count is left below the maximum, and a refill would take the coins
+// for nothing); otherwise the red "full" message.
+TEST_F(LivesTest, ATapOnTheLivesBoxOffersARefillOnlyWhenOneWouldGiveSomething) {
+  struct Row {
+    int stored;
+    int unlimitedMinutes;
+    bool offersRefill;
+  } rows[] = {{4, 0, true}, {5, 0, false}, {1, 0, true}, {4, 30, false}, {0, 30, false}};  // the period runs on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.stored << " lives, " << row.unlimitedMinutes << " unlimited minutes");
+    StoreLivesDue(row.stored, TimeSpan::FromMinutes(20));
+    if (row.unlimitedMinutes && !economy->GetInfinitLives()) economy->SetInfinitLives(row.unlimitedMinutes);
+    OpenMenu();
+    economy->SetCoinsNoTrack(500 - economy->GetCoins());
+    lives().GetLives();
+    Step();
+    EXPECT_EQ(static_cast<bool>(MenuManager::Instance()->ActiveNoLives), row.offersRefill);
+    int redMessages = 0;
+    for (engine::RectTransform* rect : engine::Objects::FindObjectsOfType<engine::RectTransform>()) {
+      engine::Text* text = rect->gameObject()->GetComponentInChildren<engine::Text>();
+      redMessages += rect->gameObject()->name() == "RedMessage" && rect->gameObject()->activeInHierarchy() && text &&
+                     text->text() == Localization::GetTranslation("M_Lives_Full", false);
+    }
+    EXPECT_EQ(redMessages, row.offersRefill ? 0 : 1);
+    if (MenuManager::Instance()->ActiveNoLives) {
+      lives().AddFullLives(MenuManager::Instance()->ActiveNoLives->GetComponentInChildren<AddLiveButton>());
+    }
+    StepSeconds(3);
+    EXPECT_EQ(economy->GetCoins(), row.offersRefill ? 400 : 500) << "coins go only for lives given";
+  }
+}

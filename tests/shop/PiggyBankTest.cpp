@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <functional>
 
 #include "ShopFixture.h"
@@ -79,6 +81,32 @@ TEST_F(PiggyBankTest, WonLevelsFillTheBankUpToItsCapacity) {
   widget->UpdatePiggyBankCoins(1);
   EXPECT_EQ(game().PiggyBankCoins, 1000);
   EXPECT_EQ(Prefs::GetInt(PiggyBankManager::kPiggyBankExcessCoins, 0), excess + 2);
+}
+
+// The doubling video adds the stars once more, and the widget reports that credit too.
+TEST_F(PiggyBankTest, TheDoublingVideoSendsASecondCreditedEvent) {
+  game().Level = 19;
+  game().PiggyBankCoins = 100;
+  OpenScene(GameScenes::kLevelScene);
+  LevelGoal::Instance()->starsNumber = 3;
+  GameMenuManager::Instance()->ShowLevelPass();
+  Step();
+  ASSERT_TRUE(PiggyBankIndicatorManager::Instance());
+  StepSeconds(3.5);
+  auto credits = [this] {
+    std::vector<int> amounts;
+    for (const auto& c : sdk->CallsTo("TrackCustomEvent")) {
+      if (c.args.value("name", "") == "piggy_bank_credited") amounts.push_back(c.args["properties"]["amount_given"]);
+    }
+    return amounts;
+  };
+  EXPECT_EQ(credits(), std::vector<int>{3});
+  LevelPass::Instance()->DidWatchRV(true);
+  Step();
+  EXPECT_EQ(credits(), (std::vector<int>{3, 3})) << "the stars the video added";
+  LevelPass::Instance()->DidWatchRV(true);
+  Step();
+  EXPECT_EQ(credits().size(), 2u) << "the video doubles once";
 }
 
 TEST_F(PiggyBankTest, TheWidgetWaitsForTheStartLevelAndBuildsWithoutStoreFillTo200) {

@@ -7,6 +7,8 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
 #include "data/RRenData.h"
+#include "level/GameMenuManager.h"
+#include "menu/MenuManager.h"
 
 using engine::FakePublisherSdk;
 using engine::Prefs;
@@ -157,6 +159,21 @@ TEST_F(ShopManagerTest, AFailureNeverGrantsNorCallsBack) {
   const int purchases = sdk->CountOf("Purchase");
   Buy("coin500");
   EXPECT_EQ(sdk->CountOf("Purchase"), purchases);
+}
+
+// In a level the purchase delegate shows the level's own loading overlay, and the menu's again
+// once the menu is back.
+TEST_F(ShopManagerTest, ThePurchaseOverlayIsTheOneOfTheSceneOnScreen) {
+  OpenScene(GameScenes::kLevelScene);
+  GameMenuManager* level = GameMenuManager::Instance();
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(level->shopLoading) << "the level has a loading overlay";
+  EXPECT_EQ(shop->shopLoading.Get(), level->shopLoading.Get());
+  EXPECT_FALSE(level->shopLoading->activeSelf());
+  OpenScene(GameScenes::kMenuScene);
+  StepSeconds(0.5);  // the menu's entrance step hands its own over
+  ASSERT_NE(MenuManager::Instance(), nullptr);
+  EXPECT_EQ(shop->shopLoading.Get(), MenuManager::Instance()->shopLoading.Get());
 }
 
 // A restore gives what a restore gives, once: the same restored purchase twice changes nothing.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ScreenCheck.h"
 #include "WindowTest.h"
 #include "board/BallManager.h"
 #include "board/GameBoardManager.h"
@@ -15,6 +16,7 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
+#include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
 #include "level/CreatRandomLevel.h"
 #include "level/EGP.h"
@@ -34,9 +36,11 @@ namespace {
 // and played with the mouse.
 class BoosterBarWindowTest : public WindowTest {
  protected:
+  virtual bool DarkMode() const { return false; }
   void SetUp() override {
     WindowTest::SetUp();
     ABTestManager::ResetConfigs();
+    Prefs::SetInt("DARKMODE_ON", DarkMode() ? 1 : 0);
     Random::InitState(4);
     GameObject* kept = GameObject::Create("Services");
     Objects::DontDestroyOnLoad(kept);
@@ -98,7 +102,7 @@ TEST_F(BoosterBarWindowTest, BuyingABombWithTheMouseThenPlacingItClearsThePieceU
   EXPECT_LT(at.y, kHeight * 0.15f);
   EXPECT_TRUE(ColorNear(shot.AtScreenPoint(at + Vector2{-36, 5}), {0.20f, 0.20f, 0.24f, 1}, 0.05f));
   EXPECT_TRUE(ColorNear(shot.AtScreenPoint(Centre(Named(Powerups::kRocketButton)) + Vector2{-36, 5}),
-                        {0.90f, 0.45f, 0.10f, 1}, 0.05f));
+                        {0.72f, 0.30f, 0.02f, 1}, 0.05f));
   EXPECT_TRUE(bar->B1_Price_Text->gameObject()->activeInHierarchy());
   EXPECT_EQ(bar->B1_Price_Text->text(), "100");
 
@@ -168,5 +172,62 @@ TEST_F(BoosterBarWindowTest, TheContinueOfferAndTheFailureViewAreDrawnAndWorkWit
   ASSERT_TRUE(retry);
   EXPECT_TRUE(ColorNear(shot.AtScreenPoint(Centre(retry) + Vector2{-80, 0}), {0.98f, 0.67f, 0.15f, 1}, 0.06f));
 }
+
+// The bar, its messages and the two continue offers, read as a player would, on the light and
+// the dark board: no button, icon or label covers another, texts stay on their card and stand
+// out from what is drawn behind them.
+class LevelScreensReadTest : public BoosterBarWindowTest, public testing::WithParamInterface<bool> {
+ protected:
+  bool DarkMode() const override { return GetParam(); }
+  void ExpectReadable(GameObject* root, GameObject* panel, const std::string& shot) {
+    ASSERT_NE(root, nullptr) << shot;
+    Step(2);
+    PixelImage image = window.ReadPixels();
+    Shot(shot + (GetParam() ? "_dark" : "") + ".png");
+    EXPECT_EQ(screen_check::Faults(root, panel, image), "") << shot;
+  }
+};
+
+TEST_P(LevelScreensReadTest, TheBarItsMessagesAndBothOffers) {
+  // Level 3: every booster still locked, three of each owned.
+  economy->SetBoomNoTracking(3 - economy->GetBoom());
+  economy->SetRocketNoTracking(3 - economy->GetRocket());
+  economy->SetShuffleNoTracking(3 - economy->GetShuffle());
+  bar->UpdateText();
+  ExpectReadable(Named(Powerups::kBar), nullptr, "read_bar_locked");
+  EXPECT_EQ(bar->bomb_text->text(), "3") << "the stock owned, locked or not";
+  // A press on a locked slot: the refusal over the board.
+  Click(Centre(Named(Powerups::kBombButton)));
+  GameObject* refusal = nullptr;
+  for (RectTransform* rect : Objects::FindObjectsOfType<RectTransform>()) {
+    if (rect->gameObject()->name() == "ErrorPlate" && rect->gameObject()->activeInHierarchy()) refusal = rect->gameObject();
+  }
+  ExpectReadable(refusal, refusal, "read_locked_refusal");
+
+  bar->levelNumber = 30;  // every booster open
+  bar->UpdateText();
+  ExpectReadable(Named(Powerups::kBar), nullptr, "read_bar_open");
+  Click(Centre(Named(Powerups::kBombButton)));
+  ASSERT_TRUE(bar->isOn);
+  ExpectReadable(bar->notf.Get(), bar->notf.Get(), "read_bar_armed");
+  Click(Centre(Named(Powerups::kBombButton)));
+
+  economy->SetCoinsNoTrack(2000 - economy->GetCoins());
+  GameStateManager* state = GameStateManager::Instance();
+  GameMenuManager* menu = GameMenuManager::Instance();
+  for (const char* stage : {"read_first_offer", "read_second_offer"}) {
+    LevelGoal::Instance()->levelData.moves = 0;
+    state->SetGameState(GameState::LevelFailed);
+    StepSeconds(EGP::kBannerTime * 2 + EGP::kHurryDelay + 0.2);
+    EGP* offer = menu->ActiveEGP->GetComponent<EGP>();
+    ASSERT_TRUE(offer->popUp->activeInHierarchy()) << stage;
+    GameObject* card = offer->popUp->transform().Find("Card")->gameObject();
+    ExpectReadable(offer->popUp.Get(), card, stage);
+    Click(Centre(offer->CoinButton()));
+    ASSERT_EQ(state->CurGameState, GameState::InGame) << stage;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LightAndDark, LevelScreensReadTest, testing::Bool());
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(LevelEndScreenTest, ALevelPlayedInTheWindowEndsOnItsWonScreenAndLeadsBack
   EXPECT_GT(CountNear(shot, BoxOf("LevelCanvas/LevelWonScreen/Card/Leaderboard/Items"), {0.98f, 0.67f, 0.15f, 1}, 0.05f),
             2000);
   Rect video = BoxOf("LevelCanvas/LevelWonScreen/Card/DoubleVideo");
-  EXPECT_GT(CountNear(shot, video, {0.30f, 0.62f, 0.95f, 1}, 0.05f), static_cast<int>(video.width * video.height) / 3);
+  EXPECT_GT(CountNear(shot, video, {0.12f, 0.38f, 0.72f, 1}, 0.05f), static_cast<int>(video.width * video.height) / 3);
   EXPECT_GT(CountNear(shot, video, Color::White(), 0.2f), 40) << "the video's label is drawn";
   // The stars fly to the leaderboard one by one.
   const LevelPass& pass = *LevelPass::Instance();

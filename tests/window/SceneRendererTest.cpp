@@ -334,6 +334,42 @@ TEST_F(SceneRendererTest, LongTextsBreakBetweenWordsToStayInsideTheirBox) {
   EXPECT_GT(Inked(image, {box.x, box.y + box.height * 0.25f, box.width, box.height * 0.2f}), 0.02f);
 }
 
+// The language names of the settings in Chinese, Japanese and Korean are written in their own
+// letters: each draws unlike the same count of letters that no font has (the boxes a font draws
+// for what it lacks).
+TEST_F(SceneRendererTest, ChineseJapaneseAndKoreanAreWrittenInTheirLetters) {
+  auto ink = [this](const std::string& content) {
+    Rect box = Label(content, {300, 80}, 40);
+    PixelImage image = window.ReadPixels();
+    std::vector<bool> inked;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
+      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+        inked.push_back(!Near(image.AtScreenPoint({static_cast<float>(x), static_cast<float>(y)}), kBackground, 0.1f));
+      }
+    }
+    DropLabel();
+    return inked;
+  };
+  const std::string missing = "\uE000";  // a private-use letter: no font has it
+  for (const char* name : {"\u65E5\u672C\u8A9E", "\u4E2D\u6587", "\uD55C\uAD6D\uC5B4"}) {
+    SCOPED_TRACE(name);
+    const std::string text = name;
+    size_t letters = 0;
+    for (unsigned char c : text) letters += (c & 0xC0) != 0x80;
+    std::string boxes;
+    for (size_t i = 0; i < letters; ++i) boxes += missing;
+    std::vector<bool> drawn = ink(text), tofu = ink(boxes);
+    ASSERT_EQ(drawn.size(), tofu.size());
+    int differ = 0, inked = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      differ += drawn[i] != tofu[i];
+      inked += drawn[i];
+    }
+    EXPECT_GT(inked, 40) << "the letters are written";
+    EXPECT_GT(differ, inked / 4) << "not as the boxes of letters the font lacks";
+  }
+}
+
 // A word wider than its box cannot break: it spills over both sides, unless the text is drawn to
 // fit. A text that fits is drawn at its own size either way.
 TEST_F(SceneRendererTest, BestFitShrinksATextToItsBoxAndLeavesAFittingOneAlone) {

@@ -7,6 +7,7 @@
 
 #include "DisplayWindowTest.h"
 #include "FirstSceneFixture.h"
+#include "MenuWindowTest.h"
 #include "PieceChain.h"
 #include "RealPointer.h"
 #include "WindowTest.h"
@@ -17,7 +18,16 @@
 #include "engine/input/Screen.h"
 #include "engine/util/PngReader.h"
 #include "engine/window/SpriteLook.h"
+#include "board/GameBoardManager.h"
+#include "core/EconomyManager.h"
+#include "core/Localization.h"
+#include "level/AutoplayBot.h"
+#include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
+#include "menu/GameScenes.h"
+#include "menu/MenuScene.h"
+#include "menu/SettingsPanel.h"
+#include "engine/present/ui/Text.h"
 
 using namespace engine;
 
@@ -154,6 +164,74 @@ TEST_F(WindowOnDisplayPlayTest, FromTheFirstSceneAClickOnPlayOpensLevelOneAndADr
   int changed = 0;
   for (Vector2 p : *chain) changed += Near(before.AtScreenPoint(p), after.AtScreenPoint(p), 0.02f) ? 0 : 1;
   EXPECT_GT(changed, 0) << "the linked pieces still look the same";
+}
+
+// A new player's first minutes with the display's pointer: level 1 won (the bot links the
+// pieces, the pointer presses every button), its won screen, back to the menu, a purchase in the
+// shop, the settings switched to French, and the menu again, now in French.
+TEST_F(WindowOnDisplayPlayTest, FromTheFirstSceneThroughAWonLevelTheShopAndTheLanguageSwitch) {
+  ASSERT_TRUE(StartToMenu());
+  PlayTheBoardOnLevelOne();
+  Run(1);
+  RealPointer pointer(window, app());
+  auto click = [&](const std::string& path) {
+    Vector2 at = ScreenCentreOf(path.c_str());
+    ASSERT_GT(at.x, 0) << path << " is not on screen";
+    ASSERT_TRUE(pointer.MoveTo(at));
+    ASSERT_TRUE(pointer.Press());
+    pointer.Hold(3);
+    ASSERT_TRUE(pointer.Release());
+    Run(0.2);
+  };
+  click(MenuScene::kPlayButton);
+  ASSERT_TRUE(OpenedLevelOne());
+  auto* bot = Objects::FindObjectOfType<GameBoardManager>()->gameObject()->AddComponent<AutoplayBot>();
+  ASSERT_TRUE(RunUntil([&] { return bot->finished(); }, 120));
+  ASSERT_EQ(bot->result(), "won");
+  ASSERT_TRUE(RunUntil([] { return Objects::Find(GameMenuManager::kContinueButton) != nullptr; }, 10));
+  Run(3);  // the stars have flown
+  Shot("play_level_won.png");
+  click(GameMenuManager::kContinueButton);
+  ASSERT_TRUE(RunUntil([] { return In(GameScenes::kMenuScene) && FaderGone(); }, 10)) << "Continue leads to the menu";
+  Run(3);  // the menu's effects and pop-ups of the win
+  Shot("play_menu_after_win.png");
+
+  click(MenuScene::TabPath(0));
+  Run(1);
+  GameObject* pile = Objects::Find("Row_coin200");
+  ASSERT_NE(pile, nullptr) << "the shop shows the pile of coins";
+  const int coins = EconomyManager::Instance()->GetCoins();
+  Vector2 buy = RectTransform::Of(pile->transform().Find("BuyButton")->gameObject())->ScreenRect().center();
+  ASSERT_TRUE(pointer.MoveTo(buy));
+  ASSERT_TRUE(pointer.Press());
+  pointer.Hold(3);
+  ASSERT_TRUE(pointer.Release());
+  Run(1.5);
+  EXPECT_EQ(EconomyManager::Instance()->GetCoins(), coins + 250) << "the pile of coins is bought";
+  Shot("play_shop_bought.png");
+
+  const std::string settings = std::string(MenuScene::kCanvas) + "/" + MenuScene::kSettingsPopup + "/";
+  click(MenuScene::kSettingsButton);
+  Run(0.3);
+  click(settings + SettingsPanel::kLanguageButton);
+  Run(0.3);
+  Shot("play_languages.png");
+  click(settings + SettingsPanel::LanguagePath(1));  // Français
+  ASSERT_TRUE(RunUntil([] { return In(GameScenes::kMenuScene) && FaderGone(); }, 10));
+  Run(1);
+  ASSERT_NE(Localization::Instance(), nullptr);
+  EXPECT_EQ(Localization::Instance()->language, "FR");
+  auto* shopTab = Objects::Find(MenuScene::TabPath(0))->transform().Find("Label")->gameObject()->GetComponent<Text>();
+  EXPECT_EQ(shopTab->text(), "Boutique") << "the menu is in French";
+  click(MenuScene::kSettingsButton);
+  Run(0.3);
+  Shot("play_settings_french.png");
+  auto* close = Objects::Find(settings + SettingsPanel::kCloseButton)->transform().Find("Label")->gameObject()->GetComponent<Text>();
+  EXPECT_EQ(close->text(), "Fermer");
+  click(settings + SettingsPanel::kCloseButton);
+  Run(0.5);
+  EXPECT_EQ(Objects::Find(settings + "Box"), nullptr) << "back to the menu";
+  Shot("play_back_in_menu.png");
 }
 
 }  // namespace

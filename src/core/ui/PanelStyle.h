@@ -5,22 +5,23 @@
 
 // The colours and sizes of every screen and pop-up, named once (in the units of the 1080 x 1920
 // reference canvas): the menu's pages, the shop's panels and the level's pop-ups and bar. The
-// buttons keep the account pop-ups' blue so that the two read as one game.
+// buttons keep the account pop-ups' blue so that the two read as one game. Every colour that
+// carries white text is dark enough for it (a contrast of 4.5:1 at least).
 struct PanelPalette {
   engine::Color background{0.11f, 0.16f, 0.27f, 1};
   engine::Color page{0.15f, 0.22f, 0.35f, 1};
   engine::Color bar{0.08f, 0.11f, 0.19f, 1};
   engine::Color block{0.21568628f, 0.32156864f, 0.39607844f, 1};  // a label block of the top bar
   engine::Color tabIdle{0.21568628f, 0.32156864f, 0.39607844f, 1};     // [55, 82, 101]
-  engine::Color tabChosen{0.25882354f, 0.5411765f, 0.7372549f, 1};     // [66, 138, 188]
+  engine::Color tabChosen{0.16f, 0.42f, 0.60f, 1};
   engine::Color marker{1.0f, 0.80f, 0.25f, 1};
-  engine::Color button{0.2f, 0.55f, 0.9f, 1};
-  engine::Color play{0.16f, 0.68f, 0.32f, 1};
+  engine::Color button{0.10f, 0.42f, 0.78f, 1};
+  engine::Color play{0.10f, 0.50f, 0.22f, 1};
   engine::Color text{1, 1, 1, 1};
   engine::Color darkText{0.08f, 0.11f, 0.19f, 1};
   engine::Color coin{1.0f, 0.80f, 0.20f, 1};
   engine::Color heart{0.90f, 0.25f, 0.35f, 1};
-  engine::Color red{0.92f, 0.22f, 0.20f, 1};
+  engine::Color red{0.78f, 0.15f, 0.14f, 1};
   engine::Color blocker{0, 0, 0, 0.6f};
   engine::Color popup{0.95f, 0.93f, 0.88f, 1};
   engine::Color clear{1, 1, 1, 0};  // takes touches, shows nothing
@@ -38,7 +39,7 @@ struct PanelPalette {
   engine::Color armed{1, 0.85f, 0.2f, 1};  // a booster ready to place
   // The out-of-moves offer.
   engine::Color alarm{0.85f, 0.20f, 0.25f, 1};
-  engine::Color badge{0.20f, 0.70f, 0.30f, 1};
+  engine::Color badge{0.10f, 0.50f, 0.22f, 1};
   engine::Color video{0.35f, 0.60f, 0.95f, 1};
   engine::Color coinBar{0.10f, 0.10f, 0.18f, 0.95f};
   engine::Color gold{1.0f, 0.85f, 0.25f, 1};

@@ -838,7 +838,7 @@ void NewRRScreen::BuildInMenu(const MenuEvents::Places& places) {
   if (bar && !bar->PaintNavText) {
     GameObject* paint = W::Panel("PaintLabel", bar->gameObject(), kPaintBlockSize, kColour.block, kPaintBlockAt);
     W::Picture("Paint", paint, {50, 50}, {-42, 0}, "PaintPinkCircle");
-    bar->PaintNavText = W::Label("Count", paint, "0", {22, 0}, {84, 90}, kSize.smallFont, kColour.text);
+    bar->PaintNavText = W::Label("Count", paint, "0", {26, 0}, {76, 90}, kSize.smallFont, kColour.text);  // clear of the icon
     bar->PaintNavText->SetBestFit(true);
     places.menu->PaintNav = engine::RectTransform::Of(paint);
   }

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MenuWindowTest.h"
+#include "ScreenCheck.h"
+#include "core/Localization.h"
+#include "engine/core/Objects.h"
+#include "engine/storage/Prefs.h"
+#include "menu/MenuFixture.h"
+#include "menu/MenuManager.h"
+#include "menu/LivesButton.h"
+#include "menu/MenuScene.h"
+#include "menu/SettingsUI.h"
+#include "shop/ShopManager.h"
+#include "shop/ShopProductTable.h"
+#include "shop/ShopScreen.h"
+
+using namespace engine;
+
+namespace {
+
+// The menu's screens drawn off screen and read as a player would: no button, icon or label
+// covers another, texts stay inside their panel and stand out from what is drawn behind them.
+struct Look {
+  bool dark;
+  const char* language;
+};
+
+class ScreenLegibilityTest : public MenuFixture, public testing::WithParamInterface<Look> {
+ protected:
+  static constexpr int kWidth = 540, kHeight = 960;
+
+  void SetUp() override {
+    MenuFixture::SetUp();
+    GameObject* words = GameObject::Create("Localization");
+    Objects::DontDestroyOnLoad(words);
+    words->AddComponent<Localization>();
+    Localization::SetLanguage(GetParam().language, false);
+    for (std::string_view name : ShopScreen::AllRows()) sdk->prices[ShopProductTable::Id(name)] = "$4.99";
+    GameObject::Create("ShopManager")->AddComponent<ShopManager>();
+    Step();
+    ASSERT_TRUE(window.Open("screens test", kWidth, kHeight, WindowBackend::Mode::Offscreen));
+    Prefs::SetInt("DARKMODE_ON", GetParam().dark ? 1 : 0);
+    StoreLives(5);
+  }
+  void TearDown() override {
+    window.Close();
+    MenuFixture::TearDown();
+  }
+  std::string Shot(const std::string& name) {
+    return MenuShotPath(name + "_" + GetParam().language + (GetParam().dark ? "_dark" : ""));
+  }
+  // Texts under root that are not in the current language's table: every word a player reads
+  // comes from it (numbers, the version and the languages' own names aside).
+  static std::vector<std::string> Untranslated(GameObject* root, const std::vector<std::string>& ownNames) {
+    std::set<std::string> table;
+    const std::string language = Localization::Instance()->language;
+    for (const Localization::Language& l : Localization::Instance()->actualPool->languages) {
+      if (l.language != language) continue;
+      for (const Localization::Pair& pair : l.dictionaries) table.insert(pair.value);
+    }
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    std::vector<std::string> faults;
+    for (Text* text : screen_check::ShownTexts(root)) {
+      const std::string shown = text->PlainText();
+      const bool words = std::any_of(shown.begin(), shown.end(), letter);
+      const bool own = std::find(ownNames.begin(), ownNames.end(), shown) != ownNames.end();
+      const bool version = shown.size() > 1 && shown[0] == 'v' && std::isdigit(static_cast<unsigned char>(shown[1]));
+      if (words && !own && !version && !table.count(shown)) {
+        faults.push_back(screen_check::PathOf(text->gameObject(), root) + ": " + shown);
+      }
+    }
+    return faults;
+  }
+  void ClickAt(Vector2 point) {
+    ClickThroughInput(point, [this](int frames) { Step(frames); });
+  }
+  // Every check on the screen under root, its texts held to the panel.
+  void ExpectReadable(GameObject* root, GameObject* panel, const std::string& shot) {
+    ASSERT_NE(root, nullptr);
+    Step(2);
+    PixelImage image = window.ReadPixels();
+    window.Screenshot(Shot(shot));
+    EXPECT_EQ(screen_check::Faults(root, panel, image), "") << shot;
+  }
+
+  WindowBackend window;
+};
+
+TEST_P(ScreenLegibilityTest, TheTopBarWithAFourDigitBalance) {
+  OpenMenu();
+  economy->SetCoinsNoTrack(1250 - economy->GetCoins());
+  StepSeconds(1);
+  ExpectReadable(Objects::Find("MenuCanvas/TopBar"), nullptr, "screen_topbar");
+}
+
+TEST_P(ScreenLegibilityTest, TheSettingsPanel) {
+  OpenMenu();
+  StepSeconds(1);
+  MenuManager::Instance()->ShowSettings();
+  StepSeconds(0.5);
+  GameObject* settings = Objects::Find(std::string(MenuScene::kCanvas) + "/" + MenuScene::kSettingsPopup);
+  ASSERT_NE(settings, nullptr);
+  GameObject* box = settings->transform().Find("Box")->gameObject();
+  ExpectReadable(settings, box, "screen_settings");
+  EXPECT_EQ(screen_check::Lines(Untranslated(box, settings->GetComponent<SettingsUI>()->Languages)), "");
+  EXPECT_EQ(screen_check::Lines(Untranslated(Objects::Find("MenuCanvas/BottomBar"), {})), "") << "the tabs";
+}
+
+TEST_P(ScreenLegibilityTest, TheRedMessageOverThePage) {
+  OpenMenu();
+  StepSeconds(1);
+  LivesButton::Instance()->GetLives();  // at the maximum: the red "full" message
+  Step();
+  GameObject* message = nullptr;
+  for (RectTransform* rect : Objects::FindObjectsOfType<RectTransform>()) {
+    if (rect->gameObject()->name() == "RedMessage" && rect->gameObject()->activeInHierarchy()) message = rect->gameObject();
+  }
+  ExpectReadable(message, message, "screen_red_message");
+}
+
+TEST_P(ScreenLegibilityTest, TheShopPageExpanded) {
+  OpenMenu();
+  StepSeconds(1);
+  ClickAt(ScreenCentreOf(MenuScene::TabPath(0)));
+  StepSeconds(1.5);
+  const std::string page = std::string(MenuScene::kPageContent) + "/ShopPage";
+  ClickAt(ScreenCentreOf((page + "/" + ShopScreen::kExpandButton).c_str()));
+  StepSeconds(0.5);
+  // Each row in view on its own (the rows below scroll into view under the mask).
+  for (const char* row : {"Row_beginnerspackage", "Row_sweet", "Row_tasty", "Row_master", "Row_mega"}) {
+    SCOPED_TRACE(row);
+    GameObject* go = Objects::Find(row);
+    ASSERT_NE(go, nullptr);
+    ExpectReadable(go, go, std::string("screen_shop_") + row);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LooksAndLanguages, ScreenLegibilityTest,
+                         testing::Values(Look{false, "EN"}, Look{true, "EN"}, Look{false, "FR"}, Look{true, "FR"}),
+                         [](const testing::TestParamInfo<Look>& look) {
+                           return std::string(look.param.language) + (look.param.dark ? "Dark" : "Light");
+                         });
+
+}  // namespace
