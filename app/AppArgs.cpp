@@ -57,12 +57,15 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
         a.error = "--seconds takes a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds));
       }
       a.seconds = s;
-    } else if (arg == "--level" || arg == "--seed" || arg == "--frames" || arg == "--levels" || arg == "--draw") {
+    } else if (arg == "--level" || arg == "--seed" || arg == "--frames" || arg == "--levels" || arg == "--draw" ||
+               arg == "--dig") {
       int n = 0;
       if (value(v) && !ParseNumber(v, n)) a.error = arg + " takes a whole number";
       if (arg == "--level") a.level = n;
       if (arg == "--draw") a.drawLevels = n;
       if (arg == "--draw" && n < 0) a.error = "--draw takes 0 or more drawing levels won";
+      if (arg == "--dig") a.digLevels = n;
+      if (arg == "--dig" && n < 0) a.error = "--dig takes 0 or more digging levels won";
       if (arg == "--levels") a.levels = n;
       if (arg == "--levels" && n < 1) a.error = "--levels takes 1 or more plays";
       if (arg == "--seed") a.seed = n;
@@ -75,6 +78,9 @@ AppArgs AppArgs::Parse(const std::vector<std::string>& args) {
   }
   if (a.error.empty() && a.drawLevels && (a.level || a.autoplay)) {
     a.error = "--draw opens the drawing game: it takes neither --level nor --autoplay";
+  }
+  if (a.error.empty() && a.digLevels && (a.level || a.autoplay || a.drawLevels)) {
+    a.error = "--dig opens the digging game: it takes neither --level, --draw nor --autoplay";
   }
   if (a.error.empty() && a.autoplay && !(a.headless && (a.level || a.levels))) {
     a.error = "--autoplay needs --headless and --level N (one level) or --levels N (the saga)";
@@ -95,6 +101,8 @@ std::string AppArgs::Usage() {
          "                     on, the main track's next level for the data folder's profile)\n"
          "  --draw N           open the drawing game as after N drawing levels won (0: the first\n"
          "                     template; 20 turns template 4 by 90 degrees; 80 to 99 draw one at random)\n"
+         "  --dig N            open the digging game as after N digging levels won (0: the first\n"
+         "                     template; 20 draws one of templates 2 to 20 at random)\n"
          "  --seed S           seed of the random source\n"
          "  --autoplay         with --headless --level: a bot plays the level, one JSON line is printed\n"
          "  --levels N         with --headless --autoplay: the bot plays the saga from the first scene\n"

@@ -14,6 +14,7 @@ struct AppArgs {
   std::optional<double> seconds;  // virtual seconds to run headless
   std::optional<int> level;
   std::optional<int> drawLevels;  // --draw: the drawing game with this many drawing levels won
+  std::optional<int> digLevels;   // --dig: the digging game with this many digging levels won
   std::optional<int> seed;
   bool autoplay = false;
   std::optional<int> levels;  // with --autoplay: plays of the saga through the menu

@@ -9,6 +9,7 @@
 #include "engine/core/QuitSignals.h"
 #include "engine/util/Random.h"
 #include "level/AutoplayBot.h"
+#include "menu/GameScenes.h"
 #include "menu/SagaAutoplay.h"
 
 int RunAutoplay(const AppArgs& args, const std::string& dataFolder) {
@@ -27,6 +28,7 @@ int RunAutoplay(const AppArgs& args, const std::string& dataFolder) {
                  saga.wallMs, saga.livesWaitedFor, saga.refused ? "; a level could not be played" : "");
     return saga.timedOut || saga.refused ? 1 : 0;
   }
+  GameScenes::Register();
   AutoplayReport report = AutoplayBot::Play(app, args.level.value_or(1));
   std::printf("%s\n", report.ToJson().c_str());
   std::fflush(stdout);

@@ -1,30 +1,44 @@
 #include "StartScene.h"
 
+#include <tuple>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "menu/BlackoutFader.h"
 #include "level/LevelScene.h"
 #include "menu/GameScenes.h"
 #include "engine/storage/Prefs.h"
+#include "minigames/MiniGameScene.h"
+#include "minigames/dig/DigGameGoal.h"
+#include "minigames/dig/DigGameScene.h"
 #include "minigames/draw/DrawGameScene.h"
 #include "minigames/draw/DrawGoal.h"
 #include "shop/InLevelShop.h"
+#include "shop/MenuShop.h"
 
 void StartScene::RegisterScenes() {
   GameScenes::Register();
   InLevelShop::Listen();
+  MenuShop::Listen();
   engine::Scenes::Register(BlackoutFader::kDrawGameScene, [] {
     DrawGameScene::Build();
     GameScenes::MakeFader(false);
   });
-  DrawGameScene::Listen();
+  engine::Scenes::Register(BlackoutFader::kDigGameScene, [] {
+    DigGameScene::Build();
+    GameScenes::MakeFader(false);
+  });
+  MiniGameScene::Listen();
 }
 
-void StartScene::Open(std::optional<int> level, std::optional<int> drawLevels) {
-  if (drawLevels) {
-    engine::Prefs::SetInt(DrawGoal::kDrawLevelNumber, *drawLevels);
+void StartScene::Open(std::optional<int> level, std::optional<int> drawLevels, std::optional<int> digLevels) {
+  // A mini-game opened directly, as after that many of its levels won.
+  for (auto [count, key, scene] : {std::tuple{drawLevels, DrawGoal::kDrawLevelNumber, BlackoutFader::kDrawGameScene},
+                                   std::tuple{digLevels, DigGameGoal::kDigLevelNumber, BlackoutFader::kDigGameScene}}) {
+    if (!count) continue;
+    engine::Prefs::SetInt(key, *count);
     engine::Prefs::SetInt(BlackoutFader::kDrawLevels, 1);
-    engine::Scenes::LoadAsync(BlackoutFader::kDrawGameScene);
+    engine::Scenes::LoadAsync(scene);
     return;
   }
   if (!level) {

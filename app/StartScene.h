@@ -14,6 +14,7 @@ class StartScene {
 
   static void RegisterScenes();
   // Opens the first scene; with a level number, the level scene on that level; with a count of
-  // drawing levels won, the drawing scene at that count.
-  static void Open(std::optional<int> level, std::optional<int> drawLevels = std::nullopt);
+  // drawing (digging) levels won, the drawing (digging) scene at that count.
+  static void Open(std::optional<int> level, std::optional<int> drawLevels = std::nullopt,
+                   std::optional<int> digLevels = std::nullopt);
 };

@@ -64,7 +64,7 @@ void Start(const AppArgs& args) {
   if (args.seed) engine::Random::InitState(*args.seed);
   if (!args.link.empty()) engine::DeepLinks::SetLaunchURL(args.link);
   StartScene::RegisterScenes();
-  StartScene::Open(args.level, args.drawLevels);
+  StartScene::Open(args.level, args.drawLevels, args.digLevels);
   if (nothingKept) DataFolderNotice::Show();
 }
 

@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
+#include <string>
 
+#include "RealLevelScene.h"
 #include "board/BoardScene.h"
 #include "engine/core/App.h"
 #include "engine/window/SceneRenderer.h"
@@ -33,6 +35,26 @@ void BM_WindowFrameLevel9x9(benchmark::State& state) {
   state.counters["shapes"] = window.scene()->counts().shapes;
 }
 BENCHMARK(BM_WindowFrameLevel9x9)->Unit(benchmark::kMillisecond);
+
+// The real level scene (heads-up display, booster bar, idle hint, resting bonus) on a resting
+// n x n board at 540x960 pixels on SDL's software renderer: one whole engine frame.
+void BM_WindowFrameLevelScene(benchmark::State& state) {
+  RealLevelScene scene;
+  engine::WindowBackend window;
+  if (!window.Open("bench", 540, 960, engine::WindowBackend::Mode::Offscreen)) {
+    state.SkipWithError("no off-screen renderer");
+    return;
+  }
+  if (std::string problem = scene.Open(static_cast<int>(state.range(0))); !problem.empty()) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
+  for (auto _ : state) scene.app().Step();
+  const engine::SceneRenderer::Counts& c = window.scene()->counts();
+  state.counters["shapes"] = c.shapes;
+  state.counters["widgets"] = c.images + c.texts;
+}
+BENCHMARK(BM_WindowFrameLevelScene)->Arg(9)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,13 @@
 #include "engine/core/Objects.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -74,7 +78,57 @@ void Objects::DestroyImmediate(Object* target) { World::Get().DestroyImmediate(t
 
 void Objects::DontDestroyOnLoad(GameObject* object) { World::Get().KeepAcrossLoads(object); }
 
+namespace {
+
+// The last answers of Find. An answer depends on the objects' names, places and active flags
+// alone, so it holds while neither the graph (objects made, renamed, moved or destroyed) nor an
+// active flag has changed: a caller that looks for the same names frame after frame (a button
+// that is not there yet) searches again only after something changed.
+struct FoundByName {
+  std::string name;
+  uint64_t graph = 0;
+  uint64_t activeFlags = 0;
+  GameObject* found = nullptr;
+};
+constexpr size_t kFoundKept = 8;
+
+struct FoundCache {
+  std::array<FoundByName, kFoundKept> entries;
+  size_t next = 0;  // the entry the next new name takes
+};
+
+FoundCache& Found() {
+  static FoundCache cache;
+  return cache;
+}
+
+GameObject* Search(std::string_view nameOrPath);
+
+}  // namespace
+
 GameObject* Objects::Find(std::string_view nameOrPath) {
+  const uint64_t graph = Object::graphVersion();
+  const uint64_t activeFlags = World::activeFlagsVersion();
+  FoundCache& cache = Found();
+  FoundByName* entry = nullptr;
+  for (FoundByName& e : cache.entries) {
+    if (e.name == nameOrPath) entry = &e;
+  }
+  if (entry && entry->graph == graph && entry->activeFlags == activeFlags) return entry->found;
+  if (!entry) {
+    entry = &cache.entries[cache.next];
+    cache.next = (cache.next + 1) % kFoundKept;
+    entry->name.assign(nameOrPath);
+  }
+  entry->found = Search(nameOrPath);
+  entry->graph = graph;
+  entry->activeFlags = activeFlags;
+  return entry->found;
+}
+
+namespace {
+
+GameObject* Search(std::string_view nameOrPath) {
   size_t slash = nameOrPath.find('/');
   std::string_view first = nameOrPath.substr(0, slash);
   GameObject* found = nullptr;
@@ -90,6 +144,8 @@ GameObject* Objects::Find(std::string_view nameOrPath) {
   });
   return found;
 }
+
+}  // namespace
 
 GameObject* Objects::FindWithTag(std::string_view tag) {
   GameObject* found = nullptr;

@@ -95,11 +95,26 @@ void DesktopPublisherSdk::Append(const std::string& event, SdkJson data) {
     return;
   }
   SdkJson line = {{"time", DeviceClock::UtcNow().ToString()}, {"event", event}, {"data", std::move(data)}};
-  if (!DataFolder::AppendText(options_.analyticsFile,
-                              line.dump(-1, ' ', false, SdkJson::error_handler_t::replace) + "\n") &&
-      !DataFolder::IsUnwritable()) {
-    Log::Warning(kLogTag, "cannot append to " + options_.analyticsFile);
+  std::string text = line.dump(-1, ' ', false, SdkJson::error_handler_t::replace) + "\n";
+  const std::string& file = options_.analyticsFile;
+  if (analyticsBytes_ < 0) {
+    std::error_code ec;
+    uintmax_t size = std::filesystem::file_size(std::filesystem::path(DataFolder::Root()) / file, ec);
+    analyticsBytes_ = ec ? 0 : static_cast<int64_t>(size);
   }
+  if (analyticsBytes_ + static_cast<int64_t>(text.size()) > static_cast<int64_t>(options_.analyticsKeptBytes) &&
+      analyticsBytes_ > 0) {
+    // Counted from zero either way: a file that cannot be set aside is tried again a size later.
+    if (!DataFolder::Move(file, file + ".1") && !DataFolder::IsUnwritable()) {
+      Log::Warning(kLogTag, "cannot set " + file + " aside as " + file + ".1; it goes on growing");
+    }
+    analyticsBytes_ = 0;
+  }
+  if (!DataFolder::AppendText(file, text)) {
+    if (!DataFolder::IsUnwritable()) Log::Warning(kLogTag, "cannot append to " + file);
+    return;
+  }
+  analyticsBytes_ += static_cast<int64_t>(text.size());
 }
 
 void DesktopPublisherSdk::TrackGameStarted(const SdkJson& record) { Append("game_started", record); }

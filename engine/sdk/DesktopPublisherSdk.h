@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -17,6 +18,9 @@ class DesktopPublisherSdk : public PublisherSdk {
     std::string productTable = "Store/Products.json";  // in the assets
     std::string remoteConfigFile = "remote_config.json";  // in the data folder
     std::string analyticsFile = "analytics.jsonl";        // in the data folder
+    // Past this size the file becomes "<analyticsFile>.1" (replacing the one before) and a new one
+    // is begun: the lines are for a developer to read, not to keep forever.
+    size_t analyticsKeptBytes = 1 << 20;
   };
   static constexpr const char* kGameCountKey = "PublisherSdkGameCount";
 
@@ -71,6 +75,8 @@ class DesktopPublisherSdk : public PublisherSdk {
   std::string run_;
   int transactions_ = 0;
   bool warnedNoFolder_ = false;
+  // Bytes in the analytics file as this run knows it; -1 until the first line of the run.
+  int64_t analyticsBytes_ = -1;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -72,11 +73,18 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
+// Folders this process has synced. Each of its own renames is followed by a sync of its folder,
+// so once a folder is in here every rename in it, an earlier run's included, is on the disk.
+std::unordered_set<std::string>& SyncedFolders() {
+  static std::unordered_set<std::string> folders;
+  return folders;
+}
+
 // The rename itself must reach the disk too.
 void SyncFolder(const fs::path& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  ::fsync(fd);
+  if (::fsync(fd) == 0) SyncedFolders().insert(folder.string());
   ::close(fd);
 }
 
@@ -256,8 +264,8 @@ bool DataFolder::WriteAllText(std::string_view relative, std::string_view text) 
   if (!path) return false;
   if (HoldsAlready(*path, text)) {
     // A writer killed between its rename and its folder sync left the rename unsynced; this
-    // (cheap, usually clean) folder sync makes it last as a new write would have.
-    SyncFolder(path->parent_path());
+    // folder sync (once a run) makes it last as a new write would have.
+    if (!SyncedFolders().contains(path->parent_path().string())) SyncFolder(path->parent_path());
     return true;
   }
   std::string temp = TempName(*path);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace engine {
@@ -9,7 +10,68 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 
 uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+// Larger shapes are few (a panel's disc), and a texture of them would cost more memory than time.
+constexpr int kLargestKeptShape = 256;
 }  // namespace
+
+Painter::~Painter() {
+  for (auto& [key, shape] : shapes_) SDL_DestroyTexture(shape.texture);
+}
+
+SDL_Texture* Painter::MakeShape(const ShapeKey& key) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  // A pixel is inside when its centre is: the rule the triangles of the shape fill by.
+  const float rx = static_cast<float>(key.width) / 2, ry = static_cast<float>(key.height) / 2;
+  const float t = static_cast<float>(key.thickness);
+  const float ix = rx - t, iy = ry - t;
+  for (int y = 0; y < key.height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+    const float dy = (static_cast<float>(y) + 0.5f - ry);
+    for (int x = 0; x < key.width; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f - rx);
+      bool inside = (dx * dx) / (rx * rx) + (dy * dy) / (ry * ry) <= 1.f;
+      if (inside && key.thickness > 0 && ix > 0 && iy > 0) inside = (dx * dx) / (ix * ix) + (dy * dy) / (iy * iy) > 1.f;
+      row[x] = inside ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    }
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+bool Painter::DrawKept(float cx, float cy, float rx, float ry, float thickness, SDL_Color color) {
+  const int w = static_cast<int>(std::lround(2 * rx)), h = static_cast<int>(std::lround(2 * ry));
+  if (w < 2 || h < 2 || w > kLargestKeptShape || h > kLargestKeptShape) return false;
+  ShapeKey key{w, h, thickness > 0 ? std::max(1, static_cast<int>(std::lround(thickness))) : 0};
+  auto it = shapes_.find(key);
+  if (it == shapes_.end()) {
+    SDL_Texture* texture = MakeShape(key);
+    if (!texture) return false;
+    it = shapes_.emplace(key, KeptShape{texture, frame_}).first;
+  }
+  it->second.lastFrame = frame_;
+  SDL_SetTextureColorMod(it->second.texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(it->second.texture, color.a);
+  const SDL_FRect dst{cx - static_cast<float>(w) / 2, cy - static_cast<float>(h) / 2, static_cast<float>(w),
+                      static_cast<float>(h)};
+  SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
+  return true;
+}
+
+void Painter::EndFrame() {
+  for (auto it = shapes_.begin(); it != shapes_.end();) {
+    if (it->second.lastFrame < frame_) {
+      SDL_DestroyTexture(it->second.texture);
+      it = shapes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ++frame_;
+}
 
 SDL_Color Painter::ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
@@ -59,6 +121,7 @@ void Painter::OutlineRect(const SDL_FRect& r, float t, Color color) {
 void Painter::FillPie(float cx, float cy, float rx, float ry, float startDeg, float sweepDeg, Color color) {
   SDL_Color c = ToSdl(color);
   if (c.a == 0 || rx <= 0 || ry <= 0 || sweepDeg <= 0) return;
+  if (sweepDeg >= 360.f && DrawKept(cx, cy, rx, ry, 0, c)) return;
   sweepDeg = std::min(sweepDeg, 360.f);
   int n = std::max(2, static_cast<int>(static_cast<float>(SegmentsFor(std::max(rx, ry))) * sweepDeg / 360.f));
   Vertex(cx, cy, c);
@@ -76,6 +139,7 @@ void Painter::Ring(float cx, float cy, float rx, float ry, float thickness, Colo
   SDL_Color c = ToSdl(color);
   if (c.a == 0 || rx <= 0 || ry <= 0) return;
   thickness = std::min({thickness, rx, ry});
+  if (DrawKept(cx, cy, rx, ry, thickness, c)) return;
   int n = SegmentsFor(std::max(rx, ry));
   for (int i = 0; i <= n; ++i) {
     float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);

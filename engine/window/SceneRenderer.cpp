@@ -89,6 +89,7 @@ void SceneRenderer::Draw(int width, int height) {
   for (const Canvas* canvas : canvases_) DrawCanvas(*canvas);
   ApplyClip(std::nullopt);
   text_.EndFrame();
+  painter_.EndFrame();
 }
 
 // One pass over the scene: what the camera sees, and the root canvases.

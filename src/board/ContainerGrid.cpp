@@ -41,7 +41,7 @@ bool ContainerGrid::FloodOne(RefGOManager* refs, engine::Vector3 from) {
   if (!Water && ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(kFloodedQuest, 1);
   GameBoardManager* gb = board.Get();
   GameBoardLayers* layers = gb ? gb->GBLayer.Get() : nullptr;
-  if (GB_Water* water = layers ? layers->Water.Get() : nullptr) water->waterTimer += 0.1f;
+  if (GB_Water* water = layers ? layers->Element<GB_Water>() : nullptr) water->waterTimer += 0.1f;
   Water = true;
   if (refs && !refs->waterPrefab.empty()) {
     engine::GameObject* art = engine::Objects::Instantiate(refs->waterPrefab, from, engine::Quaternion::Identity(),

@@ -10,6 +10,8 @@
 #include "board/GameBoardBoosters.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
+#include "board/PieceKindTable.h"
+#include "elements/GB_Element.h"
 #include "core/FMODAudioManager.h"
 #include "data/ABTestManager.h"
 #include "engine/core/Log.h"
@@ -82,54 +84,26 @@ BallManager* FlyingBoom::FindTarget() {
 }
 
 BallManager* FlyingBoom::FindGoalTarget(const LevelData& goals) const {
-  struct KindRule {
-    int32_t LevelData::*counter;
-    PlayerType kind;
-  };
-  auto first = [this](PlayerType kind) { return FindFirst(kind); };
-  if (goals.Boxes > 0) {
-    if (BallManager* p = first(PlayerType::Box)) return p;
+  for (const PieceKind* kind : PieceKindTable::Default().FlyingTargets()) {
+    if (!kind->goal || goals[*kind->goal] <= 0) continue;
+    if (BallManager* p = TargetOf(*kind)) return p;
   }
-  if (goals.Ices > 0) {
-    if (BallManager* p = FindIce()) return p;
+  if (goals[GoalId::Any_Balls] > 0) return FindRandBall();
+  return nullptr;
+}
+
+BallManager* FlyingBoom::TargetOf(const PieceKind& kind) const {
+  switch (kind.flyingTarget) {
+    case PieceKind::FlyingTarget::First: return FindFirst(kind.Type);
+    case PieceKind::FlyingTarget::NextTo: return NextToFirst(kind.Type);
+    case PieceKind::FlyingTarget::Layer: {
+      GameBoardManager* board = Board();
+      const GB_Element* layer = board && board->GBLayer ? board->GBLayer->HandlerForKind(kind.Type) : nullptr;
+      if (!layer) return nullptr;
+      return FirstCell(board, [layer](const ContainerGrid& c) { return layer->HoldsFlyingTarget(c); });
+    }
+    case PieceKind::FlyingTarget::None: break;
   }
-  if (goals.Chicks > 0) {
-    if (BallManager* p = first(PlayerType::Chick)) return p;
-  }
-  if (goals.ChicksDull > 0) {
-    if (BallManager* p = first(PlayerType::ChickDull)) return p;
-  }
-  if (goals.Switch > 0) {
-    if (BallManager* p = FindBallWithInActiveSwitch()) return p;
-  }
-  if (goals.Goo > 0) {
-    if (BallManager* p = FindBallWithGoo()) return p;
-  }
-  static constexpr KindRule kFirstOfKind[] = {
-      {&LevelData::Pairs, PlayerType::Sheep}, {&LevelData::Bugs, PlayerType::Doll},
-      {&LevelData::Gems, PlayerType::Sponge}, {&LevelData::Owls, PlayerType::Owl},
-      {&LevelData::Bulls, PlayerType::Bull}};
-  for (const KindRule& rule : kFirstOfKind) {
-    if (goals.*rule.counter <= 0) continue;
-    if (BallManager* p = first(rule.kind)) return p;
-  }
-  static constexpr KindRule kNextTo[] = {{&LevelData::Honey, PlayerType::Beehive},
-                                         {&LevelData::Bread, PlayerType::Oven},
-                                         {&LevelData::Jam, PlayerType::Jam},
-                                         {&LevelData::Log, PlayerType::Log}};
-  for (const KindRule& rule : kNextTo) {
-    if (goals.*rule.counter <= 0) continue;
-    if (BallManager* p = NextToFirst(rule.kind)) return p;
-  }
-  static constexpr KindRule kColours[] = {
-      {&LevelData::r_Balls, PlayerType::PlayerRed}, {&LevelData::g_Balls, PlayerType::PlayerGreen},
-      {&LevelData::b_Balls, PlayerType::PlayerBlue}, {&LevelData::y_Balls, PlayerType::PlayerYellow},
-      {&LevelData::p_Balls, PlayerType::PlayerPurple}};
-  for (const KindRule& rule : kColours) {
-    if (goals.*rule.counter <= 0) continue;
-    if (BallManager* p = first(rule.kind)) return p;
-  }
-  if (goals.Any_Balls > 0) return FindRandBall();
   return nullptr;
 }
 
@@ -154,17 +128,6 @@ BallManager* FlyingBoom::NextToFirst(PlayerType kind) const {
   }
   return nullptr;
 }
-
-BallManager* FlyingBoom::FindIce() const {
-  return FirstCell(Board(), [](const ContainerGrid& c) { return c.IceLayers > 0; });
-}
-BallManager* FlyingBoom::FindBallWithInActiveSwitch() const {
-  return FirstCell(Board(), [](const ContainerGrid& c) { return c.switchLayer && !c.isSwitchedOn; });
-}
-BallManager* FlyingBoom::FindBallWithGoo() const {
-  return FirstCell(Board(), [](const ContainerGrid& c) { return c.Goo && c.GooHP > 0; });
-}
-BallManager* FlyingBoom::FindSpecialItems() const { return FindFirst(PlayerType::Pearl); }
 
 BallManager* FlyingBoom::FindRandBall() const {
   GameBoardManager* board = Board();

@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 
 struct LevelData;
+struct PieceKind;
 
 // The flying boom: flies to one goal-relevant piece and hits it.
 class FlyingBoom : public PowerUpItem {
@@ -25,15 +26,11 @@ class FlyingBoom : public PowerUpItem {
   BallManager* FindTarget();
   void FlyToObjectives(BallManager* targetBall);
 
-  // The goal rules alone, in order; null when none yields a piece.
+  // The goal rules alone, in the kind table's order; null when none yields a piece.
   BallManager* FindGoalTarget(const LevelData& goals) const;
   BallManager* FindRandBall() const;
   // The first piece of the kind not going already, in board scan order.
   BallManager* FindFirst(PlayerType kind) const;
-  BallManager* FindIce() const;
-  BallManager* FindBallWithInActiveSwitch() const;
-  BallManager* FindBallWithGoo() const;
-  BallManager* FindSpecialItems() const;
 
   void BuildLooks();
 
@@ -41,5 +38,7 @@ class FlyingBoom : public PowerUpItem {
   engine::Routine TriggerRoutine(float delay);
   // The first colour piece next to the first piece of the kind (left, right, below, above).
   BallManager* NextToFirst(PlayerType kind) const;
+  // Where the kind's flying-target rule finds a piece; null when it finds none.
+  BallManager* TargetOf(const PieceKind& kind) const;
   void Arrive(engine::Ref<BallManager> target, bool counted);
 };

@@ -1,4 +1,5 @@
 #include "board/GameBoardBlast.h"
+#include "board/PowerUpItem.h"
 #include "board/GameBoardTurn.h"
 
 #include <algorithm>
@@ -47,10 +48,6 @@ struct GameBoardBlast::Resolution {
 };
 
 namespace {
-
-bool IsPowerUpKind(PlayerType t) {
-  return t == PlayerType::FlyingBoom || t == PlayerType::RocketItem || t == PlayerType::ColorClearItem;
-}
 
 void HeavyHaptic() { UtilsVibrate::Vibrate(HapticTypes::HeavyImpact); }
 
@@ -127,7 +124,7 @@ engine::Routine GameBoardBlast::PerformBlastRoutine() {
   // A tutorial that asks for a shape refuses any other link before it costs a move.
   if (link.size() < 3 || TutorialRefuses()) {
     BallManager* only = link.size() == 1 ? link[0].Get() : nullptr;
-    if (only && only == b.Blast()->link.firstBall.Get() && IsPowerUpKind(only->CurBallType)) {
+    if (only && only == b.Blast()->link.firstBall.Get() && PowerUpItem::IsPowerUpKind(only->CurBallType)) {
       b.Turn()->state.stopTouches = true;
       DestroyBallMgrAfterDelay(only, 0);
       b.Turn()->AfterBallDestructionCheck(true, true, 0.01f);
@@ -251,7 +248,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
 
   if (boosters) {
     const GamePlayConfig& config = ABTestManager::GamePlayConfig;
-    GB_Water* water = Layers() ? Layers()->Water.Get() : nullptr;
+    GB_Water* water = Layers() ? Layers()->Element<GB_Water>() : nullptr;
     bool rocketsAllowed = !b.stopRocket && !(water && water->StopForWater);
     if (config.LineRocket && b.Blast()->link.selectedBalls >= config.LineRocketTrigger && rocketsAllowed) {
       boosters->isDiamond = false;
@@ -389,7 +386,7 @@ void GameBoardBlast::RecalculateHPBallsInLinks(bool loop) {
 
 void GameBoardBlast::RecalculatePairsPreview() {
   GameBoardLayers* layers = Layers();
-  GB_Pairs* pairs = layers ? layers->Pairs.Get() : nullptr;
+  GB_Pairs* pairs = layers ? layers->Element<GB_Pairs>() : nullptr;
   if (!GB || !pairs) return;
   for (auto& marker : pairs->pairsPreviewList) {
     if (marker) marker->SetActive(false);
@@ -491,7 +488,7 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   if (state && state->CurGameState == GameState::LevelFailed) return;
   GameBoardBoosters* boosters = Boosters();
   PlayerType kind = piece->CurBallType;
-  if (boosters && IsPowerUpKind(kind) && !boosters->IsTriggered(piece)) {
+  if (boosters && PowerUpItem::IsPowerUpKind(kind) && !boosters->IsTriggered(piece)) {
     float delay = 0.1f;
     boosters->isDiamond = false;
     if (kind == PlayerType::FlyingBoom) {

@@ -4,29 +4,30 @@
 
 #include "board/BallManager.h"
 #include "board/BoardTime.h"
-#include "board/ContainerGrid.h"
 #include "board/ColorClearItem.h"
+#include "board/ContainerGrid.h"
 #include "board/FlyingBoom.h"
 #include "board/GameBoardEffects.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
+#include "board/PieceKindTable.h"
 #include "board/PlayerCustomizationManager.h"
+#include "board/RefGOManager.h"
 #include "board/RocketItem.h"
 #include "core/FMODAudioManager.h"
 #include "core/FXManager.h"
+#include "data/ABTestManager.h"
 #include "elements/GB_Cloud.h"
 #include "elements/GB_Switch.h"
 #include "elements/GB_Water.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scheduler.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/util/Random.h"
+#include "events/pass/QuestsUtils.h"
 #include "level/GameStateManager.h"
 #include "level/Powerups.h"
-#include "board/RefGOManager.h"
-#include "data/ABTestManager.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scheduler.h"
-#include "events/pass/QuestsUtils.h"
 
 namespace {
 void KillTween(engine::TweenHandle& tween) {
@@ -198,7 +199,7 @@ BallManager* GameBoardBoosters::RandomTarget(bool colourOnly) const {
   return eligible[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))];
 }
 
-GB_Water* GameBoardBoosters::Water() const { return GB && GB->GBLayer ? GB->GBLayer->Water.Get() : nullptr; }
+GB_Water* GameBoardBoosters::Water() const { return GB && GB->GBLayer ? GB->GBLayer->Element<GB_Water>() : nullptr; }
 
 void GameBoardBoosters::FinishManualTrigger(float delay) {
   if (!isManualTrigger || !GB) return;
@@ -260,7 +261,7 @@ engine::Routine GameBoardBoosters::BlastBombRoutine(float delay, engine::Ref<Bal
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
       BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
-      if (!piece || piece->CurBallType == PlayerType::Wall || piece->StopOnBoosters || piece->willBeBlast) continue;
+      if (!piece || piece->StopOnBoosters || piece->willBeBlast) continue;
       if (engine::Vector3::Distance(piece->transform().position(), centre) >= radius) continue;
       if (piece->isColorBall) piece->willBeBlast = true;
       GB->Blast()->DamageBall(piece, 0, true, 1);
@@ -307,7 +308,7 @@ BallManager* GameBoardBoosters::StartRocketBooster(bool random, int pattern) {
   // With the rocket piece's own blast 0.1 s later, the lines are hit twice.
   StartCoroutine(BlastRocketRoutine(1.0f, x, z, pattern));
   ContainerGrid* cell = GB->ContainerGrids.Get(x, z).Get();
-  GB_Switch* switches = GB->GBLayer ? GB->GBLayer->Switch.Get() : nullptr;
+  GB_Switch* switches = GB->GBLayer ? GB->GBLayer->Element<GB_Switch>() : nullptr;
   if (cell && cell->switchLayer && switches) switches->SwitchOnOff(cell);
   return target;
 }
@@ -338,13 +339,13 @@ engine::Routine GameBoardBoosters::BlastRocketRoutine(float delay, int ax, int a
   if (!GB) co_return;
   GB->Turn()->state.stopArrangV2 = false;
   GB->Turn()->state.gotPerfect = false;
-  GB_Cloud* clouds = GB->GBLayer ? GB->GBLayer->Cloud.Get() : nullptr;
+  GB_Cloud* clouds = GB->GBLayer ? GB->GBLayer->Element<GB_Cloud>() : nullptr;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
       bool onLine = (oneLine != 1 && z == az) || (oneLine != 0 && x == ax);
       if (!onLine) continue;
       BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
-      if (!piece || piece->willBeBlast || piece->CurBallType == PlayerType::Wall || piece->StopOnBoosters) {
+      if (!piece || piece->willBeBlast || piece->StopOnBoosters) {
         // Nothing here takes the hit: the line still blows the cell's cloud away.
         ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
         if (cell && cell->cloud && clouds) clouds->CleanIfAround(cell);
@@ -377,7 +378,7 @@ engine::Routine GameBoardBoosters::BlastStarsRoutine(float delay, int ax, int az
       int dx = std::abs(x - ax), dz = std::abs(z - az);
       if (dx != 0 && dz != 0 && dx != dz) continue;
       BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
-      if (!piece || piece->willBeBlast || piece->CurBallType == PlayerType::Wall || piece->StopOnBoosters) continue;
+      if (!piece || piece->willBeBlast || piece->StopOnBoosters) continue;
       piece->willBeBlast = true;
       float d = engine::Vector3::Distance(GB->Turn()->state.posEffect, piece->transform().position());
       GB->Blast()->DamageBall(piece, d / kRocketSpeed, true, 1);
@@ -422,8 +423,7 @@ void GameBoardBoosters::AddSquareBoom(bool random) {
 
 bool GameBoardBoosters::CanBeShuffled(const BallManager* piece) {
   if (!piece) return false;
-  PlayerType t = piece->CurBallType;
-  if (t == PlayerType::Box || t == PlayerType::Wall || t == PlayerType::Boom) return false;
+  if (PieceKindTable::FactsOf(piece->CurBallType).boostersSkip) return false;
   return !piece->StopColorSwitch && !piece->StopOnBoosters;
 }
 
@@ -564,8 +564,8 @@ void GameBoardBoosters::SwitchSquare() {
     int x = engine::Random::Range(0, GB->GridXSize), z = engine::Random::Range(0, GB->GridZSize);
     BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
     if (!piece || x == 0 || z == 0) continue;
-    PlayerType t = piece->CurBallType;
-    if (t == PlayerType::Box || t == PlayerType::Wall || t == PlayerType::Boom || t == PlayerType::Pearl) continue;
+    // Pearls stop boosters.
+    if (PieceKindTable::FactsOf(piece->CurBallType).boostersSkip) continue;
     const ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
     if ((cell && cell->cloud) || piece->StopOnBoosters || piece->StopHint) continue;
     if (!plain(x, z - 1) || !plain(x - 1, z) || !plain(x - 1, z - 1)) continue;
@@ -587,8 +587,7 @@ void GameBoardBoosters::Dynamite() {
     int x = engine::Random::Range(0, GB->GridXSize), z = engine::Random::Range(0, GB->GridZSize);
     BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
     if (!piece) continue;
-    PlayerType t = piece->CurBallType;
-    if (t == PlayerType::Box || t == PlayerType::Wall || t == PlayerType::Boom) continue;
+    if (PieceKindTable::FactsOf(piece->CurBallType).boostersSkip) continue;
     const ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
     if ((cell && cell->cloud) || piece->StopOnBoosters) continue;
     GB->Turn()->state.stopTouches = true;

@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "board/BallManager.h"
+#include "board/BoardGoals.h"
 #include "board/BoardTime.h"
 #include "board/CameraSetup.h"
 #include "board/GameBoardManager.h"
+#include "board/PieceKindTable.h"
 #include "board/RefGOManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/FXManager.h"
@@ -281,19 +283,10 @@ void GameBoardEffects::AddInGameLabels(int selectedBalls) {
 // ---------------------------------------------------------------- doobers
 
 bool GameBoardEffects::CheckIfLevelGoalIsComplete(PlayerType kind) const {
-  const LevelGoal* goal = LevelGoal::Instance();
-  if (!goal) return true;
-  const LevelData& d = goal->levelData;
-  switch (kind) {
-    case PlayerType::PlayerBlue: return d.b_Balls < 0;
-    case PlayerType::PlayerGreen: return d.g_Balls < 0;
-    case PlayerType::PlayerPurple: return d.p_Balls < 0;
-    case PlayerType::PlayerRed: return d.r_Balls < 0;
-    case PlayerType::PlayerYellow: return d.y_Balls < 0;
-    case PlayerType::Box: return d.Boxes < 0;
-    case PlayerType::Joker: return d.Joker < 0;
-    default: return true;
-  }
+  const BoardGoals* goals = BoardGoals::Current();
+  const PieceKind& facts = PieceKindTable::FactsOf(kind);
+  if (!goals || !facts.dooberToGoal || !facts.goal) return true;
+  return goals->Open(*facts.goal) < 0;
 }
 
 void GameBoardEffects::AddDoobers(PlayerType kind, BallManager* piece) {
@@ -305,7 +298,7 @@ void GameBoardEffects::AddDoobers(PlayerType kind, BallManager* piece) {
     doobersToGoal += 1;
     if (doobers) doobers->DooberToObjectives(piece, kind, false);
   }
-  if (goal && goal->levelData.Any_Balls >= 0) {
+  if (goal && goal->levelData[GoalId::Any_Balls] >= 0) {
     doobersToAny += 1;
     if (doobers) doobers->DooberToObjectives(piece, kind, true);
   }
@@ -315,12 +308,10 @@ void GameBoardEffects::FlyToGoalSlot(PlayerType kind, engine::Vector3 worldPosit
   iconsToGoal += 1;
   AddCointEffect* flights = AddCointEffect::Instance();
   if (!flights) return;
-  switch (kind) {
-    case PlayerType::Pearl: flights->AddSpecialItem(worldPosition, true); break;
-    case PlayerType::Beehive: flights->AddHoneyItem(worldPosition, true); break;
-    case PlayerType::ChickDull: flights->AddFossielItem(worldPosition, true); break;
-    default: break;
-  }
+  const std::string& icon = PieceKindTable::FactsOf(kind).goalIcon;
+  if (icon == "special") flights->AddSpecialItem(worldPosition, true);
+  if (icon == "honey") flights->AddHoneyItem(worldPosition, true);
+  if (icon == "fossil") flights->AddFossielItem(worldPosition, true);
 }
 
 // ---------------------------------------------------------------- event particles

@@ -63,7 +63,7 @@ void GameBoardGravity::Update() {
   if (NewSequence()) {
     CheckForColumnsToArrange();
   } else {
-    GB_Water* water = b.GBLayer ? b.GBLayer->Water.Get() : nullptr;
+    GB_Water* water = b.GBLayer ? b.GBLayer->Element<GB_Water>() : nullptr;
     bool held = b.Turn()->state.stopArrang || (water && water->StopForWater) || (b.GBLayer && b.GBLayer->StopArrange);
     if (!held) ArrangeBoard();
   }

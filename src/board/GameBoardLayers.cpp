@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "board/BoardGoals.h"
 #include "board/ContainerGrid.h"
 #include "board/GameBoardBlast.h"
 #include "board/GameBoardBoosters.h"
@@ -39,22 +40,15 @@
 #include "elements/GB_WeakWall.h"
 #include "engine/core/Log.h"
 #include "events/pass/QuestsUtils.h"
-#include "level/LevelGoal.h"
 
 namespace {
 
 using Holds = ElementRow::Holds;
 constexpr PlayerType kNone = PlayerType::Unknown;
 
-template <class T, engine::Ref<T> GameBoardLayers::*Field>
-GB_Element* FieldOf(const GameBoardLayers& layers) {
-  return (layers.*Field).Get();
-}
-
-template <class T, engine::Ref<T> GameBoardLayers::*Field>
-void MakeIn(GameBoardLayers& layers, engine::GameObject* holder, const char* name) {
-  T* handler = engine::GameObject::Create(name, holder)->template AddComponent<T>();
-  layers.*Field = handler;
+template <class T>
+GB_Element* Make(engine::GameObject* holder, const char* name) {
+  return engine::GameObject::Create(name, holder)->template AddComponent<T>();
 }
 
 // An end-of-turn phase: the same order in both versions.
@@ -67,62 +61,58 @@ constexpr ElementPhase Container(int order, const char* trace2, bool waitedFirst
           {.order = order, .trace = "Ovens/Jam/Log part", .group = 1, .waitedFirst = waitedFirst}};
 }
 
-#define ORB_FIELD(T, F) &FieldOf<T, &GameBoardLayers::F>, &MakeIn<T, &GameBoardLayers::F>
-
 // The registry. Columns: handler, kinds, what it is, then its place in the fixed orders (art at
 // build, after the layout, cell cleared by a removal, hit survived on the cell, landing; 0: not
 // in it), then its end-of-turn phases (order shared by both sequence versions; the turn's own
 // steps sit at 35 water, 40 fever, 45 power-ups).
-const std::vector<ElementRow> kRows = {
-    {"GB_Wall", {PlayerType::Wall, kNone}, Holds::Piece, 4, 1, 0, 0, 0, {}, ORB_FIELD(GB_Wall, Wall)},
-    {"GB_Water", {PlayerType::Water, kNone}, Holds::CellLayer, 2, 0, 3, 4, 0, {}, ORB_FIELD(GB_Water, Water)},
-    {"GB_Cloud", {PlayerType::Cloud, kNone}, Holds::CellLayer, 3, 0, 4, 1, 0, {}, ORB_FIELD(GB_Cloud, Cloud)},
-    {"GB_Ice", {PlayerType::Ice, kNone}, Holds::CellLayer, 1, 0, 1, 3, 0, {}, ORB_FIELD(GB_Ice, Ice)},
-    {"GB_Box", {PlayerType::Box, PlayerType::Box2}, Holds::Piece, 0, 0, 0, 0, 0, {}, ORB_FIELD(GB_Box, Box)},
+std::vector<ElementRow> kRows = {
+    {"GB_Wall", {PlayerType::Wall, kNone}, Holds::Piece, 4, 1, 0, 0, 0, {}, &Make<GB_Wall>},
+    {"GB_Water", {PlayerType::Water, kNone}, Holds::CellLayer, 2, 0, 3, 4, 0, {}, &Make<GB_Water>},
+    {"GB_Cloud", {PlayerType::Cloud, kNone}, Holds::CellLayer, 3, 0, 4, 1, 0, {}, &Make<GB_Cloud>},
+    {"GB_Ice", {PlayerType::Ice, kNone}, Holds::CellLayer, 1, 0, 1, 3, 0, {}, &Make<GB_Ice>},
+    {"GB_Box", {PlayerType::Box, PlayerType::Box2}, Holds::Piece, 0, 0, 0, 0, 0, {}, &Make<GB_Box>},
     {"GB_SIteam", {PlayerType::Pearl, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
-     {Both(60, "pearls part", "pearls part")}, ORB_FIELD(GB_SIteam, SIteam)},
+     {Both(60, "pearls part", "pearls part")}, &Make<GB_SIteam>},
     {"GB_NestingDots", {PlayerType::Chick, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
      {ElementPhase{{.order = 120, .trace = "Chicks part"},
                    {.order = 120, .trace = "Layered Bombs part", .waitFill = false, .releasesGravity = true}}},
-     ORB_FIELD(GB_NestingDots, NestingDots)},
-    {"GB_Fossiel", {PlayerType::ChickDull, kNone}, Holds::Piece, 0, 0, 0, 0, 0, {}, ORB_FIELD(GB_Fossiel, Fossiel)},
+     &Make<GB_NestingDots>},
+    {"GB_Fossiel", {PlayerType::ChickDull, kNone}, Holds::Piece, 0, 0, 0, 0, 0, {}, &Make<GB_Fossiel>},
     {"GB_OneSideBlock", {PlayerType::OneSideBlock, kNone}, Holds::Piece, 0, 0, 0, 0, 0, {},
-     ORB_FIELD(GB_OneSideBlock, OneSideBlock)},
+     &Make<GB_OneSideBlock>},
     {"GB_HpBall", {PlayerType::PaintBall, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
      {ElementPhase{{.order = 150, .trace = "paint ball part", .playedOnly = true, .once = true},
                    {.order = 150, .trace = "paint ball part", .playedOnly = true, .waitFill = false,
                     .restarts = false}}},
-     ORB_FIELD(GB_HpBall, HPBall)},
+     &Make<GB_HpBall>},
     {"GB_Switch", {PlayerType::Switch, kNone}, Holds::CellLayer, 5, 0, 5, 2, 0,
-     {Both(100, "Switch Part", "Switch Part")}, ORB_FIELD(GB_Switch, Switch)},
+     {Both(100, "Switch Part", "Switch Part")}, &Make<GB_Switch>},
     {"GB_Hexa", {PlayerType::Clover, kNone}, Holds::Piece, 0, 0, 0, 0, 2,
      {ElementPhase{{.order = 130, .trace = "Hexa Part"}, {.order = 130, .trace = "Hexa Part", .cap = 5.f}}},
-     ORB_FIELD(GB_Hexa, Hexa)},
-    {"GB_Goo", {PlayerType::Grass, kNone}, Holds::CellLayer, 6, 0, 2, 5, 0, {}, ORB_FIELD(GB_Goo, Goo)},
+     &Make<GB_Hexa>},
+    {"GB_Goo", {PlayerType::Grass, kNone}, Holds::CellLayer, 6, 0, 2, 5, 0, {}, &Make<GB_Goo>},
     {"GB_Pairs", {PlayerType::Sheep, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
-     {Both(80, "Pairs part", "Pairs part")}, ORB_FIELD(GB_Pairs, Pairs)},
+     {Both(80, "Pairs part", "Pairs part")}, &Make<GB_Pairs>},
     {"GB_Beetles", {PlayerType::Doll, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
      {Both(90, "Bugs part", "Bugs part"),
       ElementPhase{{.order = 140, .trace = "Bugs move part", .playedOnly = true, .once = true},
                    {.order = 140, .trace = "Bugs move part", .playedOnly = true, .once = true, .waitFill = false}}},
-     ORB_FIELD(GB_Beetles, Bugs)},
+     &Make<GB_Beetles>},
     {"GB_Gems", {PlayerType::Sponge, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
-     {Both(50, "sponge part", "Gems part")}, ORB_FIELD(GB_Gems, Gems)},
-    {"GB_WeakWall", {PlayerType::Tube, kNone}, Holds::Piece, 0, 0, 0, 0, 0, {}, ORB_FIELD(GB_WeakWall, WeakWall)},
+     {Both(50, "sponge part", "Gems part")}, &Make<GB_Gems>},
+    {"GB_WeakWall", {PlayerType::Tube, kNone}, Holds::Piece, 0, 0, 0, 0, 0, {}, &Make<GB_WeakWall>},
     {"GB_Owl", {PlayerType::Owl, kNone}, Holds::Piece, 0, 0, 0, 0, 1,
-     {Both(70, "Owls Part", "Owls Part")}, ORB_FIELD(GB_Owl, Owl)},
+     {Both(70, "Owls Part", "Owls Part")}, &Make<GB_Owl>},
     {"GB_Bull", {PlayerType::Bull, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
-     {Both(110, "Bulls part", "Bulls part")}, ORB_FIELD(GB_Bull, Bull)},
-    {"GB_Beehive", {PlayerType::Beehive, kNone}, Holds::Piece, 0, 0, 0, 0, 0, {}, ORB_FIELD(GB_Beehive, Beehive)},
+     {Both(110, "Bulls part", "Bulls part")}, &Make<GB_Bull>},
+    {"GB_Beehive", {PlayerType::Beehive, kNone}, Holds::Piece, 0, 0, 0, 0, 0, {}, &Make<GB_Beehive>},
     {"GB_Oven", {PlayerType::Oven, kNone}, Holds::Piece, 0, 2, 0, 0, 0,
-     {Container(10, "Ovens part", true)}, ORB_FIELD(GB_Oven, Oven)},
+     {Container(10, "Ovens part", true)}, &Make<GB_Oven>},
     {"GB_Jam", {PlayerType::Jam, kNone}, Holds::Piece, 0, 3, 0, 0, 0,
-     {Container(20, "Jam part", true)}, ORB_FIELD(GB_Jam, Jam)},
+     {Container(20, "Jam part", true)}, &Make<GB_Jam>},
     {"GB_Log", {PlayerType::Log, kNone}, Holds::Piece, 0, 4, 0, 0, 0,
-     {Container(30, "Log part", false)}, ORB_FIELD(GB_Log, Log)},
+     {Container(30, "Log part", false)}, &Make<GB_Log>},
 };
-
-#undef ORB_FIELD
 
 int Place(const ElementRow& row, GameBoardLayers::Order order) {
   switch (order) {
@@ -143,20 +133,22 @@ void DailyQuest(int index) {
   if (index > 0 && ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(index, 1);
 }
 
-int32_t* ColorCounter(LevelData& d, PlayerColor color) {
-  switch (color) {
-    case PlayerColor::Red: return &d.r_Balls;
-    case PlayerColor::Blue: return &d.b_Balls;
-    case PlayerColor::Green: return &d.g_Balls;
-    case PlayerColor::Yellow: return &d.y_Balls;
-    case PlayerColor::Purple: return &d.p_Balls;
-    default: return nullptr;
-  }
-}
-
 }  // namespace
 
 const std::vector<ElementRow>& GameBoardLayers::Table() { return kRows; }
+
+void GameBoardLayers::AddRow(const ElementRow& row) {
+  if (!row.make) {
+    engine::Log::Warning(std::string("Element registry: the line of ") + (row.name ? row.name : "?") +
+                         " makes no handler; not added");
+    return;
+  }
+  kRows.push_back(row);
+}
+
+void GameBoardLayers::RemoveRow(const char* name) {
+  std::erase_if(kRows, [name](const ElementRow& row) { return std::string_view(row.name) == name; });
+}
 
 GB_Element* GameBoardLayers::HandlerOf(const Phase& phase) const {
   return phase.entry < entries_.size() ? HandlerOf(entries_[phase.entry]) : nullptr;
@@ -167,7 +159,18 @@ const PieceKind* GameBoardLayers::Facts(PlayerType kind) const {
   return kinds_->Find(kind);
 }
 
-GB_Element* GameBoardLayers::HandlerOf(const Entry& e) const { return e.row.get ? e.row.get(*this) : e.own.Get(); }
+GB_Element* GameBoardLayers::HandlerOf(const Entry& e) const { return e.own.Get(); }
+
+bool GameBoardLayers::Put(Entry& e, GB_Element* handler) {
+  if (!handler) {
+    engine::Log::Warning(std::string("Element registry: no handler to put in the place of ") + e.row.name);
+    return false;
+  }
+  handler->GB = GB;
+  e.own = handler;
+  e.component = handler;
+  return true;
+}
 
 void GameBoardLayers::CreateHandlers(engine::GameObject* holder, GameBoardManager* board) {
   GB = board;
@@ -181,9 +184,9 @@ void GameBoardLayers::CreateHandlers(engine::GameObject* holder, GameBoardManage
   add(Effects, "GameBoardEffects");
   entries_.clear();
   for (const ElementRow& row : kRows) {
-    row.create(*this, holder, row.name);
-    entries_.push_back({row, {}});
-    if (GB_Element* handler = row.get(*this)) handler->GB = board;
+    GB_Element* handler = row.make(holder, row.name);
+    handler->GB = board;
+    entries_.push_back({row, handler, handler});
   }
   Index();
 }
@@ -192,9 +195,8 @@ void GameBoardLayers::AddElement(const ElementRow& row, GB_Element* handler) {
   if (!handler) return;
   handler->GB = GB;
   ElementRow own = row;
-  own.get = nullptr;
-  own.create = nullptr;
-  entries_.push_back({own, handler});
+  own.make = nullptr;
+  entries_.push_back({own, handler, handler});
   Index();
 }
 
@@ -284,26 +286,24 @@ bool GameBoardLayers::Keeps(PlayerType kind, const ElementRow& row) const {
   return false;
 }
 
+void GameBoardLayers::CountGoals(BallManager* piece, PlayerType kind) {
+  BoardGoals* goals = BoardGoals::Current();
+  const PieceKind* k = Facts(kind);
+  if (!goals || !k) return;
+  if (k->goalOfItsColour) {
+    const JokerBall* joker = piece->GetComponent<JokerBall>();
+    PlayerColor color = joker ? joker->curColor : PlayerColor::Original;
+    if (const PieceKind* plain = kinds_->OfColour(color); plain && plain->goal) goals->Lower(*plain->goal);
+    piece->CurBallColor = color;
+  }
+  if (k->goal && !k->goalCountedByElement) goals->Lower(*k->goal);
+  if (k->anyBall) goals->Lower(GoalId::Any_Balls);
+  DailyQuest(k->dailyQuest);
+}
+
 void GameBoardLayers::OnDestroyBall(BallManager* piece, ContainerGrid* cell, PlayerType kind) {
   if (!piece) return;
-  if (LevelGoal* goal = LevelGoal::Instance()) {
-    LevelData& d = goal->levelData;
-    if (IsColorKind(kind)) {
-      if (int32_t* counter = ColorCounter(d, ColorOfKind(kind))) *counter -= 1;
-      d.Any_Balls -= 1;
-    } else if (kind == PlayerType::Joker) {
-      const JokerBall* joker = piece->GetComponent<JokerBall>();
-      PlayerColor color = joker ? joker->curColor : PlayerColor::Original;
-      if (int32_t* counter = ColorCounter(d, color)) *counter -= 1;
-      d.Joker -= 1;
-      d.Any_Balls -= 1;
-      piece->CurBallColor = color;
-      DailyQuest(Facts(kind) ? Facts(kind)->dailyQuest : 0);
-    } else if (const PieceKind* k = Facts(kind); k && k->goal) {
-      d.*(k->goal) -= 1;
-      DailyQuest(k->dailyQuest);
-    }
-  }
+  CountGoals(piece, kind);
   AroundDestroyed(piece);
   engine::Vector3 pos = piece->transform().position();
   if (!cell) return;
@@ -363,7 +363,7 @@ void GameBoardLayers::BallSelected(BallManager* piece) {
     piece->SetBallColor(first->GetBallColor());
     piece->link_Color = first->link_Color;
     if (JokerBall* joker = piece->GetComponent<JokerBall>()) joker->BallSelected(first->CurBallColor);
-  } else if ((kind == PlayerType::FlyingBoom || kind == PlayerType::RocketItem) && first) {
+  } else if (Facts(kind) && Facts(kind)->takesLinkColour && first) {
     piece->TakeColorOf(*first);
   } else if (GB_Element* handler = HandlerForKind(kind)) {
     handler->OnSelected(piece, first);
@@ -384,14 +384,12 @@ void GameBoardLayers::BallSelected(BallManager* piece) {
 
 void GameBoardLayers::BallUnselect(BallManager* piece) {
   if (!piece) return;
-  switch (piece->CurBallType) {
-    case PlayerType::Joker:
-      if (JokerBall* joker = piece->GetComponent<JokerBall>()) joker->BallUnselect();
-      break;
-    case PlayerType::FlyingBoom:
-    case PlayerType::RocketItem: piece->CurBallColor = PlayerColor::Original; break;
-    default:
-      if (GB_Element* handler = HandlerForKind(piece->CurBallType)) handler->OnUnselected(piece);
-      break;
+  const PieceKind* k = Facts(piece->CurBallType);
+  if (JokerBall* joker = piece->CurBallType == PlayerType::Joker ? piece->GetComponent<JokerBall>() : nullptr) {
+    joker->BallUnselect();
+  } else if (k && k->takesLinkColour) {
+    piece->CurBallColor = PlayerColor::Original;
+  } else if (GB_Element* handler = HandlerForKind(piece->CurBallType)) {
+    handler->OnUnselected(piece);
   }
 }

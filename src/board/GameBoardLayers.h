@@ -16,29 +16,6 @@ class GameBoardTouch;
 class GameBoardEffects;
 class GameBoardBoosters;
 class GB_Element;
-class GB_Wall;
-class GB_Water;
-class GB_Cloud;
-class GB_Ice;
-class GB_Box;
-class GB_SIteam;
-class GB_NestingDots;
-class GB_Fossiel;
-class GB_OneSideBlock;
-class GB_HpBall;
-class GB_Switch;
-class GB_Hexa;
-class GB_Goo;
-class GB_Pairs;
-class GB_Beetles;
-class GB_Gems;
-class GB_WeakWall;
-class GB_Owl;
-class GB_Bull;
-class GB_Beehive;
-class GB_Oven;
-class GB_Jam;
-class GB_Log;
 class GameBoardLayers;
 class PieceKindTable;
 struct PieceKind;
@@ -90,9 +67,8 @@ struct ElementRow {
   int survived;  // the piece of its cell survived a hit
   int landed;    // a piece landed
   std::array<ElementPhase, 2> phases;
-  // The handler in its registry field; null for a line added at run time.
-  GB_Element* (*get)(const GameBoardLayers&) = nullptr;
-  void (*create)(GameBoardLayers&, engine::GameObject* holder, const char* name) = nullptr;
+  // Makes the handler on a new child object of holder named name.
+  GB_Element* (*make)(engine::GameObject* holder, const char* name) = nullptr;
 };
 
 // The registry of board element handlers: one table says which handler owns which kinds and
@@ -103,29 +79,6 @@ class GameBoardLayers : public engine::Component {
   engine::Ref<GameBoardTouch> Touch;
   engine::Ref<GameBoardEffects> Effects;
   engine::Ref<GameBoardBoosters> Boosters;
-  engine::Ref<GB_Wall> Wall;
-  engine::Ref<GB_Water> Water;
-  engine::Ref<GB_Cloud> Cloud;
-  engine::Ref<GB_Ice> Ice;
-  engine::Ref<GB_Box> Box;
-  engine::Ref<GB_SIteam> SIteam;
-  engine::Ref<GB_NestingDots> NestingDots;
-  engine::Ref<GB_Fossiel> Fossiel;
-  engine::Ref<GB_OneSideBlock> OneSideBlock;
-  engine::Ref<GB_HpBall> HPBall;
-  engine::Ref<GB_Switch> Switch;
-  engine::Ref<GB_Hexa> Hexa;
-  engine::Ref<GB_Goo> Goo;
-  engine::Ref<GB_Pairs> Pairs;
-  engine::Ref<GB_Beetles> Bugs;
-  engine::Ref<GB_Gems> Gems;
-  engine::Ref<GB_WeakWall> WeakWall;
-  engine::Ref<GB_Owl> Owl;
-  engine::Ref<GB_Bull> Bull;
-  engine::Ref<GB_Beehive> Beehive;
-  engine::Ref<GB_Oven> Oven;
-  engine::Ref<GB_Jam> Jam;
-  engine::Ref<GB_Log> Log;
   engine::Ref<GameBoardManager> GB;
   // Holds version-1 gravity.
   bool StopArrange = false;
@@ -135,6 +88,28 @@ class GameBoardLayers : public engine::Component {
 
   // The registry's table, one line per element handler, in registry order.
   static const std::vector<ElementRow>& Table();
+  // A handler's line joins the table for every board made after, or leaves it (a kind the game
+  // does not ship).
+  static void AddRow(const ElementRow& row);
+  static void RemoveRow(const char* name);
+
+  // The handler of that class; null when the registry has none.
+  template <class T>
+  T* Element() const {
+    for (const Entry& e : entries_) {
+      if (T* handler = dynamic_cast<T*>(e.component.Get())) return handler;
+    }
+    return nullptr;
+  }
+  // Puts handler in the place of the handler of class T (a recorder in a test); false when the
+  // registry has none.
+  template <class T>
+  bool Replace(GB_Element* handler) {
+    for (Entry& e : entries_) {
+      if (dynamic_cast<T*>(e.component.Get())) return Put(e, handler);
+    }
+    return false;
+  }
 
   // Makes one child object per handler under holder, wires them here and gives each the board.
   void CreateHandlers(engine::GameObject* holder, GameBoardManager* board);
@@ -189,11 +164,16 @@ class GameBoardLayers : public engine::Component {
   struct Entry {
     ElementRow row;
     engine::Ref<GB_Element> own;
+    // The same handler, for Element<T>().
+    engine::Ref<engine::Component> component;
   };
   GB_Element* HandlerOf(const Entry& e) const;
+  bool Put(Entry& e, GB_Element* handler);
   void Index();
   // Whether a removed piece of kind leaves the layer of handler row alone.
   bool Keeps(PlayerType kind, const ElementRow& row) const;
+  // The goal counters a removed piece of kind lowers.
+  void CountGoals(BallManager* piece, PlayerType kind);
 
   mutable const PieceKindTable* kinds_ = nullptr;
   std::vector<Entry> entries_;

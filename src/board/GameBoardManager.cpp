@@ -6,19 +6,21 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "board/BoardGoals.h"
 #include "board/CameraSetup.h"
 #include "board/GameBoardBlast.h"
 #include "board/GameBoardGravity.h"
 #include "board/GameBoardTurn.h"
 #include "board/GameBoardLayers.h"
 #include "board/JokerBall.h"
+#include "board/PieceKindTable.h"
 #include "board/PlayerCustomizationManager.h"
 #include "board/PowerUpItem.h"
 #include "board/RefGOManager.h"
 #include "data/ABTestManager.h"
 #include "events/collection/RurorOrozudUtils.h"
 #include "events/collection/VovoriVizaUtils.h"
-#include "elements/GB_Gems.h"
+#include "elements/GB_Element.h"
 #include "elements/GB_Goo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -29,45 +31,12 @@
 
 namespace {
 
-// A goal-driven special piece of the refill rule, tried in this order.
-struct SpecialSpawn {
-  PlayerType kind;
-  int32_t LevelData::* goal;
-  bool LevelInfo::* force;
-  int32_t LevelInfo::* cap;
-  int LevelGoal::* onBoard;
-};
-
-constexpr SpecialSpawn kSpecials[] = {
-    {PlayerType::Pearl, &LevelData::SpecialItems, &LevelInfo::ForceSpawnPearls, &LevelInfo::maxSpecialItemsOnBoard,
-     &LevelGoal::specialItemsOnBoard},
-    {PlayerType::Chick, &LevelData::Chicks, &LevelInfo::ForceSpawnLayerdBombs, &LevelInfo::maxLayredBombOnBoard,
-     &LevelGoal::chicksOnBoard},
-    {PlayerType::ChickDull, &LevelData::ChicksDull, &LevelInfo::ForceSpawnChicksDull,
-     &LevelInfo::maxChicksDullOnBoard, &LevelGoal::chicksDullOnBoard},
-    {PlayerType::Clover, &LevelData::Hexa, &LevelInfo::ForceSpawnHexa, &LevelInfo::maxHexaOnBoard,
-     &LevelGoal::hexaOnBoard},
-    {PlayerType::Sheep, &LevelData::Pairs, &LevelInfo::ForceSpawnPairs, &LevelInfo::maxPairsOnBoard,
-     &LevelGoal::pairsOnBoard},
-    {PlayerType::Doll, &LevelData::Bugs, &LevelInfo::ForceSpawnBugs, &LevelInfo::maxBugsOnBoard,
-     &LevelGoal::bugsOnBoard},
-    {PlayerType::Sponge, &LevelData::Gems, &LevelInfo::ForceSpawnGems, &LevelInfo::maxGemsOnBoard,
-     &LevelGoal::gemsOnBoard},
-    {PlayerType::Owl, &LevelData::Owls, &LevelInfo::ForceSpawnOwls, &LevelInfo::maxOwlsOnBoard,
-     &LevelGoal::owlsOnBoard},
-};
-
-constexpr SpecialSpawn kBull{PlayerType::Bull, &LevelData::Bulls, &LevelInfo::ForceSpawnBulls,
-                             &LevelInfo::maxBullsOnBoard, &LevelGoal::bullsOnBoard};
-
 // Goal still open beyond the spawn limit, or forced by the level.
-bool SpawnAllowed(const SpecialSpawn& s, const LevelGoal& goal, int64_t limit) {
-  int64_t open = goal.levelData.*s.goal;
-  int64_t onBoard = goal.*s.onBoard;
-  return (open - onBoard > limit && open > 0) || goal.levelInfo.*s.force;
+bool SpawnAllowed(int64_t open, int64_t onBoard, bool forced, int64_t limit) {
+  return (open - onBoard > limit && open > 0) || forced;
 }
 
-bool IsFlyingOrRocket(PlayerType t) { return t == PlayerType::FlyingBoom || t == PlayerType::RocketItem; }
+bool IsFlyingOrRocket(PlayerType t) { return PieceKindTable::FactsOf(t).takesLinkColour; }
 
 PlayerColor JokerColor(const BallManager* piece) {
   const JokerBall* joker = piece->GetComponent<JokerBall>();
@@ -225,8 +194,9 @@ engine::Routine GameBoardManager::SpawnRoutine(int x, int z, engine::Ref<engine:
   engine::GameObject* piece = CreateBallWithType(kind, start.x, start.y, start.z, x, z, cell.Get(), isStart);
   if (BallManager* ball = piece ? piece->GetComponent<BallManager>() : nullptr) ball->MoveIntoCell(0.3f);
   ContainerGrid* grid = cell->GetComponent<ContainerGrid>();
-  if (isStart && grid && kind == PlayerType::Wall) grid->wall = grid->staticCell = true;
-  if (isStart && grid && kind == PlayerType::Beehive) grid->staticCell = true;
+  const PieceKind& facts = PieceKindTable::FactsOf(kind);
+  if (isStart && grid && facts.wallCell) grid->wall = grid->staticCell = true;
+  if (isStart && grid && facts.staticCell) grid->staticCell = true;
   co_await engine::EndOfFrame{};
 }
 
@@ -288,54 +258,65 @@ PlayerType GameBoardManager::GetTypeBall(int x, int z, bool isStart) {
   return drawn == PlayerType::Joker ? RandomNonJoker(drawn) : drawn;
 }
 
-void GameBoardManager::RecountOnBoard() {
-  LevelGoal* goal = LevelGoal::Instance();
+void GameBoardManager::ResolveSpawners(const LevelInfo& info) {
+  if (spawnLevel_ == &info) return;
+  spawnLevel_ = &info;
+  spawners_.clear();
+  // The level's controls of each kind, found by the names the kind table gives them.
+  for (const PieceKind* kind : PieceKindTable::Default().Spawned()) {
+    Spawner s{kind};
+    ForEachLevelInfoField(info, [&](const char* name, const auto& member) {
+      using T = std::decay_t<decltype(member)>;
+      if constexpr (std::is_same_v<T, bool>) {
+        if (kind->spawnForce == name) s.force = &member;
+      } else if constexpr (std::is_same_v<T, int32_t>) {
+        if (kind->spawnMax == name) s.cap = &member;
+      }
+    });
+    spawners_.push_back(s);
+  }
+}
+
+void GameBoardManager::RecountOnBoard(BoardGoals& goals) {
   // Every kind counted in one pass over the board (this runs for each refilled cell).
-  constexpr size_t kSpecialCount = std::size(kSpecials);
-  std::array<PlayerType, kSpecialCount + 2> kinds{};
-  for (size_t i = 0; i < kSpecialCount; ++i) kinds[i] = kSpecials[i].kind;
-  kinds[kSpecialCount] = PlayerType::Joker;
-  kinds[kSpecialCount + 1] = kBull.kind;
-  std::array<int, kSpecialCount + 2> counts{};
+  for (Spawner& s : spawners_) s.onBoard = 0;
+  jokersOnBoard_ = 0;
   BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
     const BallManager* p = ref.Get();
     if (!p) return;
-    for (size_t i = 0; i < kinds.size(); ++i) counts[i] += p->CurBallType == kinds[i] ? 1 : 0;
+    for (Spawner& s : spawners_) s.onBoard += p->CurBallType == s.kind->Type ? 1 : 0;
+    jokersOnBoard_ += p->CurBallType == PlayerType::Joker ? 1 : 0;
   });
-  for (size_t i = 0; i < kSpecialCount; ++i) goal->*kSpecials[i].onBoard = counts[i];
-  goal->jokersOnBoard = counts[kSpecialCount];
-  goal->*kBull.onBoard = counts[kSpecialCount + 1];
+  for (const Spawner& s : spawners_) goals.CountedOnBoard(s.kind->Type, s.onBoard);
+  goals.CountedOnBoard(PlayerType::Joker, jokersOnBoard_);
 }
 
 PlayerType GameBoardManager::RefillChoice(int x, int z, PlayerType choice) {
-  LevelGoal* goal = LevelGoal::Instance();
-  if (!goal) return choice;
-  const LevelInfo& info = goal->levelInfo;
-  RecountOnBoard();
+  BoardGoals* goals = BoardGoals::Current();
+  const LevelInfo* level = Level();
+  if (!goals || !level) return choice;
+  const LevelInfo& info = *level;
+  ResolveSpawners(info);
+  RecountOnBoard(*goals);
   int64_t limit = -std::llabs(static_cast<int64_t>(ABTestManager::DotsConfig.MechanicsSpawnLimitAfterGoal));
-  if (choice == PlayerType::Joker && goal->jokersOnBoard >= info.maxJokersOnBoard) choice = RandomNonJoker(choice);
+  if (choice == PlayerType::Joker && jokersOnBoard_ >= info.maxJokersOnBoard) choice = RandomNonJoker(choice);
   bool topRow = z == GridZSize - 1;
-  for (const SpecialSpawn& s : kSpecials) {
-    int onBoard = goal->*s.onBoard;
-    bool allowed = SpawnAllowed(s, *goal, limit);
-    // A single sheep cannot pair: a sheep goal keeps them coming until two are on the board.
-    if (s.kind == PlayerType::Sheep) allowed = allowed || (goal->levelData.Pairs >= 1 && onBoard < 2);
-    if (!allowed || onBoard >= info.*s.cap || !topRow) continue;
-    bool hit = engine::Random::Range(0, 100) < 60;
-    if (!hit) continue;
-    bool extra = true;
-    if (s.kind == PlayerType::Pearl) extra = IsClearAllWayDown(x, z);
-    if (s.kind == PlayerType::Sheep) extra = !HasFourNeighbourOfKind(x, z, PlayerType::Sheep);
-    if (s.kind == PlayerType::Sponge) {
-      GB_Gems* gems = GBLayer ? GBLayer->Gems.Get() : nullptr;
-      extra = !gems || gems->currentIgnitedGems < 1;
+  for (const Spawner& s : spawners_) {
+    const PieceKind& kind = *s.kind;
+    int32_t open = kind.goal ? goals->Open(*kind.goal) : 0;
+    bool allowed = SpawnAllowed(open, s.onBoard, s.force && *s.force, limit);
+    // A single sheep cannot pair: its goal keeps them coming until two are on the board.
+    if (kind.spawnUntilOnBoard > 0) allowed = allowed || (open >= 1 && s.onBoard < kind.spawnUntilOnBoard);
+    if (!allowed || s.onBoard >= (s.cap ? *s.cap : kind.spawnCap)) continue;
+    const GB_Element* element = GBLayer ? GBLayer->HandlerForKind(kind.Type) : nullptr;
+    if (kind.spawnAt == PieceKind::SpawnAt::Top) {
+      if (!topRow || engine::Random::Range(0, 100) >= kind.spawnChance) continue;
+      if (!element || element->MaySpawnAt(x, z)) choice = kind.Type;
+    } else {
+      if (element && !element->MaySpawnAt(x, z)) continue;
+      bool edge = x == 0 || x == GridXSize - 1;
+      if (edge || engine::Random::Range(0, 100) < kind.spawnChance) choice = kind.Type;
     }
-    if (extra) choice = s.kind;
-  }
-  if (SpawnAllowed(kBull, *goal, limit) && goal->*kBull.onBoard < info.*kBull.cap &&
-      !HasInColumnOrRow(PlayerType::Bull, x, z)) {
-    bool edge = x == 0 || x == GridXSize - 1;
-    if (edge || engine::Random::Range(0, 100) < 20) choice = PlayerType::Bull;
   }
   return choice;
 }
@@ -402,7 +383,7 @@ engine::Routine GameBoardManager::FirstSequenceRoutine() {
   co_await engine::WaitForSeconds{0.25};
   turn_->AfterBallDestructionCheck(true, false, 0);
   co_await engine::WaitForSeconds{0.3};
-  if (GBLayer && GBLayer->Goo) GBLayer->Goo->OnBoardSettled();
+  if (GBLayer && GBLayer->Element<GB_Goo>()) GBLayer->Element<GB_Goo>()->OnBoardSettled();
 }
 
 // ---------------------------------------------------------------- the turn

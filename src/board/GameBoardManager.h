@@ -18,6 +18,8 @@ class GameBoardGravity;
 class GameBoardLayers;
 class GameBoardTurn;
 class RefGOManager;
+struct PieceKind;
+class BoardGoals;
 
 // The board of a level: the grid of cells and pieces built from the level definition, the
 // spawn rule of new pieces and the neighbour and link queries; the turn is its components'.
@@ -87,6 +89,9 @@ class GameBoardManager : public SingletonMB<GameBoardManager> {
                                          engine::GameObject* cell, bool isStart);
   // False when a one-side block open upward stands in column x at row z or below.
   bool IsClearAllWayDown(int x, int z) const;
+  // A piece of the kind stands in column x or row z; one stands left, right, below or above (x, z).
+  bool HasInColumnOrRow(PlayerType kind, int x, int z) const;
+  bool HasFourNeighbourOfKind(int x, int z, PlayerType kind) const;
   // The first end-of-turn pass, 0.25 s after the build, and the grass bridges 0.3 s later.
   void DelayedStartFirstSequnce();
 
@@ -109,12 +114,23 @@ class GameBoardManager : public SingletonMB<GameBoardManager> {
   engine::Routine FirstSequenceRoutine();
   PlayerType RefillChoice(int x, int z, PlayerType choice);
   PlayerType RandomNonJoker(PlayerType fallback);
-  void RecountOnBoard();
-  bool HasInColumnOrRow(PlayerType kind, int x, int z) const;
-  bool HasFourNeighbourOfKind(int x, int z, PlayerType kind) const;
+  // A kind a refill may spawn, with the level's controls of it and how many stand on the board.
+  struct Spawner {
+    const PieceKind* kind = nullptr;
+    const bool* force = nullptr;
+    const int32_t* cap = nullptr;
+    int onBoard = 0;
+  };
+  // Finds the level's controls of each spawned kind, once per level definition.
+  void ResolveSpawners(const LevelInfo& info);
+  // Counts the pieces of each spawned kind and the jokers, and tells the level session.
+  void RecountOnBoard(BoardGoals& goals);
   BallManager* PieceAt(int x, int z) const;
 
   engine::Ref<GameBoardBlast> blast_;
   engine::Ref<GameBoardGravity> gravity_;
   engine::Ref<GameBoardTurn> turn_;
+  std::vector<Spawner> spawners_;
+  const LevelInfo* spawnLevel_ = nullptr;
+  int jokersOnBoard_ = 0;
 };

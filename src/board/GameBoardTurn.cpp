@@ -112,7 +112,7 @@ bool GameBoardTurn::RunGroup(const std::vector<Step>& steps, int group) {
 
 bool GameBoardTurn::WaterSpreading() const {
   const GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
-  const GB_Water* water = layers ? layers->Water.Get() : nullptr;
+  const GB_Water* water = layers ? layers->Element<GB_Water>() : nullptr;
   return water && water->StopForWater;
 }
 
@@ -120,7 +120,7 @@ bool GameBoardTurn::Filling() const { return GB && state.isFillingBoard; }
 
 float GameBoardTurn::HoneyTime() const {
   const GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
-  const GB_Beehive* hive = layers ? layers->Beehive.Get() : nullptr;
+  const GB_Beehive* hive = layers ? layers->Element<GB_Beehive>() : nullptr;
   return hive ? hive->givingHoneyTime : 0.f;
 }
 
@@ -137,8 +137,8 @@ bool GameBoardTurn::FeverPhase() {
 bool GameBoardTurn::SpreadLayers(bool turnPlayed) {
   Trace("clouds and goo part");
   if (!turnPlayed || !GB || !GB->GBLayer) return false;
-  if (GB_Cloud* cloud = GB->GBLayer->Cloud.Get()) cloud->SpreadAllClouds();
-  GB_Goo* goo = GB->GBLayer->Goo.Get();
+  if (GB_Cloud* cloud = GB->GBLayer->Element<GB_Cloud>()) cloud->SpreadAllClouds();
+  GB_Goo* goo = GB->GBLayer->Element<GB_Goo>();
   return goo && goo->SpreadGoo();
 }
 

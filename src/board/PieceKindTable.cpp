@@ -10,6 +10,7 @@
 #include "board/BallLook.h"
 #include "board/BoardArt.h"
 #include "board/JokerBall.h"
+#include "board/GoalIds.h"
 #include "data/FlatJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -55,21 +56,27 @@ T Value(const Node& j, const char* key, T fallback) {
 enum KindMember : size_t {
   kType, kTemplate, kFragment, kCol, kCurBallColor, kSprite, kBallIcon, kIgnoreBallColorForIcon, kGlyph,
   kValueText, kPlayerLayers, kLayerImages, kBallValueAmount, kHitByNeighbour, kHitsNoNeighbour,
-  kHitsNeighboursOnStop, kHitByElement, kDailyQuest, kGoal, kKeepsLayers, kFlags
+  kHitsNeighboursOnStop, kHitByElement, kDailyQuest, kGoal, kKeepsLayers, kGoalCountedByElement, kAnyBall,
+  kGoalOfItsColour, kLayer, kFlyingTarget, kFlyingOrder, kSpawnOrder, kSpawnAt, kSpawnChance, kSpawnForce, kSpawnMax,
+  kSpawnCap, kSpawnUntilOnBoard, kPowerUp, kTakesLinkColour, kBoostersSkip, kDooberToGoal, kGoalIcon, kWallCell,
+  kStaticCell, kFlags
 };
 constexpr std::string_view kKindMemberNames[kFlags] = {
     "Type",           "template",        "fragment",     "Col",          "CurBallColor",
     "sprite",         "ballIcon",        "ignoreBallColorForIcon",       "glyph",
     "valueText",      "playerLayers",    "layerImages",  "ballValueAmount", "hitByNeighbour",
-    "hitsNoNeighbour", "hitsNeighboursOnStop", "hitByElement", "dailyQuest", "goal", "keepsLayers"};
+    "hitsNoNeighbour", "hitsNeighboursOnStop", "hitByElement", "dailyQuest", "goal", "keepsLayers",
+    "goalCountedByElement", "anyBall", "goalOfItsColour", "layer", "flyingTarget", "flyingOrder", "spawnOrder",
+    "spawnAt", "spawnChance", "spawnForce", "spawnMax", "spawnCap", "spawnUntilOnBoard", "powerUp", "takesLinkColour",
+    "boostersSkip", "dooberToGoal", "goalIcon", "wallCell", "staticCell"};
 
 // The slot of a kind entry's member by its name; past the slots for a name the table does not read.
-// Each entry has about 15 members and the table reads 32: looking each one up by name walked every
+// Each entry has about 15 members and the table reads 52: looking each one up by name walked every
 // member 32 times per entry. The names sit in a small open hash table on their length and three of
 // their characters, so a name mostly costs one comparison.
 size_t KindMemberSlot(std::string_view name) {
   static constexpr size_t kNone = static_cast<size_t>(-1);
-  static constexpr size_t kBuckets = 64;  // twice the names, so probes stay short
+  static constexpr size_t kBuckets = 128;  // over twice the names, so probes stay short
   struct Named {
     std::string_view name;
     size_t slot = kNone;
@@ -95,21 +102,6 @@ size_t KindMemberSlot(std::string_view name) {
     if (table[b].name == name) return table[b].slot;
   }
   return kNone;
-}
-
-// The goal counters by the names the kind table uses, as kLevelDataGoals lists them.
-constexpr const char* kGoalNames[] = {"r_Balls",      "g_Balls", "b_Balls",    "y_Balls",      "p_Balls",  "Any_Balls",
-                                      "Boxes",        "Ices",    "SpecialItems", "Water",      "Cloud",    "Chicks",
-                                      "ChicksDull",   "OneSideBlock", "Joker", "Switch",       "Hexa",     "Pairs",
-                                      "Goo",          "Bugs",    "Gems",       "Owls",         "Bulls",    "Honey",
-                                      "Bread",        "Jam",     "Log"};
-static_assert(std::size(kGoalNames) == std::size(kLevelDataGoals));
-
-int32_t LevelData::*GoalNamed(const std::string& name) {
-  for (size_t i = 0; i < std::size(kGoalNames); ++i) {
-    if (name == kGoalNames[i]) return kLevelDataGoals[i];
-  }
-  return nullptr;
 }
 
 std::optional<PlayerType> KindNamed(std::string_view name) {
@@ -285,8 +277,8 @@ bool PieceKindTable::Read(const FlatJson& parsed, bool isJson, std::string_view 
     kind.hitByElement = Value<bool>(members[kHitByElement], false);
     kind.dailyQuest = Value<int>(members[kDailyQuest], 0);
     if (std::string goal = Text(members[kGoal]); !goal.empty()) {
-      kind.goal = GoalNamed(goal);
-      if (!kind.goal) engine::Log::Error(where + PlayerTypeName(kind.Type) + " names no goal counter '" + goal + "'");
+      kind.goal = GoalIds::Add(goal);
+      if (!kind.goal) engine::Log::Error(where + PlayerTypeName(kind.Type) + ": no room for its goal counter '" + goal + "'");
     }
     if (const std::optional<Node>& it = members[kKeepsLayers]; it && it->is_array()) {
       for (const Node& layer : it->Elements()) {
@@ -298,19 +290,67 @@ bool PieceKindTable::Read(const FlatJson& parsed, bool isJson, std::string_view 
         }
       }
     }
-    if (kind.templateName.empty()) {
+    kind.goalCountedByElement = Value<bool>(members[kGoalCountedByElement], false);
+    kind.anyBall = Value<bool>(members[kAnyBall], false);
+    kind.goalOfItsColour = Value<bool>(members[kGoalOfItsColour], false);
+    kind.layer = Value<bool>(members[kLayer], false);
+    kind.powerUp = Value<bool>(members[kPowerUp], false);
+    kind.takesLinkColour = Value<bool>(members[kTakesLinkColour], false);
+    kind.boostersSkip = Value<bool>(members[kBoostersSkip], false);
+    kind.dooberToGoal = Value<bool>(members[kDooberToGoal], false);
+    kind.goalIcon = Text(members[kGoalIcon]);
+    kind.wallCell = Value<bool>(members[kWallCell], false);
+    kind.staticCell = Value<bool>(members[kStaticCell], false);
+    kind.flyingOrder = Value<int>(members[kFlyingOrder], 0);
+    if (std::string rule = Text(members[kFlyingTarget]); !rule.empty()) {
+      using FT = PieceKind::FlyingTarget;
+      kind.flyingTarget = rule == "first" ? FT::First : rule == "nextTo" ? FT::NextTo : rule == "layer" ? FT::Layer : FT::None;
+      if (kind.flyingTarget == FT::None) {
+        engine::Log::Error(where + PlayerTypeName(kind.Type) + ": no flying target rule '" + rule + "'");
+      }
+    }
+    kind.spawnOrder = Value<int>(members[kSpawnOrder], 0);
+    kind.spawnAt = Text(members[kSpawnAt]) == "edge" ? PieceKind::SpawnAt::Edge : PieceKind::SpawnAt::Top;
+    kind.spawnChance = Value<int>(members[kSpawnChance], 0);
+    kind.spawnForce = Text(members[kSpawnForce]);
+    kind.spawnMax = Text(members[kSpawnMax]);
+    kind.spawnCap = Value<int>(members[kSpawnCap], 4);
+    kind.spawnUntilOnBoard = Value<int>(members[kSpawnUntilOnBoard], 0);
+    if (kind.templateName.empty() && !kind.layer) {
       engine::Log::Error(where + PlayerTypeName(kind.Type) + " has no template name");
       return false;
     }
     kinds_.push_back(std::move(kind));
   }
+  Reindex();
+  return true;
+}
+
+void PieceKindTable::Reindex() {
   index_.fill(-1);
   for (size_t i = 0; i < kinds_.size(); ++i) {
     int slot = static_cast<int>(kinds_[i].Type) + 1;
     // The first entry of a kind listed twice holds.
     if (index_[static_cast<size_t>(slot)] < 0) index_[static_cast<size_t>(slot)] = static_cast<int>(i);
   }
-  return true;
+  auto ordered = [this](int PieceKind::*order) {
+    std::vector<const PieceKind*> list;
+    for (const PieceKind& k : kinds_) {
+      if (k.*order > 0 && Find(k.Type) == &k) list.push_back(&k);
+    }
+    std::stable_sort(list.begin(), list.end(), [order](const PieceKind* a, const PieceKind* b) { return a->*order < b->*order; });
+    return list;
+  };
+  flyingTargets_ = ordered(&PieceKind::flyingOrder);
+  spawned_ = ordered(&PieceKind::spawnOrder);
+}
+
+const PieceKind* PieceKindTable::OfColour(PlayerColor color) const {
+  if (color == PlayerColor::Original) return nullptr;
+  for (const PieceKind& k : kinds_) {
+    if (IsColorKind(k.Type) && k.CurBallColor == color) return &k;
+  }
+  return nullptr;
 }
 
 const PieceKind* PieceKindTable::Find(PlayerType type) const {
@@ -331,6 +371,7 @@ void PieceKindTable::RegisterTemplates() const {
   // Only Default()'s table registers, and it lives as long as the process: the templates build
   // from its kinds and glyphs in place instead of keeping copies.
   for (const PieceKind& kind : kinds_) {
+    if (kind.layer) continue;
     const PieceKind* entry = &kind;
     const std::vector<std::string>* glyphs = &glyphs_;
     engine::Objects::RegisterTemplate(kind.templateName, [entry, glyphs](engine::GameObject* parent) {
@@ -356,19 +397,63 @@ std::optional<BoardArt::Look> PieceKindTable::ArtOf(std::string_view templateNam
 
 std::vector<PlayerPrefabMeta> PieceKindTable::PrefabMetas() const {
   std::vector<PlayerPrefabMeta> metas;
-  for (const PieceKind& k : kinds_) metas.push_back({k.Type, k.templateName, k.fragmentName, k.Col});
+  for (const PieceKind& k : kinds_) {
+    if (!k.layer) metas.push_back({k.Type, k.templateName, k.fragmentName, k.Col});
+  }
   return metas;
 }
 
-const PieceKindTable& PieceKindTable::Default() {
-  static const PieceKindTable table = [] {
+PieceKindTable& PieceKindTable::Shared() {
+  static PieceKindTable table = [] {
     PieceKindTable t;
     t.Load();
     return t;
   }();
+  return table;
+}
+
+const PieceKindTable& PieceKindTable::Default() {
+  const PieceKindTable& table = Shared();
   // Templates are the engine's; register them again should it have forgotten them.
   if (!table.kinds_.empty() && !engine::Objects::HasTemplate(table.kinds_.front().templateName)) {
     table.RegisterTemplates();
   }
   return table;
+}
+
+const PieceKind& PieceKindTable::FactsOf(PlayerType type) {
+  static const PieceKind kNone;
+  const PieceKind* kind = Default().Find(type);
+  return kind ? *kind : kNone;
+}
+
+bool PieceKindTable::AddToDefault(std::string_view entry) {
+  PieceKindTable added;
+  if (!added.LoadText("{\"kinds\": [" + std::string(entry) + "]}", "added kind") || added.kinds_.size() != 1) {
+    engine::Log::Error("Kind table: the added entry is not one kind");
+    return false;
+  }
+  PieceKindTable& table = Shared();
+  RemoveFromDefault(added.kinds_.front().Type);
+  table.kinds_.push_back(std::move(added.kinds_.front()));
+  table.Reindex();
+  // The templates refer to the entries, which may have moved.
+  table.RegisterTemplates();
+  return true;
+}
+
+void PieceKindTable::RemoveFromDefault(PlayerType type) {
+  PieceKindTable& table = Shared();
+  const PieceKind* kind = table.Find(type);
+  if (!kind) return;
+  // Its template, made after, is a plain object: nothing may refer to the entry once it is gone.
+  std::string name = kind->templateName;
+  std::erase_if(table.kinds_, [type](const PieceKind& k) { return k.Type == type; });
+  table.Reindex();
+  table.RegisterTemplates();
+  if (!name.empty()) {
+    engine::Objects::RegisterTemplate(name, [name](engine::GameObject* parent) {
+      return engine::GameObject::Create(name, parent);
+    });
+  }
 }

@@ -10,7 +10,7 @@
 #include "board/BallManager.h"
 #include "board/BoardArt.h"
 #include "board/PlayerPrefabMeta.h"
-#include "level/LevelData.h"
+#include "board/GoalIds.h"
 
 class FlatJson;
 
@@ -44,8 +44,48 @@ struct PieceKind {
   // A hit goes to its element after the hit's delay instead of removing it.
   bool hitByElement = false;
   // The goal counter its removal lowers (the board counts it), and the daily quest it steps.
-  int32_t LevelData::*goal = nullptr;
+  std::optional<GoalId> goal;
   int dailyQuest = 0;
+  // Its element lowers its goal (the board leaves it alone at the removal).
+  bool goalCountedByElement = false;
+  // Its removal also lowers the any-colour goal, and (a joker) the goal of the colour it took.
+  bool anyBall = false;
+  bool goalOfItsColour = false;
+  // A power-up piece (its trigger is on the piece); one that takes the colour of the link it
+  // joins (and gives it back when it leaves).
+  bool powerUp = false;
+  bool takesLinkColour = false;
+  // Boosters that recolour, blow up or swap pieces pass it by.
+  bool boostersSkip = false;
+  // Its removal flies a collectible to its goal while the goal is open; the goal icon its
+  // element flies from its piece ("special", "honey", "fossil"; empty: none).
+  bool dooberToGoal = false;
+  std::string goalIcon;
+  // Laid out at build, it makes its cell a wall cell, or a static cell.
+  bool wallCell = false;
+  bool staticCell = false;
+  // A cell layer: no piece, no template; the kind is listed for its goal and flying target.
+  bool layer = false;
+
+  // Where a flying boom looks for a target while the kind's goal is open; kinds are tried by
+  // flyingOrder (0: never a target).
+  enum class FlyingTarget { None, First, NextTo, Layer };
+  FlyingTarget flyingTarget = FlyingTarget::None;
+  int flyingOrder = 0;
+
+  // How a refill spawns the kind while its goal is open (or the level forces it): kinds are
+  // tried by spawnOrder (0: never spawned), on the top row (Top) or anywhere with the edges
+  // first (Edge), each try winning spawnChance times in 100; the level's fields spawnForce and
+  // spawnMax (spawnCap when the level has none) force it and cap how many stand on the board;
+  // spawnUntilOnBoard keeps it coming while fewer stand there and its goal is open.
+  enum class SpawnAt { Top, Edge };
+  int spawnOrder = 0;
+  SpawnAt spawnAt = SpawnAt::Top;
+  int spawnChance = 0;
+  std::string spawnForce;
+  std::string spawnMax;
+  int spawnCap = 4;
+  int spawnUntilOnBoard = 0;
   // Cell-layer kinds its removal leaves alone.
   std::vector<PlayerType> keepsLayers;
 };
@@ -71,6 +111,11 @@ class PieceKindTable {
   bool LoadText(std::string_view text, std::string_view label);
 
   const PieceKind* Find(PlayerType type) const;
+  // The plain colour kind of a colour; null for Original.
+  const PieceKind* OfColour(PlayerColor color) const;
+  // The kinds a flying boom aims at, and the kinds a refill spawns, each in its order.
+  const std::vector<const PieceKind*>& FlyingTargets() const { return flyingTargets_; }
+  const std::vector<const PieceKind*>& Spawned() const { return spawned_; }
   const std::vector<PieceKind>& kinds() const { return kinds_; }
   const std::string& cellTemplate() const { return cellTemplate_; }
   // Cell-layer art template by its reference name ("waterPrefab" ...); empty when none.
@@ -84,6 +129,13 @@ class PieceKindTable {
 
   // The table at kDefaultAsset, loaded and registered once per process.
   static const PieceKindTable& Default();
+  // What Default() says of a kind; a kind it lacks has no facts set.
+  static const PieceKind& FactsOf(PlayerType type);
+  // Adds one kind entry (a JSON object shaped as the asset's entries) to the default table and
+  // registers its template, or takes a kind out of it again: a kind the game does not ship. False,
+  // with a log line, when the entry cannot be read.
+  static bool AddToDefault(std::string_view entry);
+  static void RemoveFromDefault(PlayerType type);
 
  private:
   // Load and LoadText after their parse (isJson false: the text was no JSON).
@@ -92,8 +144,13 @@ class PieceKindTable {
   const BoardArt::Look* FindArt(std::string_view templateName) const;
   // Registers every template the table names with the engine; the templates refer to this table.
   void RegisterTemplates() const;
+  // The lookups that follow from kinds_: the index and the ordered lists.
+  void Reindex();
+  static PieceKindTable& Shared();
 
   std::vector<PieceKind> kinds_;
+  std::vector<const PieceKind*> flyingTargets_;
+  std::vector<const PieceKind*> spawned_;
   // Position in kinds_ by kind value + 1; -1 for a kind the table lacks.
   std::array<int, kPlayerTypeLast + 2> index_{};
   std::string cellTemplate_;

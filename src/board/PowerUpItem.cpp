@@ -7,6 +7,7 @@
 #include "board/GameBoardEffects.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
+#include "board/PieceKindTable.h"
 #include "board/RocketItem.h"
 #include "core/FMODAudioManager.h"
 #include "engine/physics/Collider.h"
@@ -27,9 +28,7 @@ PowerUpItem* PowerUpItem::Of(const BallManager* piece) {
   return piece->gameObject()->GetComponent<PowerUpItem>();
 }
 
-bool PowerUpItem::IsPowerUpKind(PlayerType kind) {
-  return kind == PlayerType::FlyingBoom || kind == PlayerType::RocketItem || kind == PlayerType::ColorClearItem;
-}
+bool PowerUpItem::IsPowerUpKind(PlayerType kind) { return PieceKindTable::FactsOf(kind).powerUp; }
 
 void PowerUpItem::Awake() {
   if (!ballMgr) ballMgr = gameObject()->GetComponent<BallManager>();

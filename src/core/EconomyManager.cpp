@@ -12,6 +12,7 @@
 #include "core/TransactionType.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
+#include "data/EconomyData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"

@@ -9,9 +9,13 @@
 #include "core/ItemType.h"
 #include "core/PlacementType.h"
 #include "core/SingletonMB.h"
-#include "data/EconomyData.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
+
+// The record sits on the floor above; only its name is needed here.
+namespace Game::Scripts::Data {
+class EconomyData;
+}
 
 // The ledger: the only writer of coins, bombs, rockets, shuffles and the three pre-game
 // boosters, and the keeper of the timed unlimited items. It holds no copy of a balance: every

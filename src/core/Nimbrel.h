@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/ConfigFromJson.h"
 #include "core/GameFinishedParameters.h"
 #include "core/GameStartedParameters.h"
 #include "core/IPurchaseDelegateWithInfo.h"
 #include "core/ItemTransactionParameters.h"
 #include "core/NimbrelInitCallbackResult.h"
 #include "core/SingletonMB.h"
-#include "data/config/ConfigFromJson.h"
 #include "engine/util/Json.h"
 
 // The one way the game reaches the publisher's SDK (adverts, store, analytics, consent, remote

@@ -29,7 +29,7 @@ void GB_Beehive::InitializeBall(BallManager* piece, bool isStart) {
   // takes the honey goal.
   if (isStart && !honeyTaken_) {
     const LevelData* d = Counters();
-    updatedHoneyCount = d ? d->Honey : 0;
+    updatedHoneyCount = d ? (*d)[GoalId::Honey] : 0;
     honeyTaken_ = true;
   }
 }
@@ -45,7 +45,7 @@ void GB_Beehive::Update() {
 
 void GB_Beehive::GiveHoney(BallManager* piece) {
   LevelData* d = Counters();
-  if (!d || d->Honey <= 0 || updatedHoneyCount <= 0) return;
+  if (!d || (*d)[GoalId::Honey] <= 0 || updatedHoneyCount <= 0) return;
   if (!piece || piece->CurBallType != PlayerType::Beehive) return;
   Beehive* hive = piece->GetComponent<Beehive>();
   if (!hive || hive->giveHoneyCoolDown > 0) return;
@@ -61,13 +61,13 @@ void GB_Beehive::GiveHoney(BallManager* piece) {
   engine::Scheduler::After(kFlightTime, [] {
     LevelData* counters = Counters();
     if (!counters) return;
-    counters->Honey -= 1;
+    (*counters)[GoalId::Honey] -= 1;
     if (LevelGoal* goal = LevelGoal::Instance()) goal->UpdateGoaldsText(false);
-    engine::Log::Info("Honey Check honey reached goal,honey =  " + std::to_string(counters->Honey));
+    engine::Log::Info("Honey Check honey reached goal,honey =  " + std::to_string((*counters)[GoalId::Honey]));
   }, this);
   updatedHoneyCount -= 1;
-  if (d->Honey >= 1 && updatedHoneyCount > 0) return;
-  if (d->Honey < 0) d->Honey = 0;
+  if ((*d)[GoalId::Honey] >= 1 && updatedHoneyCount > 0) return;
+  if ((*d)[GoalId::Honey] < 0) (*d)[GoalId::Honey] = 0;
   if (updatedHoneyCount < 0) updatedHoneyCount = 0;
   DisableAllBeehives();
 }

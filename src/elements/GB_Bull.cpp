@@ -131,3 +131,7 @@ void GB_Bull::DelayedBullBlastSfx(float delay) {
     UtilsVibrate::Vibrate(HapticTypes::HeavyImpact);
   }, this);
 }
+
+bool GB_Bull::MaySpawnAt(int x, int z) const {
+  return !GB || !GB->HasInColumnOrRow(PlayerType::Bull, x, z);
+}

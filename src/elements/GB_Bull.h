@@ -12,6 +12,8 @@ class Bull;
 // and the pieces between the outermost bulls are hit from the outside in.
 class GB_Bull : public GB_Element {
  public:
+  // A bull never comes in on the row or column of another.
+  bool MaySpawnAt(int x, int z) const override;
   // Our bull template's timings (editable per handler).
   BullTimings timings;
   // The phase is done this long after gravity is given back.

@@ -28,6 +28,10 @@ void GB_Element::OnLanded(BallManager* /*piece*/, int /*z*/) {}
 void GB_Element::OnSelected(BallManager* /*piece*/, BallManager* /*first*/) {}
 void GB_Element::OnUnselected(BallManager* /*piece*/) {}
 
+bool GB_Element::MaySpawnAt(int, int) const { return true; }
+
+bool GB_Element::HoldsFlyingTarget(const ContainerGrid&) const { return false; }
+
 bool GB_Element::RunPhase(int index, int /*version*/) { return NothingToDo(index); }
 
 bool GB_Element::PhaseDone(int index) const {
@@ -45,12 +49,12 @@ bool GB_Element::NothingToDo(int index) {
 
 void GB_Element::CleanClouds(BallManager* piece) {
   GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
-  if (GB_Cloud* cloud = layers ? layers->Cloud.Get() : nullptr) cloud->CleanIfAround(piece);
+  if (GB_Cloud* cloud = layers ? layers->Element<GB_Cloud>() : nullptr) cloud->CleanIfAround(piece);
 }
 
 void GB_Element::CrackIceUnder(BallManager* piece) {
   GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
-  GB_Ice* ice = layers ? layers->Ice.Get() : nullptr;
+  GB_Ice* ice = layers ? layers->Element<GB_Ice>() : nullptr;
   if (ice && piece) ice->RemoveIce(piece->transform().position(), GB->ContainerGrids.at(piece->GridX, piece->GridZ).Get());
 }
 

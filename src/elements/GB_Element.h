@@ -63,6 +63,13 @@ class GB_Element : public engine::Component {
   // A piece of a kind this handler owns leaves the link.
   virtual void OnUnselected(BallManager* piece);
 
+  // A refill may spawn a piece of this handler's kind on cell (x, z) (asked once its spawn rule
+  // holds).
+  virtual bool MaySpawnAt(int x, int z) const;
+  // For a cell layer: the cell holds what the layer's goal asks for, so a flying boom may aim at
+  // its piece.
+  virtual bool HoldsFlyingTarget(const ContainerGrid& cell) const;
+
   // End of turn: runs phase index (as the registry lists this handler's phases) in the given
   // sequence version (1 or 2); true when it did something. The phase's done state goes up when
   // its work is over, at once when there was nothing to do.

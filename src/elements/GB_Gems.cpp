@@ -171,3 +171,7 @@ void GB_Gems::Update() {
     currentIgnitedGems = 0;
   }
 }
+
+bool GB_Gems::MaySpawnAt(int, int) const {
+  return currentIgnitedGems < 1;
+}

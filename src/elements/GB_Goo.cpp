@@ -96,7 +96,7 @@ void GB_Goo::RemoveGoo(engine::Vector3 /*position*/, ContainerGrid* cell) {
   cell->Goo = false;
   if (cell->Goo_GO) engine::Objects::Destroy(cell->Goo_GO.Get());
   cell->Goo_GO = nullptr;
-  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData.Goo -= 1;
+  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData[GoalId::Goo] -= 1;
 }
 
 void GB_Goo::StopGooForNeighbor(ContainerGrid* cell) {
@@ -278,3 +278,5 @@ void GB_Goo::SetGrassBridges() {
 }
 
 void GB_Goo::CheckBridgesForCell(ContainerGrid* cell) { Bridges(cell, true); }
+
+bool GB_Goo::HoldsFlyingTarget(const ContainerGrid& cell) const { return cell.Goo && cell.GooHP > 0; }

@@ -255,7 +255,7 @@ bool GB_HpBall::AttackNaighbourBall(BallManager* piece) {
     }
     GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
     ContainerGrid* cell = GB ? GB->ContainerGrids.Get(tx, tz).Get() : nullptr;
-    if (cell && cell->cloud && layers && layers->Cloud) layers->Cloud->Vanish(cell);
+    if (cell && cell->cloud && layers && layers->Element<GB_Cloud>()) layers->Element<GB_Cloud>()->Vanish(cell);
     if (clone) engine::Objects::Destroy(clone.Get());
     SetPhaseDone(0, true);
   }, this);

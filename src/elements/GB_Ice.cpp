@@ -41,5 +41,7 @@ void GB_Ice::RemoveIce(engine::Vector3 /*position*/, ContainerGrid* cell) {
   if (!cell->Ice_GO.empty() && cell->Ice_GO.front()) engine::Objects::Destroy(cell->Ice_GO.front().Get());
   if (!cell->Ice_GO.empty()) cell->Ice_GO.erase(cell->Ice_GO.begin());
   cell->IceLayer = nullptr;
-  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData.Ices -= 1;
+  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData[GoalId::Ices] -= 1;
 }
+
+bool GB_Ice::HoldsFlyingTarget(const ContainerGrid& cell) const { return cell.IceLayers > 0; }

@@ -6,6 +6,8 @@
 // last one lowers the ice goal.
 class GB_Ice : public GB_CellLayer {
  public:
+  // A cell with ice left on it.
+  bool HoldsFlyingTarget(const ContainerGrid& cell) const override;
   static constexpr int kLayers = 3;
   static constexpr float kArtScale = 0.8f;
 

@@ -46,7 +46,7 @@ void GB_Jam::InitializeJamOnBoard() {
     main->UpdateColorBlindMode(colorBlind);
     jars += Jam::kJars;
   }
-  if (goal) goal->levelData.Jam = jars;
+  if (goal) goal->levelData[GoalId::Jam] = jars;
 }
 
 void GB_Jam::InitializeJamColors(Jam& main, const std::vector<PlayerType>& available) {
@@ -87,7 +87,7 @@ void GB_Jam::GiveJam(BallManager* piece, PlayerColor linkColor, bool randomHit) 
   }
   main->jamCoolDown = kCooldown;
   main->TakeJar(slot);
-  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData.Jam -= 1;
+  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData[GoalId::Jam] -= 1;
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayJamSound(engine::Random::Range(0.7f, 1.1f));
   UtilsVibrate::Vibrate(HapticTypes::MediumImpact);
 }

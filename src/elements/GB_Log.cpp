@@ -49,7 +49,7 @@ void GB_Log::InitializeLogsOnBoard() {
     main->SetVisual();
     ++logs;
   }
-  if (goal) goal->levelData.Log = logs;
+  if (goal) goal->levelData[GoalId::Log] = logs;
 }
 
 void GB_Log::HitLog(BallManager* piece) {
@@ -80,7 +80,7 @@ bool GB_Log::DestroyEmptyLogs() {
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBoxBreakEventLegacy();
     head->willBeBlast = true;
     GB->Blast()->DestroyBallMgrAfterDelay(head.Get(), kRemoveDelay);
-    if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData.Log -= 1;
+    if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData[GoalId::Log] -= 1;
     any = true;
   }
   return Finish(any, 0, kDoneDelay);

@@ -49,7 +49,7 @@ void GB_Oven::InitializeOvensOnBoard() {
     }
     bread += kBreadPerOven;
   }
-  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData.Bread = bread;
+  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData[GoalId::Bread] = bread;
 }
 
 void GB_Oven::GiveBread(BallManager* piece) {
@@ -65,7 +65,7 @@ void GB_Oven::GiveBread(BallManager* piece) {
     main->DropDoor();
     return;
   }
-  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData.Bread -= 1;
+  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData[GoalId::Bread] -= 1;
   main->EatBread(head->ballValueAmount, delayBetweenBreadBites, breadSfxDelay);
   SetFrameHooks(kUpdateHook, true);
 }

@@ -121,3 +121,7 @@ void GB_Pairs::InitializePairsPreviewList() {
     pairsPreviewList.emplace_back(marker);
   }
 }
+
+bool GB_Pairs::MaySpawnAt(int x, int z) const {
+  return !GB || !GB->HasFourNeighbourOfKind(x, z, PlayerType::Sheep);
+}

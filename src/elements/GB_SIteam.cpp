@@ -38,3 +38,7 @@ bool GB_SIteam::ReachedPoint(BallManager* piece, int emptyZ) {
   GB->Blast()->DestroyBallMgrAfterDelay(piece, kRemoveDelay);
   return true;
 }
+
+bool GB_SIteam::MaySpawnAt(int x, int z) const {
+  return !GB || GB->IsClearAllWayDown(x, z);
+}

@@ -6,6 +6,8 @@
 // static cells).
 class GB_SIteam : public GB_Element {
  public:
+  // Pearls come in only where no one-side block open upward stands below.
+  bool MaySpawnAt(int x, int z) const override;
   // A collected pearl is removed this long after it vanished; the phase ends after kDoneDelay.
   static constexpr float kRemoveDelay = 0.6f;
   static constexpr double kDoneDelay = 0.75;

@@ -83,7 +83,7 @@ bool GB_Switch::CheckSavedGroups() {
     if (!CheckSwitchGroupIsAllLit(group)) continue;
     engine::Log::Info("Lit Group Complete index " + std::to_string(group));
     if (LevelGoal* goal = LevelGoal::Instance()) {
-      goal->levelData.Switch -= GetGroupCount(group);
+      goal->levelData[GoalId::Switch] -= GetGroupCount(group);
       goal->UpdateGoaldsText(false);
     }
     DestroyCompleteSwitchGroup(group);
@@ -114,3 +114,5 @@ void GB_Switch::DestroyCompleteSwitchGroup(int group) {
     GB->Blast()->DamageBall(piece, 0, false, 1);
   }
 }
+
+bool GB_Switch::HoldsFlyingTarget(const ContainerGrid& cell) const { return cell.switchLayer && !cell.isSwitchedOn; }

@@ -34,7 +34,6 @@
 #include "level/LevelGoal.h"
 #include "level/LevelScene.h"
 #include "level/TutorialInGame.h"
-#include "menu/GameScenes.h"
 
 namespace {
 
@@ -365,8 +364,7 @@ AutoplayReport AutoplayBot::Play(engine::App& app, int level, int64_t maxFrames)
   auto wallStart = std::chrono::steady_clock::now();
   AutoplayReport report;
   report.level = level;
-  GameScenes::Register();
-  engine::Scenes::LoadWith(GameScenes::kLevelScene, LevelScene::Opening(level));
+  engine::Scenes::LoadWith(LevelScene::kName, LevelScene::Opening(level));
   int64_t startFrame = engine::Time::frameCount();
   double startTime = engine::Time::timeAsDouble();
   engine::Ref<AutoplayBot> bot;

@@ -73,8 +73,9 @@ class AutoplayBot : public engine::Component {
   static Plan TutorialLink(const GameBoardManager& board);
   // The board is waiting for the player: no turn in progress and nothing held.
   static bool BoardIdle(const GameBoardManager& board);
-  // Opens the level scene on the level in the running app and lets the bot play it through the
-  // real frame loop, as fast as the clock can be advanced, until it is decided or maxFrames pass.
+  // Opens the level scene (the scenes registered first) on the level in the running app and lets
+  // the bot play it through the real frame loop, as fast as the clock can be advanced, until it
+  // is decided or maxFrames pass.
   static AutoplayReport Play(engine::App& app, int level, int64_t maxFrames = kMaxFrames);
   // An hour of play at 60 frames a second.
   static constexpr int64_t kMaxFrames = 60 * 3600;

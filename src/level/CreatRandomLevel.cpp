@@ -1,14 +1,18 @@
 #include "level/CreatRandomLevel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "data/RecordJson.h"
 #include "engine/core/Log.h"
 #include "engine/present/Assets.h"
 #include "engine/storage/Prefs.h"
-#include "engine/util/Json.h"
 #include "level/LevelLoader.h"
 
 namespace {
@@ -16,6 +20,20 @@ constexpr engine::LogTag kLogTag{"Level"};
 }  // namespace
 
 namespace {
+
+// The early saga's difficulty lists: {"hard":[...],"superHard":[...],"maxLevel":N}.
+struct DifficultyLists {
+  std::vector<int32_t> hard;
+  std::vector<int32_t> superHard;
+  int32_t maxLevel = CreatRandomLevel::kListedLevels;
+
+  template <class V>
+  void Fields(V& v) {
+    v("hard", hard);
+    v("superHard", superHard);
+    v("maxLevel", maxLevel);
+  }
+};
 
 bool Contains(const std::vector<int>& list, int level) { return std::find(list.begin(), list.end(), level) != list.end(); }
 
@@ -50,17 +68,15 @@ void CreatRandomLevel::LoadDifficultyLists(const std::string& asset) {
     engine::Log::Warning(kLogTag, "no difficulty lists in " + asset + "; no early level is hard");
     return;
   }
-  try {
-    nlohmann::json j = nlohmann::json::parse(*text);
-    std::vector<int> h = j.value("hard", std::vector<int>{});
-    std::vector<int> s = j.value("superHard", std::vector<int>{});
-    int max = j.value("maxLevel", maxLevel);
-    hard = std::move(h);
-    superHard = std::move(s);
-    maxLevel = max;
-  } catch (const nlohmann::json::exception& e) {
-    engine::Log::Warning(kLogTag, "difficulty lists in " + asset + " are malformed (" + e.what() + "); kept as they were");
+  std::string error;
+  std::optional<DifficultyLists> lists = Game::Scripts::Data::RecordJson::Read<DifficultyLists>(*text, &error);
+  if (!lists) {
+    engine::Log::Warning(kLogTag, "difficulty lists in " + asset + " are malformed (" + error + "); kept as they were");
+    return;
   }
+  hard = std::move(lists->hard);
+  superHard = std::move(lists->superHard);
+  maxLevel = lists->maxLevel;
 }
 
 bool CreatRandomLevel::IsHardLevel(int level) const { return AnswerFor(*this, level, hard, LevelDifficulty::Hard); }

@@ -27,13 +27,11 @@
 #include "events/collection/VuzaZidUtils.h"
 #include "events/pass/CollectorsPassUtils.h"
 #include "level/GameMenuManager.h"
+#include "level/LevelScene.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "level/LevelPanel.h"
 #include "level/PreGamePopup.h"
-#include "menu/AdsGameManager.h"
-#include "menu/BlackoutFader.h"
-#include "menu/LivesButton.h"
 
 using engine::Prefs;
 using W = PanelWidgets;
@@ -543,7 +541,9 @@ bool EGP::YouWillLose() {
   }
   if (!doneVuzaZid) {
     doneVuzaZid = true;
-    if (ABTestManager::VuzaZidConfig.VuzaZid && VuzaZidUtils::GetProgress() != VuzaZidUtils::GetFixedProgress()) {
+    // Only a running, unfinished event has a coffee at stake.
+    if (ABTestManager::VuzaZidConfig.VuzaZid && VuzaZidUtils::VuzaZidStarted && !VuzaZidUtils::IsFinished &&
+        VuzaZidUtils::GetProgress() != VuzaZidUtils::GetFixedProgress()) {
       int coffees = VuzaZidUtils::GetCoffees();
       for (int i = 0; i < 3; ++i) CoffeeCups[i]->SetActive(coffees > i);
       engine::RectTransform* cross = engine::RectTransform::Of(RedCross.Get());
@@ -677,7 +677,7 @@ void EGP::QuitGameButton() {
 }
 
 void EGP::ExitGamePlay() {
-  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ReplaceScene(BlackoutFader::kMenuScene);
+  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ReplaceScene(LevelScene::kMenuScene);
 }
 
 void EGP::TryAgain() {
@@ -698,7 +698,7 @@ void EGP::ReFillLives() {
   }
   // The lives are on disk before the coins are taken, so a kill between the two writes cannot
   // leave the refill paid for and no lives.
-  LivesButton::SetLives(CollectorsPassUtils::GetMaximumLives());
+  GameMenuManager::menuHooks.setLives(CollectorsPassUtils::GetMaximumLives());
   economy->SetCoins(-price, 0, CurrencyUsed::Non, "", PlacementType::ExtraLives, "", "", 0);
   TryAgain();
 }

@@ -27,10 +27,6 @@
 #include "level/LevelPass.h"
 #include "level/LevelScene.h"
 #include "level/PreGamePopup.h"
-#include "menu/AdsGameManager.h"
-#include "menu/BlackoutFader.h"
-#include "menu/LivesButton.h"
-#include "menu/SettingsPanel.h"
 
 namespace {
 constexpr engine::LogTag kLogTag{"Level"};
@@ -60,7 +56,7 @@ void DestroyHeld(engine::Ref<engine::GameObject>& held) {
 // ---------------------------------------------------------------- scene start
 
 void GameMenuManager::Awake() {
-  IsLevelDraw = Prefs::GetInt(BlackoutFader::kDrawLevels, 0) == 1;
+  IsLevelDraw = Prefs::GetInt(LevelScene::kDrawLevels, 0) == 1;
   if (TimeManager* clock = TimeManager::Instance()) clock->SaveCurrentTime();
   egpsRvUsed = 0;
   if (TrackingManager* tracking = TrackingManager::Instance()) tracking->Add_nb_games();
@@ -82,16 +78,20 @@ void GameMenuManager::Update() {
 
 bool GameMenuManager::ShowRewardedVideo(engine::Callback<bool> onComplete, const std::string& placement,
                                         SkipItButton* skipItButton) {
-  return AdsGameManager::ShowRewardedVideo(std::move(onComplete), placement, skipItButton);
+  return menuHooks.showRewardedVideo(std::move(onComplete), placement, skipItButton);
 }
 
-void GameMenuManager::ShowInterstitial(engine::Callback<> onComplete) { AdsGameManager::ShowInterstitial(std::move(onComplete)); }
+void GameMenuManager::ShowInterstitial(engine::Callback<> onComplete) { menuHooks.showInterstitial(std::move(onComplete)); }
 
 // ---------------------------------------------------------------- overlays
 
 void GameMenuManager::ShowSettings() {
   if (ActiveSettings) return;
-  engine::GameObject* panel = SettingsPanel::Build(kSettings, menuCanvas.Get(), true);
+  engine::GameObject* panel = menuHooks.buildSettings(kSettings, menuCanvas.Get());
+  if (!panel) {
+    engine::Log::Error(kLogTag, "no settings panel to open in the level scene");
+    return;
+  }
   panel->SetActive(true);
   ActiveSettings = panel;
   isOpenUI = true;
@@ -189,17 +189,17 @@ void GameMenuManager::ShowFailureView() {
 // ---------------------------------------------------------------- scene changes
 
 void GameMenuManager::GoToGameScene(bool /*puzzle*/) {
-  std::string target = BlackoutFader::kGameScene;
+  std::string target = LevelScene::kName;
   int lives = Prefs::GetInt(GameStateManager::kLives, 0);
   if (InfiniteLives()) {
     Prefs::SetInt(GameStateManager::kLives, CollectorsPassUtils::GetMaximumLives());
   } else if (lives > 0) {
-    LivesButton::SpendStoredLife();
+    menuHooks.spendStoredLife();
   } else {
-    target = BlackoutFader::kMenuScene;
+    target = LevelScene::kMenuScene;
   }
   // Played again on the level it was opened with.
-  ReplaceScene(target, target == BlackoutFader::kGameScene ? LevelScene::Again() : engine::Scenes::Builder{});
+  ReplaceScene(target, target == LevelScene::kName ? LevelScene::Again() : engine::Scenes::Builder{});
 }
 
 void GameMenuManager::PlayButtonSagaClicked() {
@@ -210,11 +210,9 @@ void GameMenuManager::PlayButtonSagaClicked() {
 
 void GameMenuManager::ReplaceScene(const std::string& sceneName, engine::Scenes::Builder build) {
   Nimbrel::HideBanner();
-  if (!fader) {
+  if (!menuHooks.goToScene(sceneName, std::move(build))) {
     engine::Log::Error(kLogTag, "no fader to leave the level scene with");
-    return;
   }
-  fader->GoToScene(sceneName, std::move(build));
 }
 
 // ---------------------------------------------------------------- labels

@@ -45,6 +45,38 @@ struct MiniGameHooks {
   std::function<void()> changeSkin = [] {};
 };
 
+// What the level session asks of the menu, a floor above (GameMenuManager::menuHooks): its ads,
+// the stored lives, the settings panel, the scene changes and the menu screen's state. The menu
+// points these at itself when the scenes are registered (GameScenes::ServeLevelScene); without it
+// the level shows no ad, spends no stored life and cannot leave its scene.
+struct LevelMenuHooks {
+  // Whether an answer is on its way (false: no video could be asked for).
+  std::function<bool(engine::Callback<bool> onComplete, const std::string& placement, SkipItButton*)>
+      showRewardedVideo = [](engine::Callback<bool>, const std::string&, SkipItButton*) { return false; };
+  std::function<void(engine::Callback<> onComplete)> showInterstitial = [](engine::Callback<>) {};
+  std::function<void(int lives)> setLives = [](int) {};
+  std::function<void()> spendStoredLife = [] {};
+  // The settings panel, built inactive under `canvas` (nullptr: none).
+  std::function<engine::GameObject*(const std::string& name, engine::GameObject* canvas)> buildSettings =
+      [](const std::string&, engine::GameObject*) -> engine::GameObject* { return nullptr; };
+  std::function<void()> askNotifications = [] {};
+  // The scene's fader covers the screen and loads `scene`; false when there is none.
+  std::function<bool(const std::string& scene, engine::Scenes::Builder build)> goToScene =
+      [](const std::string&, engine::Scenes::Builder) { return false; };
+  // A new fader leads to `scene` (the level scene was not built).
+  std::function<void(const std::string& scene)> leaveFor = [](const std::string&) {};
+  // The menu's parts of a built level scene: the deep-link listener and the fader.
+  std::function<void()> finishScene = [] {};
+  // The menu screen's: its coin shop, its coin label, the meta onboarding under way.
+  std::function<void()> goToShop = [] {};
+  std::function<void()> updateCoinText = [] {};
+  std::function<bool()> metaOnboarding = [] { return false; };
+  // The leagues' payouts, made through the menu's grant journal: the league-up gift (true when
+  // this call paid it) and the coins by rank still owed (the coins paid).
+  std::function<bool(int league)> claimLeagueUpGift = [](int) { return false; };
+  std::function<int()> payOwedCoins = [] { return 0; };
+};
+
 // The level scene's menus: the settings overlay, the end-of-game pop-up (continue offer, quit
 // and failure views), the level-won screen, floating labels, and the ways back to a level or to
 // the menu. While an overlay is open the board reads no touches.
@@ -102,6 +134,7 @@ class GameMenuManager : public SingletonMB<GameMenuManager> {
   // these at itself when the scenes are registered (InLevelShop). Without it the panel is bare.
   static inline InLevelShopHooks shopHooks;
   static inline MiniGameHooks miniGameHooks;
+  static inline LevelMenuHooks menuHooks;
   // The menu's ad calls, for the mini-games that sit beside the level session.
   static bool ShowRewardedVideo(engine::Callback<bool> onComplete, const std::string& placement,
                                 SkipItButton* skipItButton);

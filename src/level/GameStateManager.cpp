@@ -40,7 +40,6 @@
 #include "board/GameBoardManager.h"
 #include "board/GameBoardLayers.h"
 #include "core/Localization.h"
-#include "menu/AdsGameManager.h"
 
 namespace {
 constexpr engine::LogTag kLogTag{"Level"};
@@ -287,8 +286,8 @@ void GameStateManager::LookForExtraMove() {
 }
 
 void GameStateManager::AddMoviesVideo(SkipItButton* skipItButton) {
-  AdsGameManager::ShowRewardedVideo(engine::Callback<bool>::Method(this, &GameStateManager::AddMoviesRV), "ExtraMoves",
-                                    skipItButton);
+  GameMenuManager::ShowRewardedVideo(engine::Callback<bool>::Method(this, &GameStateManager::AddMoviesRV), "ExtraMoves",
+                                     skipItButton);
 }
 
 void GameStateManager::AddMoviesRV(bool rewarded) {
@@ -335,7 +334,7 @@ void GameStateManager::StopAskingForMovies() {
     ShowLevelFail();
     return;
   }
-  AdsGameManager::ShowInterstitial(engine::Callback<>::Method(this, &GameStateManager::ShowLevelFail));
+  GameMenuManager::ShowInterstitial(engine::Callback<>::Method(this, &GameStateManager::ShowLevelFail));
 }
 
 void GameStateManager::ResetStreaks() { Prefs::SetInt(kStreakDots, 0); }

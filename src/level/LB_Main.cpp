@@ -23,10 +23,11 @@
 #include "engine/present/ui/Text.h"
 #include "engine/util/Random.h"
 #include "engine/util/TextFormat.h"
+#include "events/competitive/LeaguesRandom.h"
 #include "events/competitive/LeaguesManager.h"
 #include "events/competitive/RandomizePseudo.h"
+#include "level/GameMenuManager.h"
 #include "level/LB_Slote.h"
-#include "level/LeaguesUtils.h"
 #include "level/LevelPanel.h"
 #include "level/LevelPass.h"
 #include "meta/profile/PlayerInfo.h"
@@ -56,6 +57,7 @@ std::string Translated(const std::string& key, std::initializer_list<std::string
 float LocalY(const GameObject* go) { return go->transform().localPosition().y; }
 
 std::string RandomFlag() {
+  const LeaguesRandom draws;
   const PlayerInfo* info = PlayerInfo::Instance();
   if (!info) return {};
   return info->flags[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(info->flags.size())))];
@@ -156,6 +158,7 @@ void LB_Main::Start() {
 }
 
 void LB_Main::InitLeaderData() {
+  const LeaguesRandom draws;
   move_ = Utils::GetRankData(stars_, League());
   isRunning = true;
   CheckPeriod();
@@ -278,6 +281,7 @@ void LB_Main::ShowBubble(bool show) {
 }
 
 void LB_Main::UpdatePodium() {
+  const LeaguesRandom draws;
   const bool shown = move_.newRank > kRowsBelow;
   if (PodiumParent) PodiumParent->SetActive(shown);
   if (ItemsParent) {
@@ -309,6 +313,7 @@ void LB_Main::UpdateLeaguesParent() {
 }
 
 void LB_Main::StartAnim() {
+  const LeaguesRandom draws;
   m_ScoreShowed = static_cast<int>(std::trunc(move_.pastScore));
   if (!whatchedRV) RankToShowed = move_.pastRank;
   const float duration = 4.0f + engine::Random::Range(0.5f, 2.0f);
@@ -358,6 +363,7 @@ void LB_Main::MoveIfNumber1() {
 }
 
 void LB_Main::InitLeaderDataX2() {
+  const LeaguesRandom draws;
   if (isRunning || climbing_) {
     engine::Scheduler::After(kRetryDelay, [this] { InitLeaderDataX2(); }, this);
     return;
@@ -420,7 +426,7 @@ void LB_Main::Update() {
 }
 
 void LB_Main::ClaimLeagueUpGift() {
-  LeaguesUtils::ClaimLeagueUpGift(settlement_.newLeague);
+  GameMenuManager::menuHooks.claimLeagueUpGift(settlement_.newLeague);
   ToggleLeagueUpPanel(false);
 }
 
@@ -447,6 +453,6 @@ void LB_Main::ShowLeagueEndedPanel() {
 }
 
 void LB_Main::OnNextButtonPressed() {
-  LeaguesUtils::PayOwedCoins();
+  GameMenuManager::menuHooks.payOwedCoins();
   if (LeagueEndedPanel) LeagueEndedPanel->SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,7 @@ struct GoalSlot {
   bool skipIconInMainMenu;
 };
 
-// In the order of kLevelDataGoals.
+// In GoalId order.
 constexpr GoalSlot kSlots[] = {
     {&LevelGoal::r_Text, 0, false},           {&LevelGoal::g_Text, 1, false},
     {&LevelGoal::b_Text, 2, false},           {&LevelGoal::y_Text, 3, false},
@@ -59,7 +60,7 @@ constexpr GoalSlot kSlots[] = {
     {&LevelGoal::Bulls_Text, 22, false},      {&LevelGoal::Honey_Text, 23, false},
     {&LevelGoal::Bread_Text, 24, false},      {&LevelGoal::Jam_Text, 26, false},
     {&LevelGoal::Log_Text, 27, true}};
-static_assert(std::size(kSlots) == std::size(kLevelDataGoals));
+static_assert(std::size(kSlots) == GoalIds::kNamed);
 // The five colour goals and the any-colour goal come first.
 constexpr size_t kColourSlots = 6;
 
@@ -280,6 +281,28 @@ void LevelGoal::ApplyWinStreakSwitch() {
 
 // ---------------------------------------------------------------- goals and moves
 
+LevelGoal::LevelGoal() {
+  BoardGoals::Register([]() -> BoardGoals* { return LevelGoal::Instance(); });
+}
+
+void LevelGoal::CountedOnBoard(PlayerType kind, int count) {
+  int LevelGoal::* field = nullptr;
+  switch (kind) {
+    case PlayerType::Pearl: field = &LevelGoal::specialItemsOnBoard; break;
+    case PlayerType::Joker: field = &LevelGoal::jokersOnBoard; break;
+    case PlayerType::Chick: field = &LevelGoal::chicksOnBoard; break;
+    case PlayerType::ChickDull: field = &LevelGoal::chicksDullOnBoard; break;
+    case PlayerType::Clover: field = &LevelGoal::hexaOnBoard; break;
+    case PlayerType::Sheep: field = &LevelGoal::pairsOnBoard; break;
+    case PlayerType::Doll: field = &LevelGoal::bugsOnBoard; break;
+    case PlayerType::Sponge: field = &LevelGoal::gemsOnBoard; break;
+    case PlayerType::Owl: field = &LevelGoal::owlsOnBoard; break;
+    case PlayerType::Bull: field = &LevelGoal::bullsOnBoard; break;
+    default: return;  // a kind the panel keeps no count of
+  }
+  this->*field = count;
+}
+
 void LevelGoal::Start() {
   if (!copied_) CopyDefinition();
   if (OnlyGoals) {
@@ -297,6 +320,30 @@ int LevelGoal::CutMoves(int moves) {
   return moves;
 }
 
+// The level file's goal fields, each by the goal counter it fills (ice and switches are counted
+// from the layout).
+constexpr std::pair<GoalId, int32_t LevelInfo::*> kLevelFileGoals[] = {
+    {GoalId::r_Balls, &LevelInfo::r_Balls},
+    {GoalId::g_Balls, &LevelInfo::g_Balls},
+    {GoalId::b_Balls, &LevelInfo::b_Balls},
+    {GoalId::y_Balls, &LevelInfo::y_Balls},
+    {GoalId::p_Balls, &LevelInfo::p_Balls},
+    {GoalId::Any_Balls, &LevelInfo::Any_Balls},
+    {GoalId::Boxes, &LevelInfo::Boxes},
+    {GoalId::SpecialItems, &LevelInfo::SpecialItem},
+    {GoalId::Chicks, &LevelInfo::NestingDos},
+    {GoalId::ChicksDull, &LevelInfo::ChicksDull},
+    {GoalId::Hexa, &LevelInfo::Hexa},
+    {GoalId::Pairs, &LevelInfo::Pairs},
+    {GoalId::Bugs, &LevelInfo::Bugs},
+    {GoalId::Gems, &LevelInfo::Gems},
+    {GoalId::Bulls, &LevelInfo::Bulls},
+    {GoalId::Owls, &LevelInfo::Owls},
+    {GoalId::Honey, &LevelInfo::Honey},
+    {GoalId::OneSideBlock, &LevelInfo::OneSideBlock},
+    {GoalId::Joker, &LevelInfo::Joker},
+};
+
 void LevelGoal::CopyDefinition() {
   const LevelInfo& info = levelInfo;
   LevelData d;
@@ -306,30 +353,12 @@ void LevelGoal::CopyDefinition() {
   if (variations.HardLessMovesV2 && (game ? game->DotsLevels : 0) > variations.HardLessMovesStartV2) {
     d.moves = CutMoves(d.moves);
   }
-  d.r_Balls = info.r_Balls;
-  d.g_Balls = info.g_Balls;
-  d.b_Balls = info.b_Balls;
-  d.y_Balls = info.y_Balls;
-  d.p_Balls = info.p_Balls;
-  d.Any_Balls = info.Any_Balls;
-  d.Boxes = info.Boxes;
-  d.Ices = info.GetObjectivesAutomatic(PlayerType::Ice);
-  d.SpecialItems = info.SpecialItem;
-  d.Chicks = info.NestingDos;
-  d.ChicksDull = info.ChicksDull;
-  d.Hexa = info.Hexa;
-  d.Pairs = info.Pairs;
-  d.Bugs = info.Bugs;
-  d.Gems = info.Gems;
-  d.Bulls = info.Bulls;
-  d.Owls = info.Owls;
-  d.Honey = info.Honey;
-  d.OneSideBlock = info.OneSideBlock;
-  d.Joker = info.Joker;
-  d.Switch = info.GetObjectivesAutomatic(PlayerType::Switch);
+  for (auto [id, field] : kLevelFileGoals) d[id] = info.*field;
+  d[GoalId::Ices] = info.GetObjectivesAutomatic(PlayerType::Ice);
+  d[GoalId::Switch] = info.GetObjectivesAutomatic(PlayerType::Switch);
   levelData = d;
   if (!stopDynamicD) {
-    s_array = {d.r_Balls, d.g_Balls, d.b_Balls, d.y_Balls, d.p_Balls};
+    s_array = {d[GoalId::r_Balls], d[GoalId::g_Balls], d[GoalId::b_Balls], d[GoalId::y_Balls], d[GoalId::p_Balls]};
     bool_array = {};
     targsN = 0;
     for (size_t i = 0; i < s_array.size(); ++i) {
@@ -338,11 +367,11 @@ void LevelGoal::CopyDefinition() {
       ++targsN;
     }
     LookForSteaks();
-    levelData.r_Balls = s_array[0];
-    levelData.g_Balls = s_array[1];
-    levelData.b_Balls = s_array[2];
-    levelData.y_Balls = s_array[3];
-    levelData.p_Balls = s_array[4];
+    levelData[GoalId::r_Balls] = s_array[0];
+    levelData[GoalId::g_Balls] = s_array[1];
+    levelData[GoalId::b_Balls] = s_array[2];
+    levelData[GoalId::y_Balls] = s_array[3];
+    levelData[GoalId::p_Balls] = s_array[4];
   }
   copied_ = true;
 }
@@ -354,7 +383,7 @@ void LevelGoal::LookForSteaks() {
     for (int i = 0; i < goals; ++i) Steak_LookAndAdd(amount);
   };
   if (k == 0) {
-    levelData.Any_Balls += 3 * std::min(n, 5);
+    levelData[GoalId::Any_Balls] += 3 * std::min(n, 5);
     return;
   }
   switch (std::min(n, 5)) {
@@ -395,39 +424,41 @@ void LevelGoal::UpdateGoaldsText(bool first) {
       water += (!cell->staticCell && !cell->Water) ? 1 : 0;
       goo += (cell->Goo && cell->GooHP > 0) ? 1 : 0;
     });
-    levelData.Cloud = levelInfo.Cloud ? cloud : 0;
-    levelData.Water = levelInfo.Water ? water : 0;
-    levelData.Goo = levelInfo.Goo ? goo : 0;
+    levelData[GoalId::Cloud] = levelInfo.Cloud ? cloud : 0;
+    levelData[GoalId::Water] = levelInfo.Water ? water : 0;
+    levelData[GoalId::Goo] = levelInfo.Goo ? goo : 0;
   }
   if (inMainMenu) {
     LevelData& d = levelData;
-    d.Cloud = d.Water = d.Goo = d.Jam = d.Log = d.Bread = 0;
+    d[GoalId::Cloud] = d[GoalId::Water] = d[GoalId::Goo] = d[GoalId::Jam] = d[GoalId::Log] = d[GoalId::Bread] = 0;
     for (const TileData& t : levelInfo.Tiles) {
-      if (t.ColorTileType == PlayerType::Oven) d.Bread += 1;
-      if (t.ColorTileType == PlayerType::Jam) d.Jam += 1;
+      if (t.ColorTileType == PlayerType::Oven) d[GoalId::Bread] += 1;
+      if (t.ColorTileType == PlayerType::Jam) d[GoalId::Jam] += 1;
       if (t.ColorTileType == PlayerType::Log) {
-        d.Log = 1;
+        d[GoalId::Log] = 1;
         if (Log_Text) Log_Text->gameObject()->SetActive(false);
       }
     }
     for (const TileData& t : levelInfo.Waters) {
-      if (t.ColorTileType == PlayerType::Water) d.Water += 1;
-      if (t.ColorTileType == PlayerType::Cloud) d.Cloud += 1;
-      if (t.ColorTileType == PlayerType::Grass) d.Goo += 1;
+      if (t.ColorTileType == PlayerType::Water) d[GoalId::Water] += 1;
+      if (t.ColorTileType == PlayerType::Cloud) d[GoalId::Cloud] += 1;
+      if (t.ColorTileType == PlayerType::Grass) d[GoalId::Goo] += 1;
     }
     if (!levelInfo.Water) {
-      d.Water = 0;
-    } else if (d.Water > 0) {
-      d.Water = 1;
+      d[GoalId::Water] = 0;
+    } else if (d[GoalId::Water] > 0) {
+      d[GoalId::Water] = 1;
       if (water_Text) water_Text->gameObject()->SetActive(false);
     }
-    if (!levelInfo.Goo) d.Goo = 0;
-    if (!levelInfo.Cloud) d.Cloud = 0;
+    if (!levelInfo.Goo) d[GoalId::Goo] = 0;
+    if (!levelInfo.Cloud) d[GoalId::Cloud] = 0;
   }
-  for (size_t i = 0; i < std::size(kLevelDataGoals); ++i) {
-    int32_t& counter = levelData.*kLevelDataGoals[i];
+  for (size_t i = 0; i < GoalIds::Count(); ++i) {
+    int32_t& counter = levelData.goals[i];
     if (counter >= 1) continue;
     counter = 0;
+    // A goal of the kind table's own has no slot on the panel.
+    if (i >= std::size(kSlots)) continue;
     if (engine::Text* text = GoalText(i)) text->gameObject()->SetActive(false);
     if (inMainMenu && kSlots[i].skipIconInMainMenu) continue;
     engine::GameObject* icon = rightIcons[static_cast<size_t>(kSlots[i].icon)].Get();
@@ -461,8 +492,8 @@ engine::Routine LevelGoal::WriteTextsAfter(double seconds) {
 }
 
 void LevelGoal::WriteTexts(bool colours) {
-  for (size_t i = colours ? 0 : kColourSlots; i < std::size(kLevelDataGoals); ++i) {
-    if (engine::Text* text = GoalText(i)) ShowCount(*text, levelData.*kLevelDataGoals[i]);
+  for (size_t i = colours ? 0 : kColourSlots; i < std::size(kSlots); ++i) {
+    if (engine::Text* text = GoalText(i)) ShowCount(*text, levelData.goals[i]);
   }
 }
 
@@ -481,12 +512,12 @@ void LevelGoal::UpdateBallsText(PlayerType color) {
   if (!text) return;
   int left = 0;
   switch (static_cast<int>(color)) {
-    case 0: left = levelData.b_Balls; break;
-    case 1: left = levelData.g_Balls; break;
-    case 2: left = levelData.p_Balls; break;
-    case 3: left = levelData.r_Balls; break;
-    case 4: left = levelData.y_Balls; break;
-    default: left = levelData.Any_Balls; break;
+    case 0: left = levelData[GoalId::b_Balls]; break;
+    case 1: left = levelData[GoalId::g_Balls]; break;
+    case 2: left = levelData[GoalId::p_Balls]; break;
+    case 3: left = levelData[GoalId::r_Balls]; break;
+    case 4: left = levelData[GoalId::y_Balls]; break;
+    default: left = levelData[GoalId::Any_Balls]; break;
   }
   const int lowered = ParseShown(text->text()) - 1;
   // While the panel's refresh writes the colour counts too, a piece landing after it must not
@@ -495,12 +526,12 @@ void LevelGoal::UpdateBallsText(PlayerType color) {
 }
 
 void LevelGoal::HideGoals() {
-  for (size_t i = 0; i < std::size(kLevelDataGoals); ++i) {
-    if (levelData.*kLevelDataGoals[i] <= 0) SetSlotActive(GoalText(i), false);
+  for (size_t i = 0; i < std::size(kSlots); ++i) {
+    if (levelData.goals[i] <= 0) SetSlotActive(GoalText(i), false);
   }
-  SetSlotActive(Bread_Text.Get(), levelData.Bread > 0);
-  SetSlotActive(Jam_Text.Get(), levelData.Jam > 0);
-  SetSlotActive(Log_Text.Get(), levelData.Log > 0);
+  SetSlotActive(Bread_Text.Get(), levelData[GoalId::Bread] > 0);
+  SetSlotActive(Jam_Text.Get(), levelData[GoalId::Jam] > 0);
+  SetSlotActive(Log_Text.Get(), levelData[GoalId::Log] > 0);
   if (!levelInfo.Water) SetSlotActive(water_Text.Get(), false);
   if (!levelInfo.Cloud) SetSlotActive(cloud_Text.Get(), false);
   if (!levelInfo.Goo) SetSlotActive(goo_Text.Get(), false);
@@ -513,6 +544,6 @@ void LevelGoal::GetGoals() {
 
 int LevelGoal::GetGoalsSum() const {
   int sum = 0;
-  for (auto member : kLevelDataGoals) sum += levelData.*member;
+  for (int32_t counter : levelData.goals) sum += counter;
   return sum;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardGoals.h"
 #include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -21,8 +22,13 @@ class Transform;
 // The level's goal manager: chooses and loads the definition when the level scene opens, keeps
 // the running moves and goal counters, adjusts them (late-level move cut, win-streak raise) and
 // shows them on the goal panel. The board and the elements lower the counters.
-class LevelGoal : public SingletonMB<LevelGoal> {
+class LevelGoal : public SingletonMB<LevelGoal>, public BoardGoals {
  public:
+  LevelGoal();
+  int32_t Open(GoalId id) const override { return levelData[id]; }
+  void Lower(GoalId id) override { levelData[id] -= 1; }
+  void CountedOnBoard(PlayerType kind, int count) override;
+
   static constexpr const char* kSavedDotLevel = "SavedDotLevel";
   static constexpr const char* kFlyingBTutorials = "flyingBTutorials";
   static constexpr const char* kWinStreak = "WinStreak";
@@ -113,7 +119,7 @@ class LevelGoal : public SingletonMB<LevelGoal> {
 
   // The move count after the late-level cut: above 24 lose 3, 19..24 lose 2, 10..18 lose 1.
   static int CutMoves(int moves);
-  // The text of goal counter i of kLevelDataGoals, or null.
+  // The text of goal counter i (a GoalId), or null.
   engine::Text* GoalText(size_t i) const;
   // The field holding that text, and the slot of its done icon in rightIcons.
   using TextField = engine::Ref<engine::Text> LevelGoal::*;

@@ -38,7 +38,7 @@ constexpr engine::Vector2 kErrorPlate{920, 130};  // the refusal message over th
 
 // Sprites of the goal slots, in the order of the goal counters: each the shape and colour the
 // board draws the thing it counts in (the colour balls take their pieces' colour at start).
-constexpr std::array<const char*, std::size(kLevelDataGoals)> kGoalSprites = {
+constexpr std::array<const char*, GoalIds::kNamed> kGoalSprites = {
     "GoalBallRed",          "GoalBallGreen",        "GoalBallBlue",         "GoalBallYellow",
     "GoalBallPurple",       "GoalAnyRingWhite",     "GoalBoxBrown",         "GoalIceSquareCyan",
     "GoalPearlBallWhite",   "GoalWaterSquareBlue",  "GoalCloudTileWhite",   "GoalChickBallYellow",
@@ -97,7 +97,7 @@ engine::GameObject* BuildTopBar(engine::GameObject* canvasGo, LevelHud* hud, Lev
 // The row of goal slots on the bar, one per goal counter, each wired to the goal manager.
 engine::GameObject* BuildGoals(engine::GameObject* top, LevelGoal* goal) {
   engine::GameObject* row = W::Row("Goals", top, {760, kSlot.y}, {130, -5}, kSlotSpacing);
-  for (size_t i = 0; i < std::size(kLevelDataGoals); ++i) {
+  for (size_t i = 0; i < GoalIds::kNamed; ++i) {
     engine::GameObject* slot = W::Sprite("Goal" + std::to_string(i), row, kSlot, {}, "GoalSlotPanel", kColour.hudSlot);
     engine::GameObject* icon = W::Sprite("Icon", slot, {96, 96}, {0, 40}, kGoalSprites[i]);
     icon->AddComponent<ColorBallUI>()->type = GoalKind(i);

@@ -24,11 +24,9 @@
 #include "engine/storage/Prefs.h"
 #include "level/GameMenuManager.h"
 #include "level/LB_Main.h"
+#include "level/LevelScene.h"
 #include "level/LevelGoal.h"
 #include "level/LevelPanel.h"
-#include "menu/AdsGameManager.h"
-#include "menu/BlackoutFader.h"
-#include "menu/NotificationsManager.h"
 
 using engine::GameObject;
 using engine::Prefs;
@@ -207,9 +205,9 @@ void LevelPass::Start() {
   }
   TrackStarsEarnedEvent(stars, "end_level");
   Prefs::SetInt(kGameWon, 1);
-  engine::Scheduler::After(kInterstitialDelay, [] { AdsGameManager::ShowInterstitial(); }, this);
+  engine::Scheduler::After(kInterstitialDelay, [] { GameMenuManager::ShowInterstitial({}); }, this);
   if (level == 5) {
-    if (NotificationsManager* notices = NotificationsManager::Instance()) notices->AskAuthorization();
+    GameMenuManager::menuHooks.askNotifications();
   }
   engine::Scheduler::After(kHideMenuDelay, [this] {
     if (gameMenu) gameMenu->SetActive(false);
@@ -302,7 +300,8 @@ void LevelPass::CreateCoinPart() {
 
 void LevelPass::ShowRVLeader(GameObject* /*button*/) {
   if (doubled) return;
-  AdsGameManager::ShowRewardedVideo(engine::Callback<bool>::Method(this, &LevelPass::DidWatchRV), kVideoPlacement);
+  GameMenuManager::ShowRewardedVideo(engine::Callback<bool>::Method(this, &LevelPass::DidWatchRV), kVideoPlacement,
+                                     nullptr);
 }
 
 void LevelPass::DidWatchRV(bool success) {
@@ -373,5 +372,5 @@ void LevelPass::TrackStarsEarnedEvent(int NumberStars, const std::string& Source
 }
 
 void LevelPass::GoToSaga() {
-  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ReplaceScene(BlackoutFader::kMenuScene);
+  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->ReplaceScene(LevelScene::kMenuScene);
 }

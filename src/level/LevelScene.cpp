@@ -23,9 +23,6 @@
 #include "level/PreGamePopup.h"
 #include "level/StreakManager.h"
 #include "level/TutorialInGame.h"
-#include "menu/BlackoutFader.h"
-#include "menu/GameScenes.h"
-#include "menu/DeeplinkProcessor.h"
 
 namespace {
 constexpr engine::LogTag kLogTag{"Level"};
@@ -118,7 +115,7 @@ void LeaveUnplayable(LevelGoal& goal) {
   engine::Log::Warning(kLogTag, "saga level " + std::to_string(goal.levelNumber) +
                        " cannot be played; back to the menu with the life given back");
   GameStateManager::GiveBackLife();
-  GameScenes::MakeFader(false)->GoToScene(GameScenes::kMenuScene);
+  GameMenuManager::menuHooks.leaveFor(LevelScene::kMenuScene);
 }
 
 }  // namespace
@@ -153,12 +150,7 @@ void LevelScene::Build(std::optional<int> startLevel) {
   MakeRestingBonus(menu->menuCanvas.Get(), goal->moves_Text.Get());
   MakeStreakAndPreGame(menu->menuCanvas.Get());
   engine::GameObject::Create("TutorialInGame")->AddComponent<TutorialInGame>();
-  // Links that arrive during a level wait for the menu.
-  engine::GameObject* links = engine::GameObject::Create("DeeplinkProcessor");
-  links->SetActive(false);
-  links->AddComponent<DeeplinkProcessor>()->IsGameScene = true;
-  links->SetActive(true);
-  GameScenes::MakeFader(false);
+  GameMenuManager::menuHooks.finishScene();
 }
 
 engine::Scenes::Builder LevelScene::Opening(int level) {

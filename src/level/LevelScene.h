@@ -9,6 +9,12 @@
 // fader that leads back to the menu.
 class LevelScene {
  public:
+  static constexpr const char* kName = "Game";
+  // The scene a level goes back to.
+  static constexpr const char* kMenuScene = "Menu";
+  // The preference set while the drawing game is played in its place.
+  static constexpr const char* kDrawLevels = "DrawLevels";
+
   // startLevel plays that saga level's definition instead of the one after the last cleared.
   static void Build(std::optional<int> startLevel = std::nullopt);
   // The scene's builder opened on saga level `level`, for Scenes::LoadWith: the level travels

@@ -8,7 +8,7 @@
 
 namespace {
 
-int BallGoals(const LevelData& d) { return d.Any_Balls + d.r_Balls + d.g_Balls + d.b_Balls + d.y_Balls + d.p_Balls; }
+int BallGoals(const LevelData& d) { return d[GoalId::Any_Balls] + d[GoalId::r_Balls] + d[GoalId::g_Balls] + d[GoalId::b_Balls] + d[GoalId::y_Balls] + d[GoalId::p_Balls]; }
 
 }  // namespace
 

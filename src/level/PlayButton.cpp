@@ -14,7 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/present/ui/Text.h"
 #include "level/CreatRandomLevel.h"
-#include "menu/MenuManager.h"
+#include "level/GameMenuManager.h"
 
 void PlayButton::Start() {
   // A failure while drawing leaves the button as far as it got.
@@ -29,9 +29,8 @@ void PlayButton::Start() {
       if (go) go->SetActive(true);
     }
   }
-  const MenuManager* menu = MenuManager::Instance();
   const auto* rooms = DataManager::Get<Game::Scripts::Data::RRenData>();
-  if (menu && menu->isMetaOnboarding && !(rooms && rooms->inLeague)) {
+  if (GameMenuManager::menuHooks.metaOnboarding() && !(rooms && rooms->inLeague)) {
     if (oldEdit) oldEdit->SetActive(true);
     for (auto& go : newEdit) {
       if (go) go->SetActive(false);

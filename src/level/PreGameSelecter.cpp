@@ -20,10 +20,9 @@
 #include "engine/storage/Prefs.h"
 #include "level/CreatRandomLevel.h"
 #include "level/GameMenuManager.h"
+#include "level/LevelScene.h"
 #include "level/LevelGoal.h"
 #include "level/PreGamePopup.h"
-#include "menu/BlackoutFader.h"
-#include "menu/MenuManager.h"
 
 using engine::GameObject;
 using engine::Prefs;
@@ -285,9 +284,8 @@ void PreGameSelecter::ExitBuyBooster(int v) {
 void PreGameSelecter::BuyBooster(int v) {
   if (v < 0 || v >= kBoosters) return;
   EconomyManager* economy = EconomyManager::Instance();
-  MenuManager* menu = MenuManager::Instance();
   if (!economy || economy->GetCoins() < kPackPrice) {
-    if (menu) menu->GoToShop();
+    GameMenuManager::menuHooks.goToShop();
     ExitBuyBooster(v);
     ExitPoup();
     return;
@@ -298,7 +296,7 @@ void PreGameSelecter::BuyBooster(int v) {
     AddStock(v, kPackCount);
   }
   Prefs::SetInt(kEffect + std::to_string(v), 1);
-  if (menu) menu->UpdateCoinText();
+  GameMenuManager::menuHooks.updateCoinText();
   ExitBuyBooster(v);
 }
 
@@ -312,7 +310,7 @@ void PreGameSelecter::PlayButton() {
 
 void PreGameSelecter::ExitPoup() {
   if (GameMenuManager* levelMenu = GameMenuManager::Instance()) {
-    levelMenu->ReplaceScene(BlackoutFader::kMenuScene);
+    levelMenu->ReplaceScene(LevelScene::kMenuScene);
     return;
   }
   if (popupMan) {

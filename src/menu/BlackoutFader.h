@@ -6,6 +6,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Component.h"
+#include "level/LevelScene.h"
 
 namespace engine {
 class GameObject;
@@ -18,11 +19,12 @@ class Image;
 // the overlay outlives the load it covers.
 class BlackoutFader : public engine::Component {
  public:
-  static constexpr const char* kDrawLevels = "DrawLevels";
+  static constexpr const char* kDrawLevels = LevelScene::kDrawLevels;
   static constexpr const char* kForcedMiniGame = "ForcedMiniGame";
-  static constexpr const char* kMenuScene = "Menu";
-  static constexpr const char* kGameScene = "Game";
+  static constexpr const char* kMenuScene = LevelScene::kMenuScene;
+  static constexpr const char* kGameScene = LevelScene::kName;
   static constexpr const char* kDrawGameScene = "DrawGame";
+  static constexpr const char* kDigGameScene = "MiniGame2";
   static constexpr double kLoadDelay = 0.1;
   static constexpr float kUncoverDelay = 0.1f;
 

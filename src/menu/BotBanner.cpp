@@ -9,7 +9,6 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/UiTweens.h"
 #include "menu/MenuManager.h"
-#include "shop/ShopManager.h"
 
 namespace {
 constexpr engine::LogTag kLogTag{"BotBanner"};
@@ -38,15 +37,7 @@ void BotBanner::Update() {
 void BotBanner::OpenPage(int p) {
   if (MenuManager* menu = MenuManager::Instance()) menu->TrackOpenedTabEvent(p);
   // The shop's page shown and left: the shop's opening and closing reports.
-  if (ShopManager* shop = ShopManager::Instance(); shop && (p == Shop) != shopShown_) {
-    shopShown_ = p == Shop;
-    if (shopShown_) {
-      shop->TrackShopOpenedEvent(false);
-      shop->ShopOpenedFunnelEvent(false);
-    } else {
-      shop->ShopClosedFunnelEvent(false);
-    }
-  }
+  if ((p == Shop) != shopShown_ && MenuManager::shopHooks.pageShown(p == Shop)) shopShown_ = p == Shop;
   if (p == Rooms && !roomActive) {
     if (RoomsScrollItems) RoomsScrollItems->SetActive(true);
     roomActive = true;

@@ -46,7 +46,6 @@
 #include "menu/RewardLayer.h"
 #include "menu/MenuSequence.h"
 #include "menu/TopBar.h"
-#include "shop/ShopManager.h"
 
 namespace {
 constexpr engine::LogTag kLogTag{"Menu"};
@@ -143,7 +142,7 @@ engine::Routine MenuManager::Entrance() {
   if (UnlimitedLives()) LivesButton::SetLives(LivesButton::GetMaximumLives());
   SlideFrom(LeftHud.Get(), -kSideSlide);
   SlideFrom(RightHud.Get(), kSideSlide);
-  if (ShopManager* shop = ShopManager::Instance(); shop && shopLoading) shop->shopLoading = shopLoading;
+  if (shopLoading) shopHooks.loadingCover(shopLoading.Get());
   if (ElevatixManager* liveOps = ElevatixManager::Instance()) liveOps->TrackEnterMainScreen();
 }
 

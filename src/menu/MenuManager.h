@@ -9,6 +9,7 @@
 #include "menu/CollectionReward.h"
 #include "menu/CollectionRewardItem.h"
 #include "menu/GiftType.h"
+#include "menu/MenuShopHooks.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/present/ui/RectTransform.h"
@@ -118,6 +119,7 @@ class MenuManager : public SingletonMB<MenuManager> {
   engine::Ref<engine::GameObject> DebugHack_;
   int ForcedMiniGame = 0;
   static inline int ListenersCount = 0;  // kept across menu visits
+  static inline MenuShopHooks shopHooks;
 
   void SkipLevel();
   void SkipLevel10();

@@ -42,13 +42,6 @@
 #include "menu/Gift_Button.h"
 #include "meta/skipit/SkipItButton.h"
 #include "events/competitive/LeaguesManager.h"
-#include "shop/AdventureDealsManager.h"
-#include "shop/PiggyBankManager.h"
-#include "shop/BuyFunction.h"
-#include "shop/SaleChainPanel.h"
-#include "shop/ShopScreen.h"
-#include "shop/SpecialOffersManager.h"
-#include "shop/Survey.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -99,7 +92,7 @@ GameObject* Stretched(const std::string& name, GameObject* parent, float top, fl
 // --- pages ---
 
 void BuildShopPage(GameObject* page, MenuParts& parts) {
-  ShopScreen::Build(page, false);
+  MenuManager::shopHooks.buildPage(page);
   parts.shopPage = page;
   GameObject* badge = W::Panel("NewBadge", page, {160, 70}, kColour.red, {330, 700});
   W::Label("Label", badge, "New", {0, 0}, {150, 60}, kSize.smallFont, kColour.text);
@@ -353,7 +346,7 @@ void BuildBottomBar(MenuParts& parts) {
       W::LetTouchesThrough(shopInd);
       W::Label("Label", shopInd, "!", {0, 0}, {44, 44}, kSize.smallFont * 0.8f, kColour.text)->SetRaycastTarget(false);
       shopInd->SetActive(false);
-      if (auto* buy = parts.shopPage->GetComponent<BuyFunction>()) buy->shopInd = shopInd;
+      MenuManager::shopHooks.markOffers(parts.shopPage, shopInd);
     }
   }
 }
@@ -653,14 +646,11 @@ void MenuScene::Build() {
   BuildPages(parts);
   BuildTopBar(parts);
   BuildBottomBar(parts);
-  PiggyBankManager::Build(parts.canvas);
-  AdventureDealsManager::Build(parts.canvas, parts.menu->RightHud->gameObject());
-  SaleChainPanel::Build(parts.canvas);
+  MenuManager::shopHooks.buildPanels(parts.canvas, parts.menu->RightHud->gameObject());
   BuildEffectLayer(parts);
   RegisterPopups(parts);
   BuildChestLayer(parts);
-  SpecialOffersManager::Build(parts.canvas);
-  Survey::Build(parts.canvas);  // over the offer: it shows at once, the offer waits in the queue
+  MenuManager::shopHooks.buildOffers(parts.canvas);
   BuildDeveloperPanel(parts);
   GameObject* links = GameObject::Create("DeeplinkProcessor", parts.canvas);
   links->SetActive(false);  // wired before it starts listening

@@ -27,16 +27,12 @@
 #include "menu/GameScenes.h"
 #include "level/PreGamePopup.h"
 #include "menu/LivesButton.h"
+#include "menu/MenuManager.h"
 #include "menu/ChestManager.h"
 #include "menu/MenuScene.h"
 #include "menu/MenuEvents.h"
 #include "menu/MenuSequence.h"
 #include "menu/RewardPopup.h"
-#include "shop/PiggyBankManager.h"
-#include "shop/ShopManager.h"
-#include "shop/ShopProductTable.h"
-#include "shop/SpecialOffersManager.h"
-#include "shop/Survey.h"
 
 namespace {
 constexpr engine::LogTag kLogTag{"Saga"};
@@ -74,23 +70,7 @@ bool ClearRewardPopup() {
     }
     return true;  // the cards are being dealt
   }
-  if (PiggyBankManager* piggy = PiggyBankManager::Instance()) {
-    if (engine::GameObject* next = piggy->NextPopupButton()) {
-      Press(next);
-      return true;
-    }
-    if (piggy->BreakPanel && piggy->BreakPanel->activeInHierarchy()) return true;  // the bank is breaking
-  }
-  // The bot buys nothing and answers no survey: it closes the special offer and declines.
-  if (SpecialOffersManager* offers = SpecialOffersManager::Instance; offers && offers->Showing() && offers->Offer_1) {
-    if (engine::Transform* close = offers->Offer_1->transform().Find("Banner/CloseButton")) Press(close->gameObject());
-    return true;
-  }
-  if (Survey* survey = engine::Objects::FindObjectOfType<Survey>(); survey && survey->popUp &&
-                                                                    survey->popUp->activeInHierarchy()) {
-    if (engine::Transform* decline = survey->popUp->transform().Find("DeclineButton")) Press(decline->gameObject());
-    return true;
-  }
+  if (MenuManager::shopHooks.dismissOne(&Press)) return true;
   if (MenuEvents::DismissOne()) return true;
   if (RewardPopup* popup = engine::Objects::FindObjectOfType<RewardPopup>()) {
     for (engine::GameObject* button : {popup->openNow.Get(), popup->collectNow.Get()}) {
@@ -193,11 +173,7 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
       }
       if (!pressedPlay && !bought && engine::Time::timeAsDouble() - menuSince >= kMenuPause) {
         bought = true;
-        if (ShopManager* shop = ShopManager::Instance()) {
-          shop->Purchase(ShopProductTable::Id(buy));
-        } else {
-          engine::Log::Warning(kLogTag, "no shop; " + buy + " is not bought");
-        }
+        if (!MenuManager::shopHooks.purchase(buy)) engine::Log::Warning(kLogTag, "no shop; " + buy + " is not bought");
         menuSince = engine::Time::timeAsDouble();  // its pop-ups and flights come first
         continue;
       }
@@ -208,8 +184,9 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
       }
       continue;
     }
-    if (scene == BlackoutFader::kDrawGameScene) {
-      // A drawing level: past its first-time tutorial, the bot wins it by its skip button (a
+    const bool miniGame = scene == BlackoutFader::kDrawGameScene || scene == BlackoutFader::kDigGameScene;
+    if (miniGame) {
+      // A mini-game level: past its first-time tutorial, the bot wins it by its skip button (a
       // video stands in) and leaves by the level-won screen, or quits it from the level's menu.
       if (Covered()) continue;  // a press now would land on the fader
       const bool won = engine::Objects::Find(GameMenuManager::kLevelWon) != nullptr;
@@ -241,7 +218,7 @@ SagaAutoplay::Result SagaAutoplay::Play(engine::App& app, int plays,
         continue;
       }
     }
-    if (scene != GameScenes::kLevelScene && scene != BlackoutFader::kDrawGameScene) continue;
+    if (scene != GameScenes::kLevelScene && !miniGame) continue;
     if (const LevelGoal* goal = LevelGoal::Instance(); goal && !goal->Playable()) {
       AutoplayReport report;
       report.level = goal->levelNumber;

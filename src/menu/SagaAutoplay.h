@@ -33,7 +33,7 @@ class SagaAutoplay {
   struct Options {
     std::string buy;            // a store product's short name the bot buys before each play
     bool waitForLives = false;  // with no life left, wait for the next one instead of stopping
-    bool quitDrawing = false;   // a drawing level is quit (a loss) instead of skipped (a win)
+    bool quitDrawing = false;   // a mini-game level is quit (a loss) instead of skipped (a win)
   };
   // Starts the game at the first scene and makes `plays` plays; onPlay gets each play's report
   // once the level is decided.

@@ -24,10 +24,10 @@
 #include "level/CustomLevelLoader.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
+#include "menu/MenuManager.h"
 #include "menu/NotificationsManager.h"
 #include "menu/SplashSceneMaster.h"
 #include "meta/profile/PlayerInfo.h"
-#include "shop/ShopManager.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void SplashScene::Build() {
   Service<EconomyManager>("EconomyManager");
   Service<TrackingManager>("TrackingManager");
   Service<ElevatixManager>("ElevatixManager");
-  Service<ShopManager>("ShopManager");
+  MenuManager::shopHooks.startService();
   FXTemplates::Build(*Service<FXManager>("FXManager"));
   Service<FMODAudioManager>("FMODAudioManager");
   auto* notifications = Service<NotificationsManager>("NotificationsManager");

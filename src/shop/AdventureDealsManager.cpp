@@ -7,6 +7,7 @@
 #include "core/Nimbrel.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
+#include "data/EconomyData.h"
 #include "data/GameData.h"
 #include "data/TimeManager.h"
 #include "data/TimerUtils.h"

@@ -147,7 +147,7 @@ void BuyFunction::InitValues() {
     if (shopInd) shopInd->SetActive(true);
     if (firstLunch == 1) {
       ShopManagement* screen = ShopManagement::Instance();
-      SpecialOffersManager* offers = SpecialOffersManager::Instance;
+      SpecialOffersManager* offers = SpecialOffersManager::Instance();
       if (screen && offers && !screen->bundlePopups.empty()) {
         int index = screen->playerBuyingTier - 1;
         const int last = static_cast<int>(screen->bundlePopups.size()) - 1;

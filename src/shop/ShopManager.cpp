@@ -11,6 +11,7 @@
 #include "core/TrackingManager.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
+#include "data/EconomyData.h"
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
 #include "engine/time/DateTime.h"
 
@@ -15,7 +15,7 @@ class Text;
 
 // The menu's special-offer pop-up: one of the four large bundles with its contents and its store
 // price, queued through the menu pop-up queue by the shop screen's offer windows.
-class SpecialOffersManager : public engine::Component {
+class SpecialOffersManager : public SingletonMB<SpecialOffersManager> {
  public:
   struct Contents {
     int coins = 0;
@@ -24,7 +24,8 @@ class SpecialOffersManager : public engine::Component {
     int pregameMinutes = 0;
   };
 
-  static inline SpecialOffersManager* Instance = nullptr;
+  // Found from its waking on, while its pop-up is hidden too.
+  static constexpr bool kPublishesItself = true;
 
   std::string Bundle;
   engine::Ref<engine::GameObject> Background, Offer_1;
@@ -56,10 +57,10 @@ class SpecialOffersManager : public engine::Component {
   void UpdateTimer();
 
  protected:
-  void Awake() override { Instance = this; }
-  void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
+  void Awake() override {
+    if (!KeepAsInstance()) engine::Log::Warning("a second special offer pop-up; the first one stays the menu's");
   }
+  void OnDestroySpecific() override { DropAsInstance(); }
 
  private:
   void ShowLook();

@@ -186,13 +186,13 @@ TEST_F(BoardEffectsTest, LevelStartsWithColouredMarkersAndTheDarkModeToggleSwitc
 TEST_F(BoardEffectsTest, RemovedPiecesFlyToTheirGoalSlotOnlyWhileTheGoalIsOpen) {
   BuildPlain();
   LevelData& d = LevelGoal::Instance()->levelData;
-  d.b_Balls = 2;
+  d[GoalId::b_Balls] = 2;
   EXPECT_FALSE(effects().CheckIfLevelGoalIsComplete(PT::PlayerBlue));
-  d.b_Balls = -1;
+  d[GoalId::b_Balls] = -1;
   EXPECT_TRUE(effects().CheckIfLevelGoalIsComplete(PT::PlayerBlue));
   EXPECT_TRUE(effects().CheckIfLevelGoalIsComplete(PT::Sheep));
-  d.r_Balls = 3;
-  d.Any_Balls = -1;
+  d[GoalId::r_Balls] = 3;
+  d[GoalId::Any_Balls] = -1;
   effects().doobersToGoal = effects().doobersToAny = 0;
   effects().AddDoobers(PT::PlayerRed, Piece(0, 0));
   effects().AddDoobers(PT::Pearl, Piece(0, 0));

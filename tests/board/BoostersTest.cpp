@@ -127,7 +127,7 @@ TEST_F(BoostersTest, BombStopsWaitingForWaterThatNeverSettles) {
   LevelInfo info = Drawn(kSevenRed, {PT::PlayerBlue});
   info.r_Balls = 99;
   BuildSettled(info);
-  board().GBLayer->Water->StopForWater = true;
+  board().GBLayer->Element<GB_Water>()->StopForWater = true;
   engine::Ref<BallManager> piece = Piece(3, 3);
   boosters().BlastBomb(0, piece.Get(), false, false);
   StepSeconds(5);

@@ -9,7 +9,7 @@
 class ContainerGridTest : public BoardFixture {
  protected:
   ContainerGrid* Cell(int x, int z) { return board().ContainerGrids.at(x, z).Get(); }
-  GB_Water& water() { return *board().GBLayer->Water; }
+  GB_Water& water() { return *board().GBLayer->Element<GB_Water>(); }
   RefGOManager* refs() { return board().RGOM.Get(); }
   // Water art is the cell's child object made from the water template.
   engine::GameObject* WaterArt(int x, int z) {
@@ -122,10 +122,10 @@ TEST_F(ContainerGridTest, GoalRecountReadsCloudsDryCellsAndGrassFromTheBoard) {
   Cell(1, 1)->GooHP = 2;
   Cell(2, 1)->Goo = true;      // grass without hit points left
   goal().UpdateGoaldsText(false);
-  EXPECT_EQ(goal().levelData.Cloud, 2);
-  EXPECT_EQ(goal().levelData.Water, 3);  // (0,0), (1,1), (2,1)
-  EXPECT_EQ(goal().levelData.Goo, 1);
+  EXPECT_EQ(goal().levelData[GoalId::Cloud], 2);
+  EXPECT_EQ(goal().levelData[GoalId::Water], 3);  // (0,0), (1,1), (2,1)
+  EXPECT_EQ(goal().levelData[GoalId::Goo], 1);
   goal().levelInfo.Water = false;
   goal().UpdateGoaldsText(false);
-  EXPECT_EQ(goal().levelData.Water, 0);
+  EXPECT_EQ(goal().levelData[GoalId::Water], 0);
 }

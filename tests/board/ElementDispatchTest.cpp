@@ -54,10 +54,8 @@ class Recording : public Base {
 };
 
 template <class Base>
-void Swap(engine::Ref<Base>& field, const char* name, GameBoardManager* board) {
-  auto* r = engine::GameObject::Create(name)->AddComponent<Recording<Base>>(name);
-  r->GB = board;
-  field = r;
+void Swap(GameBoardLayers& layers, const char* name) {
+  layers.Replace<Base>(engine::GameObject::Create(name)->AddComponent<Recording<Base>>(name));
 }
 
 std::vector<std::string> Matching(const std::string& prefix) {
@@ -79,21 +77,20 @@ class ElementDispatchTest : public BoardFixture {
   void BuildRecorded(const LevelInfo& info) {
     Build(info, false);
     GameBoardLayers& l = *board().GBLayer;
-    GameBoardManager* b = &board();
-    Swap(l.Ice, "Ice", b);
-    Swap(l.Water, "Water", b);
-    Swap(l.Cloud, "Cloud", b);
-    Swap(l.Wall, "Wall", b);
-    Swap(l.Switch, "Switch", b);
-    Swap(l.Goo, "Goo", b);
-    Swap(l.Oven, "Oven", b);
-    Swap(l.Jam, "Jam", b);
-    Swap(l.Log, "Log", b);
-    Swap(l.OneSideBlock, "OneSideBlock", b);
-    Swap(l.HPBall, "HpBall", b);
-    Swap(l.Hexa, "Hexa", b);
-    Swap(l.Bugs, "Beetles", b);
-    Swap(l.Gems, "Gems", b);
+    Swap<GB_Ice>(l, "Ice");
+    Swap<GB_Water>(l, "Water");
+    Swap<GB_Cloud>(l, "Cloud");
+    Swap<GB_Wall>(l, "Wall");
+    Swap<GB_Switch>(l, "Switch");
+    Swap<GB_Goo>(l, "Goo");
+    Swap<GB_Oven>(l, "Oven");
+    Swap<GB_Jam>(l, "Jam");
+    Swap<GB_Log>(l, "Log");
+    Swap<GB_OneSideBlock>(l, "OneSideBlock");
+    Swap<GB_HpBall>(l, "HpBall");
+    Swap<GB_Hexa>(l, "Hexa");
+    Swap<GB_Beetles>(l, "Beetles");
+    Swap<GB_Gems>(l, "Gems");
     Step(1);
   }
 };
@@ -160,9 +157,9 @@ TEST_F(ElementDispatchTest, EveryKindWithAnElementHasItsHandler) {
     EXPECT_EQ(h->GB.Get(), &board());
   }
   EXPECT_EQ(l.HandlerForKind(PlayerType::Box2), l.HandlerForKind(PlayerType::Box));
-  EXPECT_EQ(l.HandlerForKind(PlayerType::Grass), static_cast<GB_Element*>(l.Goo.Get()));
-  EXPECT_EQ(l.HandlerForKind(PlayerType::ChickDull), static_cast<GB_Element*>(l.Fossiel.Get()));
-  EXPECT_EQ(l.HandlerForKind(PlayerType::Doll), static_cast<GB_Element*>(l.Bugs.Get()));
+  EXPECT_EQ(l.HandlerForKind(PlayerType::Grass), static_cast<GB_Element*>(l.Element<GB_Goo>()));
+  EXPECT_EQ(l.HandlerForKind(PlayerType::ChickDull), static_cast<GB_Element*>(l.Element<GB_Fossiel>()));
+  EXPECT_EQ(l.HandlerForKind(PlayerType::Doll), static_cast<GB_Element*>(l.Element<GB_Beetles>()));
   EXPECT_EQ(l.HandlerForKind(PlayerType::PlayerRed), static_cast<GB_Element*>(nullptr));
   EXPECT_EQ(l.HandlerForKind(PlayerType::Joker), static_cast<GB_Element*>(nullptr));
 }
@@ -170,14 +167,14 @@ TEST_F(ElementDispatchTest, EveryKindWithAnElementHasItsHandler) {
 TEST_F(ElementDispatchTest, EmptyEndOfTurnPhasesRaiseTheirFlagsAtOnce) {
   Build(Uniform(1, 1, PlayerType::PlayerBlue));
   GameBoardLayers& l = *board().GBLayer;
-  EXPECT_FALSE(l.Oven->DestroyAllEmptyOvens());
-  EXPECT_FALSE(l.Jam->DestroyAllEmptyJams());
-  EXPECT_FALSE(l.Log->DestroyEmptyLogs());
-  EXPECT_FALSE(l.Bugs->MoveAllBugs());
-  EXPECT_FALSE(l.HPBall->AllHpBallsAttackV2());
-  EXPECT_FALSE(l.Owl->BlastAllReadyOwls());
-  EXPECT_TRUE(l.Oven->PhaseDone(0) && l.Jam->PhaseDone(0) && l.Log->PhaseDone(0) &&
-              l.Bugs->PhaseDone(GB_Beetles::kMovePhase) && l.HPBall->PhaseDone(0) && l.Owl->PhaseDone(0));
-  EXPECT_FALSE(l.Gems->PhaseDone(0));
-  EXPECT_FALSE(l.Bugs->PhaseDone(GB_Beetles::kBlastPhase));
+  EXPECT_FALSE(l.Element<GB_Oven>()->DestroyAllEmptyOvens());
+  EXPECT_FALSE(l.Element<GB_Jam>()->DestroyAllEmptyJams());
+  EXPECT_FALSE(l.Element<GB_Log>()->DestroyEmptyLogs());
+  EXPECT_FALSE(l.Element<GB_Beetles>()->MoveAllBugs());
+  EXPECT_FALSE(l.Element<GB_HpBall>()->AllHpBallsAttackV2());
+  EXPECT_FALSE(l.Element<GB_Owl>()->BlastAllReadyOwls());
+  EXPECT_TRUE(l.Element<GB_Oven>()->PhaseDone(0) && l.Element<GB_Jam>()->PhaseDone(0) && l.Element<GB_Log>()->PhaseDone(0) &&
+              l.Element<GB_Beetles>()->PhaseDone(GB_Beetles::kMovePhase) && l.Element<GB_HpBall>()->PhaseDone(0) && l.Element<GB_Owl>()->PhaseDone(0));
+  EXPECT_FALSE(l.Element<GB_Gems>()->PhaseDone(0));
+  EXPECT_FALSE(l.Element<GB_Beetles>()->PhaseDone(GB_Beetles::kBlastPhase));
 }

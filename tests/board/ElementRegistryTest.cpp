@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "board/FlyingBoom.h"
 #include "board/GameBoardLayers.h"
+#include "board/GoalIds.h"
+#include "board/PieceKindTable.h"
 #include "board/RocketItem.h"
 #include "elements/GB_Cloud.h"
 #include "level/Powerups.h"
@@ -66,7 +70,8 @@ TEST_F(ElementRegistryTest, EveryFixedOrderOfTheBoardsCallsComesFromTheTable) {
   for (const ElementRow& row : GameBoardLayers::Table()) {
     for (PT kind : row.kinds) {
       if (kind != PT::Unknown) {
-        EXPECT_EQ(l.HandlerForKind(kind), row.get(l)) << row.name;
+        ASSERT_NE(l.HandlerForKind(kind), nullptr) << row.name;
+        EXPECT_STREQ(l.HandlerForKind(kind)->gameObject()->name().c_str(), row.name);
       }
     }
   }
@@ -143,4 +148,82 @@ TEST_F(ElementRegistryTest, ALineRocketPlacedInFillModeGoesThroughTheBoosterBar)
   board().Blast()->link.firstBall = Piece(2, 1);
   boosters().AddRocketLine(false, 0);
   EXPECT_EQ(KindAt(2, 1), PT::RocketItem);
+}
+
+namespace {
+
+// A kind the game does not ship, added the way a new one is: its handler (this class), its line
+// in the registry's table and its entry in the kind table; nothing else names it. It takes a
+// number the kinds leave free.
+constexpr PT kMoth = PT::UNUSED_ITEMS________________;
+
+class GB_Moth : public GB_Element {
+ public:
+  // Moths come in on even columns only.
+  bool MaySpawnAt(int x, int /*z*/) const override { return x % 2 == 0; }
+};
+
+constexpr const char* kMothEntry = R"({"Type": 33, "name": "Moth", "template": "Ball_Moth", "sprite": "ball",
+  "CanPlaceBoostersOnIt": true, "StopColorSwitch": true, "StopHint": true, "goal": "Moths",
+  "flyingTarget": "first", "flyingOrder": 12, "spawnOrder": 10, "spawnAt": "top", "spawnChance": 100,
+  "spawnCap": 2})";
+
+const ElementRow kMothRow = {"GB_Moth", {kMoth, PT::Unknown}, ElementRow::Holds::Piece, 0, 0, 0, 0, 0, {},
+                             [](engine::GameObject* holder, const char* name) -> GB_Element* {
+                               return engine::GameObject::Create(name, holder)->AddComponent<GB_Moth>();
+                             }};
+
+}  // namespace
+
+class NewKindTest : public PowerUpFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(PieceKindTable::AddToDefault(kMothEntry));
+    GameBoardLayers::AddRow(kMothRow);
+    PowerUpFixture::SetUp();
+  }
+  void TearDown() override {
+    PowerUpFixture::TearDown();
+    GameBoardLayers::RemoveRow("GB_Moth");
+    PieceKindTable::RemoveFromDefault(kMoth);
+  }
+};
+
+TEST_F(NewKindTest, ItsHandlerItsLineAndItsEntryGiveItAGoalASpawnRuleAndAFlyingTarget) {
+  std::optional<GoalId> moths = GoalIds::Find("Moths");
+  ASSERT_TRUE(moths) << "the entry's goal has its place among the counters";
+  LevelInfo info = Drawn({"RRRRR", "GGGGG", "RRRRR"}, {PT::PlayerYellow});
+  info.r_Balls = 99;
+  info.Tiles[7].ColorTileType = kMoth;  // (2, 1)
+  BuildSettled(info);
+  ASSERT_EQ(KindAt(2, 1), kMoth) << "the layout builds it from its template";
+  EXPECT_NE(dynamic_cast<GB_Moth*>(board().GBLayer->HandlerForKind(kMoth)), nullptr);
+  EXPECT_EQ(board().GBLayer->Element<GB_Moth>()->GB.Get(), &board());
+
+  // The flying boom aims at it while its goal is open.
+  FlyingBoom* boom = Make<FlyingBoom>(PT::FlyingBoom, 0, 0);
+  ASSERT_NE(boom, nullptr);
+  LevelData goals{};
+  EXPECT_NE(boom->FindGoalTarget(goals), Piece(2, 1));
+  goals[*moths] = 1;
+  EXPECT_EQ(boom->FindGoalTarget(goals), Piece(2, 1));
+
+  // A refill of the top row spawns it where its handler allows, while its goal is open and
+  // fewer than its cap stand on the board.
+  goal().levelData[*moths] = 3;
+  const int top = board().GridZSize - 1;
+  for (int x = 0; x < board().GridXSize; ++x) {
+    EXPECT_EQ(board().GetTypeBall(x, top, false) == kMoth, x % 2 == 0) << "column " << x;
+  }
+  Place(kMoth, 4, 0);
+  EXPECT_NE(board().GetTypeBall(0, top, false), kMoth) << "two stand on the board: its cap";
+  goal().levelData[*moths] = 0;
+  Clear(4, 0);
+  EXPECT_NE(board().GetTypeBall(0, top, false), kMoth) << "its goal is done";
+
+  // Its removal lowers its goal, counted by the board.
+  goal().levelData[*moths] = 3;
+  board().Blast()->DestroyBallNow(Piece(2, 1));
+  Step(2);
+  EXPECT_EQ(goal().levelData[*moths], 2);
 }

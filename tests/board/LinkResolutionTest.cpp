@@ -73,7 +73,7 @@ TEST_F(LinkResolutionTest, ThreeRedsAlongTheBottomRowPlayOneTimedTurn) {
   double sequence = TimeWhen([&] { return board().Turn()->sequencesStarted == 2; });
   double won = TimeWhen([&] { return State() == GameState::LevelComplete; });
 
-  EXPECT_EQ(goal().levelData.r_Balls, 0);
+  EXPECT_EQ(goal().levelData[GoalId::r_Balls], 0);
   auto ms = [&](double seconds) { return std::to_string(static_cast<long>((t0 + seconds) * 1000 + 0.5)); };
   EXPECT_EQ(Lines("Ice.RemoveIce"), (std::vector<std::string>{"Ice.RemoveIce 0,0", "Ice.RemoveIce 1,0",
                                                                 "Ice.RemoveIce 2,0"}));
@@ -110,7 +110,7 @@ TEST_F(LinkResolutionTest, HitsLandAtZeroThenEverySeventyFiveThousandths) {
   Drag({{0, 0}, {1, 0}, {2, 0}});
   double t0 = TimeWhen([&] { return board().Turn()->state.turnEnded; });
   std::vector<double> hits;
-  for (int left = 9; left >= 7; --left) hits.push_back(TimeWhen([&] { return goal().levelData.r_Balls == left; }));
+  for (int left = 9; left >= 7; --left) hits.push_back(TimeWhen([&] { return goal().levelData[GoalId::r_Balls] == left; }));
   ASSERT_EQ(hits.size(), 3u);
   // The first removal comes at the end of T0's own frame, after the resolution has finished.
   EXPECT_NEAR(hits[0] - t0, 0, 1e-9);
@@ -127,7 +127,7 @@ TEST_F(LinkResolutionTest, LastMoveWithoutTheGoalIsLostAtTheSameTime) {
   double lost = TimeWhen([&] { return State() == GameState::LevelFailed; });
   EXPECT_NEAR(lost - t0, 1.15, 1e-9);
   EXPECT_EQ(goal().levelData.moves, 0);
-  EXPECT_EQ(goal().levelData.r_Balls, 1);
+  EXPECT_EQ(goal().levelData[GoalId::r_Balls], 1);
 }
 
 TEST_F(LinkResolutionTest, OlderSequenceReleasesGravityAtT0PlusFortyFiveAndDecidesAfterTheRefill) {
@@ -164,7 +164,7 @@ TEST_F(LinkResolutionTest, ClosedTwoByTwoLoopHasFiveEntriesAndClearsItsColour) {
   Release({0, 0});
   ASSERT_TRUE(Settle());
   // Four linked reds and the four other reds of the board; the refills are green.
-  EXPECT_EQ(goal().levelData.r_Balls, 12);
+  EXPECT_EQ(goal().levelData[GoalId::r_Balls], 12);
   EXPECT_EQ(board().GetTypeCounterOnBoard(PlayerType::PlayerRed), 0);
   EXPECT_EQ(board().GetTypeCounterOnBoard(PlayerType::PlayerBlue), 6);
   EXPECT_EQ(board().DebugBlitzCollected, 8);
@@ -192,7 +192,7 @@ TEST_F(LinkResolutionTest, LinkRefusedByATutorialCostsNoMoveAndLeavesNothingHeld
   Drag({{0, 0}, {1, 0}, {2, 0}});
   StepSeconds(0.5);
   EXPECT_EQ(goal().levelData.moves, 5);
-  EXPECT_EQ(goal().levelData.r_Balls, 3);
+  EXPECT_EQ(goal().levelData[GoalId::r_Balls], 3);
   EXPECT_FALSE(board().Turn()->state.stopTouches);
   EXPECT_FALSE(board().Turn()->state.stopArrang);
   EXPECT_FALSE(board().Turn()->state.turnEnded);
@@ -277,7 +277,7 @@ TEST_F(LinkResolutionTest, LeftoverTestDoesNotLoseALastMoveStillBeingCleared) {
   EXPECT_EQ(goal().levelData.moves, 0);
   EXPECT_GE(TimeWhen([&] { return State() != GameState::InGame; }), 0);
   EXPECT_EQ(State(), GameState::LevelComplete);
-  EXPECT_EQ(goal().levelData.r_Balls, 0);
+  EXPECT_EQ(goal().levelData[GoalId::r_Balls], 0);
 }
 
 TEST_F(LinkResolutionTest, JokerInARedLinkCountsAsRed) {
@@ -288,9 +288,9 @@ TEST_F(LinkResolutionTest, JokerInARedLinkCountsAsRed) {
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}, {2, 0}});
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(goal().levelData.r_Balls, 7);
-  EXPECT_EQ(goal().levelData.Joker, 1);
-  EXPECT_EQ(goal().levelData.Any_Balls, 7);
+  EXPECT_EQ(goal().levelData[GoalId::r_Balls], 7);
+  EXPECT_EQ(goal().levelData[GoalId::Joker], 1);
+  EXPECT_EQ(goal().levelData[GoalId::Any_Balls], 7);
 }
 
 TEST_F(LinkResolutionTest, SheepTakesTheLinkColourAndWalksToItsEnd) {
@@ -306,7 +306,7 @@ TEST_F(LinkResolutionTest, SheepTakesTheLinkColourAndWalksToItsEnd) {
   Release({0, 0});
   Drag({{0, 0}, {1, 0}, {2, 0}});
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(goal().levelData.r_Balls, 8);
+  EXPECT_EQ(goal().levelData[GoalId::r_Balls], 8);
   EXPECT_EQ(board().GetTypeCounterOnBoard(PlayerType::Sheep), 1);
   // It settled on the link's last cell, lost its colour and was not removed.
   EXPECT_EQ(sheep->GridX, 2);

@@ -167,7 +167,7 @@ TEST_F(LinkRulesTest, CloudCoveredPiecesNeitherStartNorJoinALink) {
 }
 
 TEST_F(LinkRulesTest, TouchAfterTheGoalsAreDoneWinsAtOnceAndLinksNothing) {
-  goal().levelData.r_Balls = 0;
+  goal().levelData[GoalId::r_Balls] = 0;
   Drag({{0, 0}, {1, 0}}, false);
   EXPECT_TRUE(board().Blast()->link.TouchedBallMgrsList.empty());
   EXPECT_EQ(State(), GameState::LevelComplete);

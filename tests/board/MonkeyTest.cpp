@@ -86,7 +86,7 @@ class MonkeyTest : public BoardFixture {
     Restart();
     board_ = BuildAsset(level);
     // Idle looks come and go on a quiet board; the census is of what turns leave behind.
-    if (board_ && board_->GBLayer && board_->GBLayer->Bugs) board_->GBLayer->Bugs->idleHops = false;
+    if (board_ && board_->GBLayer && board_->GBLayer->Element<GB_Beetles>()) board_->GBLayer->Element<GB_Beetles>()->idleHops = false;
     EXPECT_TRUE(app().StepUntil([this] { return Settled(); }, 10)) << level;
     StepSeconds(2);
     frames_ += 60 * 2;

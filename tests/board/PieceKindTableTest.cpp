@@ -161,7 +161,7 @@ TEST(PieceKindTableTest, MembersOfTheWrongTypeFallBackAndTheLastOfATwiceGivenKey
                                                                   : flags[i].defaultValue;
     EXPECT_EQ(k.flags[i], expected);
   }
-  EXPECT_NE(k.goal, nullptr);
+  EXPECT_EQ(k.goal, GoalId::Boxes);
   EXPECT_EQ(k.keepsLayers.size(), 1u);
   EXPECT_TRUE(engine::Log::Contains("keeps an unknown layer kind"));
   EXPECT_EQ(table.cellTemplate(), "C");

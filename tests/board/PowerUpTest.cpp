@@ -159,7 +159,7 @@ struct TargetCase {
   const char* name;
   std::vector<std::string> rows;
   std::function<void(GameBoardManager&)> setup;
-  int32_t LevelData::*goal;
+  GoalId goal;
   std::pair<int, int> expected;  // {-1, -1}: no goal rule yields a piece
 };
 }  // namespace
@@ -174,7 +174,7 @@ TEST_P(FlyingBoomTargetTest, GoalRulesPickTheFirstPieceInScanOrder) {
   FlyingBoom* boom = Make<FlyingBoom>(PT::FlyingBoom, 2, 2);
   ASSERT_NE(boom, nullptr);
   LevelData goals{};
-  goals.*c.goal = 1;
+  goals[c.goal] = 1;
   BallManager* target = boom->FindGoalTarget(goals);
   if (c.expected.first < 0) {
     EXPECT_EQ(target, nullptr);
@@ -186,20 +186,20 @@ TEST_P(FlyingBoomTargetTest, GoalRulesPickTheFirstPieceInScanOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, FlyingBoomTargetTest,
     ::testing::Values(
-        TargetCase{"Boxes", {"RRRRR", "RRRRR", "RRRRR", "RRRXR", "RRRXR"}, nullptr, &LevelData::Boxes, {3, 0}},
-        TargetCase{"NoBoxLeft", {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"}, nullptr, &LevelData::Boxes, {-1, -1}},
+        TargetCase{"Boxes", {"RRRRR", "RRRRR", "RRRRR", "RRRXR", "RRRXR"}, nullptr, GoalId::Boxes, {3, 0}},
+        TargetCase{"NoBoxLeft", {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"}, nullptr, GoalId::Boxes, {-1, -1}},
         TargetCase{"Ice",
                    {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"},
                    [](GameBoardManager& b) {
                      b.ContainerGrids.at(4, 1)->IceLayers = 1;
                      b.ContainerGrids.at(1, 3)->IceLayers = 2;
                    },
-                   &LevelData::Ices,
+                   GoalId::Ices,
                    {1, 3}},
         TargetCase{"IceUnderABoxIsNoColourPiece",
                    {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "XRRRR"},
                    [](GameBoardManager& b) { b.ContainerGrids.at(0, 0)->IceLayers = 1; },
-                   &LevelData::Ices,
+                   GoalId::Ices,
                    {-1, -1}},
         TargetCase{"SwitchOff",
                    {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"},
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                        cell->isSwitchedOn = on;
                      }
                    },
-                   &LevelData::Switch,
+                   GoalId::Switch,
                    {3, 1}},
         TargetCase{"Grass",
                    {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"},
@@ -219,18 +219,18 @@ INSTANTIATE_TEST_SUITE_P(
                      b.ContainerGrids.at(4, 4)->Goo = true;
                      b.ContainerGrids.at(4, 4)->GooHP = 1;
                    },
-                   &LevelData::Goo,
+                   GoalId::Goo,
                    {4, 4}},
-        TargetCase{"Sheep", {"RRRRR", "RRRRS", "RRRRR", "RSRRR", "RRRRR"}, nullptr, &LevelData::Pairs, {1, 1}},
-        TargetCase{"Doll", {"RRRRD", "RRRRR", "RRRRR", "RRRRR", "RRRRR"}, nullptr, &LevelData::Bugs, {4, 4}},
+        TargetCase{"Sheep", {"RRRRR", "RRRRS", "RRRRR", "RSRRR", "RRRRR"}, nullptr, GoalId::Pairs, {1, 1}},
+        TargetCase{"Doll", {"RRRRD", "RRRRR", "RRRRR", "RRRRR", "RRRRR"}, nullptr, GoalId::Bugs, {4, 4}},
         // Neighbours of the first oven piece are tried left, right, below, above.
-        TargetCase{"BreadNextToOven", {"RRRRR", "RRRRR", "RRRRR", "XKXRR", "RXRRR"}, nullptr, &LevelData::Bread,
+        TargetCase{"BreadNextToOven", {"RRRRR", "RRRRR", "RRRRR", "XKXRR", "RXRRR"}, nullptr, GoalId::Bread,
                    {1, 2}},
-        TargetCase{"RedsBeforeGreens", {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"}, nullptr, &LevelData::r_Balls,
+        TargetCase{"RedsBeforeGreens", {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"}, nullptr, GoalId::r_Balls,
                    {0, 0}},
-        TargetCase{"NoBlueOnTheBoard", {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"}, nullptr, &LevelData::b_Balls,
+        TargetCase{"NoBlueOnTheBoard", {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"}, nullptr, GoalId::b_Balls,
                    {-1, -1}},
-        TargetCase{"GreenSkipsReds", {"RRRRR", "RRRRR", "RRRGR", "RRRRR", "RRRRR"}, nullptr, &LevelData::g_Balls,
+        TargetCase{"GreenSkipsReds", {"RRRRR", "RRRRR", "RRRGR", "RRRRR", "RRRRR"}, nullptr, GoalId::g_Balls,
                    {3, 2}}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -238,7 +238,7 @@ TEST_F(PowerUpTest, FlyingBoomOnABoxLevelTakesTheFirstBoxOnAboutHalfItsFlights) 
   BuildSettled(Drawn({"RRRRR", "RRRRR", "RRRRR", "RRRXR", "RXRRR"}, {PT::PlayerYellow}));
   FlyingBoom* boom = Make<FlyingBoom>(PT::FlyingBoom, 2, 2);
   LevelGoal::Instance()->levelData = LevelData{};
-  LevelGoal::Instance()->levelData.Boxes = 2;
+  LevelGoal::Instance()->levelData[GoalId::Boxes] = 2;
   std::vector<BallManager*> around = board().GetEightNaighbours(boom->ballMgr.Get());
   int toBox = 0;
   for (int seed = 0; seed < 40; ++seed) {

@@ -180,29 +180,25 @@ class RecBox : public GB_Box {
 // Puts a recorder in every registry slot the turn calls into.
 inline void InstallRecorders(GameBoardManager& board) {
   GameBoardLayers& l = *board.GBLayer;
-  auto swap = [&board](auto& field, auto* recorder) {
-    recorder->GB = &board;
-    field = recorder;
-  };
   auto make = [](const char* name) { return engine::GameObject::Create(name); };
-  swap(l.Ice, make("RecIce")->AddComponent<RecIce>());
-  swap(l.Goo, make("RecGoo")->AddComponent<RecGoo>());
-  swap(l.Water, make("RecWater")->AddComponent<RecWater>());
-  swap(l.Cloud, make("RecCloud")->AddComponent<RecCloud>());
-  swap(l.Switch, make("RecSwitch")->AddComponent<RecSwitch>());
-  swap(l.Owl, make("RecOwl")->AddComponent<RecOwl>());
-  swap(l.Hexa, make("RecHexa")->AddComponent<RecHexa>());
-  swap(l.Oven, make("RecOven")->AddComponent<RecOven>());
-  swap(l.Jam, make("RecJam")->AddComponent<RecJam>());
-  swap(l.Log, make("RecLog")->AddComponent<RecLog>());
-  swap(l.Gems, make("RecGems")->AddComponent<RecGems>());
-  swap(l.SIteam, make("RecSIteam")->AddComponent<RecSIteam>());
-  swap(l.Pairs, make("RecPairs")->AddComponent<RecPairs>());
-  swap(l.Bugs, make("RecBeetles")->AddComponent<RecBeetles>());
-  swap(l.Bull, make("RecBull")->AddComponent<RecBull>());
-  swap(l.NestingDots, make("RecNestingDots")->AddComponent<RecNestingDots>());
-  swap(l.HPBall, make("RecHpBall")->AddComponent<RecHpBall>());
-  swap(l.Box, make("RecBox")->AddComponent<RecBox>());
+  l.Replace<GB_Ice>(make("RecIce")->AddComponent<RecIce>());
+  l.Replace<GB_Goo>(make("RecGoo")->AddComponent<RecGoo>());
+  l.Replace<GB_Water>(make("RecWater")->AddComponent<RecWater>());
+  l.Replace<GB_Cloud>(make("RecCloud")->AddComponent<RecCloud>());
+  l.Replace<GB_Switch>(make("RecSwitch")->AddComponent<RecSwitch>());
+  l.Replace<GB_Owl>(make("RecOwl")->AddComponent<RecOwl>());
+  l.Replace<GB_Hexa>(make("RecHexa")->AddComponent<RecHexa>());
+  l.Replace<GB_Oven>(make("RecOven")->AddComponent<RecOven>());
+  l.Replace<GB_Jam>(make("RecJam")->AddComponent<RecJam>());
+  l.Replace<GB_Log>(make("RecLog")->AddComponent<RecLog>());
+  l.Replace<GB_Gems>(make("RecGems")->AddComponent<RecGems>());
+  l.Replace<GB_SIteam>(make("RecSIteam")->AddComponent<RecSIteam>());
+  l.Replace<GB_Pairs>(make("RecPairs")->AddComponent<RecPairs>());
+  l.Replace<GB_Beetles>(make("RecBeetles")->AddComponent<RecBeetles>());
+  l.Replace<GB_Bull>(make("RecBull")->AddComponent<RecBull>());
+  l.Replace<GB_NestingDots>(make("RecNestingDots")->AddComponent<RecNestingDots>());
+  l.Replace<GB_HpBall>(make("RecHpBall")->AddComponent<RecHpBall>());
+  l.Replace<GB_Box>(make("RecBox")->AddComponent<RecBox>());
 }
 
 // Recorders in place, with a journal that starts once the first pass is over.

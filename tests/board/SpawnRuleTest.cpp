@@ -52,8 +52,8 @@ TEST_F(SpawnRuleTest, PlainRefillDrawsTwoNumbersAndTakesTheIndexedColour) {
 }
 
 TEST_F(SpawnRuleTest, LaterSpecialOverwritesEarlierAndEachTryDrawsItsChance) {
-  data().SpecialItems = 1;
-  data().Chicks = 1;
+  data()[GoalId::SpecialItems] = 1;
+  data()[GoalId::Chicks] = 1;
   int chicks = 0, pearls = 0, colours = 0;
   for (int seed = 0; seed < 200; ++seed) {
     engine::Random::InitState(seed);
@@ -78,8 +78,8 @@ TEST_F(SpawnRuleTest, LaterSpecialOverwritesEarlierAndEachTryDrawsItsChance) {
 }
 
 TEST_F(SpawnRuleTest, BelowTheTopRowOnlyABullCanSpawn) {
-  data().SpecialItems = data().Chicks = data().ChicksDull = data().Hexa = data().Pairs = 1;
-  data().Bugs = data().Gems = data().Owls = 1;
+  data()[GoalId::SpecialItems] = data()[GoalId::Chicks] = data()[GoalId::ChicksDull] = data()[GoalId::Hexa] = data()[GoalId::Pairs] = 1;
+  data()[GoalId::Bugs] = data()[GoalId::Gems] = data()[GoalId::Owls] = 1;
   for (int seed = 0; seed < 50; ++seed) {
     engine::Random::InitState(seed);
     Replica r;
@@ -104,7 +104,7 @@ class SpawnGateTest : public SpawnRuleTest, public ::testing::WithParamInterface
 
 TEST_P(SpawnGateTest, ChickTriesItsChanceOnlyWhenAllowedAndUnderItsCap) {
   const GateCase& c = GetParam();
-  data().Chicks = c.goal;
+  data()[GoalId::Chicks] = c.goal;
   info().ForceSpawnLayerdBombs = c.force;
   info().maxLayredBombOnBoard = c.cap;
   ABTestManager::DotsConfig.MechanicsSpawnLimitAfterGoal = c.spawnLimit;
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<GateCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SpawnRuleTest, BullAlwaysEntersAnEdgeColumnAndDrawsTwentyInHundredElsewhere) {
-  data().Bulls = 1;
+  data()[GoalId::Bulls] = 1;
   int interiorBulls = 0;
   for (int seed = 0; seed < 100; ++seed) {
     engine::Random::InitState(seed);
@@ -154,7 +154,7 @@ TEST_F(SpawnRuleTest, BullAlwaysEntersAnEdgeColumnAndDrawsTwentyInHundredElsewhe
 }
 
 TEST_F(SpawnRuleTest, BullNeverEntersAColumnOrRowThatHoldsOne) {
-  data().Bulls = 3;
+  data()[GoalId::Bulls] = 3;
   Place(PlayerType::Bull, 3, 1);
   for (int seed = 0; seed < 50; ++seed) {
     engine::Random::InitState(seed);
@@ -183,7 +183,7 @@ TEST_F(SpawnRuleTest, JokerOverItsCapBecomesAPlainColour) {
 }
 
 TEST_F(SpawnRuleTest, SheepWaitsForACellWithoutSheepAroundUnlessThePairNeedsASecond) {
-  data().Pairs = 4;
+  data()[GoalId::Pairs] = 4;
   Place(PlayerType::Sheep, 2, 3);  // below the top cell (2, 4)
   Place(PlayerType::Sheep, 0, 0);
   for (int seed = 0; seed < 50; ++seed) {
@@ -198,7 +198,7 @@ TEST_F(SpawnRuleTest, SheepWaitsForACellWithoutSheepAroundUnlessThePairNeedsASec
   EXPECT_GT(sheep, 10);
   // A goal already covered by one sheep on the board still lets the second one come.
   Clear(2, 3);
-  data().Pairs = 1;
+  data()[GoalId::Pairs] = 1;
   sheep = 0;
   for (int seed = 0; seed < 50; ++seed) {
     engine::Random::InitState(seed);
@@ -208,7 +208,7 @@ TEST_F(SpawnRuleTest, SheepWaitsForACellWithoutSheepAroundUnlessThePairNeedsASec
 }
 
 TEST_F(SpawnRuleTest, PearlNeedsAClearWayDownAndSpongeNoLitSponge) {
-  data().SpecialItems = 2;
+  data()[GoalId::SpecialItems] = 2;
   Place(PlayerType::OneSideBlock, 1, 1)->CurBallDirection = PlayerDirection::Up;
   Place(PlayerType::OneSideBlock, 2, 1)->CurBallDirection = PlayerDirection::Down;
   EXPECT_FALSE(board().IsClearAllWayDown(1, kTop));
@@ -218,9 +218,9 @@ TEST_F(SpawnRuleTest, PearlNeedsAClearWayDownAndSpongeNoLitSponge) {
     engine::Random::InitState(seed);
     EXPECT_NE(board().GetTypeBall(1, kTop, false), PlayerType::Pearl);
   }
-  data().SpecialItems = 0;
-  data().Gems = 2;
-  board().GBLayer->Gems->currentIgnitedGems = 1;
+  data()[GoalId::SpecialItems] = 0;
+  data()[GoalId::Gems] = 2;
+  board().GBLayer->Element<GB_Gems>()->currentIgnitedGems = 1;
   for (int seed = 0; seed < 40; ++seed) {
     engine::Random::InitState(seed);
     EXPECT_NE(board().GetTypeBall(3, kTop, false), PlayerType::Sponge);
@@ -246,11 +246,11 @@ TEST_F(SpawnRuleTest, RefillWritesTheOnBoardCounts) {
 TEST_F(SpawnRuleTest, SeededRefillsMatchTheRecordedTable) {
   info().AvailableColors = {PlayerType::PlayerBlue, PlayerType::Joker, PlayerType::PlayerRed};
   info().maxJokersOnBoard = 0;     // every drawn joker is replaced
-  data().SpecialItems = 3;         // pearls: cap 2, one on the board
-  data().Chicks = 3;               // chicks: cap 3, two on the board
-  data().Owls = 2;
+  data()[GoalId::SpecialItems] = 3;         // pearls: cap 2, one on the board
+  data()[GoalId::Chicks] = 3;               // chicks: cap 3, two on the board
+  data()[GoalId::Owls] = 2;
   info().ForceSpawnHexa = true;    // clovers without a goal
-  data().Bulls = 2;                // one bull stands in the top row, column 2
+  data()[GoalId::Bulls] = 2;                // one bull stands in the top row, column 2
   Place(PlayerType::Pearl, 0, 0);
   Place(PlayerType::Chick, 1, 0);
   Place(PlayerType::Chick, 3, 0);

@@ -169,6 +169,30 @@ TEST_F(DesktopPublisherSdkTest, AnalyticsAreAppendedAsJsonLines) {
   EXPECT_EQ(lines[2]["event"], "item_transaction");
 }
 
+TEST_F(DesktopPublisherSdkTest, AnalyticsPastTheirSizeGoAsideOnceAndANewFileBegins) {
+  const std::string root = engine::DataFolder::Root();
+  {
+    // An earlier run left a file already at the size kept.
+    std::ofstream(root + "/analytics.jsonl") << std::string(200, 'x') << "\n";
+  }
+  DesktopPublisherSdk::Options options;
+  options.analyticsKeptBytes = 256;
+  for (int run = 0; run < 2; ++run) {  // a restart counts from the file as it is
+    DesktopPublisherSdk sdk(options);
+    for (int i = 0; i < 5; ++i) sdk.TrackGameStarted({{"level", std::to_string(run * 5 + i)}});
+  }
+  auto kept = ReadLines(root + "/analytics.jsonl");
+  auto aside = ReadLines(root + "/analytics.jsonl.1");
+  ASSERT_FALSE(kept.empty());
+  ASSERT_FALSE(aside.empty());
+  EXPECT_EQ(kept.back()["data"]["level"], "9") << "the newest line is in the file in use";
+  EXPECT_LE(std::filesystem::file_size(root + "/analytics.jsonl"), 256u);
+  EXPECT_LE(std::filesystem::file_size(root + "/analytics.jsonl.1"), 256u) << "the first set-aside file was replaced";
+  EXPECT_EQ(std::stoi(aside.back()["data"]["level"].get<std::string>()) + 1,
+            std::stoi(kept.front()["data"]["level"].get<std::string>()))
+      << "no line is lost between the two files";
+}
+
 TEST_F(DesktopPublisherSdkTest, StoredGameCountLastsAcrossRuns) {
   DesktopPublisherSdk().SetStoredGameCount(4);
   Restart();

@@ -62,10 +62,10 @@ TEST_F(TrackingManagerTest, LevelStartRecordFieldByField) {
   Prefs::SetFloat("SOUNDS_VOLUME", 0.75f);
   Prefs::SetFloat("MUSIC_VOLUME", 0.5f);
   Prefs::SetInt("COLORBLIND_ON", 1);
-  goal->levelData.r_Balls = 10;
-  goal->levelData.g_Balls = 5;
-  goal->levelData.Any_Balls = 3;
-  goal->levelData.Boxes = 40;  // not a ball goal
+  goal->levelData[GoalId::r_Balls] = 10;
+  goal->levelData[GoalId::g_Balls] = 5;
+  goal->levelData[GoalId::Any_Balls] = 3;
+  goal->levelData[GoalId::Boxes] = 40;  // not a ball goal
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     sdk->ClearCalls();
@@ -96,7 +96,7 @@ TEST_F(TrackingManagerTest, LevelFinishRecordFieldByField) {
   goal->boosters_used = 2;
   goal->bombs_used = 1;
   goal->rockets_used = 1;
-  goal->levelData.p_Balls = 2;
+  goal->levelData[GoalId::p_Balls] = 2;
   powerups->coinsUsed = 100;
   menu->EGPUsed = 1;
   menu->egpsRvUsed = 1;

@@ -23,6 +23,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
+#include "shop/MenuShop.h"
 #include "support/BackendTest.h"
 
 // A recording SDK that also lets a test look at the game at the moment of a call.
@@ -88,6 +89,7 @@ class StartupFixture : public BackendTest {
   // Opens the first scene, as the program does.
   void Boot() {
     GameScenes::Register();
+    MenuShop::Listen();  // the first scene starts the shop's service
     engine::Scenes::LoadAsync(GameScenes::kFirstScene);
   }
   bool InMenu() const { return engine::Scenes::ActiveName() == GameScenes::kMenuScene; }

@@ -13,6 +13,7 @@
 #include "core/PlaneModeController.h"
 #include "core/TrackingManager.h"
 #include "data/config/ConfigRegistry.h"
+#include "data/EconomyData.h"
 #include "data/NakamaManager.h"
 #include "data/TimeManager.h"
 #include "data/TrustedTime.h"

@@ -12,7 +12,7 @@ using PT = PlayerType;
 
 class BeehivesTest : public ElementFixture {
  protected:
-  GB_Beehive& hives() { return *layers().Beehive; }
+  GB_Beehive& hives() { return *layers().Element<GB_Beehive>(); }
   int Icons() { return layers().Effects->iconsToGoal; }
   bool Drips(int x, int z) {
     Beehive* hive = Piece(x, z)->GetComponent<Beehive>();
@@ -39,15 +39,15 @@ TEST_F(BeehivesTest, EachHiveGivesOneHoneyPerSecondCountedASecondLater) {
   EXPECT_EQ(Icons(), 2);
   EXPECT_GT(hives().givingHoneyTime, 0);
   StepSeconds(0.95);
-  EXPECT_EQ(goal().levelData.Honey, 10) << "counted only when the drop lands";
+  EXPECT_EQ(goal().levelData[GoalId::Honey], 10) << "counted only when the drop lands";
   hives().GiveHoney(Piece(0, 1));
   EXPECT_EQ(hives().updatedHoneyCount, 8) << "still inside the hive's second";
   StepSeconds(0.1);
-  EXPECT_EQ(goal().levelData.Honey, 8);
+  EXPECT_EQ(goal().levelData[GoalId::Honey], 8);
   hives().GiveHoney(Piece(0, 1));
   EXPECT_EQ(hives().updatedHoneyCount, 7);
   StepSeconds(1.1);
-  EXPECT_EQ(goal().levelData.Honey, 7);
+  EXPECT_EQ(goal().levelData[GoalId::Honey], 7);
   EXPECT_LE(hives().givingHoneyTime, 0);
   EXPECT_EQ(KindAt(0, 1), PT::Beehive) << "hives stay";
   EXPECT_TRUE(Drips(0, 1));
@@ -69,7 +69,7 @@ TEST_F(BeehivesTest, HitsBeyondTheGoalAreRefusedAndTheHivesStopDripping) {
   EXPECT_EQ(hives().updatedHoneyCount, 0);
   EXPECT_EQ(Icons(), 2);
   StepSeconds(1.05);
-  EXPECT_EQ(goal().levelData.Honey, 0) << "never below 0";
+  EXPECT_EQ(goal().levelData[GoalId::Honey], 0) << "never below 0";
 }
 
 TEST_F(BeehivesTest, ALevelWithoutHoneyIgnoresHivesAndOtherPieces) {
@@ -95,7 +95,7 @@ TEST_F(BeehivesTest, TheTurnEndsOnlyOnceTheLastDropHasLanded) {
   Drag({{0, 0}, {1, 0}, {2, 0}});
   double sent = TimeWhen([this] { return Icons() > 0; });
   ASSERT_GT(sent, 0);
-  double landed = TimeWhen([this] { return goal().levelData.Honey == 4; });
+  double landed = TimeWhen([this] { return goal().levelData[GoalId::Honey] == 4; });
   double ended = TimeWhen([this, finished] { return board().Turn()->sequencesFinished > finished; });
   EXPECT_NEAR(landed - sent, GB_Beehive::kFlightTime, 0.011);
   ASSERT_GT(ended, 0);

@@ -14,7 +14,7 @@ using PT = PlayerType;
 
 class BullsTest : public ElementFixture {
  protected:
-  GB_Bull& bulls() { return *layers().Bull; }
+  GB_Bull& bulls() { return *layers().Element<GB_Bull>(); }
   const BullTimings& t() { return bulls().timings; }
   // A settled board of colour pieces w wide and three rows high, then bulls put on cells.
   void BoardWithBulls(int w, const std::vector<std::pair<int, int>>& at) {
@@ -23,7 +23,7 @@ class BullsTest : public ElementFixture {
       for (int x = 0; x < w; ++x) rows[static_cast<size_t>(2 - z)][static_cast<size_t>(x)] = "RGBY"[(x + z) % 4];
     }
     BuildSettled(Drawn(rows, {PT::PlayerRed, PT::PlayerGreen}));
-    goal().levelData.Bulls = 10;
+    goal().levelData[GoalId::Bulls] = 10;
     for (auto [x, z] : at) Place(PT::Bull, x, z);
   }
   float CellX(int x) { return 0.5f - static_cast<float>(board().GridXSize) / 2.f + static_cast<float>(x); }
@@ -35,7 +35,7 @@ TEST_F(BullsTest, TwoBullsChargeTheSpanIsSweptFromTheOutsideInAndTheClashExplode
   engine::Ref<BallManager> out0 = Piece(0, 0), out5 = Piece(5, 0);
   std::vector<engine::Ref<BallManager>> above;
   for (int x = 0; x < 6; ++x) above.emplace_back(Piece(x, 1));
-  const int bullsBefore = goal().levelData.Bulls;
+  const int bullsBefore = goal().levelData[GoalId::Bulls];
   const double t0 = Now();
   EXPECT_TRUE(bulls().BlastAllBulls());
   EXPECT_TRUE(board().Turn()->state.stopArrang) << "gravity waits for the battle";
@@ -46,7 +46,7 @@ TEST_F(BullsTest, TwoBullsChargeTheSpanIsSweptFromTheOutsideInAndTheClashExplode
   EXPECT_NEAR(swept - t0, sweep, 0.006);
   double charged = TimeWhen([&] { return !b1 && !b4; }, 2);
   EXPECT_NEAR(charged - t0, bulls().ChargeTime() + 0.01, 0.006);
-  EXPECT_EQ(goal().levelData.Bulls, bullsBefore - 2);
+  EXPECT_EQ(goal().levelData[GoalId::Bulls], bullsBefore - 2);
   // The clash cell is x 2 or x 3; the row above loses the three cells around it.
   StepSeconds(t0 + bulls().ChargeTime() + 0.04 - Now());
   for (const auto& p : above) EXPECT_TRUE(p) << "not before the clash";
@@ -110,9 +110,9 @@ TEST_F(BullsTest, ALoneBullEndsTheStepAtOnceAndAHitRemovesIt) {
   EXPECT_FALSE(bulls().BlastAllBulls());
   EXPECT_TRUE(bulls().PhaseDone(0));
   EXPECT_FALSE(board().Turn()->state.stopArrang);
-  const int before = goal().levelData.Bulls;
+  const int before = goal().levelData[GoalId::Bulls];
   board().Blast()->DamageBall(bull.Get(), 0, false, 1);
   Step(2);
   EXPECT_FALSE(bull);
-  EXPECT_EQ(goal().levelData.Bulls, before - 1);
+  EXPECT_EQ(goal().levelData[GoalId::Bulls], before - 1);
 }

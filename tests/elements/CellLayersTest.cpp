@@ -18,10 +18,10 @@ using PT = PlayerType;
 
 class CellLayersTest : public ElementFixture {
  protected:
-  GB_Water& water() { return *layers().Water; }
-  GB_Cloud& clouds() { return *layers().Cloud; }
-  GB_Goo& grass() { return *layers().Goo; }
-  GB_Switch& switches() { return *layers().Switch; }
+  GB_Water& water() { return *layers().Element<GB_Water>(); }
+  GB_Cloud& clouds() { return *layers().Element<GB_Cloud>(); }
+  GB_Goo& grass() { return *layers().Element<GB_Goo>(); }
+  GB_Switch& switches() { return *layers().Element<GB_Switch>(); }
   // The layer drawing of the board now: W wet, C cloud, G grass (g one hit left), '.' nothing.
   std::vector<std::string> Drawing(char (*of)(const ContainerGrid&)) {
     std::vector<std::string> rows;
@@ -200,7 +200,7 @@ TEST_F(CellLayersTest, GrassTakesTwoHitsStopsItsPatchAndLowersItsGoalOnce) {
   Layers(info, {"GG..", "....", "...G"});
   BuildSettled(info);
   StepSeconds(0.6);
-  goal().levelData.Goo = 3;
+  goal().levelData[GoalId::Goo] = 3;
   ContainerGrid* cell = Cell(0, 2);
   ASSERT_TRUE(cell->Goo_GO);
   grass().RemoveGoo({}, cell);
@@ -210,9 +210,9 @@ TEST_F(CellLayersTest, GrassTakesTwoHitsStopsItsPatchAndLowersItsGoalOnce) {
   EXPECT_FALSE(Cell(3, 0)->GooStop);
   grass().RemoveGoo({}, cell);
   EXPECT_FALSE(cell->Goo);
-  EXPECT_EQ(goal().levelData.Goo, 2);
+  EXPECT_EQ(goal().levelData[GoalId::Goo], 2);
   grass().RemoveGoo({}, cell);
-  EXPECT_EQ(goal().levelData.Goo, 2) << "no grass left: nothing";
+  EXPECT_EQ(goal().levelData[GoalId::Goo], 2) << "no grass left: nothing";
 }
 
 TEST_F(CellLayersTest, AnUntouchedPatchGrowsOneSideCellAndTheGrownGrassKeepsItsArt) {
@@ -261,7 +261,7 @@ TEST_F(CellLayersTest, AGroupBreaksAtTheEndOfTheTurnItsLastSwitchLightsAndHitsAr
   LevelInfo info = Drawn({"RGBR", "GBRG", "BWGB"}, {PT::PlayerYellow});
   Layers(info, {"1..2", "....", "1..."});
   BuildSettled(info);
-  goal().levelData.Switch = 3;
+  goal().levelData[GoalId::Switch] = 3;
   ContainerGrid* a = Cell(0, 2);
   ContainerGrid* b = Cell(0, 0);
   Remove(0, 2);
@@ -275,7 +275,7 @@ TEST_F(CellLayersTest, AGroupBreaksAtTheEndOfTheTurnItsLastSwitchLightsAndHitsAr
   engine::Ref<BallManager> wall = Piece(1, 0);
   EXPECT_TRUE(switches().CheckSavedGroups());
   EXPECT_FALSE(switches().PhaseDone(0)) << "done 0.5 s after the break";
-  EXPECT_EQ(goal().levelData.Switch, 1);
+  EXPECT_EQ(goal().levelData[GoalId::Switch], 1);
   EXPECT_FALSE(a->switchLayer || b->switchLayer);
   Step(2);
   EXPECT_FALSE(beside) << "the piece between the two switches is hit (once)";

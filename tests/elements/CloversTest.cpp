@@ -19,7 +19,7 @@ using PC = PlayerColor;
 // 'd' a blue paint ball; other letters as the turn fixture draws them.
 class CloversTest : public ElementFixture {
  protected:
-  GB_Hexa& clovers() { return *layers().Hexa; }
+  GB_Hexa& clovers() { return *layers().Element<GB_Hexa>(); }
   static LevelInfo Level(const std::vector<std::string>& rows) {
     std::vector<std::string> plain = rows;
     for (std::string& row : plain) {
@@ -107,7 +107,7 @@ TEST_F(CloversTest, AGroupOfThreeOrMoreJoinedBySidesIsHit) {
 TEST_F(CloversTest, TwoCloversInOneGroupBlastItOnceStartedByTheFirstInBoardOrder) {
   BuildThenPutClovers({"GGG", "ccB"}, 10);
   engine::Ref<BallManager> first = Piece(0, 0), second = Piece(1, 0);
-  int goalBefore = goal().levelData.Hexa;
+  int goalBefore = goal().levelData[GoalId::Hexa];
   EXPECT_TRUE(clovers().BlastAllDroppedHexa());
   HexaBall* a = first->GetComponent<HexaBall>();
   HexaBall* b = second->GetComponent<HexaBall>();
@@ -117,7 +117,7 @@ TEST_F(CloversTest, TwoCloversInOneGroupBlastItOnceStartedByTheFirstInBoardOrder
   StepSeconds(1.5);
   EXPECT_FALSE(first);
   EXPECT_FALSE(second);
-  EXPECT_EQ(goal().levelData.Hexa, goalBefore - 2);
+  EXPECT_EQ(goal().levelData[GoalId::Hexa], goalBefore - 2);
 }
 
 TEST_F(CloversTest, ASpongeInTheGroupIsLitByItsHit) {
@@ -128,7 +128,7 @@ TEST_F(CloversTest, ASpongeInTheGroupIsLitByItsHit) {
   StepSeconds(1.0);
   ASSERT_TRUE(sponge);
   EXPECT_TRUE(sponge->GetComponent<Gems>()->ignited);
-  EXPECT_EQ(layers().Gems->currentIgnitedGems, 1);
+  EXPECT_EQ(layers().Element<GB_Gems>()->currentIgnitedGems, 1);
 }
 
 // A clover at the end of a row of four: lines at 0, 0.12 and 0.24 s, and the last spread step

@@ -18,7 +18,7 @@ using PC = PlayerColor;
 
 class DollsTest : public ElementFixture {
  protected:
-  GB_Beetles& dolls() { return *layers().Bugs; }
+  GB_Beetles& dolls() { return *layers().Element<GB_Beetles>(); }
   Beetle* Doll(BallManager* p) { return p ? p->GetComponent<Beetle>() : nullptr; }
   void Hit(BallManager* p) {
     board().Blast()->DamageBall(p, 0, false, 1);
@@ -27,7 +27,7 @@ class DollsTest : public ElementFixture {
   // A settled 4x4 board of colour pieces, then dolls put on cells facing the given ways.
   void BoardWithDolls(const std::vector<std::tuple<int, int, PlayerDirection>>& at) {
     BuildSettled(Drawn({"RGBY", "GBYR", "BYRG", "YRGB"}, {PT::PlayerRed, PT::PlayerGreen, PT::PlayerBlue}));
-    goal().levelData.Bugs = 10;
+    goal().levelData[GoalId::Bugs] = 10;
     for (auto [x, z, d] : at) Place(PT::Doll, x, z)->CurBallDirection = d;
   }
 };
@@ -99,12 +99,12 @@ TEST_F(DollsTest, OpenDollsBurstHittingTheirEightNeighboursButWalls) {
   engine::Ref<BallManager> wall = Place(PT::Wall, 0, 1);
   engine::Ref<BallManager> corner = Piece(3, 2), far = Piece(3, 3);
   for (BallManager* d : {a.Get(), b.Get()}) Doll(d)->currentStage = 4;
-  const int before = goal().levelData.Bugs;
+  const int before = goal().levelData[GoalId::Bugs];
   const double t0 = Now();
   EXPECT_TRUE(dolls().BlastAllReadyBugs());
   double gone = TimeWhen([&] { return !a && !b; }, 1);
   EXPECT_NEAR(gone - t0, 0.01, 0.006);
-  EXPECT_EQ(goal().levelData.Bugs, before - 2);
+  EXPECT_EQ(goal().levelData[GoalId::Bugs], before - 2);
   EXPECT_FALSE(corner) << "diagonal to the right doll";
   EXPECT_TRUE(far);
   ASSERT_TRUE(wall);

@@ -27,7 +27,7 @@ class EggsTest : public ElementFixture {
     tile.ColorTileType = PT::Chick;
     tile.TileValue = value;
   }
-  GB_NestingDots& eggs() { return *layers().NestingDots; }
+  GB_NestingDots& eggs() { return *layers().Element<GB_NestingDots>(); }
 };
 
 TEST_F(EggsTest, TheLayoutTileValueTakesShellsOffAtTheStart) {
@@ -79,7 +79,7 @@ TEST_F(EggsTest, AnEmptyEggWaitsForTheChicksPhaseThenHitsItsEightNeighbours) {
   engine::Ref<BallManager> egg = Piece(1, 1), other = Piece(2, 2), box = Piece(1, 2), wall = Piece(0, 2);
   ASSERT_EQ(box->CurBallType, PT::Box);
   box->playerLayers = 3;
-  int goalBefore = goal().levelData.Chicks;
+  int goalBefore = goal().levelData[GoalId::Chicks];
   eggs().RemoveDot(egg.Get());
   eggs().RemoveDot(other.Get());
   EXPECT_EQ(egg->playerLayers, 0);
@@ -91,7 +91,7 @@ TEST_F(EggsTest, AnEmptyEggWaitsForTheChicksPhaseThenHitsItsEightNeighbours) {
   Step(3);
   EXPECT_FALSE(egg);
   EXPECT_FALSE(other) << "both ready eggs hatch in the same phase";
-  EXPECT_EQ(goal().levelData.Chicks, goalBefore - 2);
+  EXPECT_EQ(goal().levelData[GoalId::Chicks], goalBefore - 2);
   ASSERT_TRUE(box);
   EXPECT_EQ(box->playerLayers, 1) << "the box beside both eggs loses one layer per hatch";
   ASSERT_TRUE(wall);

@@ -12,7 +12,7 @@ using PT = PlayerType;
 
 class FossilsTest : public ElementFixture {
  protected:
-  GB_Fossiel& fossils() { return *layers().Fossiel; }
+  GB_Fossiel& fossils() { return *layers().Element<GB_Fossiel>(); }
   int Icons() { return layers().Effects->iconsToGoal; }
   // A fossil in the middle of a yellow 3 x 3 board with a box above it and ice under it.
   engine::Ref<BallManager> Fossil(int value = 0) {
@@ -66,7 +66,7 @@ TEST_F(FossilsTest, OneLayerPerThreeTenthsOfASecondAndTheLastBreaksItUpAtOnce) {
   fossils().BreakFossiel(fossil.Get());
   Step(1);
   EXPECT_FALSE(fossil) << "the last layer breaks it up without waiting for the turn";
-  EXPECT_EQ(goal().levelData.ChicksDull, 2);
+  EXPECT_EQ(goal().levelData[GoalId::ChicksDull], 2);
   EXPECT_EQ(Icons(), 1);
   ASSERT_TRUE(box);
   EXPECT_EQ(box->playerLayers, boxLayers) << "a break-up hurts no neighbour";
@@ -78,6 +78,6 @@ TEST_F(FossilsTest, ALastLayerFromTheLayoutGoesWithTheFirstNeighbourCleared) {
   Remove(2, 1);
   Step(1);
   EXPECT_FALSE(fossil);
-  EXPECT_EQ(goal().levelData.ChicksDull, 2) << "one fossil, counted once";
+  EXPECT_EQ(goal().levelData[GoalId::ChicksDull], 2) << "one fossil, counted once";
   EXPECT_EQ(Icons(), 1);
 }

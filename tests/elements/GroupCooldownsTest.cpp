@@ -28,14 +28,14 @@ TEST_F(GroupCooldownsTest, ASecondHitCountsOnlyOnceTheSecondIsOver) {
        [](LevelInfo& info) {
          for (auto [x, z] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) Put(info, PT::Oven, x, z);
        },
-       [cell](GameBoardLayers& l, GameBoardManager& b) { l.Oven->GiveBread(cell(b, 1, 1)); },
-       [](LevelData& d) { return d.Bread; }},
+       [cell](GameBoardLayers& l, GameBoardManager& b) { l.Element<GB_Oven>()->GiveBread(cell(b, 1, 1)); },
+       [](LevelData& d) { return d[GoalId::Bread]; }},
       {"a jam shelf",
        [](LevelInfo& info) {
          for (auto [x, z] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) Put(info, PT::Jam, x, z);
        },
-       [cell](GameBoardLayers& l, GameBoardManager& b) { l.Jam->GiveJam(cell(b, 1, 1), PlayerColor::Original, true); },
-       [](LevelData& d) { return d.Jam; }},
+       [cell](GameBoardLayers& l, GameBoardManager& b) { l.Element<GB_Jam>()->GiveJam(cell(b, 1, 1), PlayerColor::Original, true); },
+       [](LevelData& d) { return d[GoalId::Jam]; }},
       {"a log",
        [](LevelInfo& info) {
          for (int x = 0; x < 4; ++x) {
@@ -43,7 +43,7 @@ TEST_F(GroupCooldownsTest, ASecondHitCountsOnlyOnceTheSecondIsOver) {
            Tile(info, x, 0).DirectionVariation = PlayerDirection::Right;
          }
        },
-       [cell](GameBoardLayers& l, GameBoardManager& b) { l.Log->HitLog(cell(b, 0, 0)); },
+       [cell](GameBoardLayers& l, GameBoardManager& b) { l.Element<GB_Log>()->HitLog(cell(b, 0, 0)); },
        [](LevelData&) { return 0; }},
   };
   for (const Case& c : cases) {

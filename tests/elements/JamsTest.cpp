@@ -15,7 +15,7 @@ using PC = PlayerColor;
 
 class JamsTest : public ElementFixture {
  protected:
-  GB_Jam& jams() { return *layers().Jam; }
+  GB_Jam& jams() { return *layers().Element<GB_Jam>(); }
   Jam* MainAt(int x, int z) { return Piece(x, z) ? GroupedPiece::MainOf<Jam>(Piece(x, z)) : nullptr; }
   // A shelf at (1, 1)-(2, 2) in a 4 x 4 board of the given colour pieces.
   void Shelf(std::vector<std::string> rows, std::vector<PlayerType> colors) {
@@ -45,7 +45,7 @@ TEST_F(JamsTest, JarsFollowTheLevelsColoursAndPurpleTakesTheLastMissingSlot) {
     Jam* main = MainAt(1, 1);
     ASSERT_TRUE(main);
     EXPECT_EQ(main->jamsColors, c.jars);
-    EXPECT_EQ(goal().levelData.Jam, 4);
+    EXPECT_EQ(goal().levelData[GoalId::Jam], 4);
   }
 }
 
@@ -61,16 +61,16 @@ TEST_F(JamsTest, ALinkTakesTheJarOfItsColourAHitARandomOneAtMostOnePerSecond) {
   // A red link beside the shelf (two of its pieces touch it), then within the second a green
   // piece: only the red jar goes.
   Drag({{0, 3}, {1, 3}, {2, 3}});
-  ASSERT_GT(TimeWhen([this] { return goal().levelData.Jam < 4; }, 2), 0);
+  ASSERT_GT(TimeWhen([this] { return goal().levelData[GoalId::Jam] < 4; }, 2), 0);
   EXPECT_EQ(main->GetJamColorIndex(PC::Red), -1) << "the red jar went";
-  EXPECT_EQ(goal().levelData.Jam, 3);
+  EXPECT_EQ(goal().levelData[GoalId::Jam], 3);
   jams().GiveJam(Piece(1, 1), PC::Green, false);
   EXPECT_EQ(main->GetJamColorIndex(PC::Green), 2) << "inside the shelf's second";
   StepSeconds(1.01);
   jams().GiveJam(Piece(2, 1), PC::Red, false);
-  EXPECT_EQ(goal().levelData.Jam, 3) << "no red jar left to take";
+  EXPECT_EQ(goal().levelData[GoalId::Jam], 3) << "no red jar left to take";
   jams().GiveJam(Piece(2, 2), PC::Original, true);
-  EXPECT_EQ(goal().levelData.Jam, 2) << "a direct hit takes one of the jars left";
+  EXPECT_EQ(goal().levelData[GoalId::Jam], 2) << "a direct hit takes one of the jars left";
   EXPECT_EQ(main->PresentJars().size(), 2u);
 }
 
@@ -79,16 +79,16 @@ TEST_F(JamsTest, RemovalsOutsideALinkTakeNothingAndAnEmptyShelfGoesInTheJamPhase
   Jam* main = MainAt(1, 1);
   ASSERT_TRUE(main);
   Remove(0, 1);
-  EXPECT_EQ(goal().levelData.Jam, 4) << "a piece removed while no link resolves takes no jar";
+  EXPECT_EQ(goal().levelData[GoalId::Jam], 4) << "a piece removed while no link resolves takes no jar";
   engine::Ref<BallManager> cells[] = {Piece(1, 1), Piece(2, 1), Piece(1, 2), Piece(2, 2)};
   for (int i = 0; i < 4; ++i) {
     jams().GiveJam(cells[i % 4].Get(), PC::Original, true);
     StepSeconds(1.01);
   }
   EXPECT_TRUE(main->AllJamsCollected());
-  EXPECT_EQ(goal().levelData.Jam, 0);
+  EXPECT_EQ(goal().levelData[GoalId::Jam], 0);
   jams().GiveJam(cells[0].Get(), PC::Original, true);
-  EXPECT_EQ(goal().levelData.Jam, 0);
+  EXPECT_EQ(goal().levelData[GoalId::Jam], 0);
   EXPECT_TRUE(jams().DestroyAllEmptyJams());
   StepSeconds(0.1);
   EXPECT_TRUE(cells[0]);
@@ -106,7 +106,7 @@ TEST_F(JamsTest, AFaultyShelfIsReportedAndLeftOut) {
   engine::Log::Clear();
   jams().InitializeJamOnBoard();
   EXPECT_EQ(engine::Log::Count(GB_Jam::kFaultyLine), 1);
-  EXPECT_EQ(goal().levelData.Jam, 0);
+  EXPECT_EQ(goal().levelData[GoalId::Jam], 0);
   jams().GiveJam(Piece(0, 0), PC::Original, true);
-  EXPECT_EQ(goal().levelData.Jam, 0) << "an ungrouped cell takes no hit";
+  EXPECT_EQ(goal().levelData[GoalId::Jam], 0) << "an ungrouped cell takes no hit";
 }

@@ -16,7 +16,7 @@ using PD = PlayerDirection;
 
 class LogsTest : public ElementFixture {
  protected:
-  GB_Log& logs() { return *layers().Log; }
+  GB_Log& logs() { return *layers().Element<GB_Log>(); }
   // Log tiles from (x, z) over n cells, each pointing dir; the run is laid out along dir's axis.
   static void Run(LevelInfo& info, int x, int z, int n, PD dir) {
     bool vertical = dir == PD::Up || dir == PD::Down;
@@ -40,7 +40,7 @@ TEST_F(LogsTest, HitsTakeTheFarEndOneASecondAndThePhaseRemovesTheMainLeft) {
     LevelInfo info = Drawn({"YYYYYY", "YYYYYY"}, {PT::PlayerYellow});
     Run(info, 1, 0, 4, c.dir);
     BuildSettled(info);
-    EXPECT_EQ(goal().levelData.Log, 1);
+    EXPECT_EQ(goal().levelData[GoalId::Log], 1);
     Log* main = LogAt(c.main, 0);
     ASSERT_TRUE(main && main->isMain);
     EXPECT_EQ(main->childLogs().size(), 3u);
@@ -55,11 +55,11 @@ TEST_F(LogsTest, HitsTakeTheFarEndOneASecondAndThePhaseRemovesTheMainLeft) {
     }
     EXPECT_TRUE(main->childLogs().empty());
     EXPECT_TRUE(main->logsParts.empty());
-    EXPECT_EQ(goal().levelData.Log, 1) << "the goal counts whole logs";
+    EXPECT_EQ(goal().levelData[GoalId::Log], 1) << "the goal counts whole logs";
     EXPECT_TRUE(logs().DestroyEmptyLogs());
-    EXPECT_EQ(goal().levelData.Log, 0);
+    EXPECT_EQ(goal().levelData[GoalId::Log], 0);
     EXPECT_FALSE(logs().DestroyEmptyLogs()) << "an overlapping pass counts the log once";
-    EXPECT_EQ(goal().levelData.Log, 0);
+    EXPECT_EQ(goal().levelData[GoalId::Log], 0);
     StepSeconds(0.51);
     EXPECT_NE(KindAt(c.main, 0), PT::Log);
   }
@@ -91,10 +91,10 @@ TEST_F(LogsTest, RunsAreGroupedByDirectionAndOneCellLogsGoInTheFirstPass) {
     int logsAtBuild = -1;
     Build(info, false);
     ASSERT_TRUE(app().StepUntil([&] { return board().boardGenerated; }, 1));
-    logsAtBuild = goal().levelData.Log;
+    logsAtBuild = goal().levelData[GoalId::Log];
     ASSERT_TRUE(Settle());
     EXPECT_EQ(logsAtBuild, c.logs) << c.label;
-    EXPECT_EQ(goal().levelData.Log, c.left) << c.label;
+    EXPECT_EQ(goal().levelData[GoalId::Log], c.left) << c.label;
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(LogsTest, ALogLongerThanItsArtKeepsWorkingAfterItsSegmentsRunOut) {
   EXPECT_TRUE(main->childLogs().empty());
   EXPECT_TRUE(main->logsParts.empty());
   EXPECT_TRUE(logs().DestroyEmptyLogs());
-  EXPECT_EQ(goal().levelData.Log, 0);
+  EXPECT_EQ(goal().levelData[GoalId::Log], 0);
 }
 
 TEST_F(LogsTest, APlayedTurnBesideTheLogTakesOneCellAndItsLogPhaseTheMainLeft) {
@@ -135,17 +135,17 @@ TEST_F(LogsTest, APlayedTurnBesideTheLogTakesOneCellAndItsLogPhaseTheMainLeft) {
   LevelInfo info = Drawn({"YYY", "YYY", "YYY"}, {PT::PlayerYellow});
   Run(info, 0, 0, 3, PD::Right);
   BuildSettled(info);
-  ASSERT_EQ(goal().levelData.Log, 1);
+  ASSERT_EQ(goal().levelData[GoalId::Log], 1);
   // A link over all three cells: one hit on the log for the whole link.
   Drag({{0, 1}, {1, 1}, {2, 1}});
   ASSERT_TRUE(Settle());
   EXPECT_NE(KindAt(2, 0), PT::Log) << "the far end went";
   EXPECT_EQ(KindAt(1, 0), PT::Log);
-  EXPECT_EQ(goal().levelData.Log, 1);
+  EXPECT_EQ(goal().levelData[GoalId::Log], 1);
   // The next turn takes the last child; the same turn's log phase removes the main.
   Drag({{0, 1}, {1, 1}, {2, 1}});
   ASSERT_TRUE(Settle());
   EXPECT_NE(KindAt(1, 0), PT::Log);
   EXPECT_NE(KindAt(0, 0), PT::Log);
-  EXPECT_EQ(goal().levelData.Log, 0) << "one log counted once";
+  EXPECT_EQ(goal().levelData[GoalId::Log], 0) << "one log counted once";
 }

@@ -70,7 +70,7 @@ TEST_F(ObstaclesTest, IceTakesThreeHitsAndLowersItsGoalOnce) {
   Layers(info, {"I..", "..."});
   info.Ice = 1;
   BuildSettled(info);
-  goal().levelData.Ices = 1;
+  goal().levelData[GoalId::Ices] = 1;
   ContainerGrid* cell = Cell(0, 1);
   ASSERT_EQ(cell->IceLayers, 3);
   ASSERT_TRUE(cell->IceLayer);
@@ -81,14 +81,14 @@ TEST_F(ObstaclesTest, IceTakesThreeHitsAndLowersItsGoalOnce) {
   Remove(0, 1);
   EXPECT_EQ(cell->IceLayers, 2);
   EXPECT_TRUE(art->ices[2]->activeSelf() && !art->ices[3]->activeSelf());
-  layers().Ice->OnHitSurvived(nullptr, cell, {});
+  layers().Element<GB_Ice>()->OnHitSurvived(nullptr, cell, {});
   EXPECT_EQ(cell->IceLayers, 1);
-  EXPECT_EQ(goal().levelData.Ices, 1);
-  layers().Ice->RemoveIce({}, cell);
+  EXPECT_EQ(goal().levelData[GoalId::Ices], 1);
+  layers().Element<GB_Ice>()->RemoveIce({}, cell);
   EXPECT_EQ(cell->IceLayers, 0);
-  EXPECT_EQ(goal().levelData.Ices, 0);
-  layers().Ice->RemoveIce({}, cell);
-  EXPECT_EQ(goal().levelData.Ices, 0) << "a fourth hit does nothing";
+  EXPECT_EQ(goal().levelData[GoalId::Ices], 0);
+  layers().Element<GB_Ice>()->RemoveIce({}, cell);
+  EXPECT_EQ(goal().levelData[GoalId::Ices], 0) << "a fourth hit does nothing";
   Step(1);
   EXPECT_FALSE(artObject) << "the ice art goes with the last layer";
 }
@@ -105,20 +105,20 @@ TEST_F(ObstaclesTest, ALogLeavesTheIceOfItsCellAlone) {
 TEST_F(ObstaclesTest, ABoxLosesALayerPerHitWithNoCooldownAndGoesWithItsLast) {
   LevelInfo info = Drawn({"GXG", "RRR"}, {PT::PlayerYellow});
   BuildSettled(info);
-  goal().levelData.Boxes = 5;
+  goal().levelData[GoalId::Boxes] = 5;
   engine::Ref<BallManager> box = Piece(1, 1);
   box->playerLayers = 3;
-  layers().Box->RemoveBoxes(box.Get());
+  layers().Element<GB_Box>()->RemoveBoxes(box.Get());
   EXPECT_EQ(box->playerLayers, 2);
   EXPECT_TRUE(box->willBeBlast);
-  layers().Box->RemoveBoxes(box.Get());  // a direct hit inside the 0.2 s still counts
+  layers().Element<GB_Box>()->RemoveBoxes(box.Get());  // a direct hit inside the 0.2 s still counts
   EXPECT_EQ(box->playerLayers, 1);
   StepSeconds(0.25);
   EXPECT_FALSE(box->willBeBlast);
-  layers().Box->RemoveBoxes(box.Get());
+  layers().Element<GB_Box>()->RemoveBoxes(box.Get());
   Step(2);
   EXPECT_FALSE(box);
-  EXPECT_EQ(goal().levelData.Boxes, 4);
+  EXPECT_EQ(goal().levelData[GoalId::Boxes], 4);
 }
 
 TEST_F(ObstaclesTest, TwoNeighboursOfABoxClearedAtOnceTakeOneLayer) {
@@ -148,10 +148,10 @@ TEST_F(ObstaclesTest, ATubeTakesOneHitPerQuarterSecondAndGoesAfterItsThird) {
   EXPECT_EQ(hp->hp, 2);
   EXPECT_TRUE(hp->hp2Image->activeSelf());
   StepSeconds(0.26);
-  layers().WeakWall->DamegeWall(tube.Get());
+  layers().Element<GB_WeakWall>()->DamegeWall(tube.Get());
   EXPECT_EQ(hp->hp, 1);
   StepSeconds(0.26);
-  layers().WeakWall->DamegeWall(tube.Get());
+  layers().Element<GB_WeakWall>()->DamegeWall(tube.Get());
   EXPECT_EQ(hp->hp, 0);
   EXPECT_TRUE(hp->hp1Image->activeSelf());
   StepSeconds(0.05);
@@ -169,7 +169,7 @@ TEST_F(ObstaclesTest, AOneSideBlockBreaksOnlyFromItsOpenSide) {
   BuildSettled(info);
   engine::Ref<BallManager> left = Piece(1, 1), closed = Piece(2, 1);
   ASSERT_EQ(left->CurBallDirection, PlayerDirection::Left);
-  EXPECT_EQ(left->GetSprite(), layers().OneSideBlock->sideBoxSprite);
+  EXPECT_EQ(left->GetSprite(), layers().Element<GB_OneSideBlock>()->sideBoxSprite);
   left->playerLayers = 2;
   closed->playerLayers = 2;
   // Cleared beside the closed block, or above the open one: a shake only.

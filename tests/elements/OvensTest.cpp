@@ -21,7 +21,7 @@ int LoavesShown(const Oven* oven) {
 
 class OvensTest : public ElementFixture {
  protected:
-  GB_Oven& ovens() { return *layers().Oven; }
+  GB_Oven& ovens() { return *layers().Element<GB_Oven>(); }
   Oven* OvenAt(int x, int z) { return Piece(x, z) ? Piece(x, z)->GetComponent<Oven>() : nullptr; }
   // One oven in the bottom-left corner of a 4 x 4 yellow board.
   void OneOven() {
@@ -53,7 +53,7 @@ TEST_F(OvensTest, BlocksAreGroupedFromTheBottomLeftAndTheFirstFaultyOneEndsTheSc
     Restart();
     engine::Log::Clear();
     BuildSettled(Drawn(c.rows, {PT::PlayerYellow}));
-    EXPECT_EQ(goal().levelData.Bread, c.bread) << c.label;
+    EXPECT_EQ(goal().levelData[GoalId::Bread], c.bread) << c.label;
     EXPECT_EQ(engine::Log::Count(GB_Oven::kFaultyLine), c.faulty ? 1 : 0) << c.label;
     int mains = 0;
     for (int x = 0; x < board().GridXSize; ++x) {
@@ -78,11 +78,11 @@ TEST_F(OvensTest, ElevenCountedHitsDropTheDoorAndTakeTheTenLoavesThenThePhaseRem
   Oven* main = OvenAt(0, 0);
   ASSERT_TRUE(main && main->isMain);
   engine::Ref<BallManager> cells[] = {Piece(0, 0), Piece(1, 0), Piece(0, 1), Piece(1, 1)};
-  EXPECT_EQ(goal().levelData.Bread, 10);
+  EXPECT_EQ(goal().levelData[GoalId::Bread], 10);
   HitAllCells();
   EXPECT_EQ(Piece(0, 0)->ballValueAmount, 7) << "one hit per cell, four in one instant";
   EXPECT_FALSE(main->doorParent->activeSelf()) << "the first counted hit drops the door";
-  EXPECT_EQ(goal().levelData.Bread, 7) << "the door counts no bread";
+  EXPECT_EQ(goal().levelData[GoalId::Bread], 7) << "the door counts no bread";
   HitAllCells();
   EXPECT_EQ(Piece(0, 0)->ballValueAmount, 7) << "each cell waits a second";
   StepSeconds(1.01);
@@ -90,11 +90,11 @@ TEST_F(OvensTest, ElevenCountedHitsDropTheDoorAndTakeTheTenLoavesThenThePhaseRem
   StepSeconds(1.01);
   HitAllCells();
   EXPECT_EQ(Piece(0, 0)->ballValueAmount, 0);
-  EXPECT_EQ(goal().levelData.Bread, 0) << "ten loaves in all";
+  EXPECT_EQ(goal().levelData[GoalId::Bread], 0) << "ten loaves in all";
   StepSeconds(1.01);
   EXPECT_EQ(LoavesShown(main), 0);
   HitAllCells();
-  EXPECT_EQ(goal().levelData.Bread, 0) << "an empty oven gives nothing";
+  EXPECT_EQ(goal().levelData[GoalId::Bread], 0) << "an empty oven gives nothing";
   EXPECT_TRUE(ovens().DestroyAllEmptyOvens());
   EXPECT_FALSE(ovens().PhaseDone(0));
   StepSeconds(0.69);
@@ -135,7 +135,7 @@ TEST_F(OvensTest, NeighboursClearedAroundTheBlockHitTheCellTheyTouch) {
   Remove(2, 3);
   Remove(0, 2);
   EXPECT_EQ(Piece(1, 1)->ballValueAmount, 7);
-  EXPECT_EQ(goal().levelData.Bread, 7);
+  EXPECT_EQ(goal().levelData[GoalId::Bread], 7);
 }
 
 TEST_F(OvensTest, ACounterAboveTheLoavesTheArtHasIsCutAtTheGrouping) {
@@ -150,7 +150,7 @@ TEST_F(OvensTest, ACounterAboveTheLoavesTheArtHasIsCutAtTheGrouping) {
     HitAllCells();
     StepSeconds(1.01);
   }
-  EXPECT_EQ(goal().levelData.Bread, 0) << "the goal and the oven empty together";
+  EXPECT_EQ(goal().levelData[GoalId::Bread], 0) << "the goal and the oven empty together";
   EXPECT_EQ(Piece(0, 0)->ballValueAmount, 0);
 }
 
@@ -166,7 +166,7 @@ TEST_F(OvensTest, APlayedTurnCountsOneHitPerCellTouchedInBothSequenceVersions) {
     ASSERT_TRUE(Settle()) << "version " << (v2 ? 2 : 1);
     EXPECT_GT(board().Turn()->sequencesFinished, finished);
     EXPECT_EQ(Piece(0, 0)->ballValueAmount, 9) << "the door and one loaf";
-    EXPECT_EQ(goal().levelData.Bread, 9);
+    EXPECT_EQ(goal().levelData[GoalId::Bread], 9);
     EXPECT_EQ(KindAt(1, 1), PT::Oven);
   }
 }

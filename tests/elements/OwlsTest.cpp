@@ -20,14 +20,14 @@ class OwlsTest : public ElementFixture, public ::testing::WithParamInterface<boo
     ElementFixture::SetUp();
     ABTestManager::GamePlayMechanics.NewMechanicsSequence = GetParam();
   }
-  GB_Owl& owls() { return *layers().Owl; }
+  GB_Owl& owls() { return *layers().Element<GB_Owl>(); }
   const OwlTimings& t() { return owls().timings; }
   // A settled 5x5 board of colour pieces with an owl on (2, 1) and a box of three layers on
   // (2, 2); the piece under the owl is cleared, so the owl falls to the bottom row.
   engine::Ref<BallManager> OwlLandedUnderBox() {
     LevelInfo info = Drawn({"GBRYG", "BRYGB", "RGXBR", "GBOYG", "YRGRY"}, {PT::PlayerRed, PT::PlayerGreen});
     BuildSettled(info);
-    goal().levelData.Owls = 5;
+    goal().levelData[GoalId::Owls] = 5;
     Piece(2, 2)->playerLayers = 9;
     Remove(2, 0);
     EXPECT_TRUE(app().StepUntil([this] { return KindAt(2, 0) == PT::Owl && board().Gravity()->IsBoardArranged(); }, 3));
@@ -53,7 +53,7 @@ TEST_P(OwlsTest, TheFlightHitsThePathAndExplodesOnTheFirstBlocker) {
   std::vector<engine::Ref<BallManager>> blast = {Piece(1, 2), Piece(3, 2), Piece(1, 3), Piece(2, 3), Piece(3, 3),
                                                  Piece(0, 2), Piece(4, 2), Piece(2, 4)};
   engine::Ref<BallManager> corner = Piece(0, 4), farCorner = Piece(4, 4), bottom = Piece(0, 0);
-  const int owlsBefore = goal().levelData.Owls;
+  const int owlsBefore = goal().levelData[GoalId::Owls];
   const double t0 = Now();
   EXPECT_TRUE(owls().BlastAllReadyOwls());
   EXPECT_TRUE(owl->GetComponent<Owl>()->triggered);
@@ -74,7 +74,7 @@ TEST_P(OwlsTest, TheFlightHitsThePathAndExplodesOnTheFirstBlocker) {
   EXPECT_TRUE(corner && farCorner && bottom);
   double gone = TimeWhen([&] { return !owl; }, 1);
   EXPECT_NEAR(gone - t0, arrival + t().delayBeforeExplosion + 0.01, 0.006);
-  EXPECT_EQ(goal().levelData.Owls, owlsBefore - 1);
+  EXPECT_EQ(goal().levelData[GoalId::Owls], owlsBefore - 1);
   double released = TimeWhen([&] { return !board().Turn()->state.stopArrang; }, 3);
   EXPECT_NEAR(released - t0, t().finishDelay, 0.006);
   double done = TimeWhen([&] { return owls().PhaseDone(0); }, 1);
@@ -146,13 +146,13 @@ TEST_P(OwlsTest, ReadinessDependsOnWhatLiesBelow) {
 
 TEST_P(OwlsTest, AnOwlHitBeforeItIsReadyIsRemoved) {
   BuildSettled(Drawn({"RGB", "GOR", "BRG"}, {PT::PlayerRed}));
-  goal().levelData.Owls = 3;
+  goal().levelData[GoalId::Owls] = 3;
   engine::Ref<BallManager> owl = Piece(1, 1);
   ASSERT_FALSE(owl->GetComponent<Owl>()->readyToBlast);
   board().Blast()->DamageBall(owl.Get(), 0, false, 1);
   Step(2);
   EXPECT_FALSE(owl);
-  EXPECT_EQ(goal().levelData.Owls, 2);
+  EXPECT_EQ(goal().levelData[GoalId::Owls], 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGravities, OwlsTest, ::testing::Bool(),

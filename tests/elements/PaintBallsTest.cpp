@@ -16,7 +16,7 @@ using PC = PlayerColor;
 
 class PaintBallsTest : public ElementFixture {
  protected:
-  GB_HpBall& paint() { return *layers().HPBall; }
+  GB_HpBall& paint() { return *layers().Element<GB_HpBall>(); }
   // The rows with a blue paint ball of the given points at (x, z); the level stays open.
   static LevelInfo Level(const std::vector<std::string>& rows, int x, int z, int points, PC color = PC::Blue) {
     LevelInfo info = Drawn(rows, {PT::PlayerGreen});
@@ -93,9 +93,9 @@ TEST_F(PaintBallsTest, AnAttackTakesARandomEdibleNeighboursCellAtOnceAndComplete
     EXPECT_EQ(ball->GetGridPos(), (GridPos{at.first, at.second}));
     EXPECT_EQ(ball->transform().parent(), &board().BallContainersArr.at(at.first, at.second)->transform());
     EXPECT_EQ(Piece(1, 1)->transform().localScale().x, 1.f);
-    EXPECT_EQ(goal().levelData.r_Balls, before.r_Balls) << "an eaten piece lowers no goal";
-    EXPECT_EQ(goal().levelData.p_Balls, before.p_Balls);
-    EXPECT_EQ(goal().levelData.Any_Balls, before.Any_Balls);
+    EXPECT_EQ(goal().levelData[GoalId::r_Balls], before[GoalId::r_Balls]) << "an eaten piece lowers no goal";
+    EXPECT_EQ(goal().levelData[GoalId::p_Balls], before[GoalId::p_Balls]);
+    EXPECT_EQ(goal().levelData[GoalId::Any_Balls], before[GoalId::Any_Balls]);
   }
   EXPECT_EQ(targets.size(), 2u) << "either neighbour is drawn";
 }
@@ -113,9 +113,9 @@ TEST_F(PaintBallsTest, AHitOnThePieceBeingEatenIsRefused) {
   board().Blast()->DestroyBallNow(eaten.Get());
   Step(2);
   EXPECT_EQ(Piece(1, 1), ball.Get());
-  EXPECT_EQ(goal().levelData.r_Balls, before.r_Balls);
-  EXPECT_EQ(goal().levelData.Any_Balls, before.Any_Balls);
-  EXPECT_EQ(goal().levelData.Boxes, before.Boxes) << "its neighbours were not hit";
+  EXPECT_EQ(goal().levelData[GoalId::r_Balls], before[GoalId::r_Balls]);
+  EXPECT_EQ(goal().levelData[GoalId::Any_Balls], before[GoalId::Any_Balls]);
+  EXPECT_EQ(goal().levelData[GoalId::Boxes], before[GoalId::Boxes]) << "its neighbours were not hit";
   StepSeconds(1);
   EXPECT_FALSE(eaten);
   ASSERT_TRUE(ball);
@@ -150,12 +150,12 @@ TEST_F(PaintBallsTest, EatingAPearlLowersThePearlsOnTheBoardButNotThePearlGoal) 
   info.SpecialItem = 3;
   BuildSettled(info);
   goal().specialItemsOnBoard = 1;
-  int pearls = goal().levelData.SpecialItems;
+  int pearls = goal().levelData[GoalId::SpecialItems];
   ASSERT_TRUE(paint().AllHpBallsAttackV2());
   StepSeconds(1.1);
   EXPECT_EQ(KindAt(0, 1), PT::PaintBall);
   EXPECT_EQ(goal().specialItemsOnBoard, 0);
-  EXPECT_EQ(goal().levelData.SpecialItems, pearls);
+  EXPECT_EQ(goal().levelData[GoalId::SpecialItems], pearls);
 }
 
 // The older sequence: the step answers nothing and each move holds the done state until it ends.

@@ -10,7 +10,7 @@ class PearlsTest : public ElementFixture {
   static void Pearl(LevelInfo& info, int x, int z) {
     info.Tiles.at(x + (info.Grid_Height - 1 - z) * info.Grid_Width).ColorTileType = PlayerType::Pearl;
   }
-  GB_SIteam& pearls() { return *layers().SIteam; }
+  GB_SIteam& pearls() { return *layers().Element<GB_SIteam>(); }
 };
 
 TEST_F(PearlsTest, APearlIsCollectedOnlyAboveStaticCells) {
@@ -23,7 +23,7 @@ TEST_F(PearlsTest, APearlIsCollectedOnlyAboveStaticCells) {
   EXPECT_NE(KindAt(0, 2), PlayerType::Pearl) << "collected in the first pass";
   EXPECT_EQ(KindAt(1, 2), PlayerType::Pearl);
   EXPECT_FALSE(pearls().ReachedPoint(Piece(1, 2), 2));
-  EXPECT_EQ(goal().levelData.SpecialItems, 4);
+  EXPECT_EQ(goal().levelData[GoalId::SpecialItems], 4);
 }
 
 TEST_F(PearlsTest, PearlsOnTheBottomRowGoInOnePhaseAndOnlyOnce) {
@@ -44,5 +44,5 @@ TEST_F(PearlsTest, PearlsOnTheBottomRowGoInOnePhaseAndOnlyOnce) {
   StepSeconds(0.1);
   EXPECT_FALSE(a);
   EXPECT_FALSE(b);
-  EXPECT_EQ(goal().levelData.SpecialItems, 3);
+  EXPECT_EQ(goal().levelData[GoalId::SpecialItems], 3);
 }

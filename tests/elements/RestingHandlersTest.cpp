@@ -47,41 +47,41 @@ TEST_F(RestingHandlersTest, AfterARestTheEventsCountRunsFrameByFrameAsIfItHadNev
   auto inList = [this](const HitCooldowns& list) { return list.Contains(Piece(1, 1)) ? 1.f : 0.f; };
   const Case cases[] = {
       {"a tube's cool-down", [](LevelInfo& info) { Put(info, PT::Tube, 1, 1); },
-       [&] { return hitAndAge([this](BallManager* p) { layers().WeakWall->DamegeWall(p); }, GB_WeakWall::kCooldown); },
-       [&] { return inList(layers().WeakWall->RecentlyDamgedBalls); }},
+       [&] { return hitAndAge([this](BallManager* p) { layers().Element<GB_WeakWall>()->DamegeWall(p); }, GB_WeakWall::kCooldown); },
+       [&] { return inList(layers().Element<GB_WeakWall>()->RecentlyDamgedBalls); }},
       {"a fossil's cool-down",
        [](LevelInfo& info) {
          Put(info, PT::ChickDull, 1, 1);
          info.ChicksDull = 3;
        },
-       [&] { return hitAndAge([this](BallManager* p) { layers().Fossiel->BreakFossiel(p); }, GB_Fossiel::kCooldown); },
-       [&] { return inList(layers().Fossiel->RecentlyDamgedBalls); }},
+       [&] { return hitAndAge([this](BallManager* p) { layers().Element<GB_Fossiel>()->BreakFossiel(p); }, GB_Fossiel::kCooldown); },
+       [&] { return inList(layers().Element<GB_Fossiel>()->RecentlyDamgedBalls); }},
       {"an egg's cool-down", [](LevelInfo& info) { Put(info, PT::Chick, 1, 1); },
        [&] {
-         return hitAndAge([this](BallManager* p) { layers().NestingDots->RemoveDot(p); }, GB_NestingDots::kCooldown);
+         return hitAndAge([this](BallManager* p) { layers().Element<GB_NestingDots>()->RemoveDot(p); }, GB_NestingDots::kCooldown);
        },
-       [&] { return inList(layers().NestingDots->RecentlyDamgedBalls); }},
+       [&] { return inList(layers().Element<GB_NestingDots>()->RecentlyDamgedBalls); }},
       {"a honey drop's flight",
        [](LevelInfo& info) {
          Put(info, PT::Beehive, 1, 1);
          info.Honey = 10;
        },
        [this]() -> Expected {
-         layers().Beehive->GiveHoney(Piece(1, 1));
-         auto left = std::make_shared<float>(layers().Beehive->givingHoneyTime);
+         layers().Element<GB_Beehive>()->GiveHoney(Piece(1, 1));
+         auto left = std::make_shared<float>(layers().Element<GB_Beehive>()->givingHoneyTime);
          EXPECT_GT(*left, 0.f) << "a drop flies";
          // Once it is over, only "above 0" is read.
          return [left](float dt) { return std::max(*left -= dt, 0.f); };
        },
-       [this] { return std::max(layers().Beehive->givingHoneyTime, 0.f); }},
+       [this] { return std::max(layers().Element<GB_Beehive>()->givingHoneyTime, 0.f); }},
       {"the spacing of the loaf sounds",
        [](LevelInfo& info) {
          for (auto [x, z] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) Put(info, PT::Oven, x, z);
        },
        [this]() -> Expected {
          // The first hit drops the door; the next, on another cell, eats a loaf.
-         GB_Oven& ovens = *layers().Oven;
-         bool doorDown = goal().levelData.Bread < GB_Oven::kBreadPerOven;
+         GB_Oven& ovens = *layers().Element<GB_Oven>();
+         bool doorDown = goal().levelData[GoalId::Bread] < GB_Oven::kBreadPerOven;
          if (!doorDown) {
            ovens.GiveBread(Piece(0, 0));
            StepSeconds(1.05);
@@ -91,7 +91,7 @@ TEST_F(RestingHandlersTest, AfterARestTheEventsCountRunsFrameByFrameAsIfItHadNev
          EXPECT_GT(*left, 0.f) << "a loaf is eaten";
          return [left](float dt) { return *left = std::max(0.f, *left - dt); };
        },
-       [this] { return layers().Oven->breadSfxDelay; }},
+       [this] { return layers().Element<GB_Oven>()->breadSfxDelay; }},
       {"the lit sponges' failsafe",
        [](LevelInfo& info) {
          Put(info, PT::Sponge, 1, 1);
@@ -100,7 +100,7 @@ TEST_F(RestingHandlersTest, AfterARestTheEventsCountRunsFrameByFrameAsIfItHadNev
        },
        [this]() -> Expected {
          // The first round's sponge stays lit after the failsafe let go of it: the second lights the other.
-         GB_Gems& gems = *layers().Gems;
+         GB_Gems& gems = *layers().Element<GB_Gems>();
          EXPECT_EQ(gems.currentIgnitedGems, 0);
          BallManager* sponge = Piece(1, 1)->GetComponent<Gems>()->ignited ? Piece(0, 0) : Piece(1, 1);
          gems.IgniteGem(sponge);
@@ -108,7 +108,7 @@ TEST_F(RestingHandlersTest, AfterARestTheEventsCountRunsFrameByFrameAsIfItHadNev
          auto held = std::make_shared<float>(0.f);
          return [held](float dt) { return *held += dt; };
        },
-       [this] { return layers().Gems->failsafeTimer; }},
+       [this] { return layers().Element<GB_Gems>()->failsafeTimer; }},
   };
   constexpr int kFrames = 90;  // past every count's end, within the failsafe's two seconds
   for (const Case& c : cases) {

@@ -15,11 +15,11 @@ using PT = PlayerType;
 
 class SheepTest : public ElementFixture {
  protected:
-  GB_Pairs& sheep() { return *layers().Pairs; }
+  GB_Pairs& sheep() { return *layers().Element<GB_Pairs>(); }
   // A settled 5x4 board of colour pieces (no pair can form at the build), then sheep put on cells.
   void BoardWithSheep(const std::vector<std::pair<int, int>>& at) {
     BuildSettled(Drawn({"RGBYR", "GBYRG", "BYRGB", "YRGBY"}, {PT::PlayerRed, PT::PlayerGreen}));
-    goal().levelData.Pairs = 20;
+    goal().levelData[GoalId::Pairs] = 20;
     for (auto [x, z] : at) Place(PT::Sheep, x, z);
   }
   // A doll counts the hits it takes in its stage (a removal beside it does not hit it).
@@ -32,7 +32,7 @@ TEST_F(SheepTest, AChainBurstsAsAWholeHalfASecondIntoThePhase) {
   BoardWithSheep({{0, 0}, {1, 0}, {1, 1}, {2, 2}});
   std::vector<engine::Ref<BallManager>> chain = {Piece(0, 0), Piece(1, 0), Piece(1, 1)};
   engine::Ref<BallManager> lone = Piece(2, 2), far = Piece(4, 3);
-  int before = goal().levelData.Pairs;
+  int before = goal().levelData[GoalId::Pairs];
   double t0 = Now();
   EXPECT_TRUE(sheep().BlastAllConnectedPairs());
   EXPECT_FALSE(sheep().PhaseDone(0));
@@ -44,7 +44,7 @@ TEST_F(SheepTest, AChainBurstsAsAWholeHalfASecondIntoThePhase) {
   EXPECT_NEAR(gone - t0, 0.5, 0.011);
   EXPECT_FALSE(lone) << "the lone sheep is hit by the burst beside it";
   EXPECT_TRUE(far);
-  EXPECT_EQ(goal().levelData.Pairs, before - 4) << "three of the chain and the lone one, each counted once";
+  EXPECT_EQ(goal().levelData[GoalId::Pairs], before - 4) << "three of the chain and the lone one, each counted once";
   double done = TimeWhen([&] { return sheep().PhaseDone(0); }, 2);
   EXPECT_NEAR(done - t0, GB_Pairs::kPhaseTime, 0.006);
 }

@@ -13,7 +13,7 @@ using PC = PlayerColor;
 
 class SpongesTest : public ElementFixture {
  protected:
-  GB_Gems& gems() { return *layers().Gems; }
+  GB_Gems& gems() { return *layers().Element<GB_Gems>(); }
   static bool Lit(BallManager* piece) {
     const Gems* gem = piece ? piece->GetComponent<Gems>() : nullptr;
     return gem && gem->ignited;
@@ -102,7 +102,7 @@ TEST_F(SpongesTest, ASpongeLitByAnotherSpongesBlastFiresWhenTheSequenceStartsOve
   Put(info, PT::Sponge, PC::Blue, 3, 1, 2);
   BuildSettled(info);
   engine::Ref<BallManager> row = Piece(0, 1), column = Piece(3, 1), boxInColumn = Piece(3, 0), otherBox = Piece(1, 3);
-  int goalBefore = goal().levelData.Gems;
+  int goalBefore = goal().levelData[GoalId::Gems];
   Hit(row.Get());
   ASSERT_EQ(gems().currentIgnitedGems, 1);
   double start = Now();
@@ -119,7 +119,7 @@ TEST_F(SpongesTest, ASpongeLitByAnotherSpongesBlastFiresWhenTheSequenceStartsOve
   EXPECT_GT(columnGone - rowGone, GB_Gems::kDoneDelay);
   EXPECT_FALSE(boxInColumn) << "the column blast hit the box under the sponge";
   ASSERT_TRUE(otherBox) << "the box off both lines is left";
-  EXPECT_EQ(goal().levelData.Gems, goalBefore - 2);
+  EXPECT_EQ(goal().levelData[GoalId::Gems], goalBefore - 2);
   EXPECT_EQ(gems().currentIgnitedGems, 0);
   EXPECT_FALSE(engine::Log::Contains("gems failsafe activated"));
 }

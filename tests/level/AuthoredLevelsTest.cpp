@@ -39,7 +39,7 @@ std::vector<int> AuthoredLevels() {
 
 std::vector<int32_t> Goals(const LevelData& d) {
   std::vector<int32_t> goals;
-  for (auto member : kLevelDataGoals) goals.push_back(d.*member);
+  for (int32_t counter : d.goals) goals.push_back(counter);
   return goals;
 }
 

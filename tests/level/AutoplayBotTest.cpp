@@ -11,6 +11,7 @@
 #include "engine/util/Random.h"
 #include "level/AutoplayBot.h"
 #include "level/GameHint.h"
+#include "menu/GameScenes.h"
 #include "tests/board/TurnFixture.h"
 
 namespace {
@@ -145,6 +146,7 @@ TEST_F(AutoplayBotTest, PlaysADemoLevelToAResultTheSameWayEveryTime) {
   auto play = [this] {
     Restart();
     engine::Random::InitState(5);
+    GameScenes::Register();
     return AutoplayBot::Play(app(), 1);
   };
   AutoplayReport first = play();

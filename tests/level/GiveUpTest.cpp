@@ -134,6 +134,8 @@ TEST_F(GiveUpTest, TheCoffeePanelShowsTheCupsLeftAndWhereTheCrossFalls) {
     const char* key;
   } rows[] = {{1, {true, false, false}, -112, "Farm_Day_EGP_1"}, {3, {true, true, true}, 112, "Farm_Day_EGP_0"}};
   ABTestManager::VuzaZidConfig.VuzaZid = true;
+  VuzaZidUtils::VuzaZidStarted = true;  // as the menu left it: an event runs, unfinished
+  VuzaZidUtils::IsFinished = false;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.coffees);
     Prefs::SetInt(VuzaZidUtils::FARM_DAYS_PROGRESS, 4);  // two wins into the second tier (reached at 2)
@@ -146,6 +148,26 @@ TEST_F(GiveUpTest, TheCoffeePanelShowsTheCupsLeftAndWhereTheCrossFalls) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(offer->CoffeeCups[i]->activeSelf(), row.cups[i]) << i;
     EXPECT_FLOAT_EQ(engine::RectTransform::Of(offer->RedCross.Get())->anchoredPosition().x, row.crossX);
     EXPECT_EQ(offer->VuzaZidText->text(), Localization::GetTranslation(row.key));
+    for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject()}) engine::Objects::DestroyImmediate(go);
+  }
+}
+
+TEST_F(GiveUpTest, TheCoffeePanelShowsOnlyWhileAnEventRunsUnfinished) {
+  struct Row {
+    bool started, finished;
+  } rows[] = {{false, false}, {true, true}};
+  ABTestManager::VuzaZidConfig.VuzaZid = true;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.started) + std::to_string(row.finished));
+    VuzaZidUtils::VuzaZidStarted = row.started;
+    VuzaZidUtils::IsFinished = row.finished;
+    Prefs::SetInt(VuzaZidUtils::FARM_DAYS_PROGRESS, 4);  // a point a loss could cost, were it running
+    Prefs::SetInt(VuzaZidUtils::FARM_DAYS_COFFEES, 2);
+    Open();
+    EGP* offer = LoseAndWaitForTheOffer();
+    ASSERT_TRUE(offer);
+    offer->ExitButton();
+    EXPECT_NE(Shown(*offer), 7);
     for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject()}) engine::Objects::DestroyImmediate(go);
   }
 }

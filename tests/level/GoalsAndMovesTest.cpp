@@ -34,7 +34,7 @@ class GoalsAndMovesTest : public SessionFixture {
     goal->CopyDefinition();
     return goal->levelData;
   }
-  static std::array<int, 5> Colours(const LevelData& d) { return {d.r_Balls, d.g_Balls, d.b_Balls, d.y_Balls, d.p_Balls}; }
+  static std::array<int, 5> Colours(const LevelData& d) { return {d[GoalId::r_Balls], d[GoalId::g_Balls], d[GoalId::b_Balls], d[GoalId::y_Balls], d[GoalId::p_Balls]}; }
 
   LevelGoal* goal = nullptr;
 };
@@ -86,7 +86,7 @@ TEST_F(GoalsAndMovesTest, AWinStreakRaisesTheColourGoalsByItsTable) {
         ++raised;
       }
       EXPECT_EQ(raised, row.raisedGoals);
-      EXPECT_EQ(d.Any_Balls, row.any);
+      EXPECT_EQ(d[GoalId::Any_Balls], row.any);
     }
   }
 }
@@ -94,7 +94,7 @@ TEST_F(GoalsAndMovesTest, AWinStreakRaisesTheColourGoalsByItsTable) {
 TEST_F(GoalsAndMovesTest, MainTrackLevelsNeverGetTheStreakRaise) {
   LevelData d = CopyAt(5, {10, 10, 10, 10, 10}, true);
   EXPECT_EQ(Colours(d), (std::array<int, 5>{10, 10, 10, 10, 10}));
-  EXPECT_EQ(d.Any_Balls, 0);
+  EXPECT_EQ(d[GoalId::Any_Balls], 0);
 }
 
 // The panel: a text per goal in a slot with its done icon.
@@ -103,7 +103,7 @@ class GoalPanelTest : public GoalsAndMovesTest {
   void SetUp() override {
     GoalsAndMovesTest::SetUp();
     engine::GameObject* row = engine::GameObject::Create("Goals");
-    for (size_t i = 0; i < std::size(kLevelDataGoals); ++i) {
+    for (size_t i = 0; i < GoalIds::kNamed; ++i) {
       engine::GameObject* slot = engine::GameObject::Create("Slot" + std::to_string(i), row);
       slot->AddComponent<engine::Image>();
       auto* text = engine::GameObject::Create("Count", slot)->AddComponent<engine::Text>();
@@ -145,10 +145,10 @@ TEST_F(GoalPanelTest, DuringPlayTheCountsFollowASecondLaterAndADoneGoalShowsItsI
   info.r_Balls = 12;
   info.Boxes = 3;
   Open(info);
-  goal->levelData.r_Balls = 9;
-  goal->levelData.Boxes = -1;  // an element went past the goal
+  goal->levelData[GoalId::r_Balls] = 9;
+  goal->levelData[GoalId::Boxes] = -1;  // an element went past the goal
   goal->UpdateGoaldsText(false);
-  EXPECT_EQ(goal->levelData.Boxes, 0);
+  EXPECT_EQ(goal->levelData[GoalId::Boxes], 0);
   EXPECT_TRUE(Done(goal->boxes_Text.Get())->activeSelf());
   EXPECT_FALSE(goal->boxes_Text->gameObject()->activeSelf());
   EXPECT_EQ(goal->r_Text->text(), "12");
@@ -166,7 +166,7 @@ TEST_F(GoalPanelTest, WithFlightsTheColourCountsGoDownOnlyAsTheyLand) {
   info.b_Balls = 5;
   info.Any_Balls = 4;
   Open(info);
-  goal->levelData.b_Balls = 2;
+  goal->levelData[GoalId::b_Balls] = 2;
   goal->UpdateGoaldsText(false);
   StepSeconds(1.1);
   EXPECT_EQ(goal->b_Text->text(), "5");
@@ -187,7 +187,7 @@ TEST_F(GoalPanelTest, ADoneGoalFadesThePictureItsSlotHasNow) {
   Open(info);
   engine::GameObject* slot = Slot(goal->boxes_Text.Get());
   engine::GameObject* done = Done(goal->boxes_Text.Get());
-  goal->levelData.Boxes = 0;
+  goal->levelData[GoalId::Boxes] = 0;
   goal->UpdateGoaldsText(false);
   StepSeconds(0.3);
   EXPECT_NEAR(slot->GetComponent<engine::Image>()->alpha(), LevelGoal::kDoneAlpha, 1e-4);

@@ -7,7 +7,7 @@
 #include "engine/present/ui/Text.h"
 #include "events/competitive/LeagueLeaderboardUtils.h"
 #include "events/competitive/LeaguesManager.h"
-#include "level/LeaguesUtils.h"
+#include "menu/LeaguesUtils.h"
 #include "level/LevelPass.h"
 #include "menu/MenuFixture.h"
 

@@ -31,25 +31,25 @@ TEST_F(LevelGoalTest, SetLevelCopiesMovesAndGoals) {
   goal->SetLevel(info);
   const LevelData& d = goal->levelData;
   EXPECT_EQ(d.moves, 17);
-  EXPECT_EQ(d.r_Balls, 4);
-  EXPECT_EQ(d.Any_Balls, 9);
-  EXPECT_EQ(d.Boxes, 3);
-  EXPECT_EQ(d.SpecialItems, 2);
-  EXPECT_EQ(d.Chicks, 5);
-  EXPECT_EQ(d.Joker, 1);
-  EXPECT_EQ(d.Ices, 1);
-  EXPECT_EQ(d.Switch, 2);
-  EXPECT_EQ(d.Log, 0);
+  EXPECT_EQ(d[GoalId::r_Balls], 4);
+  EXPECT_EQ(d[GoalId::Any_Balls], 9);
+  EXPECT_EQ(d[GoalId::Boxes], 3);
+  EXPECT_EQ(d[GoalId::SpecialItems], 2);
+  EXPECT_EQ(d[GoalId::Chicks], 5);
+  EXPECT_EQ(d[GoalId::Joker], 1);
+  EXPECT_EQ(d[GoalId::Ices], 1);
+  EXPECT_EQ(d[GoalId::Switch], 2);
+  EXPECT_EQ(d[GoalId::Log], 0);
   EXPECT_EQ(goal->GetGoalsSum(), 4 + 9 + 3 + 2 + 5 + 1 + 1 + 2);
   EXPECT_FALSE(goal->IsFinishAllGoals());
 }
 
 TEST_F(LevelGoalTest, GoalsBelowOneCloseAndMovesMayGoNegative) {
-  goal->levelData.r_Balls = -2;
-  goal->levelData.Boxes = 0;
+  goal->levelData[GoalId::r_Balls] = -2;
+  goal->levelData[GoalId::Boxes] = 0;
   goal->levelData.moves = -1;
   goal->UpdateGoaldsText(false);
-  EXPECT_EQ(goal->levelData.r_Balls, 0);
+  EXPECT_EQ(goal->levelData[GoalId::r_Balls], 0);
   EXPECT_EQ(goal->levelData.moves, -1);
   EXPECT_TRUE(goal->IsFinishAllGoals());
 }

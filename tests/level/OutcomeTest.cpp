@@ -120,7 +120,7 @@ TEST_F(OutcomeTest, ALossOpensTheOfferOnceAndReportsANearWinOncePerLevel) {
   Open(3, 0);
   goal->levelData = {};
   goal->levelData.moves = 0;
-  goal->levelData.r_Balls = 4;
+  goal->levelData[GoalId::r_Balls] = 4;
   state->SetGameState(GameState::LevelFailed);
   ASSERT_TRUE(menu->ActiveEGP);
   EXPECT_EQ(menu->ActiveEGP->name(), GameMenuManager::kEndOfGame);

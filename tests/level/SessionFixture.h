@@ -16,6 +16,8 @@
 #include "level/CreatRandomLevel.h"
 #include "level/LevelLoader.h"
 #include "level/LevelSessionReport.h"
+#include "menu/GameScenes.h"
+#include "shop/MenuShop.h"
 #include "support/EngineTest.h"
 
 // An engine with the saved records loaded and the persistent level helper, the configuration
@@ -25,6 +27,8 @@ class SessionFixture : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ABTestManager::ResetConfigs();
+    GameScenes::ServeLevelScene();  // its ads, lives, settings and fader are the menu's
+    MenuShop::Listen();             // and the menu it goes back to has its shop
     LevelSessionReport::Listen();
     StartServices();
   }

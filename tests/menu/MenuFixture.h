@@ -28,6 +28,7 @@
 #include "menu/MenuManager.h"
 #include "menu/GrantJournal.h"
 #include "menu/MenuScene.h"
+#include "shop/MenuShop.h"
 #include "support/EngineTest.h"
 
 // The first scene's services kept across loads (records, clock, ledger, analytics, live-ops,
@@ -57,6 +58,7 @@ class MenuFixture : public EngineTest {
     ASSERT_TRUE(app().StepUntil([] { return DataManager::IsInitComplete(); }, 5));
     Nimbrel::Initialize();
     GameScenes::Register();
+    MenuShop::Listen();  // the menu's shop page, panels and offers
   }
   void TearDown() override {
     ABTestManager::ResetConfigs();

@@ -26,6 +26,7 @@
 #include "menu/GameScenes.h"
 #include "menu/GrantJournal.h"
 #include "shop/InLevelShop.h"
+#include "shop/MenuShop.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopProductTable.h"
 #include "support/EngineTest.h"
@@ -82,6 +83,7 @@ class ShopFixture : public EngineTest {
     Nimbrel::Initialize();
     GameScenes::Register();
     InLevelShop::Listen();
+    MenuShop::Listen();
     Step(2);  // the shop takes up what arrived before the records
   }
   // The game is killed: the data folder is what it was at `snapshot`, the store keeps what it

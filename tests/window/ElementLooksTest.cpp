@@ -111,15 +111,15 @@ class ElementLooksTest : public WindowTest, public ::testing::WithParamInterface
     auto cell = [&](int x, int z) { return board.ContainerGrids.at(x, z).Get(); };
     auto piece = [&](int x, int z) { return board.BallMgrsArr.Get(x, z).Get(); };
     for (auto [x, hits] : {std::pair{1, 1}, std::pair{2, 2}}) {
-      for (int i = 0; i < hits; ++i) layers.Ice->RemoveIce(board.CellCenter(x, 6), cell(x, 6));
+      for (int i = 0; i < hits; ++i) layers.Element<GB_Ice>()->RemoveIce(board.CellCenter(x, 6), cell(x, 6));
     }
-    layers.Switch->SwitchOnOff(cell(4, 6));
-    for (int x : {1, 3}) layers.Goo->RemoveGoo(board.CellCenter(x, 5), cell(x, 5));
-    layers.Box->RemoveBoxes(piece(2, 3));
-    layers.WeakWall->DamegeWall(piece(5, 3));
-    layers.WeakWall->DamegeWall(piece(6, 3));
+    layers.Element<GB_Switch>()->SwitchOnOff(cell(4, 6));
+    for (int x : {1, 3}) layers.Element<GB_Goo>()->RemoveGoo(board.CellCenter(x, 5), cell(x, 5));
+    layers.Element<GB_Box>()->RemoveBoxes(piece(2, 3));
+    layers.Element<GB_WeakWall>()->DamegeWall(piece(5, 3));
+    layers.Element<GB_WeakWall>()->DamegeWall(piece(6, 3));
     app.StepSeconds(0.3);  // past the tube's cool-down
-    layers.WeakWall->DamegeWall(piece(6, 3));
+    layers.Element<GB_WeakWall>()->DamegeWall(piece(6, 3));
     piece(2, 1)->GetComponent<Owl>()->ReadyToFly();
     app.StepSeconds(1);  // shakes and scalings over
   }

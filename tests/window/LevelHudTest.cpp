@@ -94,7 +94,7 @@ TEST_F(LevelHudTest, TheCountsGoDownAsThePiecesAreClearedAndTheMovesWithEachLink
   int shown = 0;
   for (const Text* t : {goal->g_Text.Get(), goal->y_Text.Get()}) shown += t->gameObject()->activeInHierarchy() ? Shown(t) : 0;
   EXPECT_LT(shown, goals);
-  EXPECT_EQ(shown, goal->levelData.g_Balls + goal->levelData.y_Balls);
+  EXPECT_EQ(shown, goal->levelData[GoalId::g_Balls] + goal->levelData[GoalId::y_Balls]);
 }
 
 }  // namespace

@@ -309,11 +309,11 @@ TEST_F(LevelSceneTest, HivesFossilsOvensAndLogsShowTheirStage) {
   };
   auto piece = [&](int x, int z) { return board->BallMgrsArr.Get(x, z).Get(); };
   // The oven's door drops and one loaf is eaten; the log loses its far end.
-  GB_Oven& ovens = *board->GBLayer->Oven;
+  GB_Oven& ovens = *board->GBLayer->Element<GB_Oven>();
   ovens.GiveBread(piece(4, 3));
   StepSeconds(1.05);
   ovens.GiveBread(piece(5, 4));
-  board->GBLayer->Log->HitLog(piece(2, 1));
+  board->GBLayer->Element<GB_Log>()->HitLog(piece(2, 1));
   StepSeconds(1.2);
   Shoot("obstacles-36.png");
 
@@ -382,7 +382,7 @@ TEST_F(LevelSceneTest, SheepDollsBullsAndOwlsAreDrawnInTheirOwnLooks) {
   BallManager* doll = piece(1, 1);
   ASSERT_TRUE(doll && doll->CurBallType == PlayerType::Doll);
   // One hit opens the outer shell: the doll shows its middle colour.
-  board->GBLayer->Bugs->DamageBeetle(doll);
+  board->GBLayer->Element<GB_Beetles>()->DamageBeetle(doll);
   StepSeconds(1.2);
   Shoot("sheep-dolls-bulls-owls.png");
   auto at = [&](int x, int z, float dx = 0, float dz = 0) {

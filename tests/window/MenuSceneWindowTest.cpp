@@ -146,6 +146,7 @@ TEST_F(MenuSceneWindowTest, ThePreGamePopUpIsDrawnAndWorksWithTheMouse) {
   ABTestManager::RurorOrozudConfig.RurorOrozud = ABTestManager::VovoriVizaConfig.VovoriViza = false;
   ABTestManager::SpaceMissionConfig.SpaceMission = false;
   ABTestManager::TrophyTournamentConfig.TrophyTournament = false;  // and the tournament's start panel
+  ABTestManager::VuzaZidConfig.VuzaZid = false;                    // and the tier event's
   GameObject* texts = GameObject::Create("Localization");
   texts->AddComponent<Localization>();
   Objects::DontDestroyOnLoad(texts);

@@ -288,7 +288,7 @@ TEST_F(OffersWindowTest, TheSpecialOfferShowsItsBundleAndSellsItWhileStayingOpen
   ABTestManager::SpinningWheelConfig.SpinningWheel = false;  // its daily pop-up would open first
   OpenMenu();
   StepSeconds(1.5);  // the window check at 0.1 s, the queue's dispatch 0.4 s later
-  SpecialOffersManager* offers = SpecialOffersManager::Instance;
+  SpecialOffersManager* offers = SpecialOffersManager::Instance();
   ASSERT_TRUE(offers);
   ASSERT_TRUE(offers->Showing());
   EXPECT_EQ(offers->Bundle, ShopProductTable::Id("giant"));

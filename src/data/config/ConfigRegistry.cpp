@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "data/config/ConfigFromJson.h"
+#include "core/ConfigFromJson.h"
 
 const std::vector<ConfigEntry>& ConfigRegistry::Entries() {
   static const std::vector<ConfigEntry> entries = [] {

@@ -39,11 +39,6 @@ std::vector<CollectionRewardData> TierGifts(bool rich, int coins7, int paint9, i
   return gifts;
 }
 
-std::string ClaimedKey(int tier) {
-  return engine::TextFormat::Format(VuzaZidUtils::FARM_DAYS_REWARD_CLAIMED, {std::to_string(tier)})
-      .value_or(VuzaZidUtils::FARM_DAYS_REWARD_CLAIMED);
-}
-
 bool InRange(int index) {
   return index >= VuzaZidUtils::BALANCE_LOWEST_INDEX && index <= VuzaZidUtils::BALANCE_HIGHEST_INDEX;
 }
@@ -92,6 +87,10 @@ std::pair<const std::vector<int>&, const std::vector<CollectionRewardData>&> Vuz
     default:
       return {longer ? Levels_80() : Levels_40(), LaunchRewards()};
   }
+}
+
+std::string VuzaZidUtils::ClaimedKey(int tier) {
+  return engine::TextFormat::Format(FARM_DAYS_REWARD_CLAIMED, {std::to_string(tier)}).value_or(FARM_DAYS_REWARD_CLAIMED);
 }
 
 int VuzaZidUtils::GetProgress() { return Prefs::GetInt(FARM_DAYS_PROGRESS); }

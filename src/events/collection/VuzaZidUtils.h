@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,8 @@ class VuzaZidUtils {
   static void SetCoffees(int Coffees);
   static int GetPreviousCoffees();
   static void SetPreviousCoffees(int Coffees);
+  // The preference key of a tier's claimed flag.
+  static std::string ClaimedKey(int RewardIndex);
   static void SetRewardClaimed(int RewardIndex, bool IsClaimed);
   static bool IsRewardClaimed(int RewardIndex);
   static void SetPlayIndicatorAnimation(bool PlayAnimation);

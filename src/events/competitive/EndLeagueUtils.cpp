@@ -6,6 +6,7 @@
 #include "core/Localization.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
+#include "events/competitive/LeaguesRandom.h"
 #include "events/competitive/RandomizePseudo.h"
 
 using engine::Prefs;
@@ -33,6 +34,7 @@ engine::DateTime EndLeagueUtils::GetLeagueEndTime(engine::DateTime now) {
 }
 
 void EndLeagueUtils::CreateCompetetors(const PseudoPool* pool, float minRate, float maxRate) {
+  const LeaguesRandom draws;
   for (int i = 0; i < kRivals; ++i) {
     Prefs::SetString(Key(ConstantPlayerName, i), RandomizePseudo::GetRandomPseudo(pool, 1, -1));
     Prefs::SetFloat(Key(ConstantPlayerGainRate, i), engine::Random::Range(minRate, maxRate));

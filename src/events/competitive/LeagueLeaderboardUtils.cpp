@@ -15,6 +15,7 @@
 #include "engine/time/PrefDate.h"
 #include "engine/util/Random.h"
 #include "events/competitive/LeaguesManager.h"
+#include "events/competitive/LeaguesRandom.h"
 
 using engine::Prefs;
 using Game::Scripts::Data::GameData;
@@ -79,6 +80,7 @@ bool LeagueLeaderboardUtils::IsPeriodOver() {
 }
 
 LeagueLeaderboardUtils::RankData LeagueLeaderboardUtils::GetRankData(int stars, int league) {
+  const LeaguesRandom draws;
   RankData move;
   const int start = RankInitialValue(league);
   const int s0 = Prefs::GetInt(kScore, 0);

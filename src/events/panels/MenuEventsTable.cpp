@@ -5,8 +5,10 @@
 #include "engine/core/StartupHooks.h"
 #include "events/panels/pass/QuestsManager.h"
 #include "events/panels/pass/SpinningWheelManager.h"
+#include "events/panels/collection/AllRewardsPanelController.h"
 #include "events/panels/collection/LadderPanels.h"
 #include "events/panels/collection/SpaceMissionPanels.h"
+#include "events/panels/collection/VuzaZidPanels.h"
 #include "menu/MenuEvents.h"
 #include "meta/panels/NewRRScreen.h"
 #include "events/panels/competitive/LeaguesLevelUpPanel.h"
@@ -26,10 +28,12 @@ const std::vector<MenuEvents::Row> kRows = {
     {"SpaceMissionManager", [](const MenuEvents::Places& p) { SpaceMissionPanels::Build(p); }, &SpaceMissionPanels::Dismiss},
     {"RurorOrozudManager", [](const MenuEvents::Places& p) { LadderPanels::BuildRurorOrozud(p); }, &LadderPanels::DismissRurorOrozud},
     {"VovoriVizaManager", [](const MenuEvents::Places& p) { LadderPanels::BuildVovoriViza(p); }, &LadderPanels::DismissVovoriViza},
+    {"VuzaZidManager", [](const MenuEvents::Places& p) { VuzaZidPanels::Build(p); }, &VuzaZidPanels::Dismiss},
     {"AvatarCustomizationManager", &AvatarCustomizationManager::Build, &AvatarCustomizationManager::Dismiss},
     {"TrophyTournamentManager", &TrophyTournamentManager::Build, &TrophyTournamentManager::Dismiss},
     {"LeaguesLevelUpPanel", &LeaguesLevelUpPanel::Build, &LeaguesLevelUpPanel::Dismiss},
     {"LeaguesTabController", &LeaguesTabController::Build},
+    {"AllRewardsPanelController", [](const MenuEvents::Places& p) { AllRewardsPanelController::Build(p); }, &AllRewardsPanelController::Dismiss},
 };
 
 [[maybe_unused]] const int kStartupHook = engine::StartupHooks::Add(&MenuEventsTable::Install);

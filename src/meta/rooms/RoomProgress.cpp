@@ -28,19 +28,14 @@ RoomData RoomProgress::FreshRoom(int roomId, int tasks) {
 }
 
 void RoomProgress::SyncSavedLists(RRenData& data, std::span<const RoomSOS> rooms, std::span<const RoomSOS> themed) {
-  if (data.CurrentRoom == 0) {
-    data.CurrentRoom = data.CurrentGroup = data.CurrentViewedGroup = 1;
-    data.Save();
-  }
-  if (data.currentThemedRoom_2 == 0) {
-    data.currentThemedRoom_2 = data.CurrentThemedGroup_2 = 1;
-    data.Save();
-  }
+  // Every change below is saved once, at the end: a kill before it leaves the lists as they
+  // were, and the next start makes the same changes again.
+  if (data.CurrentRoom == 0) data.CurrentRoom = data.CurrentGroup = data.CurrentViewedGroup = 1;
+  if (data.currentThemedRoom_2 == 0) data.currentThemedRoom_2 = data.CurrentThemedGroup_2 = 1;
   // Themed rooms are only ever added: their entries are never cut or renumbered.
   for (size_t i = 0; i < themed.size(); ++i) {
     if (i != data.ThemedRooms_2.size()) continue;
     data.ThemedRooms_2.push_back(FreshRoom(themed[i].RoomId, themed[i].Tasks));
-    data.Save();
   }
   while (data.Rooms.size() < rooms.size()) {
     const RoomSOS& card = rooms[data.Rooms.size()];

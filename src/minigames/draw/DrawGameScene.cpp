@@ -21,6 +21,7 @@
 #include "level/GameMenuManager.h"
 #include "level/LevelHud.h"
 #include "level/LevelPanel.h"
+#include "minigames/MiniGameScene.h"
 #include "minigames/draw/DrawError.h"
 #include "minigames/draw/DrawGameState.h"
 #include "minigames/draw/DrawGoal.h"
@@ -34,36 +35,16 @@
 
 namespace {
 
-const std::array<const char*, 5> kGoalSprites = {"GoalRedCircle", "GoalBlueCircle", "GoalGreenCircle",
-                                                 "GoalYellowCircle", "GoalPurpleCircle"};
 const engine::Color kBackground{0.93f, 0.91f, 0.86f, 1};
 const engine::Color kBackgroundDark{0.10f, 0.12f, 0.17f, 1};
 const engine::Color kGround{1, 1, 1, 1};
 const engine::Color kGroundDark{0.22f, 0.25f, 0.31f, 1};
-const engine::Color kSkipColor{0.16f, 0.68f, 0.32f, 1};
 const engine::Color kWinText{0.11f, 0.16f, 0.27f, 1};
 constexpr float kBrushDiameter = 0.7f;
 constexpr float kPenContact = 0.22f;
 // A terrain's values before it wakes (it scales them by 1.7): blocks of 0.75 over the area.
 constexpr float kTerrainBlock = 0.75f / 1.7f;
 constexpr int kTerrainResolution = 21;
-constexpr float kSlot = 110, kSlotGap = 130;
-
-engine::GameObject* Widget(const std::string& name, engine::GameObject* parent, float x, float y, float w, float h) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  engine::RectTransform::Of(go)->SetSizeDeltaAndAnchoredPosition({w, h}, {x, y});
-  return go;
-}
-
-void MakeCamera() {
-  engine::GameObject* go = engine::GameObject::Create("Main Camera");
-  go->SetTag("MainCamera");
-  go->transform().SetPosition({0, 0, -10});
-  auto* camera = go->AddComponent<engine::Camera>();
-  camera->orthographic = true;
-  camera->orthographicSize = DrawGameScene::kCameraSize;
-  camera->backgroundColor = kBackground;
-}
 
 // One pen per colour over its own paint layer, kept inside the ground.
 void MakePens(DrawGround* ground, engine::Transform* area) {
@@ -104,63 +85,11 @@ void MakePens(DrawGround* ground, engine::Transform* area) {
   }
 }
 
-// The colour goals on the top bar, in place of the board's goal row.
-void MakeGoalStrip(DrawGoal* goal, GameMenuManager* menu) {
-  engine::GameObject* top = menu->Goals ? menu->Goals->transform().parent()->gameObject() : menu->menuCanvas.Get();
-  if (menu->Goals) menu->Goals->SetActive(false);
-  engine::GameObject* strip = Widget(DrawGameScene::kGoalStrip, top, 130, -5, 760, 200);
-  for (int c = 0; c < DrawGround::kColors; ++c) {
-    const auto k = static_cast<size_t>(c);
-    engine::GameObject* slot = Widget("Goal" + std::to_string(c + 1), strip, (static_cast<float>(c) - 2) * kSlotGap, 0, kSlot, kSlot);
-    goal->goalImages.emplace_back(slot->AddComponent<engine::Image>());  // the slot's frame
-    engine::GameObject* icon = Widget("Icon", slot, 0, 0, kSlot - 24, kSlot - 24);
-    icon->AddComponent<engine::Image>()->SetSprite(kGoalSprites[k]);
-    engine::GameObject* done = Widget("Done", slot, 30, -30, 56, 56);
-    done->AddComponent<engine::Image>()->SetSprite("DoneCheckDotGreen");
-    done->SetActive(false);
-    engine::GameObject* cross = Widget("Cross", slot, 30, -30, 56, 56);
-    cross->AddComponent<engine::Image>()->SetSprite("RedCross");
-    cross->SetActive(false);
-    goal->colorsGoal[k] = slot;
-    goal->colorsGoalR[k] = done;
-    goal->colorsGoalX[k] = cross;
-  }
-}
-
-void MakeSkipButton(GameMenuManager* menu) {
-  // The button's own object stands in for its skip-it variant.
-  auto self = std::make_shared<engine::Ref<engine::GameObject>>();
-  engine::GameObject* go =
-      LevelPanel::AddButton(menu->menuCanvas.Get(), GameMenuManager::kSkipLevelButton, "Skip level", -820, [self] {
-        engine::GameObject* button = self->Get();
-        if (auto* skip = button ? button->GetComponent<DrawSkipButton>() : nullptr) skip->SkipRV(button);
-      });
-  *self = go;
-  go->AddComponent<DrawSkipButton>();
-  if (auto* image = go->GetComponent<engine::Image>()) image->SetColor(kSkipColor);
-}
-
-engine::GameObject* MakeTutorial(GameMenuManager* menu) {
-  engine::GameObject* holder = engine::GameObject::Create("DrawLevelPrePopup", menu->menuCanvas.Get());
-  auto* tutorial = holder->AddComponent<DrawLevelPrePopup>();
-  engine::GameObject* popUp = LevelPanel::Make(holder, DrawGameScene::kTutorial, "Draw the paths!");
-  LevelPanel::AddLine(popUp, "Line1", "Join the two balls of each colour", 120, 48);
-  LevelPanel::AddLine(popUp, "Line2", "without crossing obstacles or other paths.", 40, 48);
-  LevelPanel::AddButton(popUp, GameMenuManager::kTutorialButton, "Got it", -200, [tutorial] { tutorial->DestryGO(); });
-  popUp->SetActive(false);
-  tutorial->popup = popUp;
-  return holder;
-}
-
 }  // namespace
 
 DrawGameState* DrawGameScene::Build() {
-  if (!CreatRandomLevel::Instance()) {
-    engine::GameObject* kept = engine::GameObject::Create("CreatRandomLevel");
-    kept->AddComponent<CreatRandomLevel>()->LoadDifficultyLists();
-    engine::Objects::DontDestroyOnLoad(kept);
-  }
-  MakeCamera();
+  MiniGameScene::KeepLevelModes();
+  MiniGameScene::MakeCamera(kBackground);
   engine::GameObject* background = engine::GameObject::Create("Background");
   background->transform().SetPosition({0, 0, 5});
   background->transform().SetLocalScale({40, 40, 1});
@@ -179,10 +108,7 @@ DrawGameState* DrawGameScene::Build() {
   cross->transform().SetLocalScale({0.9f, 0.9f, 1});
   cross->AddComponent<DrawError>();
 
-  engine::GameObject* menuGo = engine::GameObject::Create("GameMenuManager");
-  auto* menu = menuGo->AddComponent<GameMenuManager>();
-  menu->leagues = menuGo->AddComponent<LeaguesManager>();
-  LevelHud* hud = LevelHud::Build(nullptr, menu, nullptr, nullptr);
+  auto [menu, hud] = MiniGameScene::MakeInLevelUi();
 
   auto* state = engine::GameObject::Create("DrawGameState")->AddComponent<DrawGameState>();
   state->BG1Mesh = bg;
@@ -202,47 +128,17 @@ DrawGameState* DrawGameScene::Build() {
   goal->gs = state;
   goal->newSprite = "GoalSlotPanel";
   if (engine::GameObject* moves = engine::Objects::Find(LevelHud::kMovesText)) goal->movesText = moves->GetComponent<engine::Text>();
-  MakeGoalStrip(goal, menu);
-  MakeSkipButton(menu);
-  ground->tutorial = MakeTutorial(menu);
+  MiniGameScene::GoalStrip strip = MiniGameScene::MakeGoalStrip(menu, kGoalStrip);
+  for (size_t k = 0; k < DrawGoal::kColors; ++k) {
+    goal->colorsGoal[k] = strip.slot[k];
+    goal->colorsGoalR[k] = strip.done[k];
+    goal->colorsGoalX[k] = strip.pending[k];
+  }
+  for (engine::Image* frame : strip.frames) goal->goalImages.emplace_back(frame);
+  MiniGameScene::MakeSkipButton(menu);
+  auto* tutorial = engine::GameObject::Create("DrawLevelPrePopup", menu->menuCanvas.Get())->AddComponent<DrawLevelPrePopup>();
+  ground->tutorial = MiniGameScene::MakeTutorial(tutorial, kTutorial, "Draw the paths!",
+                                                 {"Join the two balls of each colour",
+                                                  "without crossing obstacles or other paths."});
   return state;
-}
-
-void DrawGameScene::Listen() {
-  DrawTemplates::Register();
-  MiniGameHooks& hooks = GameMenuManager::miniGameHooks;
-  hooks.addMoviesCoins = [](int stage) {
-    if (DrawGameState* state = DrawGameState::Instance()) state->AddMoviesCoins(stage);
-  };
-  hooks.addMoviesVideo = [](SkipItButton* button) {
-    if (DrawGameState* state = DrawGameState::Instance()) state->AddMoviesVideo(button);
-  };
-  hooks.stopAskingForMovies = [] {
-    if (DrawGameState* state = DrawGameState::Instance()) state->StopAskingForMovies();
-  };
-  hooks.quit = [] {
-    if (DrawGameState* state = DrawGameState::Instance()) {
-      state->ResetStreaks();
-      state->ResetCollectibles();
-    }
-  };
-  hooks.level = [] {
-    const DrawGameState* state = DrawGameState::Instance();
-    return state ? state->levelNumber : 0;
-  };
-  hooks.changeSkin = [] {
-    if (DrawGameState* state = DrawGameState::Instance()) state->ChangeSkin();
-  };
-  hooks.stars = [] {
-    const DrawGoal* goal = DrawGoal::Instance();
-    return goal ? goal->stars : 0;
-  };
-  hooks.starLanded = [] {
-    DrawGoal* goal = DrawGoal::Instance();
-    if (!goal) return;
-    goal->stars += 1;
-    // The star-collected reports.
-    if (ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(3, 1);
-    if (ABTestManager::QuestsConfig.WeeklyQuests) QuestsUtils::AddWeeklyQuestValue(8, 1);
-  };
 }

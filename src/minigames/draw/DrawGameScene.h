@@ -18,7 +18,6 @@ class DrawGameScene {
   static constexpr const char* kTutorial = "DrawTutorial";
   static constexpr const char* kGoalStrip = "DrawGoals";
   static constexpr float kHalfArea = 4.5f;  // the drawing area, in world units either side of 0
-  static constexpr float kCameraSize = 9.0f;
   // The colours of the five pens and their paint, in the order of the tags "Color1".."Color5".
   static constexpr std::array<engine::Color, 5> kPenColors = {engine::Color{0.90f, 0.22f, 0.21f, 1},
                                                               {0.20f, 0.45f, 0.90f, 1},
@@ -27,6 +26,4 @@ class DrawGameScene {
                                                               {0.60f, 0.30f, 0.80f, 1}};
 
   static DrawGameState* Build();
-  // Points the level scene's shared UI at the drawing session (once, with the scenes).
-  static void Listen();
 };

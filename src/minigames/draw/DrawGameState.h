@@ -65,7 +65,6 @@ class DrawGameState : public SingletonMB<DrawGameState> {
   void AddMoviesRV(bool rewarded);
   void Resume();
   void ShowLevelFail();
-  void GrantCollectibles();
   // The "Draw Level End" report and its level record.
   void EndReport(bool win);
 };

@@ -11,6 +11,7 @@
 #include "engine/present/anim/SpriteRenderer.h"
 #include "engine/present/tween/Tweens.h"
 #include "level/GameMenuManager.h"
+#include "minigames/MiniGameIcon.h"
 #include "minigames/draw/BallDraw.h"
 #include "minigames/draw/DrawGoal.h"
 #include "minigames/terrain/DestructibleTerrain.h"
@@ -140,14 +141,6 @@ void DrawGround::ShowErrorAt(engine::Vector3 Pos) {
     return;
   }
   engine::Transform* parent = errorX->transform().parent();
-  engine::GameObject* cross = engine::Objects::Clone(errorX.Get(), parent ? parent->gameObject() : nullptr);
-  cross->SetActive(true);
-  cross->transform().SetPosition({Pos.x, Pos.y, kCrossZ});
-  if (auto* sprite = cross->GetComponent<engine::SpriteRenderer>()) {
-    sprite->SetAlpha(0);
-    engine::Tweens::Fade(*sprite, 1, kCrossFadeIn)->SetLink(cross);
-    engine::Tweens::Fade(*sprite, 0, kCrossFadeOut)->SetDelay(kCrossHold)->SetLink(cross);
-  }
+  MiniGameIcon::Show(errorX.Get(), parent ? parent->gameObject() : nullptr, Pos);
   UtilsVibrate::Vibrate(HapticTypes::Failure);
-  engine::Objects::Destroy(cross, kCrossLife);
 }

@@ -23,11 +23,6 @@ class RuntimeCircleClipper;
 class DrawGround : public SingletonMB<DrawGround> {
  public:
   static constexpr int kColors = 5;
-  static constexpr float kCrossZ = -1.81f;
-  static constexpr float kCrossFadeIn = 0.2f;
-  static constexpr float kCrossFadeOut = 0.4f;
-  static constexpr float kCrossHold = 1.0f;
-  static constexpr double kCrossLife = 1.4;
   static constexpr float kBallPulse = 1.3f;
 
   engine::Camera* mainCamera = nullptr;

@@ -1,19 +1,10 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-
-namespace engine {
-class GameObject;
-}
+#include "minigames/MiniGameTutorial.h"
+#include "minigames/draw/DrawGoal.h"
 
 // The drawing game's first-time tutorial: shown until a drawing level has been won.
-class DrawLevelPrePopup : public engine::Component {
+class DrawLevelPrePopup : public MiniGameTutorial {
  public:
-  engine::Ref<engine::GameObject> popup;
-
-  void DestryGO();
-
- protected:
-  void Start() override;
+  DrawLevelPrePopup() : MiniGameTutorial(DrawGoal::kDrawLevelNumber) {}
 };

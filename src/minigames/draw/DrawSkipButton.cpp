@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "level/GameMenuManager.h"
 #include "meta/skipit/SkipItButton.h"
+#include "minigames/dig/MiniGameState.h"
 #include "minigames/draw/DrawGameState.h"
 
 void DrawSkipButton::SkipRV(engine::GameObject* skipItButton) {
@@ -12,6 +13,7 @@ void DrawSkipButton::SkipRV(engine::GameObject* skipItButton) {
 
 void DrawSkipButton::OnVideo(bool rewarded) {
   if (!rewarded) return;
-  // The digging game's session joins here once it exists.
+  // Each session applies its win once, so a win already on its way is not doubled.
   if (DrawGameState* draw = DrawGameState::Instance()) draw->ShowLevelWon();
+  if (MiniGameState* dig = MiniGameState::Instance()) dig->ShowLevelWon();
 }

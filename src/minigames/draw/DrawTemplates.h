@@ -10,11 +10,9 @@ class GameObject;
 }
 
 // The drawing levels' templates: "Draw/Level_1".."Draw/Level_20", each an object tree read from
-// assets/Draw/Level_N.json and built by a closed set of component kinds:
-//   {"name", "tag", "position": [x, y(, z)], "scale": [x, y(, z)], "components": [{"kind", ...}],
-//    "children": [...]}
-// Kinds: "DrawLevelsGoal" (Moves, color1..color5), "BallDraw" (color, radius, hand),
-// "ObstacleDraw", "SphereCollider" (radius), "BoxCollider" (size), "Sprite" (sprite, color).
+// assets/Draw/Level_N.json (shaped as MiniGameTemplates says). Kinds: "DrawLevelsGoal" (Moves,
+// color1..color5), "BallDraw" (color, radius, hand), "ObstacleDraw", and the common
+// "SphereCollider" (radius), "BoxCollider" (size), "Sprite" (sprite, color).
 class DrawTemplates {
  public:
   static constexpr int kCount = 20;

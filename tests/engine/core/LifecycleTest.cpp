@@ -354,6 +354,34 @@ TEST_F(LifecycleTest, FindSkipsInactiveObjects) {
   EXPECT_EQ(Objects::Find("Leaf"), nullptr);
 }
 
+// Find keeps its answers between changes: each kind of change must show in the next answer,
+// a miss as much as a hit.
+TEST_F(LifecycleTest, FindAnswersAfterEveryKindOfChange) {
+  EXPECT_EQ(Objects::Find("Button"), nullptr);
+  GameObject* panel = GameObject::Create("Panel");
+  GameObject* button = GameObject::Create("Button", panel);
+  EXPECT_EQ(Objects::Find("Button"), button) << "made";
+  panel->SetActive(false);
+  EXPECT_EQ(Objects::Find("Button"), nullptr) << "its parent switched off";
+  panel->SetActive(true);
+  EXPECT_EQ(Objects::Find("Panel/Button"), button);
+  button->SetName("Pressed");
+  EXPECT_EQ(Objects::Find("Button"), nullptr) << "renamed";
+  EXPECT_EQ(Objects::Find("Panel/Button"), nullptr);
+  GameObject* hidden = GameObject::Create("Hidden");
+  hidden->SetActive(false);
+  GameObject* other = GameObject::Create("Pressed", hidden);
+  EXPECT_EQ(Objects::Find("Pressed"), button) << "the first in creation order that is active";
+  button->transform().SetParent(&hidden->transform(), false);
+  EXPECT_EQ(Objects::Find("Pressed"), nullptr) << "moved under an inactive object";
+  other->transform().SetParent(nullptr, false);
+  EXPECT_EQ(Objects::Find("Pressed"), other) << "moved out of it";
+  Objects::DestroyImmediate(other);
+  EXPECT_EQ(Objects::Find("Pressed"), nullptr) << "destroyed";
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(Objects::Find("Name" + std::to_string(i)), nullptr);  // more names than are kept
+  EXPECT_EQ(Objects::Find("Panel"), panel);
+}
+
 TEST_F(LifecycleTest, TransformFollowsItsParent) {
   GameObject* parent = GameObject::Create("P");
   parent->transform().SetPosition({10, 0, 0});

@@ -23,45 +23,19 @@
 #include "engine/storage/Prefs.h"
 #include "level/CreatRandomLevel.h"
 #include "level/GameMenuManager.h"
+#include "minigames/MiniGameScene.h"
 #include "minigames/draw/BallDraw.h"
 #include "minigames/draw/DrawGameScene.h"
 #include "minigames/draw/DrawGameState.h"
 #include "minigames/draw/DrawGoal.h"
 #include "minigames/draw/DrawGround.h"
 #include "minigames/draw/DrawTemplates.h"
-#include "support/EngineTest.h"
+#include "minigames/MiniGameFixture.h"
 
-// A drawing scene as the scene switch opens it, over the services of the first scene, with
-// the publisher SDK scripted. Levels are the shipped templates or fixtures of the test's own.
-class DrawFixture : public EngineTest {
+// A drawing scene as the scene switch opens it. Levels are the shipped templates or fixtures
+// of the test's own.
+class DrawFixture : public MiniGameFixture {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ABTestManager::ResetConfigs();
-    sdk = engine::PublisherSdk::Install(std::make_unique<engine::FakePublisherSdk>());
-    engine::Screen::SetResolution(1080, 1920);
-    StartServices();
-    DrawGameScene::Listen();
-  }
-  void TearDown() override {
-    ABTestManager::ResetConfigs();
-    EngineTest::TearDown();
-  }
-  void StartServices() {
-    engine::GameObject* kept = engine::GameObject::Create("Services");
-    engine::Objects::DontDestroyOnLoad(kept);
-    data = kept->AddComponent<DataManager>();
-    kept->AddComponent<TimeManager>();
-    kept->AddComponent<CreatRandomLevel>();
-    economy = kept->AddComponent<EconomyManager>();
-    kept->AddComponent<FMODAudioManager>();
-    Step();
-    data->Init();
-    ASSERT_TRUE(app().StepUntil([] { return DataManager::IsInitComplete(); }, 5));
-    Nimbrel::Initialize();
-  }
-  Game::Scripts::Data::GameData& Game() { return *DataManager::Get<Game::Scripts::Data::GameData>(); }
-
   // Every drawing level loads this description as its template.
   static void UseFixture(const std::string& json) {
     for (int i = 1; i <= DrawTemplates::kCount; ++i) {
@@ -71,7 +45,6 @@ class DrawFixture : public EngineTest {
     }
   }
   // A fixture level: balls as {colour, x, y}, obstacles as {x, y, w, h}.
-  static constexpr const char* kBallSprites[] = {"BallRed", "BallBlue", "BallGreen", "BallYellow", "BallPurple"};
   struct Ball {
     int color;
     float x, y;
@@ -123,10 +96,6 @@ class DrawFixture : public EngineTest {
     }
     return out;
   }
-  static engine::Vector2 ScreenOf(engine::Vector3 world) {
-    engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-    return {s.x, s.y};
-  }
   // A finger pressed at a, dragged in small steps to b, and lifted there unless told to stay.
   void Drag(engine::Vector3 a, engine::Vector3 b, bool lift = true) {
     engine::Input::TouchDown(ScreenOf(a));
@@ -168,9 +137,6 @@ class DrawFixture : public EngineTest {
     return n;
   }
 
-  engine::FakePublisherSdk* sdk = nullptr;
-  DataManager* data = nullptr;
-  EconomyManager* economy = nullptr;
   DrawGameState* state = nullptr;
   DrawGoal* goal = nullptr;
   DrawGround* ground = nullptr;

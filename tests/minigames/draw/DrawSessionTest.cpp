@@ -32,13 +32,6 @@ class DrawSessionTest : public DrawFixture {
   void Connect() { Drag(At(Balls(1)[0]), At(Balls(1)[1])); }
   int FlyingStars() const { return AddCointEffect::Instance()->flying; }
   engine::GameObject* LevelWonScreen() const { return engine::Objects::Find(GameMenuManager::kLevelWon); }
-  int TrackedCount(const std::string& name) const {
-    int n = 0;
-    for (const auto& call : sdk->CallsTo("TrackCustomEvent")) {
-      if (call.args.value("name", "") == name) ++n;
-    }
-    return n;
-  }
   // The end-of-game pop-up's buttons.
   EGP* Offer() const {
     engine::GameObject* active = GameMenuManager::Instance()->ActiveEGP.Get();

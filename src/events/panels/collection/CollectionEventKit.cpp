@@ -3,10 +3,18 @@
 #include <cmath>
 
 #include "core/CollectionRewardType.h"
+#include "core/FMODAudioManager.h"
+#include "core/FXManager.h"
 #include "core/Localization.h"
+#include "core/UtilsVibrate.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/present/tween/Tweens.h"
+#include "engine/util/Random.h"
 #include "engine/storage/Prefs.h"
 #include "menu/MenuStyle.h"
+#include "menu/MenuSequence.h"
 #include "menu/MenuWidgets.h"
 #include "menu/NotificationsManager.h"
 
@@ -51,4 +59,49 @@ void CollectionEventKit::ScheduleNotice(int id, const char* titleKey, const char
   if (!notices || left.TotalSeconds() <= 0) return;
   notices->CreateNotification(id, Localization::GetTranslation(titleKey), Localization::GetTranslation(bodyKey),
                               engine::TimeSpan::FromSeconds(std::floor(left.TotalSeconds())));
+}
+
+void CollectionEventKit::FlyToIndicator(engine::Component* owner, engine::GameObject* icon,
+                                        engine::GameObject* indicator, std::function<void()> landed) {
+  constexpr double kDelay = 0.6;
+  constexpr float kJumpHeight = 192;
+  constexpr float kJumpTime = 0.5f;
+  MenuSequence* queue = MenuSequence::Instance();
+  auto end = [landed] {
+    if (landed) landed();
+    if (MenuSequence* q = MenuSequence::Instance()) q->RemoveSequenceEff();
+  };
+  if (!queue || !icon || !indicator) {
+    engine::Log::Warning("a floating icon's flight without its queue, icon or indicator is skipped");
+    if (landed) landed();
+    return;
+  }
+  engine::Ref<engine::GameObject> from = icon, to = indicator;
+  engine::Ref<engine::Component> burst = owner;
+  const engine::Vector3 home = icon->transform().position();
+  queue->AddSequenceEff(engine::Callback<>::Closure(
+      [from, to, burst, home, end, owner] {
+        if (!from || !to) return end();
+        from->SetActive(true);
+        engine::Scheduler::After(
+            kDelay,
+            [from, to, burst, home, end] {
+              if (!from || !to) return end();
+              const engine::Vector3 target = to->transform().position();
+              if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayJump(engine::Random::Range(0, 3));
+              engine::Tweens::Jump(from->transform(), target, kJumpHeight, 1, kJumpTime)
+                  ->OnComplete([from, burst, home, end, target] {
+                    if (from) {
+                      if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayGift(0);
+                      from->SetActive(false);
+                      from->transform().SetPosition(home);
+                      UtilsVibrate::Vibrate(HapticTypes::LightImpact);
+                      if (FXManager* effects = FXManager::Instance()) if (burst) effects->StarsSlamUI(target, &burst->transform(), 1);
+                    }
+                    end();
+                  });
+            },
+            owner, {.name = "FloatingIcon", .unscaled = true});
+      },
+      owner));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -8,7 +9,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Component;
+}  // namespace engine
 
 // What the collection events' menu components share: stored flags with their defaults, the
 // reward pictures, the panels' sheet and the scheduling of a notice.
@@ -23,4 +25,9 @@ class CollectionEventKit {
                                    engine::Color colour, engine::GameObject** box);
   // A notice `left` from now, cut to whole seconds; nothing when that moment has passed.
   static void ScheduleNotice(int id, const char* titleKey, const char* bodyKey, engine::TimeSpan left);
+  // A won level's flight as a menu effect: the floating icon shows, 0.6 s later jumps onto the
+  // indicator and bursts there (under the owner, the event's manager), goes back home hidden,
+  // `landed` runs, the effect ends.
+  static void FlyToIndicator(engine::Component* owner, engine::GameObject* icon, engine::GameObject* indicator,
+                             std::function<void()> landed);
 };

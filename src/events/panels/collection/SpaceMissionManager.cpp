@@ -51,9 +51,6 @@ constexpr double kStartPanelDelay = 0.1;
 constexpr float kBalloonMove = 1;
 constexpr float kRefreshMove = 0.5f;
 constexpr float kLabelPop = 0.25f;
-constexpr double kFloatingIconDelay = 0.6;
-constexpr float kJumpHeight = 192;
-constexpr float kJumpTime = 0.5f;
 constexpr float kChestButtonHighY = 36, kChestButtonLowY = 8;
 constexpr float kBalloonParentRunningY = 24, kBalloonParentIdleY = 8;
 
@@ -710,41 +707,5 @@ void SpaceMissionManager::OnIndicatorPressed() {
 }
 
 void SpaceMissionManager::AnimateIndicatorFloatingIcon() {
-  MenuSequence* queue = MenuSequence::Instance();
-  if (!queue) return;
-  if (FloatingIcon) floatingHome_ = FloatingIcon->transform().position();
-  queue->AddSequenceEff(MenuSequence::Action::Method(this, &SpaceMissionManager::FlyFloatingIcon));
-}
-
-void SpaceMissionManager::FlyFloatingIcon() {
-  auto done = [] {
-    if (MenuSequence* q = MenuSequence::Instance()) q->RemoveSequenceEff();
-  };
-  if (!FloatingIcon || !SpaceMissionIndicator) {
-    engine::Log::Warning(std::string(kTag) + "no floating icon or indicator; the win's flight is skipped");
-    done();
-    return;
-  }
-  FloatingIcon->SetActive(true);
-  engine::Ref<SpaceMissionManager> self = this;
-  engine::Scheduler::After(kFloatingIconDelay,
-                           [self, done] {
-                             if (!self || !self->FloatingIcon || !self->SpaceMissionIndicator) return done();
-                             const engine::Vector3 target = self->SpaceMissionIndicator->transform().position();
-                             if (FMODAudioManager* audio = FMODAudioManager::Instance())
-                               audio->PlayJump(engine::Random::Range(0, 3));
-                             engine::Tweens::Jump(self->FloatingIcon->transform(), target, kJumpHeight, 1, kJumpTime)
-                                 ->OnComplete([self, done, target] {
-                                   if (self && self->FloatingIcon) {
-                                     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayGift(0);
-                                     self->FloatingIcon->SetActive(false);
-                                     self->FloatingIcon->transform().SetPosition(self->floatingHome_);
-                                     UtilsVibrate::Vibrate(HapticTypes::LightImpact);
-                                     if (FXManager* fx = FXManager::Instance())
-                                       fx->StarsSlamUI(target, &self->transform(), 1);
-                                   }
-                                   done();
-                                 });
-                           },
-                           this, {.name = "FloatingIcon", .unscaled = true});
+  CollectionEventKit::FlyToIndicator(this, FloatingIcon.Get(), SpaceMissionIndicator.Get(), {});
 }

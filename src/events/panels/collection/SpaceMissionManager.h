@@ -181,7 +181,6 @@ class SpaceMissionManager : public SingletonMB<SpaceMissionManager> {
   // The owed chest, shown through the reward layer (queued at the front).
   void QueuePendingChest();
   void ShowPendingChest();
-  void FlyFloatingIcon();
   void FlyWinner(int index, int target);
   // Index i of a widget list; nullptr (logged once per list) past its end.
   template <class T>
@@ -191,5 +190,4 @@ class SpaceMissionManager : public SingletonMB<SpaceMissionManager> {
 
   std::set<std::string> shortLists_;
   bool winnerFlying_ = false;
-  engine::Vector3 floatingHome_{};
 };

@@ -20,7 +20,7 @@
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
 #include "engine/core/Log.h"
-#include "level/LeaguesUtils.h"
+#include "menu/LeaguesUtils.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
 #include "menu/TopBar.h"

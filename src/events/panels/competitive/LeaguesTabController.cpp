@@ -22,6 +22,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
 #include "engine/util/TextFormat.h"
+#include "events/competitive/LeaguesRandom.h"
 #include "events/competitive/LeagueLeaderboardUtils.h"
 #include "events/competitive/LeaguesManager.h"
 #include "events/competitive/RandomizePseudo.h"
@@ -53,6 +54,7 @@ constexpr int kMaxFall = 14;  // the places a list drawn around the last rank st
 float LocalY(const GameObject* go) { return go->transform().localPosition().y; }
 
 std::string RandomFlag() {
+  const LeaguesRandom draws;
   const PlayerInfo* info = PlayerInfo::Instance();
   if (!info) return {};
   return info->flags[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(info->flags.size())))];
@@ -221,6 +223,7 @@ void LeaguesTabController::UpdateBubble() {
 }
 
 void LeaguesTabController::UpdatePodium() {
+  const LeaguesRandom draws;
   const bool shown = Rank > 8;
   if (PodiumParent) PodiumParent->SetActive(shown);
   if (ItemsParent) {
@@ -244,6 +247,7 @@ void LeaguesTabController::UpdatePodium() {
 }
 
 void LeaguesTabController::InitializeLeaderboard() {
+  const LeaguesRandom draws;
   if (!Slot || !TempContainer || !TempPlayerContainer) return;
   const int p = PreviousRank, r = Rank;
   const int d = p - r;
@@ -312,6 +316,7 @@ void LeaguesTabController::TryToAnimateLeaderboard() {
 }
 
 void LeaguesTabController::StartAnimation() {
+  const LeaguesRandom draws;
   if (!TempContainer || !PlayerSlot) return;
   ++animations_;
   double g = (Rank - PreviousRank) * 0.005;

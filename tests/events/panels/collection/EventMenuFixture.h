@@ -5,6 +5,7 @@
 
 #include "menu/MenuEvents.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -52,13 +53,12 @@ class EventMenuFixture : public MenuFixture {
     collectionRows.clear();
     for (const MenuEvents::Row& row : MenuEvents::Table()) {
       const std::string_view name = row.name;
-      if (name == "SpaceMissionManager" || name == "RurorOrozudManager" || name == "VovoriVizaManager") {
-        collectionRows.push_back(row);
-      }
+      if (std::find(rowNames.begin(), rowNames.end(), name) != rowNames.end()) collectionRows.push_back(row);
     }
     MenuEvents::SetTable(collectionRows);
     ABTestManager::SpaceMissionConfig.SpaceMission = race;
     ABTestManager::RurorOrozudConfig.RurorOrozud = ABTestManager::VovoriVizaConfig.VovoriViza = ladders;
+    ABTestManager::VuzaZidConfig.VuzaZid = vuzaZid;
     engine::DeviceClock::SetLocalNow(now);
     game().Level = level;
     game().Save();
@@ -153,4 +153,7 @@ class EventMenuFixture : public MenuFixture {
   bool race = true;
   int level = 95;  // the last level cleared
   bool ladders = true;
+  bool vuzaZid = true;
+  // The events' rows this menu builds.
+  std::vector<std::string_view> rowNames = {"SpaceMissionManager", "RurorOrozudManager", "VovoriVizaManager"};
 };

@@ -1,19 +1,18 @@
-#include "minigames/draw/DrawLevelPrePopup.h"
+#include "minigames/MiniGameTutorial.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/storage/Prefs.h"
-#include "minigames/draw/DrawGoal.h"
 
-void DrawLevelPrePopup::Start() {
-  if (engine::Prefs::GetInt(DrawGoal::kDrawLevelNumber, 0) != 0) {
+void MiniGameTutorial::Start() {
+  if (engine::Prefs::GetInt(wonKey_, 0) != 0) {
     DestryGO();
     return;
   }
   if (popup) popup->SetActive(true);
 }
 
-void DrawLevelPrePopup::DestryGO() {
+void MiniGameTutorial::DestryGO() {
   if (popup) engine::Objects::Destroy(popup.Get());
   engine::Objects::Destroy(gameObject());
 }

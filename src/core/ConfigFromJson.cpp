@@ -1,4 +1,4 @@
-#include "data/config/ConfigFromJson.h"
+#include "core/ConfigFromJson.h"
 
 #include <cmath>
 #include <cstdint>

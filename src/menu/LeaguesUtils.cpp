@@ -1,4 +1,4 @@
-#include "level/LeaguesUtils.h"
+#include "menu/LeaguesUtils.h"
 
 #include "engine/core/Log.h"
 #include "events/competitive/LeagueLeaderboardUtils.h"
