@@ -31,6 +31,12 @@ int Random::Generator::Range(int minInclusive, int maxExclusive) {
   return static_cast<int>(minInclusive + static_cast<int64_t>(NextUInt() % span));
 }
 
+int Random::Generator::RangeFromLarger(int larger, int smaller) {
+  if (larger <= smaller) return larger;
+  const auto span = static_cast<uint32_t>(static_cast<int64_t>(larger) - smaller);
+  return static_cast<int>(larger - static_cast<int64_t>(NextUInt() % span));
+}
+
 float Random::Generator::Range(float min, float max) {
   float t = Value();
   // Written so that t = 0 and t = 1 give exactly min and max; the clamp absorbs rounding.
@@ -92,6 +98,10 @@ size_t Random::ScriptedLeft() { return ScriptedResults().size(); }
 int Random::ScriptedRange(int minInclusive, int maxExclusive) {
   int high = std::max(minInclusive, maxExclusive - 1);
   return static_cast<int>(NextScripted(minInclusive, high, scripted_));
+}
+
+int Random::ScriptedRangeFromLarger(int larger, int smaller) {
+  return static_cast<int>(NextScripted(std::min(smaller + 1, larger), larger, scripted_));
 }
 
 float Random::ScriptedRange(float min, float max) {

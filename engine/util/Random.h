@@ -27,6 +27,9 @@ class Random {
     uint32_t NextUInt();
     // A whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive);
+    // A whole number above `smaller` up to `larger` included, the larger bound given first
+    // (Range(larger, smaller) would always give the larger one); `larger` when the range is empty.
+    int RangeFromLarger(int larger, int smaller);
     // A real number between min and max, both ends included.
     float Range(float min, float max);
     // A real number in [0, 1], both ends included.
@@ -45,6 +48,9 @@ class Random {
     return scripted_ ? ScriptedRange(minInclusive, maxExclusive) : Global().Range(minInclusive, maxExclusive);
   }
   static float Range(float min, float max) { return scripted_ ? ScriptedRange(min, max) : Global().Range(min, max); }
+  static int RangeFromLarger(int larger, int smaller) {
+    return scripted_ ? ScriptedRangeFromLarger(larger, smaller) : Global().RangeFromLarger(larger, smaller);
+  }
   static float Value() { return scripted_ ? ScriptedRange(0.f, 1.f) : Global().Value(); }
   // The next draws of Range and Value return these results, one per draw and in order (a whole
   // number draw takes the value as a whole number); then the generator goes on. A result outside
@@ -57,6 +63,7 @@ class Random {
 
  private:
   static int ScriptedRange(int minInclusive, int maxExclusive);
+  static int ScriptedRangeFromLarger(int larger, int smaller);
   static float ScriptedRange(float min, float max);
   static inline bool scripted_ = false;  // a script has results left
 };

@@ -71,6 +71,10 @@ struct LevelMenuHooks {
   std::function<void()> goToShop = [] {};
   std::function<void()> updateCoinText = [] {};
   std::function<bool()> metaOnboarding = [] { return false; };
+  // The leagues' payouts, made through the menu's grant journal: the league-up gift (true when
+  // this call paid it) and the coins by rank still owed (the coins paid).
+  std::function<bool(int league)> claimLeagueUpGift = [](int) { return false; };
+  std::function<int()> payOwedCoins = [] { return 0; };
 };
 
 // The level scene's menus: the settings overlay, the end-of-game pop-up (continue offer, quit

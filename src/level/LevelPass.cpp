@@ -23,6 +23,7 @@
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "level/GameMenuManager.h"
+#include "level/LB_Main.h"
 #include "level/LevelScene.h"
 #include "level/LevelGoal.h"
 #include "level/LevelPanel.h"
@@ -39,6 +40,9 @@ constexpr engine::Color kPaint{0.55f, 0.85f, 1.0f, 1};  // light enough on the r
 constexpr engine::Color kPiggy{1.0f, 0.6f, 0.7f, 1};
 constexpr engine::Color kRow{0.24f, 0.30f, 0.50f, 1};
 constexpr engine::Color kVideo{0.12f, 0.38f, 0.72f, 1};  // dark enough under white text
+// The card's lines from the top: the stars, the leaderboard, the paint, the video.
+constexpr float kCompleteY = 280, kStarsY = 205, kBoardY = 2, kPaintY = -175, kVideoY = -270;
+constexpr engine::Vector2 kBoardSize{780, 280};
 
 int ClearedLevel() {
   const GameData* game = DataManager::Get<GameData>();
@@ -100,59 +104,59 @@ GameObject* LevelPass::Make(GameObject* parent, const std::string& name, const s
   GameObject* panel = LevelPanel::Make(parent, name, title);
   GameObject* card = LevelPanel::Card(panel);
   auto* pass = panel->AddComponent<LevelPass>();
-  LevelPanel::AddLine(panel, "Complete", "Complete!", 260, 72);
+  LevelPanel::AddLine(panel, "Complete", "Complete!", kCompleteY, 56);
 
   // The stars: the counter, and the star template that flies from it.
-  Disc(card, "StarIcon", -150, 140, 110, kStar, "StarCircle");
-  pass->starsText = LevelPanel::MakeText(card, "Stars", "", 60, 140, 360, 100, 64, kStar);
-  GameObject* star = Disc(card, "FlyingStar", -150, 140, 80, kStar, "StarCircle");
+  Disc(card, "StarIcon", -150, kStarsY, 80, kStar, "StarCircle");
+  pass->starsText = LevelPanel::MakeText(card, "Stars", "", 60, kStarsY, 360, 80, 56, kStar);
+  GameObject* star = Disc(card, "FlyingStar", -150, kStarsY, 70, kStar, "StarCircle");
   star->SetActive(false);
   pass->starPart = star;
 
   // The piggy bank indicator the coins fly to (shown only with the piggy bank).
-  GameObject* piggy = Disc(card, "PiggyIndicator", 330, 140, 90, kPiggy, "PiggyCircle");
+  GameObject* piggy = Disc(card, "PiggyIndicator", 330, kStarsY, 80, kPiggy, "PiggyCircle");
   pass->coinTargetPos = piggy;
-  GameObject* coin = Disc(card, "FlyingCoin", -150, 140, 60, kStar, "CoinCircle");
+  GameObject* coin = Disc(card, "FlyingCoin", -150, kStarsY, 60, kStar, "CoinCircle");
   coin->SetActive(false);
   pass->coinPart = coin;
   piggy->SetActive(PiggyBankRule());
 
-  // The leaderboard panel; the stars land on its star, after the video on the player's row.
-  GameObject* board = Row(card, "Leaderboard", 0, 760, 130, kRow);
-  LevelPanel::MakeText(board, "Name", "League  1. You", -90, 0, 520, 100, 48);
-  GameObject* slot = Disc(board, "PlayerSlot", -330, 0, 70, kStar, "StarCircle");
-  GameObject* landing = Disc(board, "StarTarget", 320, 0, 70, kStar, "StarCircle");
-  pass->leader2 = board;
-  pass->leaderPlayerSlot = slot;
+  // The league leaderboard; the stars land on its header, after the video on the player's row.
+  LB_Main* board = LB_Main::Make(card, parent, {0, kBoardY}, kBoardSize);
+  pass->leaderboard = board;
+  pass->leader2 = board->gameObject();
+  GameObject* landing = Disc(board->gameObject(), "StarTarget", kBoardSize.x / 2 - 25, kBoardSize.y / 2 - 20, 36, kStar,
+                             "StarCircle");
+  pass->leaderPlayerSlot = board->ItemsParent.Get();
   pass->targetPos = landing;
 
   // Paint (or league crowns) earned.
-  GameObject* paint = Row(card, "Paint", -130, 420, 100, kRow);
+  GameObject* paint = Row(card, "Paint", kPaintY, 420, 70, kRow);
   // Named, so that the number reads as the paint earned.
-  Disc(paint, "PaintIcon", -165, 0, 70, kPaint, "PaintCircle");
-  LevelPanel::MakeText(paint, "Name", "Paint", -40, 0, 160, 90, 48);
-  pass->PaintText = LevelPanel::MakeText(paint, "Amount", "", 125, 0, 150, 90, 56, kPaint);
+  Disc(paint, "PaintIcon", -165, 0, 56, kPaint, "PaintCircle");
+  LevelPanel::MakeText(paint, "Name", "Paint", -40, 0, 160, 70, 44);
+  pass->PaintText = LevelPanel::MakeText(paint, "Amount", "", 125, 0, 150, 70, 48, kPaint);
   pass->paint = paint;
-  GameObject* flyingPaint = Disc(card, "FlyingPaint", 0, -260, 70, kPaint, "PaintCircle");
+  GameObject* flyingPaint = Disc(card, "FlyingPaint", 0, kVideoY, 60, kPaint, "PaintCircle");
   flyingPaint->SetActive(false);
   pass->paintPart = flyingPaint;
 
   // Slot for a feature's reward of the win (empty unless a hook fills it).
   GameObject* reward = GameObject::Create("RewardSlot", card);
-  engine::RectTransform::Of(reward)->SetSizeDelta({760, 100});
-  engine::RectTransform::Of(reward)->SetAnchoredPosition({0, -130});
+  engine::RectTransform::Of(reward)->SetSizeDelta({760, 70});
+  engine::RectTransform::Of(reward)->SetAnchoredPosition({0, kPaintY});
   pass->rewardSlot = reward;
 
   // The doubling video with its two faces: stars and paint, or stars only.
-  GameObject* video = Row(card, "DoubleVideo", -260, 560, 120, kVideo);
+  GameObject* video = Row(card, "DoubleVideo", kVideoY, 560, 86, kVideo);
   engine::Ref<LevelPass> self = pass;
   engine::Ref<GameObject> videoRef = video;
   video->AddComponent<engine::Button>()->onClick.AddListener([self, videoRef] {
     if (self) self->ShowRVLeader(videoRef.Get());
   });
-  pass->RVPaint = LevelPanel::MakeText(video, "PaintAndStars", "Video: x2 stars + paint", 0, 0, 540, 110, 44)
+  pass->RVPaint = LevelPanel::MakeText(video, "PaintAndStars", "Video: x2 stars + paint", 0, 0, 540, 80, 40)
                       ->gameObject();
-  pass->RVStar = LevelPanel::MakeText(video, "StarsOnly", "Video: x2 stars", 0, 0, 540, 110, 44)->gameObject();
+  pass->RVStar = LevelPanel::MakeText(video, "StarsOnly", "Video: x2 stars", 0, 0, 540, 80, 40)->gameObject();
   pass->RVStar->SetActive(false);
   pass->RVButtonParent = video;
 
@@ -349,6 +353,7 @@ void LevelPass::GiveRVStarts() {
   }
   TrackStarsEarnedEvent(stars, "multiplier");
   if (piggyCredited) piggyCredited(stars);
+  if (leaderboard) leaderboard->InitLeaderDataX2();
   const int from = stars;
   engine::Scheduler::After(1.0, [this, from] {
     engine::Tweens::Float(static_cast<float>(from), static_cast<float>(2 * from), 1.0f, [this](float v) {

@@ -20,6 +20,8 @@ class Transform;
 //
 // Other features hang their part of the win on the screen: `AddShownHook` runs when a screen
 // starts (a reward shown in `rewardSlot`, for instance), `piggyCoinLanded` takes each piggy coin.
+class LB_Main;
+
 class LevelPass : public SingletonMB<LevelPass> {
  public:
   static constexpr const char* kStarsForLevel = "StarsForLevel";
@@ -38,6 +40,7 @@ class LevelPass : public SingletonMB<LevelPass> {
   engine::Ref<engine::GameObject> coinTargetPos;
   engine::Ref<engine::GameObject> RVButtonParent;
   engine::Ref<engine::GameObject> leader2;
+  engine::Ref<LB_Main> leaderboard;
   engine::Ref<engine::GameObject> leaderPlayerSlot;  // the player's row of the leaderboard panel
   engine::Ref<engine::GameObject> gameMenu;
   engine::Ref<engine::GameObject> paint, RVPaint, RVStar;

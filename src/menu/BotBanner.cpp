@@ -46,6 +46,7 @@ void BotBanner::OpenPage(int p) {
     if (page3Items) page3Items->SetActive(true);
     page3Active = true;
   }
+  if (p == Leaderboard) leaderboardPageFocused.Invoke();
   if (p == Events && !page4Active) {
     if (page4Items) page4Items->SetActive(true);
     page4Active = true;

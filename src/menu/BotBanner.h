@@ -38,6 +38,9 @@ class BotBanner : public SingletonMB<BotBanner> {
   // Runs the first time in a menu visit that the events page becomes the current page (the
   // weekly quests set it; it dies with its owner).
   static inline engine::Callback<> eventsPageFocused;
+  // Runs every time the leaderboard page becomes the current page (the leagues tab replays the
+  // climb there; it dies with its owner).
+  static inline engine::Callback<> leaderboardPageFocused;
 
   // Bound to the tab buttons, counted from 1: glides the view to page value - 1.
   void SetPage(int value);

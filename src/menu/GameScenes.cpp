@@ -20,6 +20,7 @@
 #include "menu/AdsGameManager.h"
 #include "menu/BlackoutFader.h"
 #include "menu/DeeplinkProcessor.h"
+#include "menu/LeaguesUtils.h"
 #include "menu/LivesButton.h"
 #include "menu/MenuManager.h"
 #include "menu/NotificationsManager.h"
@@ -96,6 +97,8 @@ void GameScenes::ServeLevelScene() {
             const MenuManager* menu = MenuManager::Instance();
             return menu && menu->isMetaOnboarding;
           },
+      .claimLeagueUpGift = [](int league) { return LeaguesUtils::ClaimLeagueUpGift(league); },
+      .payOwedCoins = [] { return LeaguesUtils::PayOwedCoins(); },
   };
 }
 

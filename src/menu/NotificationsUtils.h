@@ -1,8 +1,8 @@
 #pragma once
 
 // Every local notification id of the game: one slot each. The features that schedule a notice
-// only choose its moment; a request for an id still pending is dropped. Id 7 is shared by the
-// vovori viza reminder and the leagues reminder.
+// only choose its moment; a request for an id still pending is dropped, so no two features share
+// an id (the leagues reminder has its own, apart from the vovori viza reminder's 7).
 class NotificationsUtils {
  public:
   static constexpr int DAY_1_NOTIFICATION_ID = 0;
@@ -25,6 +25,7 @@ class NotificationsUtils {
   static constexpr int FARM_DAY_REMINDER_NOTIFICATION_ID = 17;
   static constexpr int COLLECTORS_PASS_START_NOTIFICATION_ID = 18;
   static constexpr int COLLECTORS_PASS_REMINDER_NOTIFICATION_ID = 19;
+  static constexpr int LEAGUES_REMINDER_NOTIFICATION_ID = 20;
   static constexpr int TEST_NOTIFICATION_0_ID = 997;
   static constexpr int TEST_NOTIFICATION_1_ID = 998;
   static constexpr int TEST_NOTIFICATION_2_ID = 999;

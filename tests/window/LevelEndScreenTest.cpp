@@ -57,7 +57,11 @@ TEST_F(LevelEndScreenTest, ALevelPlayedInTheWindowEndsOnItsWonScreenAndLeadsBack
   const Color gold{1.0f, 0.82f, 0.2f, 1};
   EXPECT_GT(CountNear(shot, BoxOf("LevelCanvas/LevelWonScreen/Card/StarIcon"), gold, 0.05f), 150);
   EXPECT_GT(CountNear(shot, BoxOf("LevelCanvas/LevelWonScreen/Card/Stars"), gold, 0.2f), 60) << "the count is drawn";
-  EXPECT_GT(CountNear(shot, BoxOf("LevelCanvas/LevelWonScreen/Card/Leaderboard/Name"), Color::White(), 0.2f), 60);
+  // The league leaderboard: the time left in gold, the player's row in its own colour.
+  EXPECT_GT(CountNear(shot, BoxOf("LevelCanvas/LevelWonScreen/Card/Leaderboard/Timer"), {1.0f, 0.85f, 0.25f, 1}, 0.2f),
+            40);
+  EXPECT_GT(CountNear(shot, BoxOf("LevelCanvas/LevelWonScreen/Card/Leaderboard/Items"), {0.98f, 0.67f, 0.15f, 1}, 0.05f),
+            2000);
   Rect video = BoxOf("LevelCanvas/LevelWonScreen/Card/DoubleVideo");
   EXPECT_GT(CountNear(shot, video, {0.12f, 0.38f, 0.72f, 1}, 0.05f), static_cast<int>(video.width * video.height) / 3);
   EXPECT_GT(CountNear(shot, video, Color::White(), 0.2f), 40) << "the video's label is drawn";
@@ -70,6 +74,15 @@ TEST_F(LevelEndScreenTest, ALevelPlayedInTheWindowEndsOnItsWonScreenAndLeadsBack
   }
   if (const char* shots = std::getenv("ORBILUNE_SHOTS")) {
     window.Screenshot(std::string(shots) + "/level_won.png");
+  }
+  // The climb past the generated rows, 3 s after the screen and 4.5 to 6 s long.
+  Run(3 + 6.5);
+  PixelImage climbed = window.ReadPixels();
+  Rect items = BoxOf("LevelCanvas/LevelWonScreen/Card/Leaderboard/Items");
+  EXPECT_GT(CountNear(climbed, items, {0.24f, 0.30f, 0.50f, 1}, 0.05f), 2000) << "the rows around the player";
+  EXPECT_GT(CountNear(climbed, items, {0.98f, 0.67f, 0.15f, 1}, 0.05f), 2000) << "the player's row";
+  if (const char* shots = std::getenv("ORBILUNE_SHOTS")) {
+    window.Screenshot(std::string(shots) + "/level_won_leaderboard.png");
   }
 
   ClickAt(button.center());

@@ -13,6 +13,7 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
 #include "engine/util/Random.h"
+#include "events/competitive/LeagueLeaderboardUtils.h"
 #include "events/pass/QuestsUtils.h"
 
 namespace {
@@ -65,6 +66,7 @@ void LeaguesManager::OnEnable() {
     if (!engine::Prefs::HasKey(GiftKey(league))) engine::Prefs::SetInt(GiftKey(league), 0);
   }
   engine::Prefs::SetInt(kInGameExperiencePoints, 0);
+  LeagueLeaderboardUtils::FinishSettling();
   if (!engine::Prefs::HasKey(kLeaguesV2Initialized)) engine::Prefs::SetInt(kLeaguesV2Initialized, 0);
   if (!ABTestManager::LeaguesConfig.LeaguesV2 || engine::Prefs::GetInt(kLeaguesV2Initialized) == 1) return;
   auto* player = DataManager::Get<PlayerData>();

@@ -25,17 +25,17 @@ std::string PseudoPool::GetRandomString(int _minCharacterCount, int _maxCharacte
   return {};
 }
 
-PseudoPool PseudoPool::FromAsset(const std::string& asset) {
-  PseudoPool pool;
-  pool.name = asset;
+bool PseudoPool::LoadAsset(const char* asset) {
+  if (!_strings.empty()) return true;
+  name = asset;
   const std::optional<std::string> text = engine::Assets::ReadText(asset);
   const std::optional<nlohmann::json> json = text ? engine::Json::Parse(*text) : std::nullopt;
   if (!json || !json->is_object() || !json->contains("_strings") || !(*json)["_strings"].is_array()) {
-    engine::Log::Warning("[PseudoPool] " + asset + " holds no name list; opponents stay unnamed");
-    return pool;
+    engine::Log::Warning(std::string(asset) + " holds no name list; the rows stay unnamed");
+    return false;
   }
-  for (const auto& name : (*json)["_strings"]) {
-    if (name.is_string()) pool._strings.push_back(name.get<std::string>());
+  for (const auto& entry : (*json)["_strings"]) {
+    if (entry.is_string()) _strings.push_back(entry.get<std::string>());
   }
-  return pool;
+  return true;
 }

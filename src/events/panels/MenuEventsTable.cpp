@@ -15,6 +15,7 @@
 #include "events/panels/competitive/BlitzBattleManager.h"
 #include "events/panels/competitive/EpisodeRaceManagerNew.h"
 #include "events/panels/competitive/LeaguesLevelUpPanel.h"
+#include "events/panels/competitive/LeaguesTabController.h"
 #include "events/panels/competitive/PiggyRaceManager.h"
 #include "events/panels/competitive/TrophyTournamentManager.h"
 #include "meta/panels/AvatarCustomizationManager.h"
@@ -38,6 +39,7 @@ const std::vector<MenuEvents::Row> kRows = {
     {"PiggyRaceManager", &PiggyRaceManager::Build, &PiggyRaceManager::Dismiss},
     {"EpisodeRaceManagerNew", &EpisodeRaceManagerNew::Build, &EpisodeRaceManagerNew::Dismiss},
     {"LeaguesLevelUpPanel", &LeaguesLevelUpPanel::Build, &LeaguesLevelUpPanel::Dismiss},
+    {"LeaguesTabController", &LeaguesTabController::Build},
     {"AllRewardsPanelController", [](const MenuEvents::Places& p) { AllRewardsPanelController::Build(p); }, &AllRewardsPanelController::Dismiss},
 };
 

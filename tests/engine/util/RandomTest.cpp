@@ -143,3 +143,19 @@ TEST(RandomScriptTest, AResultOutsideTheDrawIsClampedWithAWarningAndResetDropsTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RandomTest, TheLargerBoundFirstDrawsAboveTheSmallerUpToTheLargerIncluded) {
+  Random::Generator g(3);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) seen.insert(g.RangeFromLarger(10, 1));
+  EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(g.RangeFromLarger(4, 4), 4);
+  EXPECT_EQ(g.RangeFromLarger(1, 0), 1);
+  Random::Script({1});
+  EXPECT_EQ(Random::RangeFromLarger(10, 1), 2) << "a scripted result is clamped into the draw";
+  Random::Reset();
+}
+
+}  // namespace

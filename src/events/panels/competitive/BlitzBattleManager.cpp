@@ -98,7 +98,7 @@ void BlitzBattleManager::OnEnable() {
 }
 
 void BlitzBattleManager::LoadPool() {
-  if (Pool._strings.empty()) Pool = PseudoPool::FromAsset(TrophyTournamentManager::kPoolAsset);
+  Pool.LoadAsset(TrophyTournamentManager::kPoolAsset);
 }
 
 void BlitzBattleManager::OnStateLoaded(const LiveEvent::State& state) { Utils::BlitzBattleStartTime = state.startDate; }

@@ -88,7 +88,7 @@ bool EpisodeRaceManagerNew::Dismiss() {
 bool EpisodeRaceManagerNew::PassesGate() const { return ABTestManager::EpisodeRaceConfig.EpisodeRace; }
 
 void EpisodeRaceManagerNew::OnEnable() {
-  if (Pool._strings.empty()) Pool = PseudoPool::FromAsset(TrophyTournamentManager::kPoolAsset);
+  Pool.LoadAsset(TrophyTournamentManager::kPoolAsset);
   if (!PassesGate()) {
     if (WidgetButton) WidgetButton->SetActive(false);
     return;

@@ -19,6 +19,8 @@
 #include "menu/GrantJournal.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuSequence.h"
+#include "engine/core/Log.h"
+#include "menu/LeaguesUtils.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
 #include "menu/TopBar.h"
@@ -96,6 +98,11 @@ void LeaguesLevelUpPanel::BuildWidgets(engine::GameObject* canvas) {
 
 void LeaguesLevelUpPanel::Start() {
   if (LeaguesManager* leagues = LeaguesManager::Instance()) leagues->SetView(this, this);
+  // Coins by rank of a period settled on a level-won screen left before its collect (the menu
+  // has finished what a killed run left by now, so this pays only what is still owed).
+  if (const int coins = LeaguesUtils::PayOwedCoins(); coins > 0) {
+    engine::Log::Info("[Leagues] " + std::to_string(coins) + " coins by rank collected from the last period");
+  }
 }
 
 bool LeaguesLevelUpPanel::IsShown() const { return LevelUpPanel && LevelUpPanel->activeSelf(); }

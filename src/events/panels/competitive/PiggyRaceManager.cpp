@@ -98,7 +98,7 @@ bool PiggyRaceManager::PassesGate() const {
 }
 
 void PiggyRaceManager::OnEnable() {
-  if (Pool._strings.empty()) Pool = PseudoPool::FromAsset(TrophyTournamentManager::kPoolAsset);
+  Pool.LoadAsset(TrophyTournamentManager::kPoolAsset);
   if (!PassesGate()) return;
   ScreenHalfHeight = static_cast<float>(engine::Screen::height()) / 2;
   if (TimeManager* clock = TimeManager::Instance()) clock->RefreshWeekendDates();

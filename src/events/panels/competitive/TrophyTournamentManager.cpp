@@ -16,7 +16,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/present/Assets.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/RectTransform.h"
@@ -24,7 +23,6 @@
 #include "engine/present/ui/Text.h"
 #include "engine/time/Calendar.h"
 #include "engine/time/DeviceClock.h"
-#include "engine/util/Json.h"
 #include "events/competitive/LiveEventRanking.h"
 #include "events/panels/competitive/TrophyTournamentEntryController.h"
 #include "menu/CollectionRewardItem.h"
@@ -95,9 +93,7 @@ void TrophyTournamentManager::OnEnable() {
   IsWeekend = TimeManager::Instance() ? TimeManager::Instance()->IsWeekend(0, 0) : false;
 }
 
-void TrophyTournamentManager::LoadPool() {
-  if (Pool._strings.empty()) Pool = PseudoPool::FromAsset(kPoolAsset);
-}
+void TrophyTournamentManager::LoadPool() { Pool.LoadAsset(kPoolAsset); }
 
 DateTime TrophyTournamentManager::WeekendStart() const {
   if (TimeManager* clock = TimeManager::Instance()) return clock->GetWeekendStartDate();

@@ -9,6 +9,7 @@
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Text.h"
 #include "engine/time/PrefDate.h"
+#include "events/competitive/LeagueLeaderboardUtils.h"
 #include "events/competitive/LeaguesManager.h"
 #include "events/panels/MenuEventsTable.h"
 #include "engine/core/Objects.h"
@@ -192,6 +193,32 @@ TEST_F(LeaguesTest, AWatchedVideoDoublesTheLevelUpCoins) {
   panel()->ClaimReward(2);
   panel()->ClaimReward(2);  // a second tap pays nothing more
   EXPECT_EQ(economy->GetCoins(), before + 100);
+}
+
+TEST_F(LeaguesTest, CoinsByRankLeftOnTheLevelWonScreenArePaidOnceByTheNextMenu) {
+  using Utils = LeagueLeaderboardUtils;
+  engine::Prefs::SetInt(LeaguesManager::kLeaguesV2Initialized, 1);
+  OpenMenu();
+  ShowQueued();
+  // A period settled at rank 150 in Bronze; the screen was left before the collect.
+  Utils::ProcessLeagueEnd(0, 150, 12);
+  ASSERT_EQ(Utils::CoinsOwed(), 15);
+  const int before = economy->GetCoins();
+  auto disks = KillPoints([&] {
+    Restart();
+    StartServices();
+    OpenMenu();
+  });
+  EXPECT_EQ(economy->GetCoins(), before + 15);
+  EXPECT_EQ(Utils::CoinsOwed(), 0);
+  OpenMenu();
+  EXPECT_EQ(economy->GetCoins(), before + 15) << "once";
+  ASSERT_FALSE(disks.empty());
+  for (const auto& disk : disks) {
+    RestartFrom(*disk);
+    EXPECT_EQ(economy->GetCoins(), before + 15);
+    EXPECT_EQ(Utils::CoinsOwed(), 0);
+  }
 }
 
 }  // namespace
