@@ -45,7 +45,7 @@ constexpr const char* kBubbleKeys[] = {"Leagues_V3_Promote", "Leagues_V3_Remain"
 constexpr const char* kBubbleSprites[] = {"BubblePromote", "BubbleRemain", "BubbleDemote"};
 constexpr float kHeaderHeight = 40, kPodiumHeight = 50, kRowHeight = 68, kFont = 34;
 constexpr float kRowUp = 250, kPlayerUp = 245, kNumber1Time = 1, kPassTime = 0.2f, kPassStagger = 0.02f;
-constexpr float kHighlight = 1.05f, kHighlightTime = 0.6f, kPodiumSpreadMin = 0.6f, kPodiumSpreadMax = 0.625f;
+constexpr float kPodiumSpreadMin = 0.6f, kPodiumSpreadMax = 0.625f;
 
 std::string Translated(const std::string& key, std::initializer_list<std::string_view> args) {
   const std::string pattern = Localization::GetTranslation(key, false);

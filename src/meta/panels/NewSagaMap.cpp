@@ -43,7 +43,6 @@ constexpr double kBuildDelay = 0.01;
 constexpr float kFillDelay = 1, kFillTime = 1.4f;
 constexpr double kMarkDelay = 1.4, kNextHidden = 0.5, kConfettiAt = 1.6, kConfettiFor = 2;
 constexpr engine::Color kGreyLabel{0.5f, 0.5f, 0.5f, 1};
-constexpr engine::Color kPopup{1, 0.96f, 0.86f, 1};
 constexpr const char* kLoseScene = "LoseScene";
 constexpr const char* kGameWon = "GameWon";
 constexpr const char* kDidShowFirstTry = "DidShowFirstTryScene";
