@@ -270,7 +270,8 @@ std::optional<AllRewardsPanelController::Showing> AllRewardsPanelController::Res
       values.push_back(static_cast<int>(v));
     }
     char* end = nullptr;
-    const long placement = std::strtol(text.substr(0, bar).c_str(), &end, 10);
+    const std::string placementText = text.substr(0, bar);  // end points into it below
+    const long placement = std::strtol(placementText.c_str(), &end, 10);
     ok = ok && bar > 0 && *end == '\0' && values.size() == static_cast<size_t>(kTypes);
     showing.placement = static_cast<PlacementType>(placement);
     showing.titleKey = text.substr(bar + 1, bar2 - bar - 1);
