@@ -7,14 +7,12 @@
 
 #include "core/CollectionRewardData.h"
 #include "core/PlacementType.h"
+#include "data/PendingGrantData.h"  // the marks' default argument needs the whole type
 #include "engine/core/ProcessContext.h"
 #include "engine/time/DateTime.h"
 #include "menu/ChestReward.h"
 #include "menu/CollectionRewardItem.h"
 
-namespace Game::Scripts::Data {
-struct PendingGrantMark;
-}
 namespace engine {
 class Component;
 class GameObject;
