@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -62,7 +63,10 @@ class ContestWidgets {
   template <class Manager>
   static void AddManager(const MenuEvents::Places& places, const char* name,
                          void (Manager::*buildWidgets)(const MenuEvents::Places&)) {
-    if (!places.canvas || !places.menu) return;
+    if (!places.canvas || !places.menu) {
+      engine::Log::Warning(std::string("[Contests] ") + name + " not built: the menu gave no canvas or manager");
+      return;
+    }
     Manager* manager = engine::GameObject::Create(name, places.canvas)->AddComponent<Manager>();
     (manager->*buildWidgets)(places);
   }
