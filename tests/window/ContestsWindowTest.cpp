@@ -5,6 +5,7 @@
 #include "FirstSceneFixture.h"
 #include "MenuWindowTest.h"
 #include "data/ABTestManager.h"
+#include "engine/present/ui/Text.h"
 #include "engine/time/DeviceClock.h"
 #include "events/competitive/BlitzBattleUtils.h"
 #include "events/competitive/PiggyRaceUtils.h"
@@ -19,8 +20,8 @@ using namespace engine;
 
 namespace {
 
-// The contests' progress panels and the onboarding strip as the player sees them; each panel is
-// kept inside the screen.
+// The contests' progress panels, the race's end panels and the onboarding strip as the player
+// sees them; each panel is kept inside the screen.
 class ContestsWindowTest : public FirstSceneFixture {
  protected:
   void ExpectInside(const std::string& path) {
@@ -76,6 +77,24 @@ TEST_F(ContestsWindowTest, TheThreeProgressPanelsAndTheStrip) {
   window.Screenshot(MenuShotPath("episode_progress"));
   ExpectInside(std::string(MenuScene::kCanvas) + "/EpisodeRaceProgressPanel/Box");
   race->ToggleProgressPanel(false);
+  // The two end panels as a race's end opens them: the coins of first place, and fifth place.
+  race->EndPosition = 1;
+  race->EndRewardValue = 150;
+  race->ShowEndPanel();
+  Run(1);
+  window.Screenshot(MenuShotPath("episode_end"));
+  ExpectInside(std::string(MenuScene::kCanvas) + "/EpisodeRaceEndPanel/Box");
+  EXPECT_EQ(race->EndRewardText->text(), "150");
+  EXPECT_NE(race->EndText->text().find('1'), std::string::npos) << "the place is written: " << race->EndText->text();
+  race->ToggleEndPanel(false);
+  race->EndPosition = 5;
+  race->EndRewardValue = 0;
+  race->ShowEndLostPanel();
+  Run(1);
+  window.Screenshot(MenuShotPath("episode_lost"));
+  EXPECT_NE(race->EndLostText->text().find('5'), std::string::npos) << race->EndLostText->text();
+  ExpectInside(std::string(MenuScene::kCanvas) + "/EpisodeRaceEndLostPanel/Box");
+  race->ToggleEndLostPanel(false);
 
   // The blitz battle is a weekday contest: Thursday.
   DeviceClock::SetLocalNow(DateTime{2026, 1, 22, 10, 0, 0, 0, DateTimeKind::Local});

@@ -26,6 +26,9 @@ class EpisodeRaceUtils {
   static constexpr const char* kHideBud = "HideEpisodeRaceNotificationBud";
   static constexpr const char* kCongratulationsShown = "EpisodeRaceCongratulationsShown";
   static constexpr const char* kTutorialBubbleShown = "EpisodeRaceTutorialBubbleShown";
+  // The end panel's coins still owed (0: none) and the place they were won at.
+  static constexpr const char* kEndReward = "EpisodeRaceEndReward";
+  static constexpr const char* kEndPosition = "EpisodeRaceEndPosition";
 
   // The manager's offer level (the course's first level), for the saga strip's flags; -1 while
   // no manager runs, when no flag shows.

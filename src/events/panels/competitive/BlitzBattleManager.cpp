@@ -67,9 +67,7 @@ std::vector<CollectionRewardItem> BundleItems(const CollectionRewardData& data) 
 }  // namespace
 
 void BlitzBattleManager::Build(const MenuEvents::Places& places) {
-  if (!places.canvas || !places.menu) return;
-  auto* manager = engine::GameObject::Create("BlitzBattleManager", places.canvas)->AddComponent<BlitzBattleManager>();
-  manager->BuildWidgets(places);
+  ContestWidgets::AddManager(places, "BlitzBattleManager", &BlitzBattleManager::BuildWidgets);
 }
 
 bool BlitzBattleManager::Dismiss() {
@@ -114,7 +112,7 @@ void BlitzBattleManager::OnFirstStep() {
     clock->RefreshWeekendDates();
     IsWeekend = clock->IsWeekend(Utils::FEATURE_PADDING_DAYS_BEFORE, Utils::FEATURE_PADDING_DAYS_AFTER);
   }
-  if (BlitzBattleIndicator) BlitzBattleIndicator->transform().SetAsLastSibling();
+  if (Indicator.root) Indicator.root->transform().SetAsLastSibling();
 }
 
 std::optional<TimeSpan> BlitzBattleManager::PlannedStartNotification() const {
@@ -164,26 +162,22 @@ void BlitzBattleManager::OnTimerStep() {
 }
 
 void BlitzBattleManager::UpdateIndicator(bool IsActive, bool HideOnWeekend, bool HasEnded, bool IsEventActive) {
-  if (!BlitzBattleIndicator) return;
-  BlitzBattleIndicator->SetActive(IsActive && !HideOnWeekend);
-  if (IndicatorNotificationBud) IndicatorNotificationBud->SetActive(!event_.state().hideNotificationBud);
+  if (!Indicator.root) return;
+  Indicator.root->SetActive(IsActive && !HideOnWeekend);
+  Indicator.ShowBud(!event_.state().hideNotificationBud);
   if (!IsActive) return;
   const int rank = Utils::GetPlayerRank();
   const bool showRank = IsEventActive || HasEnded;
   if (FeverIconParent) {
     engine::RectTransform::Of(FeverIconParent.Get())->SetAnchoredPosition({0, showRank ? kFeverIconRaised : 0});
   }
-  if (RankLabel) RankLabel->SetActive(showRank);
-  if (RankLabelText) RankLabelText->SetText(std::to_string(rank + 1));
-  if (RankMedal) RankMedal->SetActive(showRank && rank == 0);
-  if (IndicatorRibbonText) {
-    IndicatorRibbonText->SetText(Localization::GetTranslation(HasEnded ? "Finished" : "BB_Indicator_Label"));
-  }
+  Indicator.ShowPlace(showRank, rank + 1);
+  Indicator.SetRibbon(Localization::GetTranslation(HasEnded ? "Finished" : "BB_Indicator_Label"));
 }
 
 void BlitzBattleManager::OnIndicatorPressed() {
   event_.HideBud();
-  if (IndicatorNotificationBud) IndicatorNotificationBud->SetActive(false);
+  Indicator.ShowBud(false);
   if (IsEnded()) {
     ShowStartPanel();
   } else {
@@ -246,7 +240,7 @@ void BlitzBattleManager::EndEvent() {
   const int points = Utils::GetPlayerProgress();
   ToggleProgressPanel(false);
   event_.Claim(rank, rank == 0 ? &Utils::GetRewards() : nullptr, PlacementType::BlitzBattle);
-  if (IndicatorNotificationBud) IndicatorNotificationBud->SetActive(true);
+  Indicator.ShowBud(true);
   Nimbrel::TrackCustomEvent("blitz_battle_ended", {{"rank", rank + 1}, {"blitz_collected", points}});
 }
 
@@ -365,33 +359,21 @@ void BlitzBattleManager::UpdateDebugBlitzCollectedText() {
   if (DebugBlitzCollectedText) DebugBlitzCollectedText->SetText("Blitz Count:\n" + std::to_string(DebugBlitzCollected));
 }
 
-engine::Transform* BlitzBattleManager::FloatingIconTarget() const {
-  return BlitzBattleIndicator ? &BlitzBattleIndicator->transform() : nullptr;
-}
-
 void BlitzBattleManager::BuildWidgets(const MenuEvents::Places& places) {
   const MenuStyle::Palette& colours = MenuStyle::palette;
   const MenuStyle::Spacing& sizes = MenuStyle::spacing;
 
   // The indicator in the left HUD column.
   engine::GameObject* hud = places.menu->LeftHud ? places.menu->LeftHud->gameObject() : places.canvas;
-  const ContestWidgets::Indicator indicator = ContestWidgets::MakeIndicator(
-      "BlitzBattleIndicator", hud, kBlitzBlue, W::Calls(this, &BlitzBattleManager::OnIndicatorPressed));
-  BlitzBattleIndicator = indicator.root;
-  IndicatorNotificationBud = indicator.bud;
-  RankLabel = indicator.rankLabel;
-  RankMedal = indicator.rankMedal;
-  RankLabelText = indicator.rankText;
-  IndicatorRibbonText = indicator.ribbon;
-  TimerTexts.push_back(indicator.timer);
-  FeverIconParent = W::Box("FeverIconParent", BlitzBattleIndicator.Get(), {90, 90});
+  Indicator = ContestWidgets::MakeIndicator("BlitzBattleIndicator", hud, kBlitzBlue,
+                                            W::Calls(this, &BlitzBattleManager::OnIndicatorPressed));
+  TimerTexts.push_back(Indicator.timer);
+  FeverIconParent = W::Box("FeverIconParent", Indicator.root.Get(), {90, 90});
   W::Label("Icon", FeverIconParent.Get(), Localization::GetTranslation("BB_Title"), {}, {150, 60}, sizes.smallFont - 8,
            colours.text);
-  FloatingIcon = W::Box("FloatingIcon", BlitzBattleIndicator.Get(), {120, 60}, {0, 160});
-  W::Label("Text", FloatingIcon.Get(), "+1", {}, {120, 60}, sizes.labelFont, kBlitzBlue);
-  FloatingIcon->SetActive(false);
+  FloatingIcon = ContestWidgets::MakeFlight(Indicator.root.Get(), kBlitzBlue);
 #ifdef ORBILUNE_DEBUG_BUILD
-  DebugBlitzCollectedText = W::Label("DebugBlitzCollected", BlitzBattleIndicator.Get(), "", {0, 130}, {200, 60},
+  DebugBlitzCollectedText = W::Label("DebugBlitzCollected", Indicator.root.Get(), "", {0, 130}, {200, 60},
                                      sizes.smallFont - 14, colours.text);
   UpdateDebugBlitzCollectedText();
 #endif
@@ -411,10 +393,8 @@ void BlitzBattleManager::BuildWidgets(const MenuEvents::Places& places) {
             W::Calls(this, &BlitzBattleManager::StartEvent));
   ActiveStartButtonParent = W::Box("ActiveStartButtonParent", startBox, half, {sizes.popup.x / 4 - 10, buttonsY});
   TimerTexts.push_back(W::Label("Timer", ActiveStartButtonParent.Get(), "", {}, half, sizes.smallFont, colours.darkText));
-  W::Button("CloseButton", startBox, Localization::GetTranslation("Close"), {-sizes.popup.x / 4 + 10, buttonsY}, half,
-            colours.button, [self = engine::Ref<BlitzBattleManager>(this)] {
-              if (self) self->ToggleStartPanel(false);
-            });
+  ContestWidgets::CloseButton(startBox, {-sizes.popup.x / 4 + 10, buttonsY}, half,
+                              ContestWidgets::Closes(this, &BlitzBattleManager::ToggleStartPanel));
   StartPanel->SetActive(false);
 
   // The progress panel: five rows, and once the hour is over the footer with the claim.
@@ -440,10 +420,8 @@ void BlitzBattleManager::BuildWidgets(const MenuEvents::Places& places) {
                           colours.play, W::Calls(this, &BlitzBattleManager::EndEvent))
                     ->gameObject();
   FooterParent->SetActive(false);
-  W::Button("CloseButton", box, Localization::GetTranslation("Close"), {0, -kPanelSize.y / 2 + 80}, half, colours.button,
-            [self = engine::Ref<BlitzBattleManager>(this)] {
-              if (self) self->ToggleProgressPanel(false);
-            });
+  ContestWidgets::CloseButton(box, {0, -kPanelSize.y / 2 + 80}, half,
+                              ContestWidgets::Closes(this, &BlitzBattleManager::ToggleProgressPanel));
   RewardsBubble.Build(box);
   ProgressPanel->SetActive(false);
 }

@@ -11,6 +11,7 @@
 #include "events/competitive/BlitzBattleUtils.h"
 #include "events/competitive/PseudoPool.h"
 #include "events/panels/competitive/ContestRewardsBubble.h"
+#include "events/panels/competitive/ContestWidgets.h"
 #include "events/panels/competitive/LiveEvent.h"
 #include "menu/MenuEvents.h"
 
@@ -43,8 +44,8 @@ class BlitzBattleManager : public SingletonMB<BlitzBattleManager>, public LiveEv
   PseudoPool Pool;
 
   std::vector<engine::Ref<engine::Text>> TimerTexts;
-  engine::Ref<engine::GameObject> BlitzBattleIndicator, IndicatorNotificationBud, RankLabel, RankMedal, FeverIconParent;
-  engine::Ref<engine::Text> RankLabelText, IndicatorRibbonText;
+  ContestWidgets::Indicator Indicator;
+  engine::Ref<engine::GameObject> FeverIconParent;
   engine::Ref<engine::GameObject> StartPanel, StartButtonParent, ActiveStartButtonParent, StartButtonUnlimitedLivesIcon;
   engine::Ref<engine::GameObject> ProgressPanel, ContentParent, FooterParent, MedalIcon, RewardIcon, FinishedLabel,
       ClaimButton;
@@ -93,7 +94,7 @@ class BlitzBattleManager : public SingletonMB<BlitzBattleManager>, public LiveEv
   void ScheduleNotifications() override;
   void OnTimerStep() override;
   engine::GameObject* FloatingIconTemplate() const override { return FloatingIcon.Get(); }
-  engine::Transform* FloatingIconTarget() const override;
+  engine::Transform* FloatingIconTarget() const override { return Indicator.FlightTarget(); }
   void ShowClaimPopup(const LiveEvent::Cells& cells, int grantEntry, const std::function<void()>& done) override;
 
  protected:

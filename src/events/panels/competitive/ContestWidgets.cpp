@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Text.h"
 #include "menu/MenuStyle.h"
@@ -35,6 +36,44 @@ ContestWidgets::Indicator ContestWidgets::MakeIndicator(const std::string& name,
   indicator.bud = W::Panel("NotificationBud", root, {34, 34}, kBud, {70, 70});
   root->SetActive(false);
   return indicator;
+}
+
+void ContestWidgets::Indicator::ShowPlace(bool shown, int place) const {
+  if (rankLabel) rankLabel->SetActive(shown);
+  if (shown && rankText) rankText->SetText(std::to_string(place));
+  if (rankMedal) rankMedal->SetActive(shown && place == 1);
+}
+
+void ContestWidgets::Indicator::ShowBud(bool shown) const {
+  if (bud) bud->SetActive(shown);
+}
+
+void ContestWidgets::Indicator::SetRibbon(const std::string& text) const {
+  if (ribbon) ribbon->SetText(text);
+}
+
+engine::Transform* ContestWidgets::Indicator::FlightTarget() const { return root ? &root->transform() : nullptr; }
+
+engine::GameObject* ContestWidgets::MakeFlight(engine::GameObject* indicator, engine::Color colour) {
+  engine::GameObject* flight = W::Box("FloatingIcon", indicator, {120, 60}, {0, 160});
+  W::Label("Text", flight, "+1", {}, {120, 60}, MenuStyle::spacing.labelFont, colour);
+  flight->SetActive(false);
+  return flight;
+}
+
+void ContestWidgets::CloseButton(engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size,
+                                 std::function<void()> close) {
+  W::Button("CloseButton", parent, Localization::GetTranslation("Close"), at, size, MenuStyle::palette.button,
+            std::move(close));
+}
+
+void ContestWidgets::StartButtons(engine::GameObject* box, float y, const std::string& startName,
+                                  const std::string& startKey, std::function<void()> start, std::function<void()> close) {
+  const MenuStyle::Spacing& sizes = MenuStyle::spacing;
+  const engine::Vector2 half{sizes.button.x * 0.9f, sizes.button.y};
+  W::Button(startName, box, Localization::GetTranslation(startKey), {sizes.popup.x / 4 - 10, y}, half,
+            MenuStyle::palette.play, std::move(start));
+  CloseButton(box, {-sizes.popup.x / 4 + 10, y}, half, std::move(close));
 }
 
 ContestWidgets::Panel ContestWidgets::MakePanel(const std::string& name, engine::GameObject* canvas, engine::Vector2 size,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/CollectionRewardType.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
 #include "core/UtilsVibrate.h"
@@ -33,6 +34,7 @@
 #include "events/panels/competitive/ContestWidgets.h"
 #include "events/panels/competitive/ContestantProgressSliderController.h"
 #include "events/panels/competitive/TrophyTournamentManager.h"
+#include "menu/AdsGameManager.h"
 #include "menu/ChestType.h"
 #include "menu/CollectionReward.h"
 #include "menu/GrantJournal.h"
@@ -65,15 +67,21 @@ constexpr engine::Color kRaceGreen{0.30f, 0.72f, 0.42f, 1};
 constexpr engine::Color kGold{1.0f, 0.80f, 0.20f, 1};
 constexpr float kBubbleBelow = 160;
 
+constexpr int kEndCoinFlight = 25;
+constexpr float kEndCoinDelay = 0.5f;
+
 int Today() { return engine::DeviceClock::Now().Day(); }
+
+// The translation of key with its "{0}" the place.
+std::string PlaceText(const std::string& key, int place) {
+  const std::string pattern = Localization::GetTranslation(key);
+  return engine::TextFormat::Format(pattern, {std::to_string(place)}).value_or(pattern);
+}
 
 }  // namespace
 
 void EpisodeRaceManagerNew::Build(const MenuEvents::Places& places) {
-  if (!places.canvas || !places.menu) return;
-  auto* manager =
-      engine::GameObject::Create("EpisodeRaceManagerNew", places.canvas)->AddComponent<EpisodeRaceManagerNew>();
-  manager->BuildWidgets(places);
+  ContestWidgets::AddManager(places, "EpisodeRaceManagerNew", &EpisodeRaceManagerNew::BuildWidgets);
 }
 
 bool EpisodeRaceManagerNew::Dismiss() {
@@ -82,7 +90,9 @@ bool EpisodeRaceManagerNew::Dismiss() {
   return ContestWidgets::PressFirst(
       {{manager->RewardsBubble.IsShown(), [manager] { manager->RewardsBubble.Hide(); }},
        {manager->StartPanel && manager->StartPanel->activeSelf(), [manager] { manager->ToggleStartPanel(false); }},
-       {manager->IsProgressPanelActive, [manager] { manager->ToggleProgressPanel(false); }}});
+       {manager->IsProgressPanelActive, [manager] { manager->ToggleProgressPanel(false); }},
+       {manager->EndPanel && manager->EndPanel->activeSelf(), [manager] { manager->ClaimRaceReward(1); }},
+       {manager->EndLostPanel && manager->EndLostPanel->activeSelf(), [manager] { manager->ToggleEndLostPanel(false); }}});
 }
 
 bool EpisodeRaceManagerNew::PassesGate() const { return ABTestManager::EpisodeRaceConfig.EpisodeRace; }
@@ -90,12 +100,14 @@ bool EpisodeRaceManagerNew::PassesGate() const { return ABTestManager::EpisodeRa
 void EpisodeRaceManagerNew::OnEnable() {
   Pool.LoadAsset(TrophyTournamentManager::kPoolAsset);
   if (!PassesGate()) {
-    if (WidgetButton) WidgetButton->SetActive(false);
+    if (Indicator.root) Indicator.root->SetActive(false);
     return;
   }
   IsRacePlayerArrived = LiveEventFields::ReadFlag(Utils::kPlayerArrived, false);
   EpisodeRaceCongratulationsShown = LiveEventFields::ReadFlag(Utils::kCongratulationsShown, false);
   RaceStartingLevel = LiveEventFields::ReadInt(Utils::kStartingLevel, ABTestManager::EpisodeRaceConfig.RaceStartingLevel);
+  EndRewardValue = LiveEventFields::ReadInt(Utils::kEndReward, 0);
+  EndPosition = LiveEventFields::ReadInt(Utils::kEndPosition, 0);
   if (engine::Prefs::HasKey(Utils::kLastDay)) LastEpisodeRaceDay = engine::Prefs::GetInt(Utils::kLastDay);
   Utils::OfferLevel = RaceStartingLevel;
   event_.Enable();
@@ -117,6 +129,8 @@ void EpisodeRaceManagerNew::OnFirstStep() {
   Level = game ? game->Level : 0;
   if (RaceStartingLevel < config.RaceStartingLevel) SetOfferLevel(config.RaceStartingLevel);
   if (EventTabButton) EventTabButton->SetActive(IsRaceStarted());
+  // Coins a closed menu or a kill left owed: the end panel again.
+  if (EndRewardValue > 0) ShowEndPanel();
   if (IsRaceStarted()) {
     if (Level >= FinishLevel() && !IsRacePlayerArrived) {
       // The player is home: the bots stay where the clock has them now.
@@ -168,23 +182,18 @@ void EpisodeRaceManagerNew::OnTimerStep() {
   }
   if (TimeManager* clock = TimeManager::Instance()) clock->RefreshWeekendDates();
   const bool shown = IsWidgetShown();
-  if (WidgetButton) WidgetButton->SetActive(shown);
+  if (Indicator.root) Indicator.root->SetActive(shown);
   if (shown) {
-    const int rank = running ? GetPlayerRank() : 0;
-    if (IndicatorNotificationBud) IndicatorNotificationBud->SetActive(!event_.state().hideNotificationBud);
-    if (RankLabel) RankLabel->SetActive(running);
-    if (RankLabelText) RankLabelText->SetText(std::to_string(rank));
-    if (RankMedal) RankMedal->SetActive(running && rank == 1);
-    if (IndicatorRibbonText) {
-      IndicatorRibbonText->SetText(finished ? "Finished" : Localization::GetTranslation("ER_Indicator_Label"));
-    }
+    Indicator.ShowBud(!event_.state().hideNotificationBud);
+    Indicator.ShowPlace(running, running ? GetPlayerRank() : 0);
+    Indicator.SetRibbon(finished ? "Finished" : Localization::GetTranslation("ER_Indicator_Label"));
   }
   if (IsProgressPanelActive) UpdateProgressPanel(PlayerProgress(), e);
 }
 
 void EpisodeRaceManagerNew::OnIndicatorPressed() {
   if (!event_.state().hideNotificationBud) event_.HideBud();
-  if (IndicatorNotificationBud) IndicatorNotificationBud->SetActive(false);
+  Indicator.ShowBud(false);
   if (IsRaceStarted()) {
     ShowProgressPanel();
   } else {
@@ -248,6 +257,11 @@ void EpisodeRaceManagerNew::EndRace() {
   std::vector<GrantJournal::Mark> marks = {GrantJournal::IntMark(Utils::kStartingLevel, next),
                                            GrantJournal::IntMark(Utils::kPlayerArrived, 0)};
   if (config.EpisodeRaceTweakOptimization) marks.push_back(GrantJournal::IntMark(Utils::kLastDay, LastEpisodeRaceDay));
+  // The place's coins are owed from the same step that ends the race.
+  EndPosition = position;
+  EndRewardValue = std::max(GetRewardByRank(position - 1), 0);
+  marks.push_back(GrantJournal::IntMark(Utils::kEndReward, EndRewardValue));
+  marks.push_back(GrantJournal::IntMark(Utils::kEndPosition, EndPosition));
   CurrentBundleSkinIndex = position - 1;
   // The race's end marks go with its chest: a kill neither pays twice nor leaves the race open.
   event_.Claim(position - 1, LiveEventRewards::ForRank(Utils::GetRewards(), position - 1), PlacementType::EpisodeRace,
@@ -255,13 +269,71 @@ void EpisodeRaceManagerNew::EndRace() {
   RaceStartingLevel = next;
   Utils::OfferLevel = next;
   IsRacePlayerArrived = false;
-  if (IndicatorNotificationBud) IndicatorNotificationBud->SetActive(true);
+  Indicator.ShowBud(true);
   Nimbrel::TrackCustomEvent("episode_race_finish", {{"nb_players", kPlayers},
                                                     {"current_level", Level + 1},
                                                     {"outcome", "finished"},
                                                     {"final_position", position},
                                                     {"time_needed", static_cast<int>(e)}});
   UpdateRaceFlags(static_cast<float>(kFlagsDelay));
+  if (EndRewardValue > 0) {
+    ShowEndPanel();
+  } else {
+    ShowEndLostPanel();
+  }
+}
+
+void EpisodeRaceManagerNew::ClaimRaceReward(int Multiplier) {
+  if (EndRewardValue <= 0) {
+    engine::Log::Info("[EpisodeRace] no end reward owed; the end panel closes");
+    ToggleEndPanel(false);
+    return;
+  }
+  GrantJournal::Line coins =
+      GrantJournal::BaseLine(static_cast<int>(CollectionRewardType::Coins), Multiplier * EndRewardValue);
+  coins.Placement = static_cast<int>(PlacementType::EpisodeRace);
+  std::vector<GrantJournal::Line> lines = {coins};
+  // A ticket that stood in for the video is spent with the doubled coins.
+  if (std::optional<GrantJournal::Line> ticket = AdsGameManager::TakeTicket()) lines.push_back(*ticket);
+  const int entry = GrantJournal::Open(lines, {}, {GrantJournal::IntMark(Utils::kEndReward, 0)});
+  GrantJournal::CreditAll(entry, true);
+  GrantJournal::Close(entry);
+  engine::Prefs::Save();
+  EndRewardValue = 0;
+  if (MenuManager* menu = MenuManager::Instance()) menu->DoCoinAnimation(kEndCoinFlight, {}, {}, kEndCoinDelay);
+  ToggleEndPanel(false);
+}
+
+void EpisodeRaceManagerNew::TryClaimDoubleRaceReward(SkipItButton* skipItButton) {
+  AdsGameManager::ShowRewardedVideo(engine::Callback<bool>::Method(this, &EpisodeRaceManagerNew::ClaimRaceRewardWithAd),
+                                    "ClaimDoubleRaceReward", skipItButton);
+}
+
+void EpisodeRaceManagerNew::ClaimRaceRewardWithAd(bool IsCompleted) {
+  if (!IsCompleted) {
+    engine::Log::Info("[EpisodeRace] the video was not watched to its end; the coins stay on offer");
+    return;
+  }
+  ClaimRaceReward(2);
+}
+
+void EpisodeRaceManagerNew::ToggleEndPanel(bool active) {
+  if (!EndPanel) return;
+  if (active) {
+    if (NewSagaMap* strip = NewSagaMap::Instance()) strip->StopPinPopUp();
+    if (EndText) EndText->SetText(PlaceText("ER_End_Text", EndPosition));
+    if (EndRewardText) EndRewardText->SetText(std::to_string(EndRewardValue));
+  }
+  EndPanel->SetActive(active);
+}
+
+void EpisodeRaceManagerNew::ToggleEndLostPanel(bool active) {
+  if (!EndLostPanel) return;
+  if (active) {
+    if (NewSagaMap* strip = NewSagaMap::Instance()) strip->StopPinPopUp();
+    if (EndLostText) EndLostText->SetText(PlaceText("ER_Lost_Text", EndPosition));
+  }
+  EndLostPanel->SetActive(active);
 }
 
 void EpisodeRaceManagerNew::TryClaimBundleReward(int PlayerRank) {
@@ -443,15 +515,9 @@ void EpisodeRaceManagerNew::BuildWidgets(const MenuEvents::Places& places) {
 
   // The widget in the right HUD column (it stays where the menu put it).
   engine::GameObject* hud = places.menu->RightHud ? places.menu->RightHud->gameObject() : places.canvas;
-  const ContestWidgets::Indicator indicator = ContestWidgets::MakeIndicator(
-      "EpisodeRaceWidget", hud, kRaceGreen, W::Calls(this, &EpisodeRaceManagerNew::OnIndicatorPressed));
-  WidgetButton = indicator.root;
-  IndicatorNotificationBud = indicator.bud;
-  RankLabel = indicator.rankLabel;
-  RankMedal = indicator.rankMedal;
-  RankLabelText = indicator.rankText;
-  IndicatorRibbonText = indicator.ribbon;
-  TimerTexts.push_back(indicator.timer);
+  Indicator = ContestWidgets::MakeIndicator("EpisodeRaceWidget", hud, kRaceGreen,
+                                            W::Calls(this, &EpisodeRaceManagerNew::OnIndicatorPressed));
+  TimerTexts.push_back(Indicator.timer);
 
   // The start panel: the four opponents whose names shuffle in.
   const ContestWidgets::Panel start = ContestWidgets::MakePanel("EpisodeRaceStartPanel", places.canvas,
@@ -469,12 +535,9 @@ void EpisodeRaceManagerNew::BuildWidgets(const MenuEvents::Places& places) {
   StartDescriptionText = W::Label("Description", startBox, "", {0, -40}, {sizes.popup.x - 80, 200}, sizes.labelFont, colours.darkText);
   StartRewardText = W::Label("Reward", startBox, "", {0, -170}, {sizes.popup.x - 80, 60}, sizes.labelFont, colours.darkText);
   const float startButtons = -startTop + 100;
-  W::Button("StartButton", startBox, Localization::GetTranslation("ER_Start"), {sizes.popup.x / 4 - 10, startButtons}, half,
-            colours.play, W::Calls(this, &EpisodeRaceManagerNew::OnStartButtonPressed));
-  W::Button("CloseButton", startBox, Localization::GetTranslation("Close"), {-sizes.popup.x / 4 + 10, startButtons}, half,
-            colours.button, [self = engine::Ref<EpisodeRaceManagerNew>(this)] {
-              if (self) self->ToggleStartPanel(false);
-            });
+  ContestWidgets::StartButtons(startBox, startButtons, "StartButton", "ER_Start",
+                               W::Calls(this, &EpisodeRaceManagerNew::OnStartButtonPressed),
+                               ContestWidgets::Closes(this, &EpisodeRaceManagerNew::ToggleStartPanel));
   StartPanel->SetActive(false);
 
   // The progress panel: the laurels of the finished podium, five sorted bars.
@@ -503,9 +566,33 @@ void EpisodeRaceManagerNew::BuildWidgets(const MenuEvents::Places& places) {
            sizes.labelFont, colours.darkText);
   CongratulationsParent->SetActive(false);
   RewardsBubble.Build(box);
-  W::Button("CloseButton", box, Localization::GetTranslation("Close"), {0, -top + 70}, half, colours.button,
-            [self = engine::Ref<EpisodeRaceManagerNew>(this)] {
-              if (self) self->ToggleProgressPanel(false);
-            });
+  ContestWidgets::CloseButton(box, {0, -top + 70}, half,
+                              ContestWidgets::Closes(this, &EpisodeRaceManagerNew::ToggleProgressPanel));
   ProgressPanel->SetActive(false);
+
+  // The end panel: the place's coins, collected once or twice with a video.
+  const ContestWidgets::Panel end = ContestWidgets::MakePanel("EpisodeRaceEndPanel", places.canvas, sizes.popup, "ER_Title", nullptr);
+  EndPanel = end.fill;
+  const float endButtons = -sizes.popup.y / 2 + 110;
+  EndText = W::Label("Text", end.box, "", {0, 120}, {sizes.popup.x - 80, 160}, sizes.labelFont, colours.darkText);
+  W::Panel("CoinIcon", end.box, {90, 90}, kGold, {-90, -40});
+  EndRewardText = W::Label("Reward", end.box, "", {60, -40}, {200, 90}, sizes.titleFont, colours.darkText);
+  W::Button("CollectButton", end.box, Localization::GetTranslation("Collect"), {-sizes.popup.x / 4 + 10, endButtons}, half,
+            colours.button, [self = engine::Ref<EpisodeRaceManagerNew>(this)] {
+              if (self) self->ClaimRaceReward(1);
+            });
+  W::Button("DoubleButton", end.box, Localization::GetTranslation("ER_Claim_Double"), {sizes.popup.x / 4 - 10, endButtons},
+            half, colours.play, [self = engine::Ref<EpisodeRaceManagerNew>(this)] {
+              if (self) self->TryClaimDoubleRaceReward();
+            });
+  EndPanel->SetActive(false);
+
+  // The lost panel: the place, and the next race to come.
+  const ContestWidgets::Panel lost =
+      ContestWidgets::MakePanel("EpisodeRaceEndLostPanel", places.canvas, sizes.popup, "ER_Title", nullptr);
+  EndLostPanel = lost.fill;
+  EndLostText = W::Label("Text", lost.box, "", {0, 60}, {sizes.popup.x - 80, 240}, sizes.labelFont, colours.darkText);
+  ContestWidgets::CloseButton(lost.box, {0, endButtons}, half,
+                              ContestWidgets::Closes(this, &EpisodeRaceManagerNew::ToggleEndLostPanel));
+  EndLostPanel->SetActive(false);
 }

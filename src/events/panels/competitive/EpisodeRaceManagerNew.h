@@ -10,6 +10,7 @@
 #include "events/competitive/EpisodeRaceUtils.h"
 #include "events/competitive/PseudoPool.h"
 #include "events/panels/competitive/ContestRewardsBubble.h"
+#include "events/panels/competitive/ContestWidgets.h"
 #include "events/panels/competitive/LiveEvent.h"
 #include "menu/MenuEvents.h"
 
@@ -18,13 +19,16 @@ class GameObject;
 class Text;
 }  // namespace engine
 class ContestantProgressSliderController;
+class SkipItButton;
 class SeededAvatarController;
 
 // The episode race in the menu, on the live-event machinery: the player starts a race over the
 // next DistanceRun levels against four bots; the player's arrival (the finish level cleared) is
 // recorded at the next menu start and freezes the bots; closing the progress panel once three
-// bots have arrived by the clock ends the race and queues the chest of places 1 to 3. The next
-// race is offered on a later day. Never on the weekend.
+// bots have arrived by the clock ends the race and queues the chest of places 1 to 3. The end
+// panel then offers the coins of the place (EpisodeRacePrize_1..5), owed from the end until
+// collected (once, or twice with a video); a place that pays no coins gets the lost panel. The
+// next race is offered on a later day. Never on the weekend.
 class EpisodeRaceManagerNew : public SingletonMB<EpisodeRaceManagerNew>, public LiveEvent::Host {
  public:
   static inline engine::ProcessStatic<bool> NotificationsCreated{false};
@@ -39,13 +43,16 @@ class EpisodeRaceManagerNew : public SingletonMB<EpisodeRaceManagerNew>, public 
   int LastEpisodeRaceDay = 0;
   bool EpisodeRaceCongratulationsShown = false;
   int CurrentBundleSkinIndex = 0;
+  int EndRewardValue = 0;  // coins the end panel still owes
+  int EndPosition = 0;     // the final place the end panels show
   bool IsProgressPanelActive = false;
   PseudoPool Pool;
 
   std::vector<engine::Ref<engine::Text>> TimerTexts;
-  engine::Ref<engine::GameObject> WidgetButton, IndicatorNotificationBud, RankLabel, RankMedal, EventTabButton;
-  engine::Ref<engine::Text> RankLabelText, IndicatorRibbonText;
-  engine::Ref<engine::GameObject> StartPanel, ProgressPanel;
+  ContestWidgets::Indicator Indicator;  // the HUD widget
+  engine::Ref<engine::GameObject> EventTabButton;
+  engine::Ref<engine::GameObject> StartPanel, ProgressPanel, EndPanel, EndLostPanel;
+  engine::Ref<engine::Text> EndText, EndRewardText, EndLostText;
   engine::Ref<engine::Text> StartDescriptionText, ProgressDescriptionText, StartRewardText, ProgressTargetLevelText;
   std::vector<engine::Ref<engine::Text>> StartContestantNames;  // 1 to 4
   std::vector<engine::Ref<engine::GameObject>> StartAvatarsParent;  // 1 to 4
@@ -76,12 +83,20 @@ class EpisodeRaceManagerNew : public SingletonMB<EpisodeRaceManagerNew>, public 
   void EndRace();
   void TryClaimBundleReward(int PlayerRank);
   int GetRewardByRank(int Rank) const;
+  // The end panel's coins x Multiplier, its owed mark cleared in the same journal entry.
+  void ClaimRaceReward(int Multiplier);
+  void TryClaimDoubleRaceReward(SkipItButton* skipItButton = nullptr);
+  void ClaimRaceRewardWithAd(bool IsCompleted);
   void ShowStartPanel() override { ToggleStartPanel(true); }
   void ToggleStartPanel(bool active);
   void SetupStartPanel(int TargetLevel);
   void ShowProgressPanel() { ToggleProgressPanel(true); }
   void ToggleProgressPanel(bool active);
   void UpdateProgressPanel(float PlayerProgress, double ElapsedSeconds);
+  void ShowEndPanel() { ToggleEndPanel(true); }
+  void ToggleEndPanel(bool active);
+  void ShowEndLostPanel() { ToggleEndLostPanel(true); }
+  void ToggleEndLostPanel(bool active);
   void ShowBubbleParent(int place);
   void UpdateRaceFlags();
   void UpdateRaceFlags(float delay);

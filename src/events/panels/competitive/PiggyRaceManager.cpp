@@ -76,9 +76,7 @@ constexpr engine::Color kBubble{1, 1, 1, 0.96f};
 }  // namespace
 
 void PiggyRaceManager::Build(const MenuEvents::Places& places) {
-  if (!places.canvas || !places.menu) return;
-  auto* manager = engine::GameObject::Create("PiggyRaceManager", places.canvas)->AddComponent<PiggyRaceManager>();
-  manager->BuildWidgets(places);
+  ContestWidgets::AddManager(places, "PiggyRaceManager", &PiggyRaceManager::BuildWidgets);
 }
 
 bool PiggyRaceManager::Dismiss() {
@@ -144,7 +142,7 @@ std::pair<int, int> PiggyRaceManager::DroppedCoins(float from, float to) {
 
 void PiggyRaceManager::OnFirstStep() {
   if (TimeManager* clock = TimeManager::Instance()) clock->RefreshWeekendDates();
-  if (PiggyRaceIndicator) PiggyRaceIndicator->transform().SetAsLastSibling();
+  if (Indicator.root) Indicator.root->transform().SetAsLastSibling();
 }
 
 void PiggyRaceManager::OnTimerStep() {
@@ -166,19 +164,14 @@ void PiggyRaceManager::OnTimerStep() {
 }
 
 void PiggyRaceManager::UpdateIndicator() {
-  if (!PiggyRaceIndicator) return;
+  if (!Indicator.root) return;
   const bool joined = IsJoined();
   const bool shown = IsWeekend || joined;
-  PiggyRaceIndicator->SetActive(shown);
-  if (IndicatorNotificationBud) IndicatorNotificationBud->SetActive(!event_.state().hideNotificationBud);
+  Indicator.root->SetActive(shown);
+  Indicator.ShowBud(!event_.state().hideNotificationBud);
   if (!shown) return;
-  const int position = joined ? Utils::GetPlayerRank() : -1;
-  if (RankLabel) RankLabel->SetActive(joined);
-  if (joined && RankLabelText) RankLabelText->SetText(std::to_string(position + 1));
-  if (RankMedal) RankMedal->SetActive(joined && position == 0);
-  if (IndicatorRibbonText) {
-    IndicatorRibbonText->SetText(Localization::GetTranslation(HasEnded() ? "Finished" : "PR_Indicator_Label"));
-  }
+  Indicator.ShowPlace(joined, joined ? Utils::GetPlayerRank() + 1 : 0);
+  Indicator.SetRibbon(Localization::GetTranslation(HasEnded() ? "Finished" : "PR_Indicator_Label"));
   if (IndicatorCoinsIcon) IndicatorCoinsIcon->SetActive(joined);
   if (IndicatorParticleEmitter) {
     if (joined && !IndicatorParticleEmitter->IsPassiveEmitter) {
@@ -196,7 +189,7 @@ void PiggyRaceManager::UpdateIndicator() {
 
 void PiggyRaceManager::OnIndicatorPressed() {
   if (!event_.state().hideNotificationBud) event_.HideBud();
-  if (IndicatorNotificationBud) IndicatorNotificationBud->SetActive(false);
+  Indicator.ShowBud(false);
   if (IsJoined()) {
     ToggleProgressPanel(true);
   } else {
@@ -236,7 +229,7 @@ void PiggyRaceManager::Collect() {
   const CollectionRewardData coins = CollectionRewardData::Single(CollectionRewardType::Coins, prize);
   ToggleProgressPanel(false);
   event_.Claim(position, &coins, PlacementType::GoGold);
-  if (IndicatorNotificationBud) IndicatorNotificationBud->SetActive(true);
+  Indicator.ShowBud(true);
   RefreshWeekend();
   TrackPiggyRaceEndedEvent(PlayerEndPosition);
 }
@@ -517,10 +510,6 @@ void PiggyRaceManager::ShowBubbleParent(engine::RectTransform* entry, engine::Ga
   RewardsBubbleParent->SetActive(true);
 }
 
-engine::Transform* PiggyRaceManager::FloatingIconTarget() const {
-  return PiggyRaceIndicator ? &PiggyRaceIndicator->transform() : nullptr;
-}
-
 void PiggyRaceManager::BuildWidgets(const MenuEvents::Places& places) {
   const MenuStyle::Palette& colours = MenuStyle::palette;
   const MenuStyle::Spacing& sizes = MenuStyle::spacing;
@@ -528,20 +517,12 @@ void PiggyRaceManager::BuildWidgets(const MenuEvents::Places& places) {
 
   // The indicator in the left HUD column, with its coin stream while joined.
   engine::GameObject* hud = places.menu->LeftHud ? places.menu->LeftHud->gameObject() : places.canvas;
-  const ContestWidgets::Indicator indicator = ContestWidgets::MakeIndicator(
-      "PiggyRaceIndicator", hud, kPiggyPink, W::Calls(this, &PiggyRaceManager::OnIndicatorPressed));
-  PiggyRaceIndicator = indicator.root;
-  IndicatorNotificationBud = indicator.bud;
-  RankLabel = indicator.rankLabel;
-  RankMedal = indicator.rankMedal;
-  RankLabelText = indicator.rankText;
-  IndicatorRibbonText = indicator.ribbon;
-  TimerTexts.push_back(indicator.timer);
-  IndicatorCoinsIcon = W::Panel("CoinsIcon", PiggyRaceIndicator.Get(), {70, 70}, kCoin, {0, 10});
+  Indicator = ContestWidgets::MakeIndicator("PiggyRaceIndicator", hud, kPiggyPink,
+                                            W::Calls(this, &PiggyRaceManager::OnIndicatorPressed));
+  TimerTexts.push_back(Indicator.timer);
+  IndicatorCoinsIcon = W::Panel("CoinsIcon", Indicator.root.Get(), {70, 70}, kCoin, {0, 10});
   IndicatorCoinsSprites = {{0.75f, 0.65f, 0.45f, 1}, {0.90f, 0.72f, 0.30f, 1}, {1.0f, 0.78f, 0.18f, 1}, {1.0f, 0.86f, 0.10f, 1}};
-  FloatingIcon = W::Box("FloatingIcon", PiggyRaceIndicator.Get(), {120, 60}, {0, 160});
-  W::Label("Text", FloatingIcon.Get(), "+1", {}, {120, 60}, sizes.labelFont, kCoin);
-  FloatingIcon->SetActive(false);
+  FloatingIcon = ContestWidgets::MakeFlight(Indicator.root.Get(), kCoin);
   auto emitter = [&](engine::GameObject* parent, std::vector<engine::Vector3> nodes) {
     engine::GameObject* go = W::Box("ParticleEmitter", parent, {10, 10});
     auto* e = go->AddComponent<ParticleEmitterController>();
@@ -553,7 +534,7 @@ void PiggyRaceManager::BuildWidgets(const MenuEvents::Places& places) {
     e->Nodes = std::move(nodes);
     return e;
   };
-  IndicatorParticleEmitter = emitter(PiggyRaceIndicator.Get(), {{-40, 60, 0}, {0, 10, 0}});
+  IndicatorParticleEmitter = emitter(Indicator.root.Get(), {{-40, 60, 0}, {0, 10, 0}});
 
   // The coin pile, moved between the two panels.
   CoinParticlesContainer = W::Box("CoinParticlesContainer", places.canvas, {2 * kPileRadius, 2 * kPileRadius});
@@ -579,12 +560,9 @@ void PiggyRaceManager::BuildWidgets(const MenuEvents::Places& places) {
            sizes.labelFont, colours.darkText);
   TimerTexts.push_back(W::Label("Timer", startBox, "", {0, -300}, {sizes.popup.x - 80, 50}, sizes.smallFont, colours.darkText));
   const float startButtons = -startTop + 100;
-  W::Button("StartButton", startBox, Localization::GetTranslation("PR_Join"), {sizes.popup.x / 4 - 10, startButtons}, half,
-            colours.play, W::Calls(this, &PiggyRaceManager::OnStartButtonPressed));
-  W::Button("CloseButton", startBox, Localization::GetTranslation("Close"), {-sizes.popup.x / 4 + 10, startButtons}, half,
-            colours.button, [self = engine::Ref<PiggyRaceManager>(this)] {
-              if (self) self->ToggleStartPanel(false);
-            });
+  ContestWidgets::StartButtons(startBox, startButtons, "StartButton", "PR_Join",
+                               W::Calls(this, &PiggyRaceManager::OnStartButtonPressed),
+                               ContestWidgets::Closes(this, &PiggyRaceManager::ToggleStartPanel));
   StartPanel->SetActive(false);
 
   // The progress panel: the pile and pool on top, 50 rows, the sticky player row, the footer.
@@ -624,10 +602,8 @@ void PiggyRaceManager::BuildWidgets(const MenuEvents::Places& places) {
   CollectButton = W::Button("CollectButton", FooterParent.Get(), Localization::GetTranslation("Collect"), {0, -90}, half,
                             colours.play, W::Calls(this, &PiggyRaceManager::Collect))->gameObject();
   FooterParent->SetActive(false);
-  W::Button("CloseButton", box, Localization::GetTranslation("Close"), {kPanelSize.x / 2 - 150, -top + 60}, {220, 80},
-            colours.button, [self = engine::Ref<PiggyRaceManager>(this)] {
-              if (self) self->ToggleProgressPanel(false);
-            });
+  ContestWidgets::CloseButton(box, {kPanelSize.x / 2 - 150, -top + 60}, {220, 80},
+                              ContestWidgets::Closes(this, &PiggyRaceManager::ToggleProgressPanel));
   // The share bubble: a tap anywhere closes it.
   RewardsBubbleParent = W::Group("RewardsBubbleParent", box);
   W::Button("Blocker", RewardsBubbleParent.Get(), "", {}, kPanelSize, {0, 0, 0, 0}, [self = engine::Ref<PiggyRaceManager>(this)] {

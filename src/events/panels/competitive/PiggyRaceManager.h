@@ -10,6 +10,7 @@
 #include "engine/time/DateTime.h"
 #include "events/competitive/PiggyRaceUtils.h"
 #include "events/competitive/PseudoPool.h"
+#include "events/panels/competitive/ContestWidgets.h"
 #include "events/panels/competitive/LiveEvent.h"
 #include "menu/MenuEvents.h"
 
@@ -57,8 +58,8 @@ class PiggyRaceManager : public SingletonMB<PiggyRaceManager>, public LiveEvent:
   PseudoPool Pool;
 
   std::vector<engine::Ref<engine::Text>> TimerTexts;
-  engine::Ref<engine::GameObject> PiggyRaceIndicator, IndicatorNotificationBud, RankLabel, RankMedal, IndicatorCoinsIcon;
-  engine::Ref<engine::Text> RankLabelText, IndicatorRibbonText;
+  ContestWidgets::Indicator Indicator;
+  engine::Ref<engine::GameObject> IndicatorCoinsIcon;
   std::vector<engine::Color> IndicatorCoinsSprites;  // the fill steps of the pool, emptiest first
   engine::Ref<ParticleEmitterController> IndicatorParticleEmitter, ProgressParticlesEmitter;
   engine::Ref<engine::GameObject> FloatingIcon;
@@ -121,7 +122,7 @@ class PiggyRaceManager : public SingletonMB<PiggyRaceManager>, public LiveEvent:
   void OnFirstStep() override;
   void OnTimerStep() override;
   engine::GameObject* FloatingIconTemplate() const override { return FloatingIcon.Get(); }
-  engine::Transform* FloatingIconTarget() const override;
+  engine::Transform* FloatingIconTarget() const override { return Indicator.FlightTarget(); }
   void ShowClaimPopup(const LiveEvent::Cells& cells, int grantEntry, const std::function<void()>& done) override;
 
  protected:

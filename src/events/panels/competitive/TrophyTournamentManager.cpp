@@ -24,6 +24,7 @@
 #include "engine/time/Calendar.h"
 #include "engine/time/DeviceClock.h"
 #include "events/competitive/LiveEventRanking.h"
+#include "events/panels/competitive/ContestWidgets.h"
 #include "events/panels/competitive/TrophyTournamentEntryController.h"
 #include "menu/CollectionRewardItem.h"
 #include "menu/GiftType.h"
@@ -58,9 +59,7 @@ TimeSpan WholeSeconds(TimeSpan span) { return TimeSpan::FromSeconds(std::floor(s
 }  // namespace
 
 void TrophyTournamentManager::Build(const MenuEvents::Places& places) {
-  if (!places.canvas || !places.menu) return;
-  auto* manager = engine::GameObject::Create("TrophyTournamentManager", places.canvas)->AddComponent<TrophyTournamentManager>();
-  manager->BuildWidgets(places);
+  ContestWidgets::AddManager(places, "TrophyTournamentManager", &TrophyTournamentManager::BuildWidgets);
 }
 
 bool TrophyTournamentManager::Dismiss() {
@@ -365,9 +364,7 @@ void TrophyTournamentManager::BuildWidgets(const MenuEvents::Places& places) {
   RankLabel = W::Panel("RankLabel", TrophyTournamentIndicator.Get(), {70, 56}, colours.button, {0, 40});
   RankLabelText = W::Label("Text", RankLabel.Get(), "1", {}, {70, 56}, sizes.smallFont, colours.text);
   IndicatorNotificationBud = W::Panel("NotificationBud", TrophyTournamentIndicator.Get(), {34, 34}, kBud, {70, 70});
-  FloatingIcon = W::Box("FloatingIcon", TrophyTournamentIndicator.Get(), {120, 60}, {0, 160});
-  W::Label("Text", FloatingIcon.Get(), "+1", {}, {120, 60}, sizes.labelFont, kTrophyGold);
-  FloatingIcon->SetActive(false);
+  FloatingIcon = ContestWidgets::MakeFlight(TrophyTournamentIndicator.Get(), kTrophyGold);
 
   // The start panel.
   StartPanel = W::Fill("TrophyTournamentStartPanel", places.canvas, colours.blocker);
@@ -380,12 +377,8 @@ void TrophyTournamentManager::BuildWidgets(const MenuEvents::Places& places) {
                                 colours.darkText));
   const float buttonsY = -sizes.popup.y / 2 + 110;
   const engine::Vector2 half{sizes.button.x * 0.9f, sizes.button.y};
-  W::Button("JoinButton", startBox, Localization::GetTranslation("TT_Join"), {sizes.popup.x / 4 - 10, buttonsY}, half,
-            colours.play, call(&TrophyTournamentManager::OnStartButtonPressed));
-  W::Button("CloseButton", startBox, Localization::GetTranslation("Close"), {-sizes.popup.x / 4 + 10, buttonsY}, half,
-            colours.button, [self] {
-              if (self) self->ToggleStartPanel(false);
-            });
+  ContestWidgets::StartButtons(startBox, buttonsY, "JoinButton", "TT_Join", call(&TrophyTournamentManager::OnStartButtonPressed),
+                               ContestWidgets::Closes(this, &TrophyTournamentManager::ToggleStartPanel));
   StartPanel->SetActive(false);
 
   // The progress panel: the results header, the leaderboard and the claim.
@@ -418,10 +411,8 @@ void TrophyTournamentManager::BuildWidgets(const MenuEvents::Places& places) {
                           half, colours.play, call(&TrophyTournamentManager::EndEvent))
                     ->gameObject();
   ClaimButton->SetActive(false);
-  W::Button("CloseButton", box, Localization::GetTranslation("Close"), {sizes.popup.x / 4 - 10, -kPanelSize.y / 2 + 90}, half,
-            colours.button, [self] {
-              if (self) self->ToggleProgressPanel(false);
-            });
+  ContestWidgets::CloseButton(box, {sizes.popup.x / 4 - 10, -kPanelSize.y / 2 + 90}, half,
+                              ContestWidgets::Closes(this, &TrophyTournamentManager::ToggleProgressPanel));
   ProgressPanel->SetActive(false);
 }
 

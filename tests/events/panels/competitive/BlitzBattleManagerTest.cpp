@@ -28,7 +28,7 @@ class BlitzBattleManagerTest : public ContestMenuFixture {
   static void BotsAhead(int ahead) {
     for (int i = 1; i < Utils::CONTESTANTS_COUNT; ++i) Utils::SetContestantProgressPerMinute(i, i <= ahead ? 10.f : 0.f);
   }
-  bool IndicatorShown() const { return Shown(BlitzBattleManager::Instance()->BlitzBattleIndicator); }
+  bool IndicatorShown() const { return Shown(BlitzBattleManager::Instance()->Indicator.root); }
 };
 
 TEST_F(BlitzBattleManagerTest, BelowItsLevelTheBattleKeepsItsPendingPointsAndShowsNothing) {
@@ -57,28 +57,40 @@ TEST_F(BlitzBattleManagerTest, AWeekOfBattles) {
 }
 
 TEST_F(BlitzBattleManagerTest, ABattleStartedThursdayNightRunsIntoFridayAndTheWeekendWaits) {
-  RestartOn(nullptr, Jan(15, 23, 30));
-  StartBattle();
-  EXPECT_TRUE(Blitz()->GetEventStatus().first);
-  EXPECT_NEAR(economy->GetInfinitLivesSec(), 60 * 60, 90);
-  EXPECT_TRUE(NoticeInMinutes(NotificationsUtils::BLITZ_BATTLE_REMINDER_NOTIFICATION_ID));
-  RestartOn(nullptr, Jan(16, 0, 20));  // Friday: still running, still shown
-  EXPECT_TRUE(Blitz()->GetEventStatus().first);
-  EXPECT_TRUE(IndicatorShown());
-  RestartOn(nullptr, Jan(16, 0, 40));  // over, unclaimed: shown on the weekend
-  EXPECT_TRUE(IndicatorShown());
-  Blitz()->OnIndicatorPressed();
-  ASSERT_TRUE(Shown(Blitz()->ClaimButton));
-  Blitz()->EndEvent();
-  DismissAll();
-  StepSeconds(2);
-  EXPECT_FALSE(IndicatorShown());  // ended on the weekend: nothing until Monday
-  RestartOn(nullptr, Jan(17, 12));
-  EXPECT_FALSE(IndicatorShown());
-  RestartOn(nullptr, Jan(19, 8));
-  EXPECT_TRUE(IndicatorShown());
-  Blitz()->OnIndicatorPressed();
-  EXPECT_TRUE(Shown(Blitz()->StartButtonParent));
+  // Started at 23:30, and the next Thursday at 23:59: each runs its hour into Friday, then waits
+  // there to be claimed.
+  struct Row {
+    int week;  // days after the 15th
+    engine::DateTime start, running, over;
+  } rows[] = {{0, Jan(15, 23, 30), Jan(16, 0, 20), Jan(16, 0, 40)}, {7, Jan(22, 23, 59), Jan(23, 0, 50), Jan(23, 1, 10)}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::Message() << "started at 23:" << row.start.Minute());
+    RestartOn(nullptr, row.start);
+    StartBattle();
+    EXPECT_TRUE(Blitz()->GetEventStatus().first);
+    EXPECT_NEAR(economy->GetInfinitLivesSec(), 60 * 60, 90);
+    const std::optional<double> reminder = NoticeInMinutes(NotificationsUtils::BLITZ_BATTLE_REMINDER_NOTIFICATION_ID);
+    ASSERT_TRUE(reminder);
+    EXPECT_NEAR(*reminder, 45, 0.2);
+    RestartOn(nullptr, row.running);  // Friday: still running, still shown
+    EXPECT_TRUE(Blitz()->GetEventStatus().first);
+    EXPECT_TRUE(IndicatorShown());
+    RestartOn(nullptr, row.over);  // over, unclaimed: shown on the weekend
+    EXPECT_TRUE(IndicatorShown());
+    Blitz()->OnIndicatorPressed();
+    ASSERT_TRUE(Shown(Blitz()->ClaimButton));
+    Blitz()->EndEvent();
+    DismissAll();
+    StepSeconds(2);
+    EXPECT_FALSE(IndicatorShown());  // ended on the weekend: nothing until Monday
+    RestartOn(nullptr, Jan(17 + row.week, 12));
+    EXPECT_FALSE(IndicatorShown());
+    RestartOn(nullptr, Jan(19 + row.week, 8));
+    EXPECT_TRUE(IndicatorShown());
+    Blitz()->OnIndicatorPressed();
+    EXPECT_TRUE(Shown(Blitz()->StartButtonParent));
+    Blitz()->ToggleStartPanel(false);
+  }
 }
 
 TEST_F(BlitzBattleManagerTest, ABattleStartedAtMidnightIsClaimedTheNextDayAndThatDayStaysFree) {
@@ -89,7 +101,7 @@ TEST_F(BlitzBattleManagerTest, ABattleStartedAtMidnightIsClaimedTheNextDayAndTha
   RestartOn(nullptr, Jan(14, 1, 5));
   EXPECT_FALSE(Blitz()->IsToday());
   EXPECT_TRUE(IndicatorShown());
-  EXPECT_EQ(Blitz()->RankLabel->activeSelf(), false);  // another day: the ribbon keeps its running look
+  EXPECT_EQ(Blitz()->Indicator.rankLabel->activeSelf(), false);  // another day: the ribbon keeps its running look
   Blitz()->OnIndicatorPressed();
   EXPECT_TRUE(Shown(Blitz()->ClaimButton));
   Blitz()->EndEvent();

@@ -29,7 +29,24 @@ class EpisodeRaceManagerNewTest : public ContestMenuFixture {
     level = lastLevel;
     RestartOn(nullptr, at);
   }
-  bool WidgetShown() const { return Shown(EpisodeRaceManagerNew::Instance()->WidgetButton); }
+  bool WidgetShown() const { return Shown(EpisodeRaceManagerNew::Instance()->Indicator.root); }
+  // A race started on Monday 10:00 on the next level (the level only grows: each race runs on
+  // from where the last one ended), its finish level cleared at the arrival time, ended by
+  // closing the progress panel at Monday 13:40 (three bots home by then).
+  void RaceEndedAfterArrivalAt(engine::DateTime arrival) {
+    const int first = level + 1;
+    engine::Prefs::SetInt(Utils::kLastDay, 12);
+    engine::Prefs::SetInt(Utils::kStartingLevel, first);
+    RestartOn(nullptr, Jan(12, 10));
+    Start();
+    ASSERT_EQ(Race()->RaceStartingLevel, first);
+    Cleared(Race()->FinishLevel(), arrival);
+    ASSERT_TRUE(Race()->IsRacePlayerArrived);
+    RestartOn(nullptr, Jan(12, 13, 40));
+    Race()->ShowProgressPanel();
+    Race()->ToggleProgressPanel(false);
+    ASSERT_FALSE(Race()->IsRaceStarted());
+  }
 };
 
 TEST_F(EpisodeRaceManagerNewTest, TheOfferMovesOnEachNewDayUntilARaceStarts) {
@@ -113,6 +130,95 @@ TEST_F(EpisodeRaceManagerNewTest, BotsWinTiesAndFourthPlaceGetsNoChest) {
   DismissAll();
   EXPECT_EQ(economy->GetCoins(), before);
   EXPECT_FALSE(Race()->IsRaceStarted());
+}
+
+TEST_F(EpisodeRaceManagerNewTest, TheEndPanelOffersThePlacesCoinsAndTheLostPanelTheOtherPlaces) {
+  // Arrivals: before every bot (1st), after the first two bots (3rd), after all four (5th).
+  struct Row {
+    engine::DateTime arrival;
+    int place;
+    int owed;
+  } rows[] = {{Jan(12, 10, 30), 1, 150}, {Jan(12, 12, 30), 3, 50}, {Jan(12, 15, 0), 5, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::Message() << "place " << row.place);
+    RaceEndedAfterArrivalAt(row.arrival);
+    EXPECT_EQ(Race()->EndPosition, row.place);
+    EXPECT_EQ(Race()->EndRewardValue, row.owed);
+    EXPECT_EQ(engine::Prefs::GetInt(Utils::kEndReward), row.owed);
+    EXPECT_EQ(Shown(Race()->EndPanel), row.owed > 0);
+    EXPECT_EQ(Shown(Race()->EndLostPanel), row.owed == 0);
+    if (row.owed > 0) {
+      EXPECT_EQ(Race()->EndRewardText->text(), std::to_string(row.owed));
+    }
+    DismissAll();
+    EXPECT_FALSE(Shown(Race()->EndPanel));
+    EXPECT_FALSE(Shown(Race()->EndLostPanel));
+    EXPECT_EQ(engine::Prefs::GetInt(Utils::kEndReward), 0);
+    RestartOn(nullptr, Jan(12, 14));  // nothing owed: neither panel again
+    EXPECT_FALSE(Shown(Race()->EndPanel));
+    EXPECT_FALSE(Shown(Race()->EndLostPanel));
+  }
+}
+
+TEST_F(EpisodeRaceManagerNewTest, TheEndPanelsCoinsArePaidOnceAcrossARestartAndAKill) {
+  // Collected once, twice with a watched video, and not at all with a video left early.
+  struct Row {
+    const char* how;
+    bool video;
+    bool watched;
+    int paid;
+  } rows[] = {{"collect", false, false, 150}, {"video", true, true, 300}, {"video left", true, false, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.how);
+    RaceEndedAfterArrivalAt(Jan(12, 10, 30));
+    RestartOn(nullptr, Jan(12, 13, 45));  // still owed after a restart: the panel again
+    ASSERT_TRUE(Shown(Race()->EndPanel));
+    ASSERT_EQ(Race()->EndRewardValue, 150);
+    const int before = economy->GetCoins();
+    sdk->rewardedVideoCompletes = row.watched;
+    auto disks = KillPoints([&] {
+      if (row.video) {
+        Race()->TryClaimDoubleRaceReward();
+      } else {
+        Race()->ClaimRaceReward(1);
+      }
+    });
+    sdk->rewardedVideoCompletes = true;
+    EXPECT_EQ(economy->GetCoins(), before + row.paid);
+    EXPECT_EQ(Shown(Race()->EndPanel), row.paid == 0);
+    EXPECT_EQ(disks.empty(), row.paid == 0);
+    for (const auto& disk : disks) {
+      RestartOn(disk.get(), Jan(12, 13, 46));
+      EXPECT_EQ(economy->GetCoins(), before + row.paid);
+      EXPECT_FALSE(Shown(Race()->EndPanel)) << "paid: never offered again";
+      EXPECT_EQ(engine::Prefs::GetInt(Utils::kEndReward), 0);
+    }
+    RestartOn(nullptr, Jan(12, 13, 47));
+    EXPECT_EQ(Shown(Race()->EndPanel), row.paid == 0);
+    if (row.paid == 0) Race()->ClaimRaceReward(1);
+  }
+}
+
+TEST_F(EpisodeRaceManagerNewTest, AKillAtTheRacesEndLeavesItsCoinsOwedOrTheRaceRunning) {
+  engine::Prefs::SetInt(Utils::kLastDay, 12);
+  engine::Prefs::SetInt(Utils::kStartingLevel, 21);
+  RestartOn(nullptr, Jan(12, 10));
+  Start();
+  Cleared(34, Jan(12, 10, 30));
+  RestartOn(nullptr, Jan(12, 13, 40));
+  Race()->ShowProgressPanel();
+  const int before = economy->GetCoins();
+  auto disks = KillPoints([&] { Race()->ToggleProgressPanel(false); });
+  ASSERT_FALSE(disks.empty());
+  for (const auto& disk : disks) {
+    RestartOn(disk.get(), Jan(12, 13, 41));
+    // The end step is whole: the race over with its coins owed (the chest paid with it).
+    EXPECT_FALSE(Race()->IsRaceStarted());
+    EXPECT_EQ(Race()->EndRewardValue, 150);
+    EXPECT_TRUE(Shown(Race()->EndPanel));
+    Race()->ClaimRaceReward(1);
+    EXPECT_EQ(economy->GetCoins(), before + 100 + 150);
+  }
 }
 
 }  // namespace

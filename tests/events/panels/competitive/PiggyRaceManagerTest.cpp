@@ -20,7 +20,7 @@ class PiggyRaceManagerTest : public ContestMenuFixture {
     Piggy()->OnStartButtonPressed();
     StepSeconds(1);
   }
-  bool IndicatorShown() const { return Shown(PiggyRaceManager::Instance()->PiggyRaceIndicator); }
+  bool IndicatorShown() const { return Shown(PiggyRaceManager::Instance()->Indicator.root); }
   // Every bot with that head start and no rate.
   static void Bots(float advantage) {
     for (int i = 1; i < Utils::ContestantsCount(); ++i) {
