@@ -467,15 +467,7 @@ void CollectorsPassManager::SetIndicatorFill(float Value) {
 void CollectorsPassManager::UpdateIndicator(bool IsActive, int ClaimableRewards) {
   Show(CollectorsPassIndicator, IsActive);
   if (!IsActive || BypassIndicatorBudsUpdate) return;
-  const bool claimable = ClaimableRewards > 0;
-  const bool finished = IsFinished();
-  Show(IndicatorNotificationBud, !HideCollectorsPassNotificationBud && !claimable);
-  Show(IndicatorRewardsBud, claimable);
-  if (IndicatorRewardsBudText) IndicatorRewardsBudText->SetText(std::to_string(ClaimableRewards));
-  const size_t sprite = claimable || finished ? 1 : 0;
-  if (IndicatorRibbon && sprite < IndicatorRibbonSprites.size()) IndicatorRibbon->SetSprite(IndicatorRibbonSprites[sprite]);
-  const bool texts[3] = {!claimable && !finished, claimable, finished && !claimable};
-  for (size_t k = 0; k < IndicatorRibbonTexts.size() && k < 3; ++k) Show(IndicatorRibbonTexts[k], texts[k]);
+  CollectionEventKit::ShowIndicatorState(*this, HideCollectorsPassNotificationBud, ClaimableRewards, IsFinished());
 }
 
 #ifdef ORBILUNE_DEBUG_BUILD

@@ -56,7 +56,6 @@ constexpr float kCardX = 270;
 constexpr float kRewardCell = 120;
 constexpr Vector2 kClaimSize{220, 64};
 constexpr Vector2 kHeaderSlider{620, 56};
-constexpr Vector2 kIndicatorSize{190, 220};
 constexpr Vector2 kChestRowSize{kRowWidth, 420};
 constexpr Vector2 kTierBubbleSize{420, 150};
 
@@ -121,30 +120,20 @@ GameObject* Banner(GameObject* parent, const std::string& text, Vector2 at) {
 }
 
 void BuildIndicator(M* m, GameObject* hud) {
-  GameObject* root = W::Box("CollectorsPassIndicator", hud, kIndicatorSize);
-  m->CollectorsPassIndicator = root;
-  root->AddComponent<engine::Button>()->onClick.AddListener(W::Calls(m, &M::OnIndicatorPressed));
-  W::Panel("Back", root, {150, 150}, kVault, {0, 20});
-  m->IndicatorFill = W::Picture("Fill", root, {150, 150}, {0, 20}, "FillYellowBox");
-  m->IndicatorFill->SetType(engine::Image::Type::Filled);
-  m->IndicatorFill->SetFillMethod(engine::Image::FillMethod::Vertical);
-  W::Picture("Key", root, {90, 90}, {0, 20}, "KeyGoldDiamond");
-  m->IndicatorRibbon = W::Picture("Ribbon", root, {190, 56}, {0, -80}, "RibbonBlueBox");
+  const CollectionEventKit::IndicatorParts parts =
+      CollectionEventKit::Indicator(hud, "CollectorsPassIndicator", kVault, "RibbonBlueBox", T("CP_Claim"),
+                                    W::Calls(m, &M::OnIndicatorPressed), [](GameObject* root) {
+                                      W::Picture("Key", root, {90, 90}, {0, 20}, "KeyGoldDiamond");
+                                    });
+  m->CollectorsPassIndicator = parts.root;
+  m->IndicatorFill = parts.fill;
+  m->IndicatorRibbon = parts.ribbon;
   m->IndicatorRibbonSprites = {"RibbonBlueBox", "RibbonGreenBox"};
-  GameObject* ribbon = m->IndicatorRibbon->gameObject();
-  engine::Text* timer = W::Label("Timer", ribbon, "", {}, {186, 50}, kSize.smallFont, kColour.text);
-  m->TimerTexts.push_back(timer);
-  m->IndicatorRibbonTexts.push_back(timer->gameObject());
-  m->IndicatorRibbonTexts.push_back(
-      W::Label("Claim", ribbon, T("CP_Claim"), {}, {186, 50}, kSize.smallFont, kColour.text)->gameObject());
-  m->IndicatorRibbonTexts.push_back(
-      W::Label("Finished", ribbon, T("Finished_Label"), {}, {186, 50}, kSize.smallFont, kColour.text)->gameObject());
-  m->IndicatorNotificationBud = W::Picture("Dot", root, {40, 40}, {80, 100}, "DotRedCircle")->gameObject();
-  GameObject* rewards = W::Picture("RewardsBud", root, {56, 56}, {80, 100}, "DotRedCircle")->gameObject();
-  m->IndicatorRewardsBud = rewards;
-  m->IndicatorRewardsBudText = W::Label("Count", rewards, "0", {}, {56, 50}, kSize.smallFont, kColour.text);
-  rewards->SetActive(false);
-  root->SetActive(false);
+  m->TimerTexts.push_back(parts.timer);
+  for (GameObject* text : parts.ribbonTexts) m->IndicatorRibbonTexts.push_back(text);
+  m->IndicatorNotificationBud = parts.notificationBud;
+  m->IndicatorRewardsBud = parts.rewardsBud;
+  m->IndicatorRewardsBudText = parts.rewardsBudText;
 }
 
 void BuildSmallPanels(M* m, GameObject* canvas) {
