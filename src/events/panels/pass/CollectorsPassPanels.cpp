@@ -41,6 +41,7 @@ constexpr engine::Color kPremiumCard{0.40f, 0.22f, 0.46f, 1};
 constexpr engine::Color kTrackReached{0.95f, 0.74f, 0.18f, 1};
 constexpr engine::Color kTrackAhead{0.30f, 0.32f, 0.45f, 1};
 constexpr engine::Color kTrackFill{1.0f, 0.86f, 0.30f, 1};
+constexpr engine::Color kBankTrack{0.78f, 0.80f, 0.88f, 1};  // light, so the dark count reads on both parts
 constexpr engine::Color kBubble{1.0f, 0.97f, 0.86f, 1};
 constexpr engine::Color kReachedText{0.08f, 0.11f, 0.19f, 1};
 constexpr engine::Color kNextText{1, 1, 1, 1};
@@ -206,12 +207,12 @@ void BuildChestRow(M* m, GameObject* content) {
   GameObject* row = W::Panel("CollectorsChest", content, kChestRowSize, kVault);
   m->LastRow = row;
   W::Label("Title", row, T("CP_Chest_Title"), {0, 150}, {800, 70}, kSize.labelFont, kColour.coin);
-  engine::Button* chest = W::Sprite("Chest", row, {150, 120}, {-300, 20}, "ChestGoldBox")->AddComponent<engine::Button>();
+  engine::Button* chest = W::Sprite("Chest", row, {150, 120}, {-300, 20}, "ChestYellowBox")->AddComponent<engine::Button>();
   chest->onClick.AddListener(W::Calls(m, &M::OnCollectorsChestPressed));
   m->CollectorsChestButton = chest;
   m->LastRowDescriptionText =
       W::Label("Description", row, "", {110, 40}, {640, 150}, kSize.smallFont, kColour.text);
-  GameObject* track = W::Panel("BankSlider", row, {760, 60}, kTrackAhead, {0, -130});
+  GameObject* track = W::Panel("BankSlider", row, {760, 60}, kBankTrack, {0, -130});
   m->LastRowSlider = Slider(track, {760, 60}, kTrackFill, engine::Slider::Direction::LeftToRight);
   m->LastRowSliderText = W::Label("Coins", track, "0/2500", {}, {760, 56}, kSize.smallFont, kReachedText);
   GameObject* bubble = W::Panel("CollectorsChestBubble", row, {520, 130}, kBubble, {-120, 130});
