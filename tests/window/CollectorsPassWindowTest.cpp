@@ -3,6 +3,7 @@
 #include "MenuWindowTest.h"
 #include "WindowTest.h"
 #include "core/Localization.h"
+#include "engine/present/ui/Image.h"
 #include "engine/present/ui/Slider.h"
 #include "engine/present/ui/Text.h"
 #include "events/pass/CollectorsPassUtils.h"
