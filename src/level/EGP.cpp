@@ -26,6 +26,7 @@
 #include "events/collection/VovoriVizaUtils.h"
 #include "events/collection/VuzaZidUtils.h"
 #include "events/pass/CollectorsPassUtils.h"
+#include "level/DeradovuviZireController.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelScene.h"
 #include "level/GameStateManager.h"
@@ -101,6 +102,7 @@ constexpr const char* kLossTitles[] = {"You will lose a life",           "You wi
 const PanelStyle::Palette& kColour = PanelStyle::palette;
 // The decline button: under the video row, or in its place when the offer has no video.
 constexpr float kDeclineY = -425, kDeclineNoVideoY = -290;
+constexpr float kOfferY = 640;  // between the coin balance and the card
 
 engine::Text* Write(engine::GameObject* parent, const std::string& name, const std::string& text, const TextLook& look) {
   return LevelPanel::MakeText(parent, name, text, 0, look.y, look.size.x, look.size.y, look.fontSize, look.color);
@@ -211,6 +213,8 @@ engine::GameObject* EGP::BuildOffer(EGP* egp, engine::GameObject* root) {
   });
   decline->GetComponent<engine::Image>()->SetColor(kColour.decline);
   egp->declineButton_ = decline;
+  // Above the card: the pass's offer once its bank is full.
+  DeradovuviZireController::Build(popUp, kOfferY);
 
   return popUp;
 }
@@ -554,7 +558,24 @@ bool EGP::YouWillLose() {
       return true;
     }
   }
-  doneCollectorsPass = true;
+  if (!doneCollectorsPass) {
+    doneCollectorsPass = true;
+    // One more key that would reach a new tier: the tier's free reward is at stake.
+    if (ABTestManager::CollectorsPassConfig.CollectorsPass) {
+      const CollectorsPassUtils::TierInfo now = CollectorsPassUtils::GetTierInfo(-1);
+      const CollectorsPassUtils::TierInfo next =
+          CollectorsPassUtils::GetTierInfo(static_cast<float>(CollectorsPassUtils::GetProgress() + 1));
+      if (next.CurrentTier != now.CurrentTier) {
+        const std::string size = std::to_string(now.KeysOfTier);
+        if (CollectorsPassProgressText) CollectorsPassProgressText->SetText(size + "/" + size);
+        if (CollectorsPassRewardVisualizer) {
+          CollectorsPassRewardVisualizer->SetText(DescribeReward(*CollectorsPassUtils::GetTier(next.CurrentTier).Freemium));
+        }
+        ActivateLayer(8);
+        return true;
+      }
+    }
+  }
   return false;
 }
 

@@ -26,6 +26,10 @@ struct InLevelShopHooks {
   std::function<void(engine::Callback<> resume)> resumeAfterPurchase = [](engine::Callback<>) {};
   // The level's overlay shown while a purchase runs, handed to the purchase delegate.
   std::function<void(engine::GameObject* overlay)> loading = [](engine::GameObject*) {};
+  // Buys the pass's in-level offer; onComplete (owner-bound) runs after the shop's own grant.
+  // False when there is no shop.
+  std::function<bool(const std::string& productId, engine::Callback<> onComplete)> passPurchase =
+      [](const std::string&, engine::Callback<>) { return false; };
 };
 
 // What the level scene's shared UI (end-of-game pop-up, star counter, level-won screen) asks of a
@@ -43,6 +47,8 @@ struct MiniGameHooks {
   std::function<void()> starLanded = [] {};
   // The settings' dark-mode switch changed.
   std::function<void()> changeSkin = [] {};
+  // Moves bought for a drawing session (false: no session takes them).
+  std::function<bool(int moves)> addMoves = [](int) { return false; };
 };
 
 // What the level session asks of the menu, a floor above (GameMenuManager::menuHooks): its ads,

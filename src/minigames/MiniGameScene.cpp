@@ -47,6 +47,11 @@ void MiniGameScene::Listen() {
   hooks.addMoviesVideo = [](SkipItButton* button) {
     if (DrawGameState* state = DrawGameState::Instance()) state->AddMoviesVideo(button);
   };
+  hooks.addMoves = [](int moves) {
+    DrawGameState* state = DrawGameState::Instance();
+    if (state) state->AddMovies(true, moves);
+    return state != nullptr;
+  };
   hooks.stopAskingForMovies = [] {
     if (DrawGameState* state = DrawGameState::Instance()) state->StopAskingForMovies();
   };

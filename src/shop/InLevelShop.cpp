@@ -28,5 +28,13 @@ void InLevelShop::Listen() {
           [](engine::GameObject* overlay) {
             if (ShopManager* shop = ShopManager::Instance(); shop && overlay) shop->shopLoading = overlay;
           },
+      .passPurchase =
+          [](const std::string& productId, engine::Callback<> onComplete) {
+            ShopManager* shop = ShopManager::Instance();
+            if (!shop) return false;
+            shop->PassPurchaseOnComplete = std::move(onComplete);
+            shop->Purchase(productId);
+            return true;
+          },
   };
 }

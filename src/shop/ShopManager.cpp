@@ -21,6 +21,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
+#include "events/pass/CollectorsPassUtils.h"
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "menu/MenuManager.h"
@@ -257,11 +258,23 @@ void ShopManager::GrantGoods(const ShopProductTable::Product& p, const ProductRe
       // The daily wheel keeps the spin until it can be played.
       KeepPending(product);
       return;
-    case Grant::Collectors:
+    case Grant::Collectors: {
       Prefs::SetInt(kDeradovuviZirePurchased, 1);
-      PassPurchaseOnComplete.Invoke();
+      // The coins and the rocket are given here, in the purchase's own write, whether or not the
+      // offer that sold them is still there; the offer's step adds only its moves.
+      if (!restore) {
+        if (EconomyManager* economy = EconomyManager::Instance()) {
+          economy->SetCoinsNoTrack(kCollectorsLuckCoins);
+          economy->SetRocketNoTracking(kCollectorsLuckRockets);
+        } else {
+          engine::Log::Error(kLogTag, "no ledger; the collectors' luck coins and rocket are not credited");
+        }
+      }
+      engine::Callback<> moves = std::exchange(PassPurchaseOnComplete, {});
+      if (!restore) moves.Invoke();
       TrackDeradovuviZirePurchasedEvent();
       return;
+    }
     case Grant::Sale: {
       // A restore hands back a purchase already given: its chain item is not credited again.
       if (restore) return;
@@ -558,5 +571,8 @@ void ShopManager::PurchaseDialogFunnelEvent(const std::string& productId) {
 }
 
 void ShopManager::TrackDeradovuviZirePurchasedEvent() {
-  Nimbrel::TrackCustomEvent("collectors_luck_purchased", {{"level", CurrentLevel()}}, "", {Provider::QuorlanAnalytics});
+  Nimbrel::TrackCustomEvent("collectors_luck_purchased",
+                            {{"level", CurrentLevel()},
+                             {"collectors_pass_date", engine::PrefDate::ToText(CollectorsPassUtils::GetCurrentPassDates().start)}},
+                            "", {Provider::QuorlanAnalytics});
 }

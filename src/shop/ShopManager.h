@@ -44,6 +44,8 @@ class ShopManager : public SingletonMB<ShopManager>, public IPurchaseDelegateWit
   static constexpr const char* kDeradovuviZirePurchased = "DeradovuviZirePurchased";
   static constexpr const char* kIsShopFirstTimeOpened = "IsShopFirstTimeOpened";
   static constexpr int kMaxTier = 8;
+  static constexpr int kCollectorsLuckCoins = 500;
+  static constexpr int kCollectorsLuckRockets = 1;
 
   engine::Ref<engine::GameObject> shopLoading;  // the overlay shown while a purchase runs
   engine::Ref<engine::Text> goldText;           // the menu's coin label

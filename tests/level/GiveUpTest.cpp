@@ -13,6 +13,7 @@
 #include "events/collection/SpaceMissionUtils.h"
 #include "events/collection/VovoriVizaUtils.h"
 #include "events/collection/VuzaZidUtils.h"
+#include "events/pass/CollectorsPassUtils.h"
 #include "level/EGP.h"
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
@@ -198,6 +199,32 @@ TEST_F(GiveUpTest, ALadderStepWithinReachShowsTheRewardPanelInsteadOfTheCount) {
       EXPECT_EQ((row.rockets ? offer->VovoriVizaSliderText : offer->RurorOrozudSliderText)->text(), row.slider);
       EXPECT_EQ((row.rockets ? offer->VovoriVizaRewardVisualizer : offer->RurorOrozudRewardVisualizer)->text(),
                 row.reward);
+    }
+    for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject()}) engine::Objects::DestroyImmediate(go);
+  }
+}
+
+TEST_F(GiveUpTest, APassKeyThatWouldReachANewTierShowsThatTiersFreeReward) {
+  struct Row {
+    int keys;
+    int panel;
+    const char* slider;
+    const char* reward;
+  } rows[] = {{0, 8, "1/1", "1 Rockets"}, {15, 8, "5/5", "Gift"}, {12, -1, "", ""}};
+  ABTestManager::CollectorsPassConfig.CollectorsPass = true;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.keys);
+    CollectorsPassUtils::SetProgress(row.keys);
+    Open();
+    EGP* offer = LoseAndWaitForTheOffer();
+    ASSERT_TRUE(offer);
+    offer->ExitButton();
+    if (row.panel < 0) {
+      EXPECT_NE(Shown(*offer), 8);
+    } else {
+      EXPECT_EQ(Shown(*offer), row.panel);
+      EXPECT_EQ(offer->CollectorsPassProgressText->text(), row.slider);
+      EXPECT_EQ(offer->CollectorsPassRewardVisualizer->text(), row.reward);
     }
     for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject()}) engine::Objects::DestroyImmediate(go);
   }

@@ -23,6 +23,7 @@ struct GrantCase {
   bool restore;
   int coins, boosters, paint;  // what the ledger and the rooms gain
   int countAfter, tierAfter;
+  int rockets = -1;  // when it differs from the boosters
 };
 
 // Every product of the table: its goods, and how the purchase count and the buying tier move.
@@ -50,7 +51,7 @@ TEST_F(ShopManagerTest, EachProductGrantsItsGoodsAndMovesCountAndTier) {
       {"champion", 0, 0, true, 0, 0, 0, 1, 1},  // ... and counts as a first completion
       {"coin2000", 1, 1, true, 0, 0, 0, 2, 1},
       {"somethingelse", 2, 3, false, 0, 0, 0, 3, 3},
-      {"deradovuvizire", 1, 2, false, 0, 0, 0, 2, 2},
+      {"deradovuvizire", 1, 2, false, 500, 0, 0, 2, 2, 1},  // the collectors' luck: 500 coins and a rocket
   };
   int n = 0;
   for (const GrantCase& c : cases) {
@@ -65,7 +66,7 @@ TEST_F(ShopManagerTest, EachProductGrantsItsGoodsAndMovesCountAndTier) {
     ++n;
     EXPECT_EQ(economy->GetCoins() - coins, c.coins);
     EXPECT_EQ(economy->GetBoom() - boom, c.boosters);
-    EXPECT_EQ(economy->GetRocket() - rocket, c.boosters);
+    EXPECT_EQ(economy->GetRocket() - rocket, c.rockets < 0 ? c.boosters : c.rockets);
     EXPECT_EQ(economy->GetShuffle() - shuffle, c.boosters);
     EXPECT_EQ(DataManager::Get<Game::Scripts::Data::RRenData>()->Paint - paint, c.paint);
     EXPECT_EQ(Count(), c.countAfter);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/StartupHooks.h"
+#include "events/panels/pass/CollectorsPassPanels.h"
 #include "events/panels/pass/QuestsManager.h"
 #include "events/panels/pass/SpinningWheelManager.h"
 #include "events/panels/collection/AllRewardsPanelController.h"
@@ -33,6 +34,7 @@ const std::vector<MenuEvents::Row> kRows = {
     {"RurorOrozudManager", [](const MenuEvents::Places& p) { LadderPanels::BuildRurorOrozud(p); }, &LadderPanels::DismissRurorOrozud},
     {"VovoriVizaManager", [](const MenuEvents::Places& p) { LadderPanels::BuildVovoriViza(p); }, &LadderPanels::DismissVovoriViza},
     {"VuzaZidManager", [](const MenuEvents::Places& p) { VuzaZidPanels::Build(p); }, &VuzaZidPanels::Dismiss},
+    {"CollectorsPassManager", [](const MenuEvents::Places& p) { CollectorsPassPanels::Build(p); }, &CollectorsPassPanels::Dismiss},
     {"AvatarCustomizationManager", &AvatarCustomizationManager::Build, &AvatarCustomizationManager::Dismiss},
     {"TrophyTournamentManager", &TrophyTournamentManager::Build, &TrophyTournamentManager::Dismiss},
     {"BlitzBattleManager", &BlitzBattleManager::Build, &BlitzBattleManager::Dismiss},

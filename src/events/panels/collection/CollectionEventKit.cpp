@@ -10,6 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/present/ui/Button.h"
+#include "engine/present/ui/Image.h"
+#include "engine/present/ui/Text.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/util/Random.h"
 #include "engine/storage/Prefs.h"
@@ -52,6 +55,45 @@ engine::GameObject* CollectionEventKit::Sheet(const std::string& name, engine::G
   *box = MenuWidgets::Panel("Box", root, size, colour);
   root->SetActive(false);
   return root;
+}
+
+void CollectionEventKit::Show(engine::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+CollectionEventKit::IndicatorParts CollectionEventKit::Indicator(engine::GameObject* hud, const std::string& name,
+                                                                 engine::Color back, const std::string& ribbonSprite,
+                                                                 const std::string& claimLabel,
+                                                                 std::function<void()> onPress,
+                                                                 const std::function<void(engine::GameObject*)>& face) {
+  constexpr engine::Vector2 kSize{190, 220};
+  constexpr engine::Vector2 kFace{150, 150};
+  constexpr engine::Vector2 kRibbon{190, 56};
+  constexpr engine::Vector2 kRibbonText{186, 50};
+  const float font = MenuStyle::spacing.smallFont;
+  const engine::Color text = MenuStyle::palette.text;
+  IndicatorParts parts;
+  parts.root = MenuWidgets::Box(name, hud, kSize);
+  parts.root->AddComponent<engine::Button>()->onClick.AddListener(std::move(onPress));
+  MenuWidgets::Panel("Back", parts.root, kFace, back, {0, 20});
+  parts.fill = MenuWidgets::Picture("Fill", parts.root, kFace, {0, 20}, "FillYellowBox");
+  parts.fill->SetType(engine::Image::Type::Filled);
+  parts.fill->SetFillMethod(engine::Image::FillMethod::Vertical);
+  if (face) face(parts.root);
+  parts.ribbon = MenuWidgets::Picture("Ribbon", parts.root, kRibbon, {0, -80}, ribbonSprite);
+  engine::GameObject* ribbon = parts.ribbon->gameObject();
+  parts.timer = MenuWidgets::Label("Timer", ribbon, "", {}, kRibbonText, font, text);
+  parts.ribbonTexts = {parts.timer->gameObject(),
+                       MenuWidgets::Label("Claim", ribbon, claimLabel, {}, kRibbonText, font, text)->gameObject(),
+                       MenuWidgets::Label("Finished", ribbon, Localization::GetTranslation("Finished_Label"), {},
+                                          kRibbonText, font, text)
+                           ->gameObject()};
+  parts.notificationBud = MenuWidgets::Picture("Dot", parts.root, {40, 40}, {80, 100}, "DotRedCircle")->gameObject();
+  parts.rewardsBud = MenuWidgets::Picture("RewardsBud", parts.root, {56, 56}, {80, 100}, "DotRedCircle")->gameObject();
+  parts.rewardsBudText = MenuWidgets::Label("Count", parts.rewardsBud, "0", {}, {56, 50}, font, text);
+  parts.rewardsBud->SetActive(false);
+  parts.root->SetActive(false);
+  return parts;
 }
 
 void CollectionEventKit::ScheduleNotice(int id, const char* titleKey, const char* bodyKey, engine::TimeSpan left) {

@@ -463,17 +463,8 @@ void VuzaZidManager::AnimateIndicatorFloatingIcon(std::function<void()> OnComple
 void VuzaZidManager::UpdateIndicator(bool IsActive, int ClaimableRewards) {
   Show(VuzaZidIndicator, IsActive);
   if (!IsActive || BypassIndicatorBudsUpdate) return;
-  const bool claimable = ClaimableRewards > 0;
-  Show(IndicatorNotificationBud, !HideVuzaZidNotificationBud && !claimable);
-  Show(IndicatorRewardsBud, claimable);
-  if (IndicatorRewardsBudText) IndicatorRewardsBudText->SetText(std::to_string(ClaimableRewards));
-  const bool finished = VuzaZidStarted && Utils::GetProgress() >= MaximumProgress;
-  const bool ribbon = claimable || finished;
-  if (IndicatorRibbon && static_cast<size_t>(ribbon) < IndicatorRibbonSprites.size()) {
-    IndicatorRibbon->SetSprite(IndicatorRibbonSprites[ribbon ? 1 : 0]);
-  }
-  const bool texts[3] = {!ribbon, claimable, finished && !claimable};
-  for (size_t k = 0; k < IndicatorRibbonTexts.size() && k < 3; ++k) Show(IndicatorRibbonTexts[k], texts[k]);
+  CollectionEventKit::ShowIndicatorState(*this, HideVuzaZidNotificationBud, ClaimableRewards,
+                                         VuzaZidStarted && Utils::GetProgress() >= MaximumProgress);
 }
 
 // --- the progress panel ---

@@ -50,7 +50,6 @@ constexpr Vector2 kPolaroidSize{230, 250};
 constexpr float kPolaroidX = -250;
 constexpr Vector2 kGiftSize{150, 150};
 constexpr float kGiftX = 250;
-constexpr Vector2 kIndicatorSize{190, 220};
 constexpr Vector2 kCoffeeSize{44, 44};
 constexpr float kCoffeeGap = 50;
 constexpr Vector2 kPanelCoffeeSize{70, 70};
@@ -112,40 +111,30 @@ VuzaZidTierController* MakeTier(GameObject* parent, GameObject* giftLayer) {
 }
 
 void BuildIndicator(VuzaZidManager* m, GameObject* hud) {
-  GameObject* root = W::Box("VuzaZidIndicator", hud, kIndicatorSize);
-  m->VuzaZidIndicator = root;
-  root->AddComponent<engine::Button>()->onClick.AddListener(W::Calls(m, &VuzaZidManager::OnIndicatorPressed));
-  W::Panel("Back", root, {150, 150}, kMeadow, {0, 20});
-  m->IndicatorFill = W::Picture("Fill", root, {150, 150}, {0, 20}, "FillYellowBox");
-  m->IndicatorFill->SetType(engine::Image::Type::Filled);
-  m->IndicatorFill->SetFillMethod(engine::Image::FillMethod::Vertical);
-  W::Picture("Barn", root, {100, 100}, {0, 20}, "BarnRedBox");
-  GameObject* coffees = W::Box("Coffees", root, {3 * kCoffeeGap, kCoffeeSize.y}, {0, 90});
-  m->IndicatorPlaroidIconsParent = engine::RectTransform::Of(coffees);
-  for (int k = 0; k < VuzaZidUtils::MAXIMUM_COFFEES_COUNT; ++k) {
-    m->IndicatorPlaroidIcons.push_back(
-        W::Picture("Coffee" + std::to_string(k), coffees, kCoffeeSize,
-                   {(static_cast<float>(k) - 1) * kCoffeeGap, 0}, "CoffeeBrownCircle")
-            ->gameObject());
-  }
+  const CollectionEventKit::IndicatorParts parts = CollectionEventKit::Indicator(
+      hud, "VuzaZidIndicator", kMeadow, "RibbonBrownBox", T("Farm_Day_Claim"),
+      W::Calls(m, &VuzaZidManager::OnIndicatorPressed), [m](GameObject* root) {
+        W::Picture("Barn", root, {100, 100}, {0, 20}, "BarnRedBox");
+        GameObject* coffees = W::Box("Coffees", root, {3 * kCoffeeGap, kCoffeeSize.y}, {0, 90});
+        m->IndicatorPlaroidIconsParent = engine::RectTransform::Of(coffees);
+        for (int k = 0; k < VuzaZidUtils::MAXIMUM_COFFEES_COUNT; ++k) {
+          m->IndicatorPlaroidIcons.push_back(
+              W::Picture("Coffee" + std::to_string(k), coffees, kCoffeeSize,
+                         {(static_cast<float>(k) - 1) * kCoffeeGap, 0}, "CoffeeBrownCircle")
+                  ->gameObject());
+        }
+      });
+  m->VuzaZidIndicator = parts.root;
+  m->IndicatorFill = parts.fill;
   // With fewer coffees the icons left stay centred over the barn.
   m->IndicatorPlaroidIconsPositions = {{-kCoffeeGap, 90}, {-kCoffeeGap / 2, 90}, {0, 90}};
-  m->IndicatorRibbon = W::Picture("Ribbon", root, {190, 56}, {0, -80}, "RibbonBrownBox");
+  m->IndicatorRibbon = parts.ribbon;
   m->IndicatorRibbonSprites = {"RibbonBrownBox", "RibbonGreenBox"};
-  GameObject* ribbon = m->IndicatorRibbon->gameObject();
-  engine::Text* timer = W::Label("Timer", ribbon, "", {}, {186, 50}, kSize.smallFont, kColour.text);
-  m->TimerTexts.push_back(timer);
-  m->IndicatorRibbonTexts.push_back(timer->gameObject());
-  m->IndicatorRibbonTexts.push_back(
-      W::Label("Claim", ribbon, T("Farm_Day_Claim"), {}, {186, 50}, kSize.smallFont, kColour.text)->gameObject());
-  m->IndicatorRibbonTexts.push_back(
-      W::Label("Finished", ribbon, T("Finished_Label"), {}, {186, 50}, kSize.smallFont, kColour.text)->gameObject());
-  m->IndicatorNotificationBud = W::Picture("Dot", root, {40, 40}, {80, 100}, "DotRedCircle")->gameObject();
-  GameObject* rewards = W::Picture("RewardsBud", root, {56, 56}, {80, 100}, "DotRedCircle")->gameObject();
-  m->IndicatorRewardsBud = rewards;
-  m->IndicatorRewardsBudText = W::Label("Count", rewards, "0", {}, {56, 50}, kSize.smallFont, kColour.text);
-  rewards->SetActive(false);
-  root->SetActive(false);
+  m->TimerTexts.push_back(parts.timer);
+  for (GameObject* text : parts.ribbonTexts) m->IndicatorRibbonTexts.push_back(text);
+  m->IndicatorNotificationBud = parts.notificationBud;
+  m->IndicatorRewardsBud = parts.rewardsBud;
+  m->IndicatorRewardsBudText = parts.rewardsBudText;
 }
 
 void BuildStartPanel(VuzaZidManager* m, GameObject* canvas) {

@@ -59,6 +59,7 @@ class EventMenuFixture : public MenuFixture {
     ABTestManager::SpaceMissionConfig.SpaceMission = race;
     ABTestManager::RurorOrozudConfig.RurorOrozud = ABTestManager::VovoriVizaConfig.VovoriViza = ladders;
     ABTestManager::VuzaZidConfig.VuzaZid = vuzaZid;
+    ABTestManager::CollectorsPassConfig.CollectorsPass = pass;
     engine::DeviceClock::SetLocalNow(now);
     game().Level = level;
     game().Save();
@@ -154,6 +155,7 @@ class EventMenuFixture : public MenuFixture {
   int level = 95;  // the last level cleared
   bool ladders = true;
   bool vuzaZid = true;
+  bool pass = false;  // the collectors pass is off by default
   // The events' rows this menu builds.
   std::vector<std::string_view> rowNames = {"SpaceMissionManager", "RurorOrozudManager", "VovoriVizaManager"};
 };
