@@ -1,4 +1,4 @@
-#include "core/TrackingManager.h"
+#include "data/TrackingManager.h"
 
 #include <cmath>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "core/EconomyGetPrice.h"
+#include "data/EconomyGetPrice.h"
 
 #include <string>
 
