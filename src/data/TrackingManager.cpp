@@ -350,7 +350,11 @@ void TrackingManager::PlayerQuality() {
 }
 
 void TrackingManager::OnImpressionTracked(const ImpressionInfo& impressionInfo) {
-  if (!impressionInfo.revenue || !impressionInfo.adFormat) return;
+  if (!impressionInfo.revenue || !impressionInfo.adFormat) {
+    engine::Log::Warning(kLogTag, std::string("ad impression without its ") + (impressionInfo.revenue ? "format" : "revenue") +
+                                      "; not reported");
+    return;
+  }
   double revenue = *impressionInfo.revenue;
   Bump(ltv, "PQ_ltv", revenue);
   switch (*impressionInfo.adFormat) {
