@@ -335,7 +335,9 @@ TEST_F(TrackingManagerTest, BadAttributionTokenFilesSendWhatTheyCan) {
     engine::Log::Clear();
     tracking->LoadTokensFrom(c.text);
     EXPECT_EQ(tracking->milestoneTokens.size(), c.milestones);
-    if (c.level20) EXPECT_EQ(tracking->milestoneTokens[20], c.level20);
+    if (c.level20) {
+      EXPECT_EQ(tracking->milestoneTokens[20], c.level20);
+    }
     EXPECT_EQ(tracking->playerQualityToken, c.quality);
     if (c.logged) {
       EXPECT_TRUE(engine::Log::Contains(c.logged));
