@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "board/GameBoardManager.h"
-#include "core/DebugHack.h"
+#include "data/DebugHack.h"
 #include "data/ABTestManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

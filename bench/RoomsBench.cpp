@@ -7,10 +7,10 @@
 
 #include <unistd.h>
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/Nimbrel.h"
-#include "core/TrackingManager.h"
+#include "data/TrackingManager.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/RRenData.h"

@@ -1,6 +1,6 @@
 #include "board/PlayerCustomizationManager.h"
 
-#include "core/TrackingManager.h"
+#include "data/TrackingManager.h"
 #include "engine/core/Log.h"
 
 void PlayerCustomizationManager::Awake() {

@@ -3,12 +3,16 @@
 #include "core/FMODAudioManager.h"
 #include "core/UtilsVibrate.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/present/ui/Button.h"
 
 void Clicking::Start() {
   if (!Button) Button = GetComponent<engine::Button>();
-  if (!Button) return;
+  if (!Button) {
+    engine::Log::Warning("Clicking on " + gameObject()->name() + ": no button to give feedback for");
+    return;
+  }
   bool haptic = haveHaptic;
   Button->onClick.AddListener([haptic] { OnClick(haptic); });
   HasListener = true;

@@ -19,9 +19,12 @@ std::string ShortTypeName(const std::type_info& type);
 // A manager that publishes itself (it declares `static constexpr bool kPublishesItself = true`)
 // is found only from its KeepAsInstance() on, even while its object is switched off, and never
 // by a search: it refuses a second of its kind and may give its place up before it goes.
-template <class T>
-class SingletonMB : public engine::Component {
+// `Base` is the component class the manager extends (a shared base of twin managers).
+template <class T, class Base = engine::Component>
+class SingletonMB : public Base {
  public:
+  using Base::Base;
+
   static T* Instance() {
     // The kept manager is read without the lock: its handle, like every handle, is read through
     // the object table, which only the main thread uses, so the lock could not guard this read
@@ -67,8 +70,14 @@ class SingletonMB : public engine::Component {
   }
 
   virtual void OnDestroySpecific() {}
-  void OnDestroy() override { OnDestroySpecific(); }
-  void OnApplicationQuit() override { isQuitting_ = true; }
+  void OnDestroy() override {
+    OnDestroySpecific();
+    Base::OnDestroy();
+  }
+  void OnApplicationQuit() override {
+    isQuitting_ = true;
+    Base::OnApplicationQuit();
+  }
 
  private:
   static inline engine::Ref<T> instance_;

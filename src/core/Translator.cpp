@@ -2,12 +2,16 @@
 
 #include "core/Localization.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/present/ui/Text.h"
 
 void Translator::Refresh() {
   if (!enabled() || key.empty()) return;
   engine::Text* text = GetComponent<engine::Text>();
-  if (!text) return;
+  if (!text) {
+    engine::Log::Warning("Translator \"" + key + "\" on " + gameObject()->name() + ": no text to translate");
+    return;
+  }
   std::string translated = Localization::GetTranslation(key, fallback.empty());
   text->SetText(translated == key && !fallback.empty() ? fallback : std::move(translated));
 }

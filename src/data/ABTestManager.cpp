@@ -3,11 +3,11 @@
 #include <optional>
 #include <string_view>
 
-#include "core/EconomyManager.h"
-#include "core/ElevatixManager.h"
+#include "data/EconomyManager.h"
+#include "data/ElevatixManager.h"
 #include "core/Nimbrel.h"
-#include "core/PlaneModeController.h"
-#include "core/TrackingManager.h"
+#include "data/PlaneModeController.h"
+#include "data/TrackingManager.h"
 #include "data/DataManager.h"
 #include "data/EconomyData.h"
 #include "data/GameData.h"

@@ -1,28 +1,32 @@
 #include "data/NakamaLoginState.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/NakamaLog.h"
+#include "data/RecordJson.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/Guid.h"
-#include "engine/util/Json.h"
 
 namespace {
 
 constexpr std::string_view kFolderPrefix = "NakamaLocal_";
 
-// The id inside a stored {"DeviceID": id}, or the empty text when it cannot be read.
+// A stored login entry: {"DeviceID": id}.
+struct LoginEntry {
+  std::string DeviceID;
+  template <class V>
+  void Fields(V& v) {
+    v("DeviceID", DeviceID);
+  }
+};
+
+// The id inside a stored entry, or the empty text when it cannot be read (the callers say so).
 std::string StoredId(const std::string& text) {
   if (text.empty()) return {};
-  std::optional<nlohmann::json> json = engine::Json::Parse(text);
-  if (!json || !json->is_object()) return {};
-  auto it = json->find("DeviceID");
-  if (it == json->end() || !it->is_string()) return {};
-  return it->get<std::string>();
+  std::optional<LoginEntry> entry = Game::Scripts::Data::RecordJson::Read<LoginEntry>(text);
+  return entry ? entry->DeviceID : std::string();
 }
 
-std::string Entry(const std::string& id) { return engine::Json::Dump(nlohmann::json{{"DeviceID", id}}); }
+std::string Entry(const std::string& id) { return Game::Scripts::Data::RecordJson::Write(LoginEntry{id}); }
 
 bool HasDataFolder() { return !engine::DataFolder::Root().empty(); }
 

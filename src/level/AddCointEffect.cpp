@@ -10,7 +10,7 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "data/ABTestManager.h"
 #include "events/competitive/PiggyRaceUtils.h"
 #include "events/pass/QuestsUtils.h"

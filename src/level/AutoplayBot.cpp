@@ -25,7 +25,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Scheduler.h"
 #include "engine/physics/Camera.h"
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "engine/present/ui/Button.h"
 #include "level/EGP.h"
 #include "level/GameHint.h"

@@ -1,6 +1,6 @@
 #include "level/CustomLevelLoader.h"
 
-#include "core/DebugHack.h"
+#include "data/DebugHack.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/EconomyManager.h"
-#include "core/ElevatixManager.h"
+#include "data/EconomyManager.h"
+#include "data/ElevatixManager.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
 #include "core/NumberText.h"

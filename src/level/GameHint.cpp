@@ -8,7 +8,7 @@
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/JokerBall.h"
-#include "core/TrackingManager.h"
+#include "data/TrackingManager.h"
 #include "data/ABTestManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"

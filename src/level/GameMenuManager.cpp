@@ -1,10 +1,10 @@
 #include "level/GameMenuManager.h"
 
-#include "core/EconomyManager.h"
-#include "core/ElevatixManager.h"
+#include "data/EconomyManager.h"
+#include "data/ElevatixManager.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
-#include "core/TrackingManager.h"
+#include "data/TrackingManager.h"
 #include "core/ui/PanelStyle.h"
 #include "core/ui/PanelWidgets.h"
 #include "data/ABTestManager.h"

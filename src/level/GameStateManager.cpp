@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "board/RefGOManager.h"
-#include "core/EconomyManager.h"
-#include "core/ElevatixManager.h"
+#include "data/EconomyManager.h"
+#include "data/ElevatixManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/Nimbrel.h"
-#include "core/TrackingManager.h"
+#include "data/TrackingManager.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"

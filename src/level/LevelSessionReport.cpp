@@ -1,6 +1,6 @@
 #include "level/LevelSessionReport.h"
 
-#include "core/TrackingManager.h"
+#include "data/TrackingManager.h"
 #include "level/CreatRandomLevel.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"

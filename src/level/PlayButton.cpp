@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/Localization.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"

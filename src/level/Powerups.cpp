@@ -1,6 +1,6 @@
 #include "level/Powerups.h"
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/Localization.h"
 #include "core/ui/PanelStyle.h"

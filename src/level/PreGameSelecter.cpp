@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/Localization.h"
 #include "core/UtilsVibrate.h"

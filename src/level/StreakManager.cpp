@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/GameBoardBoosters.h"
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"

@@ -1,9 +1,9 @@
 #include "menu/AdsGameManager.h"
 
-#include "core/ElevatixManager.h"
+#include "data/ElevatixManager.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
-#include "core/TrackingManager.h"
+#include "data/TrackingManager.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"

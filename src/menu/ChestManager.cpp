@@ -1,6 +1,6 @@
 #include "menu/ChestManager.h"
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"

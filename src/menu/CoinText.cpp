@@ -1,6 +1,6 @@
 #include "menu/CoinText.h"
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/present/ui/Text.h"
 

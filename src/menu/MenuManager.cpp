@@ -4,15 +4,15 @@
 #include <charconv>
 #include <string_view>
 
-#include "core/EconomyManager.h"
-#include "core/DebugHack.h"
-#include "core/ElevatixManager.h"
+#include "data/EconomyManager.h"
+#include "data/DebugHack.h"
+#include "data/ElevatixManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/FXManager.h"
 #include "core/Nimbrel.h"
-#include "core/PlaneModeController.h"
-#include "core/ScreenDebuger.h"
-#include "core/UtilsTween.h"
+#include "data/PlaneModeController.h"
+#include "data/ScreenDebuger.h"
+#include "menu/UtilsTween.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"

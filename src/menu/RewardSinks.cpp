@@ -1,6 +1,6 @@
 #include "menu/RewardSinks.h"
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "data/DataManager.h"
 #include "data/EconomyData.h"
 #include "data/GameData.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "board/GameBoardManager.h"
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"

@@ -1,6 +1,6 @@
 #include "menu/SettingsPanel.h"
 
-#include "core/DebugHack.h"
+#include "data/DebugHack.h"
 #include "core/Translator.h"
 #include "core/ui/PanelStyle.h"
 #include "core/ui/PanelWidgets.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/Nimbrel.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
 #include "core/UtilsVibrate.h"

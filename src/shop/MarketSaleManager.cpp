@@ -6,7 +6,7 @@
 #include "shop/MarketSaleUtils.h"
 
 MarketSaleManager::MarketSaleManager()
-    : SaleChainManager({kCurrentItem, kHideNotificationBud, kWeekIndex, MarketSaleUtils::BUNDLES_COUNT,
+    : SingletonMB({kCurrentItem, kHideNotificationBud, kWeekIndex, MarketSaleUtils::BUNDLES_COUNT,
                         VISIBLE_ITEMS_COUNT, false, PlacementType::MarketSale,
                         MarketSaleUtils::FEATURE_PADDING_DAYS_AFTER, false}) {}
 
@@ -17,4 +17,12 @@ bool MarketSaleManager::Gate() const {
   const int level = game ? game->Level : 0;
   return ABTestManager::MarketSaleConfig.MarketSale &&
          level + 1 >= ABTestManager::MarketSaleConfig.FeatureStartLevel;
+}
+
+void MarketSaleManager::Publish(bool on) {
+  if (!on) {
+    DropAsInstance();
+  } else if (!KeepAsInstance()) {
+    engine::Log::Warning("a second MarketSaleManager; the first one stays the open sale");
+  }
 }

@@ -9,6 +9,7 @@
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
 #include "engine/present/tween/Tweens.h"
@@ -43,7 +44,10 @@ bool PiggyBankIndicatorManager::Reached() {
 void PiggyBankIndicatorManager::HangOn(LevelPass& pass) {
   GameObject* placeholder = pass.coinTargetPos.Get();
   engine::Transform* parent = placeholder ? placeholder->transform().parent() : nullptr;
-  if (!parent) return;
+  if (!parent) {
+    engine::Log::Warning("piggy bank indicator: the level pass has no coin target card to hang on");
+    return;
+  }
   GameObject* card = parent->gameObject();
   if (!Reached()) {
     // The stars take the widget's place.

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/AnalyticsUserIdHelper.h"
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"

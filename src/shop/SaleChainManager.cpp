@@ -178,7 +178,10 @@ bool SaleChainManager::Credit(int ItemIndex, const std::vector<GrantJournal::Set
 // store answered): given now, each once, in the same save that ends its kept grant.
 void SaleChainManager::ClaimKeptPurchases() {
   ShopManager* shop = ShopManager::Instance();
-  if (!shop) return;
+  if (!shop) {
+    engine::Log::Warning(kLogTag, "no shop: sale purchases kept for the menu wait for the next one");
+    return;
+  }
   SaleChainTable& table = Table();
   shop->ClaimKeptPurchases([&](const auto& p) { return table.IndexOf(p.ProductId) >= 0; },
                            [&](const auto& p) { GrantPurchased(table.IndexOf(p.ProductId)); });
@@ -306,7 +309,10 @@ void SaleChainManager::ExitBack() {
 }
 
 void SaleChainManager::ShowBubbleParent(engine::RectTransform* button, CollectionRewardVisualizer* reward) {
-  if (!button || !reward || !reward->CollectionReward || !RewardsBubble) return;
+  if (!button || !reward || !reward->CollectionReward || !RewardsBubble) {
+    engine::Log::Warning(kLogTag, "no reward bubble: a button, its reward and the bubble are all needed");
+    return;
+  }
   const std::vector<CollectionRewardItem> items =
       reward->CollectionReward->GetBundleRewardItems().value_or(std::vector<CollectionRewardItem>{});
   const int n = static_cast<int>(items.size());

@@ -48,8 +48,8 @@ SaleChainManager* SaleItemController::Manager() const {
 }
 
 void SaleItemController::SetupItem(int Index, int DisplayIndex_, bool IsClaimed, bool IsClaimable) {
-  SuperSaleManager = ::SuperSaleManager::Instance;
-  MarketSaleManager = ::MarketSaleManager::Instance;
+  SuperSaleManager = ::SuperSaleManager::Instance();
+  MarketSaleManager = ::MarketSaleManager::Instance();
   std::optional<SaleChainTable::Bundle> bundle =
       Type == SaleItemType::MarketSale ? MarketSaleUtils::GetBundle(Index) : SuperSaleUtils::GetBundle(Index);
   if (!bundle) {
@@ -167,7 +167,10 @@ float SaleItemController::GrantTime() {
 
 void SaleItemController::CollectCurrentBundle() {
   SaleChainManager* manager = Manager();
-  if (!manager) return;
+  if (!manager) {
+    engine::Log::Warning(kLogTag, "item " + std::to_string(ItemIndex) + " collected without its sale running");
+    return;
+  }
   // Credited at once, with the chain's move in the same record; the labels only show it.
   const bool credited = IsFreeItem ? manager->ClaimFree(ItemIndex) : manager->GrantPurchased(ItemIndex);
   if (!credited) {
@@ -191,7 +194,11 @@ void SaleItemController::TrackItemClaimedEvent(int Index, bool Free) {
 
 void SaleItemController::ShowBubbleParent(CollectionRewardVisualizer* RewardVisualizer) {
   SaleChainManager* manager = Manager();
-  if (!manager || !RewardVisualizer) return;
+  if (!manager || !RewardVisualizer) {
+    engine::Log::Warning(kLogTag, std::string("no reward bubble for item ") + std::to_string(ItemIndex) + ": " +
+                                      (manager ? "no reward given" : "its sale is not running"));
+    return;
+  }
   manager->ShowBubbleParent(engine::RectTransform::Of(RewardVisualizer->gameObject()), RewardVisualizer);
 }
 

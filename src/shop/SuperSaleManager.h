@@ -1,16 +1,19 @@
 #pragma once
 
+#include "core/SingletonMB.h"
 #include "shop/SaleChainManager.h"
 
 // The super sale: 27 items, offered in odd weeks, a window of 3.
-class SuperSaleManager : public SaleChainManager {
+class SuperSaleManager : public SingletonMB<SuperSaleManager, SaleChainManager> {
  public:
   static constexpr int VISIBLE_ITEMS_COUNT = 3;
   static constexpr const char* kCurrentItem = "CurrentSuperSaleItem";
   static constexpr const char* kHideNotificationBud = "HideSuperSaleNotificationBud";
   static constexpr const char* kWeekIndex = "SuperSaleWeekIndex";
 
-  static inline SuperSaleManager* Instance = nullptr;  // set only while the sale is open to the player
+  // Instance() is set only while the sale is open to the player.
+  static constexpr bool kPublishesItself = true;
+  static bool IsSaleOpen() { return Instance() != nullptr; }
 
   SuperSaleManager();
   SaleChainTable& Table() const override;
@@ -20,5 +23,5 @@ class SuperSaleManager : public SaleChainManager {
 
  protected:
   bool Gate() const override;
-  void Publish(bool on) override { Instance = on ? this : (Instance == this ? nullptr : Instance); }
+  void Publish(bool on) override;
 };

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "core/AnalyticsUserIdHelper.h"
-#include "core/DebugHack.h"
+#include "data/DebugHack.h"
 #include "core/DeviceUtils.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"

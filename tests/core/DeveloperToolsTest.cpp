@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreServicesFixture.h"
-#include "core/DebugHack.h"
-#include "core/ScreenDebuger.h"
+#include "data/DebugHack.h"
+#include "data/ScreenDebuger.h"
 #include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Text.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/AbCustomSwitch.h"
+#include "data/AbCustomSwitch.h"
 #include "core/ArtDifficultCustomizer.h"
 #include "core/ActiveAfterDelay.h"
 #include "core/CopyObjectInside.h"

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "board/GameBoardManager.h"
-#include "core/EconomyManager.h"
-#include "core/ElevatixManager.h"
+#include "data/EconomyManager.h"
+#include "data/ElevatixManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/FXManager.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
-#include "core/PlaneModeController.h"
-#include "core/TrackingManager.h"
+#include "data/PlaneModeController.h"
+#include "data/TrackingManager.h"
 #include "data/config/ConfigRegistry.h"
 #include "data/EconomyData.h"
 #include "data/NakamaManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "data/EconomyData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
 #include "engine/present/ui/Button.h"

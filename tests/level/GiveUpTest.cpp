@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/Localization.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"

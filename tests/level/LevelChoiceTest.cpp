@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/DebugHack.h"
+#include "data/DebugHack.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"

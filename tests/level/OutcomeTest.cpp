@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/GameBoardManager.h"
-#include "core/EconomyManager.h"
-#include "core/TrackingManager.h"
+#include "data/EconomyManager.h"
+#include "data/TrackingManager.h"
 #include "data/PlayerData.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scenes.h"

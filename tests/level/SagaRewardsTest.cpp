@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "data/ABTestManager.h"
 #include "engine/core/Objects.h"
 #include "engine/storage/Prefs.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
-#include "core/DebugHack.h"
+#include "data/DebugHack.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
 #include "level/HandOnGame.h"

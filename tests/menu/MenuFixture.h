@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "core/EconomyManager.h"
-#include "core/ElevatixManager.h"
+#include "data/EconomyManager.h"
+#include "data/ElevatixManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/Nimbrel.h"
-#include "core/TrackingManager.h"
+#include "data/TrackingManager.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"

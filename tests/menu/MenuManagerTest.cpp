@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
-#include "core/PlaneModeController.h"
+#include "data/PlaneModeController.h"
 #include "menu/BlackoutFader.h"
 #include "engine/core/Network.h"
 #include "engine/present/ui/Text.h"

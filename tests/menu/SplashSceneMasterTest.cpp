@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/DebugHack.h"
+#include "data/DebugHack.h"
 #include "core/HiResScreenShots.h"
 #include "core/Localization.h"
 #include "engine/core/Application.h"

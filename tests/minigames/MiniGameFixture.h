@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/Nimbrel.h"
 #include "data/ABTestManager.h"

@@ -180,11 +180,11 @@ TEST_F(SaleChainTest, GateByLevelAndSwitch) {
     OpenMenu();
     EXPECT_EQ(super->IsFeatureActive, c.superActive);
     EXPECT_EQ(market->IsFeatureActive, c.marketActive);
-    EXPECT_EQ(SuperSaleManager::Instance != nullptr, c.superActive);
-    EXPECT_EQ(MarketSaleManager::Instance != nullptr, c.marketActive);
+    EXPECT_EQ(SuperSaleManager::IsSaleOpen(), c.superActive);
+    EXPECT_EQ(MarketSaleManager::IsSaleOpen(), c.marketActive);
     engine::Objects::DestroyImmediate(menu);
-    EXPECT_EQ(SuperSaleManager::Instance, nullptr);
-    EXPECT_EQ(MarketSaleManager::Instance, nullptr);
+    EXPECT_FALSE(SuperSaleManager::IsSaleOpen());
+    EXPECT_FALSE(MarketSaleManager::IsSaleOpen());
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "ShopFixture.h"
 #include "core/AnalyticsUserIdHelper.h"
-#include "core/DebugHack.h"
+#include "data/DebugHack.h"
 #include "core/DeviceUtils.h"
 #include "engine/core/Application.h"
 #include "engine/present/device/Browser.h"

@@ -7,7 +7,7 @@
 #include "WindowTest.h"
 #include "board/BallManager.h"
 #include "board/GameBoardManager.h"
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/TimeManager.h"

@@ -71,9 +71,9 @@ class SaleChainWindowTest : public MenuFixture {
 TEST_F(SaleChainWindowTest, TheMarketSaleOpensWithTheMouseAndAFreeClaimUnlocksTheNextItem) {
   OpenMenu();
   StepSeconds(1.5);  // the HUD has slid in and the sale's first tick has run
-  MarketSaleManager* sale = MarketSaleManager::Instance;
+  MarketSaleManager* sale = MarketSaleManager::Instance();
   ASSERT_TRUE(sale);
-  ASSERT_FALSE(SuperSaleManager::Instance && SuperSaleManager::Instance->Indicator->activeInHierarchy())
+  ASSERT_FALSE(SuperSaleManager::IsSaleOpen() && SuperSaleManager::Instance()->Indicator->activeInHierarchy())
       << "the player's first week is a market-sale week";
   ASSERT_TRUE(sale->Indicator->activeInHierarchy());
   Vector2 face = CentreOf(Part(sale->Indicator.Get(), "Face"));
@@ -141,7 +141,7 @@ TEST_F(SaleChainWindowTest, TheSuperSaleColumnShowsPricesAndAGiftBubble) {
   engine::Prefs::SetInt(SuperSaleManager::kWeekIndex, TimeManager::Instance()->GetCurrentWeekIndex());
   OpenMenu();
   StepSeconds(1.5);
-  SuperSaleManager* sale = SuperSaleManager::Instance;
+  SuperSaleManager* sale = SuperSaleManager::Instance();
   ASSERT_TRUE(sale);
   ASSERT_TRUE(sale->Indicator->activeInHierarchy());
   ClickAt(CentreOf(Part(sale->Indicator.Get(), "Face")));

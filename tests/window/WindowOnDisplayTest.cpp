@@ -19,7 +19,7 @@
 #include "engine/util/PngReader.h"
 #include "engine/window/SpriteLook.h"
 #include "board/GameBoardManager.h"
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/Localization.h"
 #include "level/AutoplayBot.h"
 #include "level/GameMenuManager.h"

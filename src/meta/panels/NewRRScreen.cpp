@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/CollectionRewardType.h"
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/Localization.h"
-#include "core/UtilsTween.h"
+#include "menu/UtilsTween.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/CollectionRewardType.h"
-#include "core/ElevatixManager.h"
+#include "data/ElevatixManager.h"
 #include "core/ProductReceivedInfo.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"

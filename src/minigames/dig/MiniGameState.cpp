@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Nimbrel.h"
-#include "core/TrackingManager.h"
+#include "data/TrackingManager.h"
 #include "core/UtilsVibrate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
 #include "data/DataManager.h"

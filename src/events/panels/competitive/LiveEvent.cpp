@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/FMODAudioManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/Localization.h"
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/Text.h"

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "EventMenuFixture.h"
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/Localization.h"
 #include "data/TimeManager.h"
 #include "engine/present/ui/Slider.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "EventMenuFixture.h"
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/Localization.h"
 #include "data/TimeManager.h"
 #include "engine/present/ui/Image.h"

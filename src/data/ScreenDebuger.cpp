@@ -1,6 +1,6 @@
-#include "core/ScreenDebuger.h"
+#include "data/ScreenDebuger.h"
 
-#include "core/DebugHack.h"
+#include "data/DebugHack.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"

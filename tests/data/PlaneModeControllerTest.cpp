@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/PlaneModeController.h"
+#include "data/PlaneModeController.h"
 #include "data/ABTestManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Network.h"

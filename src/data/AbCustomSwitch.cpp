@@ -1,4 +1,4 @@
-#include "core/AbCustomSwitch.h"
+#include "data/AbCustomSwitch.h"
 
 #include "data/ABTestManager.h"
 #include "engine/core/GameObject.h"

@@ -9,8 +9,8 @@
 #include <optional>
 #include <algorithm>
 
-#include "core/EconomyGetPrice.h"
-#include "core/EconomyManager.h"
+#include "data/EconomyGetPrice.h"
+#include "data/EconomyManager.h"
 #include "core/CoreServicesFixture.h"
 #include "engine/core/Log.h"
 #include "engine/present/ui/Text.h"

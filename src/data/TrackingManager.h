@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/CurrencyUsed.h"
@@ -84,6 +85,9 @@ class TrackingManager : public SingletonMB<TrackingManager> {
   static float StorePrice(const std::string& productId);
   // Reads the tokens from the assets; absent or malformed: no attribution events (logged).
   void LoadTokens();
+  // The same from the asset's text (none: the asset is missing). A token that is not text is
+  // logged and its event not sent; the other tokens are kept.
+  void LoadTokensFrom(std::optional<std::string_view> text);
 
  protected:
   void Awake() override { LoadTokens(); }

@@ -1,4 +1,4 @@
-#include "core/UtilsTween.h"
+#include "menu/UtilsTween.h"
 
 #include <gtest/gtest.h>
 

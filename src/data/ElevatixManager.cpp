@@ -1,6 +1,6 @@
-#include "core/ElevatixManager.h"
+#include "data/ElevatixManager.h"
 
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"

@@ -1,7 +1,9 @@
-#include "core/TrackingManager.h"
+#include "data/TrackingManager.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "core/ItemTransactionParameters.h"
 #include "core/Nimbrel.h"
@@ -10,6 +12,7 @@
 #include "data/EconomyData.h"
 #include "data/GameData.h"
 #include "data/RRenData.h"
+#include "data/RecordJson.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -18,7 +21,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
-#include "engine/util/Json.h"
 
 namespace {
 constexpr engine::LogTag kLogTag{"Tracking"};
@@ -26,11 +28,36 @@ constexpr engine::LogTag kLogTag{"Tracking"};
 
 using Game::Scripts::Data::EconomyData;
 using Game::Scripts::Data::GameData;
+using Game::Scripts::Data::RecordJson;
 using Game::Scripts::Data::RRenData;
 using Provider = Nimbrel::AnalyticsProvider;
 using Props = Nimbrel::Properties;
 
 namespace {
+
+// The attribution tokens asset: a token per milestone level (named by the level) and one for a
+// high player quality.
+struct TokensFile {
+  struct Milestones {
+    std::array<std::string, std::size(TrackingManager::kMilestoneLevels)> tokens;
+    template <class V>
+    void Fields(V& v) {
+      static const auto names = [] {
+        std::array<std::string, std::size(TrackingManager::kMilestoneLevels)> out;
+        for (size_t i = 0; i < out.size(); ++i) out[i] = std::to_string(TrackingManager::kMilestoneLevels[i]);
+        return out;
+      }();
+      for (size_t i = 0; i < tokens.size(); ++i) v(names[i].c_str(), tokens[i]);
+    }
+  };
+  Milestones milestones;
+  std::string player_quality;
+  template <class V>
+  void Fields(V& v) {
+    v("milestones", milestones);
+    v("player_quality", player_quality);
+  }
+};
 
 const char* kProductPrefix = "com.pemberlin.orbilune.";
 
@@ -74,23 +101,28 @@ void Custom(const std::string& name, const Props& properties) {
 void TrackingManager::Start() { engine::Objects::DontDestroyOnLoad(gameObject()); }
 
 void TrackingManager::LoadTokens() {
+  const std::optional<std::string> text = engine::Assets::ReadText(kTokensAsset);
+  LoadTokensFrom(text ? std::optional<std::string_view>(*text) : std::nullopt);
+}
+
+void TrackingManager::LoadTokensFrom(std::optional<std::string_view> text) {
   milestoneTokens.clear();
   playerQualityToken.clear();
-  std::optional<std::string> text = engine::Assets::ReadText(kTokensAsset);
-  std::optional<nlohmann::json> json = text ? engine::Json::Parse(*text) : std::nullopt;
-  if (!json || !json->is_object()) {
-    engine::Log::Warning(kLogTag, std::string("no attribution tokens in ") + kTokensAsset +
-                         "; attribution events are not sent");
+  std::vector<std::string> problems;
+  std::string error;
+  std::optional<TokensFile> tokens = text ? RecordJson::Recover<TokensFile>(*text, &problems, &error) : std::nullopt;
+  if (!tokens) {
+    engine::Log::Warning(kLogTag, std::string("no attribution tokens in ") + kTokensAsset + " (" +
+                                      (text ? error : "missing") + "); attribution events are not sent");
     return;
   }
-  auto milestones = json->find("milestones");
-  for (int level : kMilestoneLevels) {
-    if (milestones == json->end() || !milestones->is_object()) break;
-    auto token = milestones->find(std::to_string(level));
-    if (token != milestones->end() && token->is_string()) milestoneTokens[level] = token->get<std::string>();
+  for (const std::string& problem : problems) {
+    engine::Log::Warning(kLogTag, std::string(kTokensAsset) + ": " + problem + "; those events are not sent");
   }
-  auto quality = json->find("player_quality");
-  if (quality != json->end() && quality->is_string()) playerQualityToken = quality->get<std::string>();
+  for (size_t i = 0; i < tokens->milestones.tokens.size(); ++i) {
+    if (!tokens->milestones.tokens[i].empty()) milestoneTokens[kMilestoneLevels[i]] = tokens->milestones.tokens[i];
+  }
+  playerQualityToken = tokens->player_quality;
 }
 
 std::pair<std::string, std::string> TrackingManager::GetLevel() const {
@@ -350,7 +382,11 @@ void TrackingManager::PlayerQuality() {
 }
 
 void TrackingManager::OnImpressionTracked(const ImpressionInfo& impressionInfo) {
-  if (!impressionInfo.revenue || !impressionInfo.adFormat) return;
+  if (!impressionInfo.revenue || !impressionInfo.adFormat) {
+    engine::Log::Warning(kLogTag, std::string("ad impression without its ") + (impressionInfo.revenue ? "format" : "revenue") +
+                                      "; not reported");
+    return;
+  }
   double revenue = *impressionInfo.revenue;
   Bump(ltv, "PQ_ltv", revenue);
   switch (*impressionInfo.adFormat) {

@@ -1,4 +1,4 @@
-#include "core/PlaneModeController.h"
+#include "data/PlaneModeController.h"
 
 #include "core/Nimbrel.h"
 #include "data/ABTestManager.h"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 #include "core/CoreServicesFixture.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
@@ -302,6 +305,49 @@ TEST_F(TrackingManagerTest, PlayerQualityScoreIsSentOnceAfterADay) {
   EXPECT_EQ(tracking->nb_games, 3);
   EXPECT_EQ(tracking->nb_fs, 0);
   EXPECT_EQ(sdk->CountOf("TrackCustomEvent"), 1);
+}
+
+// A tokens file that cannot be read sends no attribution event for what it lacks, with one line
+// saying why; what it holds well is kept.
+TEST_F(TrackingManagerTest, BadAttributionTokenFilesSendWhatTheyCan) {
+  struct Case {
+    const char* name;
+    std::optional<std::string_view> text;
+    size_t milestones;
+    const char* level20;
+    const char* quality;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, 0, nullptr, "", "(missing)"},
+      {"not JSON", R"({"milestones":)", 0, nullptr, "", "no attribution tokens"},
+      {"not an object", R"(["lv20ab"])", 0, nullptr, "", "no attribution tokens"},
+      {"a token that is a number", R"({"milestones":{"20":20,"40":"b"},"player_quality":"q"})", 0, nullptr, "q",
+       "field \"milestones\""},
+      {"milestones that are a list", R"({"milestones":["a"],"player_quality":"q"})", 0, nullptr, "q",
+       "field \"milestones\""},
+      {"a quality token that is not text", R"({"milestones":{"20":"a"},"player_quality":true})", 1, "a", "",
+       "field \"player_quality\""},
+      {"unknown levels and members", R"({"milestones":{"20":"a","21":"x"},"other":1})", 1, "a", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Log::Clear();
+    tracking->LoadTokensFrom(c.text);
+    EXPECT_EQ(tracking->milestoneTokens.size(), c.milestones);
+    if (c.level20) {
+      EXPECT_EQ(tracking->milestoneTokens[20], c.level20);
+    }
+    EXPECT_EQ(tracking->playerQualityToken, c.quality);
+    if (c.logged) {
+      EXPECT_TRUE(engine::Log::Contains(c.logged));
+    } else {
+      EXPECT_FALSE(engine::Log::Contains("AttributionTokens"));
+    }
+  }
+  tracking->LoadTokens();
+  EXPECT_EQ(tracking->milestoneTokens.size(), std::size(TrackingManager::kMilestoneLevels));
+  EXPECT_EQ(tracking->playerQualityToken, "pqscor");
 }
 
 TEST_F(TrackingManagerTest, AHighPlayerQualityScoreSendsItsAttributionToken) {

@@ -1,4 +1,4 @@
-#include "core/DebugHack.h"
+#include "data/DebugHack.h"
 
 #include <charconv>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "core/ElevatixManager.h"
+#include "data/ElevatixManager.h"
 #include "core/QuestReports.h"
-#include "core/TrackingManager.h"
+#include "data/TrackingManager.h"
 #include "core/TransactionType.h"
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
