@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/CollectionRewardType.h"
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/FXManager.h"
 #include "core/Localization.h"

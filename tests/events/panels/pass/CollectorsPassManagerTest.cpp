@@ -4,7 +4,7 @@
 #include <map>
 
 #include "../collection/EventMenuFixture.h"
-#include "core/EconomyManager.h"
+#include "data/EconomyManager.h"
 #include "core/Localization.h"
 #include "data/PlayerData.h"
 #include "engine/present/ui/Image.h"
