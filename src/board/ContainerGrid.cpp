@@ -15,8 +15,8 @@
 
 BallManager* ContainerGrid::GetBall() const {
   GameBoardManager* gb = board.Get();
-  if (!gb || !gb->BallMgrsArr.Contains(GridX, GridZ)) return nullptr;
-  return gb->BallMgrsArr.Read(GridX, GridZ).Get();
+  if (!gb || !gb->BallMgrsArr().Contains(GridX, GridZ)) return nullptr;
+  return gb->BallMgrsArr().Read(GridX, GridZ).Get();
 }
 
 bool ContainerGrid::IsNeighbor(const BallManager* piece) const {

@@ -71,7 +71,9 @@ void GameBoardManager::Awake() {
   blast_ = gameObject()->AddComponent<GameBoardBlast>();
   gravity_ = gameObject()->AddComponent<GameBoardGravity>();
   turn_ = gameObject()->AddComponent<GameBoardTurn>();
-  blast_->GB = gravity_->GB = turn_->GB = this;
+  blast_->Attach(this);
+  gravity_->GB = this;
+  turn_->Attach(this);
   ConstantsGame::perfectValue = ABTestManager::GamePlayConfig.RocketTrigger;
   // Decided once per level: a ladder counts while its event runs and is not yet complete.
   CollectRockets = VovoriVizaUtils::IsWeekend && !VovoriVizaUtils::IsCompleted(0);
@@ -93,7 +95,7 @@ void GameBoardManager::Start() {
     return;
   }
   if (ABTestManager::GamePlayMechanics.NewMechanicsSequence) InitCoulmnsList();
-  blast_->link.TouchedBallMgrsList.clear();
+  blast_->ForgetLink();
   StartNewGame();
   stopRocket = info->StopRocket;
   CameraSetup* camera = MainCamera ? MainCamera->GetComponent<CameraSetup>() : nullptr;
@@ -126,14 +128,13 @@ void GameBoardManager::StartNewGame() {
   const LevelInfo* info = Level();
   if (!info) return;
   if (ContainerGO) engine::Objects::Destroy(ContainerGO.Get());
-  turn_->state.IsLevelCleared = false;
-  blast_->link.FinalizeBlast = false;
-  turn_->state.IsInputEnabled = true;
+  turn_->ResetForNewBoard();
+  blast_->CancelRelease();
   boardGenerated = false;
   ContainerGO = engine::GameObject::Create("Container", gameObject());
   ContainerGrids.Allocate(GridXSize, GridZSize);
   BallContainersArr.Allocate(GridXSize, GridZSize);
-  BallMgrsArr.Allocate(GridXSize, GridZSize);
+  BallMgrsArr().Allocate(GridXSize, GridZSize);
   topWall.assign(static_cast<size_t>(GridXSize), false);
   std::string cellTemplate = RGOM ? RGOM->BallContainerPrefab : std::string();
   bool hasCellTemplate = !cellTemplate.empty() && engine::Objects::HasTemplate(cellTemplate);
@@ -202,7 +203,7 @@ engine::Routine GameBoardManager::SpawnRoutine(int x, int z, engine::Ref<engine:
 
 engine::GameObject* GameBoardManager::CreateBallWithType(PlayerType kind, float startX, float startY, float startZ,
                                                          int x, int z, engine::GameObject* cell, bool isStart) {
-  if (!BallMgrsArr.Contains(x, z)) {
+  if (!BallMgrsArr().Contains(x, z)) {
     engine::Log::Error("No cell " + std::to_string(x) + "," + std::to_string(z) + " for a new piece");
     return nullptr;
   }
@@ -219,7 +220,7 @@ engine::GameObject* GameBoardManager::CreateBallWithType(PlayerType kind, float 
     return nullptr;
   }
   go->SetName(GetBallName(x, z));
-  BallMgrsArr.at(x, z) = ball;
+  BallMgrsArr().Place(x, z, ball);
   // Whatever path made the piece, it carries its kind's behaviour: a power-up its trigger, an
   // element's piece what its handler gives it.
   if (!go->GetComponent<PowerUpItem>()) PowerUpItem::AddTo(go, kind);
@@ -281,7 +282,7 @@ void GameBoardManager::RecountOnBoard(BoardGoals& goals) {
   // Every kind counted in one pass over the board (this runs for each refilled cell).
   for (Spawner& s : spawners_) s.onBoard = 0;
   jokersOnBoard_ = 0;
-  BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
+  BallMgrsArr().ForEach([&](const engine::Ref<BallManager>& ref) {
     const BallManager* p = ref.Get();
     if (!p) return;
     for (Spawner& s : spawners_) s.onBoard += p->CurBallType == s.kind->Type ? 1 : 0;
@@ -395,12 +396,12 @@ GameBoardTurn* GameBoardManager::Turn() const { return turn_.Get(); }
 // ---------------------------------------------------------------- queries
 
 BallManager* GameBoardManager::PieceAt(int x, int z) const {
-  return BallMgrsArr.Contains(x, z) ? BallMgrsArr.Read(x, z).Get() : nullptr;
+  return BallMgrsArr().Contains(x, z) ? BallMgrsArr().Read(x, z).Get() : nullptr;
 }
 
 int GameBoardManager::GetTypeCounterOnBoard(PlayerType kind) const {
   int n = 0;
-  BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
+  BallMgrsArr().ForEach([&](const engine::Ref<BallManager>& ref) {
     const BallManager* p = ref.Get();
     n += (p && p->CurBallType == kind) ? 1 : 0;
   });
@@ -424,7 +425,7 @@ auto Around(const Grid& grid, int x, int z, const int (&offsets)[N][2]) {
 }  // namespace
 
 std::vector<BallManager*> GameBoardManager::GetFourNaighbours(int x, int z) const {
-  return Around(BallMgrsArr, x, z, kFour);
+  return Around(BallMgrsArr(), x, z, kFour);
 }
 std::vector<BallManager*> GameBoardManager::GetFourNaighbours(const BallManager* piece) const {
   return piece ? GetFourNaighbours(piece->GridX, piece->GridZ) : std::vector<BallManager*>{};
@@ -433,7 +434,7 @@ std::vector<ContainerGrid*> GameBoardManager::GetFourNaighbours(const ContainerG
   return cell ? Around(ContainerGrids, cell->GridX, cell->GridZ, kFour) : std::vector<ContainerGrid*>{};
 }
 std::vector<BallManager*> GameBoardManager::GetEightNaighbours(int x, int z) const {
-  return Around(BallMgrsArr, x, z, kEight);
+  return Around(BallMgrsArr(), x, z, kEight);
 }
 std::vector<BallManager*> GameBoardManager::GetEightNaighbours(const BallManager* piece) const {
   return piece ? GetEightNaighbours(piece->GridX, piece->GridZ) : std::vector<BallManager*>{};
@@ -479,7 +480,7 @@ bool GameBoardManager::CanBeLinked(const BallManager* source, const BallManager*
 }
 
 void GameBoardManager::RefreshBoard() {
-  BallMgrsArr.ForEach([](const engine::Ref<BallManager>& ref) {
+  BallMgrsArr().ForEach([](const engine::Ref<BallManager>& ref) {
     BallManager* p = ref.Get();
     // The kinds that carry a glyph (the kind table's "glyph").
     if (p && (p->isColorBall || !p->ColorblindGlyphs.empty())) p->UpdateBallToColorBlindMode();

@@ -6,6 +6,7 @@
 #include "board/BallManager.h"
 #include "board/ContainerGrid.h"
 #include "board/Grid2D.h"
+#include "board/PieceGrid.h"
 #include "core/SingletonMB.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Routine.h"
@@ -37,7 +38,9 @@ class GameBoardManager : public SingletonMB<GameBoardManager> {
   engine::Ref<engine::GameObject> ContainerGO;
   Grid2D<engine::Ref<ContainerGrid>> ContainerGrids;
   Grid2D<engine::Ref<engine::GameObject>> BallContainersArr;
-  Grid2D<engine::Ref<BallManager>> BallMgrsArr;
+  // The pieces by cell, changed through its place, move and take.
+  PieceGrid& BallMgrsArr() { return pieces_; }
+  const PieceGrid& BallMgrsArr() const { return pieces_; }
 
   // Fixed when the board is built.
   bool stopRocket = false;
@@ -52,7 +55,7 @@ class GameBoardManager : public SingletonMB<GameBoardManager> {
   int DebugBlitzCollected = 0;
 
   // The link, the turn and the end-of-turn steps keep their state in the turn's components:
-  // Blast()->link, Turn()->state, Turn()->phases.
+  // Blast()->Link(), Turn()->State(), Turn()->Phases(), changed through their named operations.
 
   // --- queries (read only) ---
   int GetTypeCounterOnBoard(PlayerType kind) const;
@@ -133,4 +136,5 @@ class GameBoardManager : public SingletonMB<GameBoardManager> {
   std::vector<Spawner> spawners_;
   const LevelInfo* spawnLevel_ = nullptr;
   int jokersOnBoard_ = 0;
+  PieceGrid pieces_;
 };

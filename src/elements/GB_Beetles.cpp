@@ -177,7 +177,7 @@ bool GB_Beetles::BlastAllReadyBugs() {
   bool any = false;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
+      BallManager* p = GB->BallMgrsArr().Read(x, z).Get();
       const Beetle* doll = p && p->CurBallType == PlayerType::Doll ? p->GetComponent<Beetle>() : nullptr;
       if (!doll || doll->currentStage <= 3) continue;
       p->willBeBlast = true;
@@ -208,7 +208,7 @@ bool GB_Beetles::MoveAllBugs() {
   };
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
+      BallManager* p = GB->BallMgrsArr().Read(x, z).Get();
       Beetle* doll = p && p->CurBallType == PlayerType::Doll ? p->GetComponent<Beetle>() : nullptr;
       if (!doll || doll->gotHit || doll->gotMoved || clouded(p)) continue;
       BallManager* ahead = GB->GetNaighbourInDirection(p, p->CurBallDirection);
@@ -258,7 +258,7 @@ void GB_Beetles::CompleteSwap(BallManager* doll, BallManager* other) {
   auto place = [this](BallManager* piece, ContainerGrid* cell) {
     piece->transform().SetParent(&cell->transform(), true);
     piece->SetGridPos(cell->GridX, cell->GridZ);
-    GB->BallMgrsArr.at(cell->GridX, cell->GridZ) = piece;
+    GB->BallMgrsArr().Place(cell->GridX, cell->GridZ, piece);
     piece->gameObject()->SetName(GameBoardManager::GetBallName(cell->GridX, cell->GridZ));
     piece->transform().SetLocalPosition(engine::Vector3::Zero());
     piece->transform().SetLocalScale({1, 1, 1});
@@ -306,7 +306,7 @@ void GB_Beetles::ChangeDirection(BallManager* ball) {
 
 void GB_Beetles::ResetAllBugsFlags() {
   if (!GB) return;
-  GB->BallMgrsArr.ForEach([](const engine::Ref<BallManager>& ref) {
+  GB->BallMgrsArr().ForEach([](const engine::Ref<BallManager>& ref) {
     if (Beetle* doll = ref ? ref->GetComponent<Beetle>() : nullptr) doll->gotHit = doll->gotMoved = false;
   });
 }

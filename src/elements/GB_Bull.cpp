@@ -43,7 +43,7 @@ bool GB_Bull::BlastAllBulls() {
   for (int z = 0; z < GB->GridZSize; ++z) {
     std::vector<BallManager*> row;
     for (int x = 0; x < GB->GridXSize; ++x) {
-      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
+      BallManager* p = GB->BallMgrsArr().Read(x, z).Get();
       if (p && p->CurBallType == PlayerType::Bull) row.push_back(p);
     }
     if (row.size() < 2) continue;
@@ -96,7 +96,7 @@ void GB_Bull::BullsBattle(const std::vector<BallManager*>& bullsList, int rowZIn
   std::deque<engine::Ref<BallManager>> pieces;
   for (int x = first; x <= last; ++x) {
     span.push_back(GB->ContainerGrids.at(x, rowZIndex).Get());
-    pieces.emplace_back(GB->BallMgrsArr.at(x, rowZIndex));
+    pieces.emplace_back(GB->BallMgrsArr().at(x, rowZIndex));
   }
   const size_t n = span.size();
   size_t clash = n / 2;

@@ -114,7 +114,7 @@ bool GB_Gems::BlastAllReadyGems() {
   FXManager* fx = FXManager::Instance();
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->CurBallType != PlayerType::Sponge) continue;
       const Gems* gem = piece->GetComponent<Gems>();
       if (!gem || !gem->ignited) continue;
@@ -147,7 +147,7 @@ engine::Routine GB_Gems::TriggerRoutine(engine::Ref<BallManager> piece, float de
   if (!piece || !GB || !GB->GBLayer) co_return;
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlaySpong();
   const Gems* gem = piece->GetComponent<Gems>();
-  if (GameBoardBoosters* boosters = GB->GBLayer->Boosters.Get()) {
+  if (GameBoardBoosters* boosters = GB->GBLayer->Boosters()) {
     boosters->BlastRocket(0, piece.Get(), LinesOf(gem ? gem->type : GemType::Horizontal));
   }
   if (piece) GB->Blast()->DestroyBallMgrAfterDelay(piece.Get(), 0);
@@ -159,7 +159,7 @@ void GB_Gems::Unlit() { currentIgnitedGems = std::max(0, currentIgnitedGems - 1)
 
 void GB_Gems::Update() {
   // With no lit gem the board need not be looked at.
-  if (currentIgnitedGems == 0 || !(GB && GB->Turn() && !GB->Turn()->state.stopTouches)) {
+  if (currentIgnitedGems == 0 || !(GB && GB->Turn() && !GB->Turn()->State().stopTouches)) {
     failsafeTimer = 0;
     // Visited again once a sponge is lit.
     if (currentIgnitedGems == 0) SetFrameHooks(kUpdateHook, false);

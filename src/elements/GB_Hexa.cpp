@@ -71,7 +71,7 @@ bool GB_Hexa::BlastAllDroppedHexa() {
   bool any = false;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* clover = GB->BallMgrsArr.Read(x, z).Get();
+      BallManager* clover = GB->BallMgrsArr().Read(x, z).Get();
       if (!clover || clover->CurBallType != PlayerType::Clover) continue;
       HexaBall* hexa = HexaOf(clover);
       if (hexa->blasted) continue;

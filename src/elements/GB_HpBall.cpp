@@ -138,7 +138,7 @@ bool GB_HpBall::AttackAll() {
   // A paint ball that moved right or up is met again further along the scan: it attacks once.
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->CurBallType != PlayerType::PaintBall) continue;
       HPBall* hp = piece->GetComponent<HPBall>();
       if (!hp) continue;
@@ -205,8 +205,8 @@ bool GB_HpBall::AttackNaighbourBall(BallManager* piece) {
   if (fresh) fresh->transform().SetLocalScale(engine::Vector3::Zero());
   // The grid holds the paint ball in the eaten cell at once (a later paint ball of this step
   // finds it there); the eaten piece is no longer the board's.
-  GB->BallMgrsArr.at(tx, tz) = piece;
-  if (!fresh) GB->BallMgrsArr.at(piece->GridX, piece->GridZ) = nullptr;
+  GB->BallMgrsArr().Place(tx, tz, piece);
+  if (!fresh) GB->BallMgrsArr().Take(piece->GridX, piece->GridZ);
   GB->Blast()->TakeOffBoard(target);
 
   engine::Color freshTint = fresh ? fresh->GetBallColor() : piece->GetBallColor();

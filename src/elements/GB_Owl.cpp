@@ -68,7 +68,7 @@ bool GB_Owl::BlastAllReadyOwls() {
   bool any = false;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
+      BallManager* p = GB->BallMgrsArr().Read(x, z).Get();
       if (!p || p->CurBallType != PlayerType::Owl) continue;
       Owl* owl = OwlOf(p);
       if (!owl->readyToBlast || owl->triggered) continue;
@@ -90,7 +90,7 @@ ContainerGrid* GB_Owl::CheckFlightEndPoint(BallManager* owl) const {
   ContainerGrid* below = GB->ContainerGrids.Get(x, owl->GridZ).Get();
   for (int z = owl->GridZ + 1; z < GB->GridZSize; ++z) {
     ContainerGrid* cell = GB->ContainerGrids.Get(x, z).Get();
-    if (!LetsOwlPass(GB->BallMgrsArr.Read(x, z).Get())) return below;
+    if (!LetsOwlPass(GB->BallMgrsArr().Read(x, z).Get())) return below;
     if (cell) below = cell;
   }
   // Nothing stopped it: the column's top cell (the highest one the board has).
@@ -156,7 +156,7 @@ void GB_Owl::DestoryBallsInPath(ContainerGrid* targetCell) {
   if (!targetCell || !GB || !GB->Blast()) return;
   const int x = targetCell->GridX;
   std::vector<engine::Ref<BallManager>> path;
-  for (int r = 1; r <= targetCell->GridZ; ++r) path.emplace_back(GB->BallMgrsArr.Get(x, r));
+  for (int r = 1; r <= targetCell->GridZ; ++r) path.emplace_back(GB->BallMgrsArr().Get(x, r));
   for (int r = 1; r <= targetCell->GridZ; ++r) {
     const engine::Ref<BallManager>& p = path[static_cast<size_t>(r - 1)];
     if (!p || !GB->Blast()) continue;
@@ -180,7 +180,7 @@ engine::Routine GB_Owl::OwlExplosion(engine::Ref<ContainerGrid> targetCell, floa
   UtilsVibrate::Vibrate(HapticTypes::HeavyImpact);
   std::vector<engine::Ref<BallManager>> hit;
   for (const engine::Ref<ContainerGrid>& c : cells) {
-    if (c) hit.emplace_back(GB->BallMgrsArr.Get(c->GridX, c->GridZ));
+    if (c) hit.emplace_back(GB->BallMgrsArr().Get(c->GridX, c->GridZ));
   }
   for (const engine::Ref<BallManager>& p : hit) {
     if (p && GB && GB->Blast()) GB->Blast()->DamageBall(p.Get(), 0, false, 1);

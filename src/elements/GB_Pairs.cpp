@@ -33,8 +33,7 @@ void GB_Pairs::OnSelected(BallManager* piece, BallManager* first) {
   GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
   if (!first || first->CurBallColor == PlayerColor::Original) {
     if (!layers) return;
-    layers->uncoloredPairsInLink.push_back(piece);
-    layers->uncoloredPairs = true;
+    layers->SheepWaitsForColour(piece);
   } else {
     piece->TakeColorOf(*first);
   }
@@ -67,7 +66,7 @@ bool GB_Pairs::BlastAllConnectedPairs() {
   };
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* sheep = GB->BallMgrsArr.Read(x, z).Get();
+      BallManager* sheep = GB->BallMgrsArr().Read(x, z).Get();
       if (!sheep || sheep->CurBallType != PlayerType::Sheep) continue;
       for (BallManager* n : GB->GetFourNaighbours(x, z)) {
         if (!n || n->CurBallType != PlayerType::Sheep) continue;

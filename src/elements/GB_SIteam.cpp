@@ -14,7 +14,7 @@ bool GB_SIteam::CollectAllReadyPearls() {
   std::vector<engine::Ref<BallManager>> pieces;
   for (int x = 0; x < GB->GridXSize; ++x) {
     for (int z = 0; z < GB->GridZSize; ++z) {
-      if (BallManager* p = GB->BallMgrsArr.Read(x, z).Get()) pieces.emplace_back(p);
+      if (BallManager* p = GB->BallMgrsArr().Read(x, z).Get()) pieces.emplace_back(p);
     }
   }
   bool any = false;

@@ -29,7 +29,7 @@ std::vector<BallManager*> PieceGroups::OfKind(const GameBoardManager& board, Pla
   std::vector<BallManager*> out;
   for (int x = 0; x < board.GridXSize; ++x) {
     for (int z = 0; z < board.GridZSize; ++z) {
-      BallManager* piece = board.BallMgrsArr.Read(x, z).Get();
+      BallManager* piece = board.BallMgrsArr().Read(x, z).Get();
       if (Is(piece, kind)) out.push_back(piece);
     }
   }
@@ -41,7 +41,7 @@ std::vector<PieceGroups::Group> PieceGroups::Blocks(const GameBoardManager& boar
   std::vector<Group> blocks;
   std::set<const BallManager*> grouped;
   auto free = [&](int x, int z) -> BallManager* {
-    BallManager* piece = board.BallMgrsArr.Get(x, z).Get();
+    BallManager* piece = board.BallMgrsArr().Get(x, z).Get();
     return Is(piece, kind) && !grouped.count(piece) ? piece : nullptr;
   };
   for (BallManager* corner : OfKind(board, kind)) {
@@ -86,7 +86,7 @@ BallManager* PieceGroups::GetNextBall(const GameBoardManager& board, const BallM
     case PlayerDirection::Right: ++x; break;
     default: return nullptr;
   }
-  return board.BallMgrsArr.Get(x, z).Get();
+  return board.BallMgrsArr().Get(x, z).Get();
 }
 
 std::vector<PieceGroups::Group> PieceGroups::Runs(const GameBoardManager& board, PlayerType kind) {

@@ -209,7 +209,7 @@ class LinkSearch {
 }  // namespace
 
 void AutoplayBot::ReadBoard(const GameBoardManager& board, BoardState& out) {
-  const auto& pieces = board.BallMgrsArr;
+  const auto& pieces = board.BallMgrsArr();
   const auto& grids = board.ContainerGrids;
   out.width = pieces.width();
   out.height = pieces.height();
@@ -256,7 +256,7 @@ AutoplayBot::Plan AutoplayBot::TutorialLink(const GameBoardManager& board) {
   Plan plan;
   const BallManager* previous = nullptr;
   for (auto [x, z] : TutorialInGame::PatternCells(*tutorial->shown)) {
-    const BallManager* piece = board.BallMgrsArr.Get(x, z).Get();
+    const BallManager* piece = board.BallMgrsArr().Get(x, z).Get();
     if (!piece || (previous && !board.CanBeLinked(previous, piece))) return {};
     plan.cells.push_back({x, z});
     previous = piece;
@@ -272,10 +272,10 @@ AutoplayBot::Plan AutoplayBot::TutorialLink(const GameBoardManager& board) {
 
 bool AutoplayBot::BoardIdle(const GameBoardManager& board) {
   const GameBoardTurn* turn = board.Turn();
-  if (!turn || turn->sequencesStarted <= 0 || turn->sequencesFinished < turn->sequencesStarted) return false;
+  if (!turn || turn->SequencesStarted() <= 0 || turn->SequencesFinished() < turn->SequencesStarted()) return false;
   const GameBoardBlast* blast = board.Blast();
-  return !turn->state.stopTouches && !turn->state.turnEnded && !blast->link.FinalizeBlast && turn->state.IsInputEnabled &&
-         blast->link.TouchedBallMgrsList.empty() && board.Gravity()->IsBoardArranged() &&
+  return !turn->State().stopTouches && !turn->State().turnEnded && !blast->Link().FinalizeBlast && turn->State().IsInputEnabled &&
+         blast->Link().TouchedBallMgrsList.empty() && board.Gravity()->IsBoardArranged() &&
          !engine::Scheduler::IsPending(turn, GameBoardTurn::kDecideName) &&
          !engine::Scheduler::IsPending(turn, GameBoardTurn::kRetestName);
 }

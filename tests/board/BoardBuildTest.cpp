@@ -184,19 +184,19 @@ TEST_F(BoardBuildTest, RefillPieceEntersAboveTheBoardAndSettlesInItsCell) {
 
 TEST_F(BoardBuildTest, FirstPassStartsAQuarterSecondAfterTheBuild) {
   BuildAsset("Fixtures/random3x3");
-  board().Turn()->state.stopTouches = true;
+  board().Turn()->StopTouches();
   StepSeconds(0.2);
   EXPECT_FALSE(engine::Log::Contains("End Turn Sequnce starts"));
   StepSeconds(0.1);
   EXPECT_TRUE(engine::Log::Contains("End Turn Sequnce starts"));
-  EXPECT_FALSE(board().Turn()->state.stopTouches);
+  EXPECT_FALSE(board().Turn()->State().stopTouches);
 }
 
 TEST_F(BoardBuildTest, BoardWithoutLevelLogsAndBuildsNothing) {
   engine::GameObject::Create("GameBoardManager")->AddComponent<GameBoardManager>();
   Step(1);
   EXPECT_TRUE(engine::Log::Contains("no LevelGoal"));
-  EXPECT_EQ(GameBoardManager::Instance()->BallMgrsArr.width(), 0);
+  EXPECT_EQ(GameBoardManager::Instance()->BallMgrsArr().width(), 0);
 }
 
 TEST_F(BoardBuildTest, ColumnListsFollowTheMechanicsSwitch) {

@@ -72,9 +72,9 @@ TEST_F(BoardEffectsTest, PraiseWordsForLinksOfFiveToEight) {
 
 TEST_F(BoardEffectsTest, BurstPitchRisesOneStepPerPopFromTheEndOfTheLink) {
   BuildPlain();
-  for (int x = 0; x < 3; ++x) board().Blast()->link.TouchedBallMgrsList.push_back(Piece(x, 0));
+  for (int x = 0; x < 3; ++x) board().Blast()->ExtendLink(Piece(x, 0));
   effects().FirstBurst();
-  board().Blast()->link.TouchedBallMgrsList.clear();
+  board().Blast()->BeginGesture();
   ASSERT_EQ(effects().BurstBallsPositions.size(), 3u);
   EXPECT_EQ(effects().BurstPitchLevel, 1);
   std::vector<float> xs;
@@ -104,7 +104,8 @@ TEST_P(ChainMeterTest, FillsTowardsTheRocketAndShowsReadyFromThePerfectLength) {
   const MeterCase& c = GetParam();
   BuildPlain();
   AddMeter();
-  board().Blast()->link.selectedBalls = c.linked;
+  // The meter reads only how many pieces are linked.
+  for (int i = 0; i < c.linked; ++i) board().Blast()->ExtendLink(Piece(0, 0));
   float percentage = static_cast<float>(c.linked) / static_cast<float>(ConstantsGame::perfectValue);
   EXPECT_EQ(effects().ChainEffect(percentage, c.loop), c.ready);
   StepSeconds(0.25);

@@ -40,7 +40,7 @@ class BoardFixture : public EngineTest {
 
   GameBoardManager& board() { return *board_; }
   LevelGoal& goal() { return *LevelGoal::Instance(); }
-  BallManager* Piece(int x, int z) { return board_->BallMgrsArr.Get(x, z).Get(); }
+  BallManager* Piece(int x, int z) { return board_->BallMgrsArr().Get(x, z).Get(); }
   PlayerType KindAt(int x, int z) {
     BallManager* p = Piece(x, z);
     return p ? p->CurBallType : PlayerType::Count;

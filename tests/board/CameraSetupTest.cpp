@@ -27,7 +27,7 @@ class CameraSetupTest : public BoardFixture {
   }
   bool AllPiecesInside() {
     bool all = true;
-    board().BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& p) {
+    board().BallMgrsArr().ForEach([&](const engine::Ref<BallManager>& p) {
       if (p) all = all && Inside(p->transform().position());
     });
     return all;

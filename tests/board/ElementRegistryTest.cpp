@@ -114,7 +114,7 @@ TEST_F(ElementRegistryTest, TheFeverCountsAFreeRocketAndBlastsACrossThroughTheLi
   info.r_Balls = 99;
   BuildSettled(info);
   ABTestManager::QuestsConfig.DailyQuests = true;
-  board().Blast()->link.lastBall = Piece(2, 1);
+  board().Blast()->SetLastBall(Piece(2, 1));
   std::vector<engine::Ref<BallManager>> cross = Refs({{0, 1}, {4, 1}, {2, 0}, {2, 3}});
   engine::Ref<BallManager> off = Piece(0, 0);
   board().Turn()->PlusFever(0.1f);
@@ -122,7 +122,7 @@ TEST_F(ElementRegistryTest, TheFeverCountsAFreeRocketAndBlastsACrossThroughTheLi
   for (double t : when) EXPECT_GE(t, 0) << "the row and the column of the last piece go";
   EXPECT_TRUE(off) << "a piece off the cross stays";
   StepSeconds(2.6);
-  EXPECT_TRUE(board().Turn()->phases.doneFever);
+  EXPECT_TRUE(board().Turn()->Phases().doneFever);
 }
 
 TEST_F(ElementRegistryTest, ARocketLineOverACellWithoutAPieceClearsItsCloud) {
@@ -133,8 +133,8 @@ TEST_F(ElementRegistryTest, ARocketLineOverACellWithoutAPieceClearsItsCloud) {
   ContainerGrid* empty = board().ContainerGrids.at(4, 1).Get();
   empty->cloud = true;
   engine::Objects::DestroyImmediate(Piece(4, 1)->gameObject());
-  board().BallMgrsArr.at(4, 1) = nullptr;
-  board().Turn()->state.posEffect = Piece(0, 1)->transform().position();
+  board().BallMgrsArr().Take(4, 1);
+  board().Turn()->SetEffectAt(Piece(0, 1)->transform().position());
   boosters().BlastRocket(0, Piece(0, 1), 0);
   Step(2);
   EXPECT_EQ(Journal::With("Cloud.CleanCell"), (std::vector<std::string>{"Cloud.CleanCell 4,1"}));
@@ -145,7 +145,7 @@ TEST_F(ElementRegistryTest, ALineRocketPlacedInFillModeGoesThroughTheBoosterBar)
   info.r_Balls = 99;
   BuildSettled(info);
   Powerups::Instance()->isBoosterFill = true;
-  board().Blast()->link.firstBall = Piece(2, 1);
+  board().Blast()->SetFirstBall(Piece(2, 1));
   boosters().AddRocketLine(false, 0);
   EXPECT_EQ(KindAt(2, 1), PT::RocketItem);
 }

@@ -83,8 +83,8 @@ class EndOfTurnTest : public TurnFixture, public ::testing::WithParamInterface<b
   // Plays the three reds of the bottom row; the time the turn gave touch back.
   double PlayTurn() {
     Drag({{0, 0}, {1, 0}, {2, 0}});
-    int before = board().Turn()->sequencesFinished;
-    return TimeWhen([&] { return board().Turn()->sequencesFinished > before; }, 20);
+    int before = board().Turn()->SequencesFinished();
+    return TimeWhen([&] { return board().Turn()->SequencesFinished() > before; }, 20);
   }
 };
 
@@ -175,12 +175,12 @@ TEST_F(TurnFixture, WaterSpreadingEatsIntoTheNewerSequencesPhaseCap) {
   GB_Water& water = *board().GBLayer->Element<GB_Water>();
   water.StopForWater = true;
   double start = Now();
-  int finished = board().Turn()->sequencesFinished;
+  int finished = board().Turn()->SequencesFinished();
   board().Turn()->AfterBallDestructionCheck(true, false, 0);
   // Water runs for 2 s: its poll at start + 2 s finds it gone.
   app().StepUntil([&] { return Now() >= start + 2 - kFrame - 1e-9; }, 5);
   water.StopForWater = false;
-  double done = TimeWhen([&] { return board().Turn()->sequencesFinished > finished; });
+  double done = TimeWhen([&] { return board().Turn()->SequencesFinished() > finished; });
   EXPECT_NEAR(done - start, 3.0, 1e-9);
 }
 

@@ -143,7 +143,7 @@ class MonkeyTest : public BoardFixture {
 
   // A booster from the bar, the level session or the idle hint, on a random piece.
   void UseBooster() {
-    GameBoardBoosters& b = *board().GBLayer->Boosters;
+    GameBoardBoosters& b = *board().GBLayer->Boosters();
     switch (std::uniform_int_distribution<int>(0, 5)(rng_)) {
       case 0: b.AddBomb(true, false, false); break;
       case 1: b.AddBomb(true, false, true); break;

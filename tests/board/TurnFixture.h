@@ -129,9 +129,9 @@ class TurnFixture : public BoardFixture {
     return app().StepUntil(
         [this] {
           GameBoardTurn* turn = board().Turn();
-          return turn && turn->sequencesStarted > 0 && turn->sequencesFinished == turn->sequencesStarted &&
-                 !board().Turn()->state.stopTouches && !board().Turn()->state.turnEnded && !board().Blast()->link.FinalizeBlast && board().Turn()->state.IsInputEnabled &&
-                 board().Blast()->link.TouchedBallMgrsList.empty() && board().Gravity()->IsBoardArranged() &&
+          return turn && turn->SequencesStarted() > 0 && turn->SequencesFinished() == turn->SequencesStarted() &&
+                 !board().Turn()->State().stopTouches && !board().Turn()->State().turnEnded && !board().Blast()->Link().FinalizeBlast && board().Turn()->State().IsInputEnabled &&
+                 board().Blast()->Link().TouchedBallMgrsList.empty() && board().Gravity()->IsBoardArranged() &&
                  !engine::Scheduler::IsPending(turn, GameBoardTurn::kRetestName) &&
                  !engine::Scheduler::IsPending(turn, GameBoardTurn::kDecideName);
         },

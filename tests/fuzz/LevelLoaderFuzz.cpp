@@ -36,7 +36,7 @@ void CheckBoard(const GameBoardManager& board, const LevelInfo& info) {
   for (int x = 0; x < board.GridXSize; ++x) {
     for (int z = 0; z < board.GridZSize; ++z) {
       Require(static_cast<bool>(board.ContainerGrids.at(x, z)));
-      const BallManager* piece = board.BallMgrsArr.at(x, z).Get();
+      const BallManager* piece = board.BallMgrsArr().at(x, z).Get();
       if (!piece) continue;
       Require(piece->GridX == x && piece->GridZ == z);
       Require(piece->transform().parent() == &board.BallContainersArr.at(x, z)->transform());
