@@ -124,7 +124,7 @@ LevelInfo MixedBoard() {
 
 void Put(GameBoardManager& board, PlayerType kind, int x, int z) {
   if (BallManager* old = board.BallMgrsArr().at(x, z).Get()) engine::Objects::DestroyImmediate(old->gameObject());
-  engine::GameObject* cell = board.BallContainersArr.at(x, z).Get();
+  engine::GameObject* cell = board.BallContainersArr().at(x, z).Get();
   engine::Vector3 p = cell->transform().position();
   board.CreateBallWithType(kind, p.x, p.y, p.z, x, z, cell, false);
 }
@@ -139,7 +139,7 @@ void BM_EndOfTurnPassOnMixedElements9x9(benchmark::State& state) {
     for (int x : {2, 6}) {
       if (Beetle* doll = board.BallMgrsArr().at(x, 6)->GetComponent<Beetle>()) doll->currentStage = 4;
     }
-    for (int x : {0, 3, 5, 8}) board.GBLayer->Element<GB_Owl>()->ReachedPoint(board.BallMgrsArr().at(x, 0).Get(), 0);
+    for (int x : {0, 3, 5, 8}) board.GBLayer()->Element<GB_Owl>()->ReachedPoint(board.BallMgrsArr().at(x, 0).Get(), 0);
   });
 }
 BENCHMARK(BM_EndOfTurnPassOnMixedElements9x9)->Unit(benchmark::kMicrosecond);

@@ -72,7 +72,7 @@ baselines::FlatBoard Flat(const std::vector<std::string>& rows) {
 }
 
 engine::Vector2 ScreenAt(const GameBoardManager& board, GridPos cell) {
-  engine::Camera* camera = board.MainCamera->GetComponent<engine::Camera>();
+  engine::Camera* camera = board.MainCamera()->GetComponent<engine::Camera>();
   engine::Vector3 s = camera->WorldToScreenPoint(board.CellCenter(cell.x, cell.z));
   return {s.x, s.y};
 }

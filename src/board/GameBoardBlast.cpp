@@ -81,7 +81,7 @@ GameBoardBoosters* GameBoardBlast::Boosters() const {
   return layers ? layers->Boosters() : nullptr;
 }
 
-GameBoardLayers* GameBoardBlast::Layers() const { return GB ? GB->GBLayer.Get() : nullptr; }
+GameBoardLayers* GameBoardBlast::Layers() const { return GB ? GB->GBLayer() : nullptr; }
 GameBoardEffects* GameBoardBlast::Effects() const {
   GameBoardLayers* layers = Layers();
   return layers ? layers->Effects() : nullptr;
@@ -191,9 +191,9 @@ engine::Routine GameBoardBlast::PerformBlastRoutine() {
         ->SetDelay(kHopStagger * static_cast<float>(i));
   }
   const BallManager* first = link.front().Get();
-  if (ABTestManager::RurorOrozudConfig.RurorOrozud && b.CollectGreenBalls && first &&
+  if (ABTestManager::RurorOrozudConfig.RurorOrozud && b.CollectGreenBalls() && first &&
       first->CurBallColor == PlayerColor::Green) {
-    if (GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr) {
+    if (GameStateManager* state = b.RGOM() ? b.RGOM()->GameStateMgr.Get() : nullptr) {
       state->GreenBallsDestroyed += static_cast<int>(link.size());
     }
     GameBoardEffects* fx = Effects();
@@ -218,7 +218,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
   RecalculatePairsPreview();
   auto state = std::make_shared<Resolution>();
   for (const auto& ref : link) {
-    if (BallManager* piece = ref.Get()) state->pairsPath.push_back(b.ContainerGrids.Get(piece->GridX, piece->GridZ));
+    if (BallManager* piece = ref.Get()) state->pairsPath.push_back(b.ContainerGrids().Get(piece->GridX, piece->GridZ));
   }
   b.Turn()->StopTouches();
 
@@ -278,11 +278,11 @@ void GameBoardBlast::FinalizeBlastSequence() {
     boosters->ColorBoomTrigger(timerBlast + 0.1f, onlySheep, first->CurBallType, first->CurBallColor);
     // The blitz battle counts loop pieces while its hour runs.
     if (ABTestManager::BlitzBattleConfig.BlitzBattle && BlitzBattleUtils::GetEventStatus().first) {
-      if (GameStateManager* session = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr) session->SquareFeversTriggered += n;
+      if (GameStateManager* session = b.RGOM() ? b.RGOM()->GameStateMgr.Get() : nullptr) session->SquareFeversTriggered += n;
       if (GameBoardEffects* fx = Effects()) fx->CreateSquareFeverParticle(first->transform().position(), n, 0);
     }
-    b.DebugBlitzCollected += n;
-    engine::Prefs::SetInt("DebugBlitzCollected", b.DebugBlitzCollected);
+    b.CountBlitz(n);
+    engine::Prefs::SetInt("DebugBlitzCollected", b.DebugBlitzCollected());
     timerBlast += 0.1f;
   }
   link_.isSquareSelected = false;
@@ -299,7 +299,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
   if (boosters) {
     const GamePlayConfig& config = ABTestManager::GamePlayConfig;
     GB_Water* water = Layers() ? Layers()->Element<GB_Water>() : nullptr;
-    bool rocketsAllowed = !b.stopRocket && !(water && water->StopForWater);
+    bool rocketsAllowed = !b.stopRocket() && !(water && water->StopForWater);
     if (config.LineRocket && link_.selectedBalls >= config.LineRocketTrigger && rocketsAllowed) {
       boosters->isDiamond = false;
       boosters->isRocketItem = true;
@@ -406,12 +406,12 @@ void GameBoardBlast::DoPerfectValues(bool loop) {
   const BallManager* first = link_.firstBall.Get();
   if (!ABTestManager::DotsConfig.SquareConnect || !first) return;
   PlayerColor color = first->CurBallColor;
-  for (int x = 0; x < b.GridXSize; ++x) {
-    for (int z = 0; z < b.GridZSize; ++z) {
+  for (int x = 0; x < b.GridXSize(); ++x) {
+    for (int z = 0; z < b.GridZSize(); ++z) {
       BallManager* piece = b.BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->CurBallColor != color) continue;
       // The cell is looked at only for a piece of the colour: most pieces are not.
-      const ContainerGrid* cell = b.ContainerGrids.at(x, z).Get();
+      const ContainerGrid* cell = b.ContainerGrids().at(x, z).Get();
       if (!(cell && cell->cloud)) piece->DoShakeAnim(loop);
     }
   }
@@ -512,7 +512,7 @@ engine::Routine GameBoardBlast::SurvivedHitRoutine(engine::Ref<BallManager> ref,
 
 engine::Coroutine GameBoardBlast::DestroyBallMgrAfterDelay(BallManager* piece, float delay) {
   if (!piece || !GB) return {};
-  if (ContainerGrid* cell = GB->ContainerGrids.Get(piece->GridX, piece->GridZ).Get()) {
+  if (ContainerGrid* cell = GB->ContainerGrids().Get(piece->GridX, piece->GridZ).Get()) {
     cell->LookForWater = true;
     engine::Ref<ContainerGrid> cellRef = cell;
     engine::Scheduler::After(1.0, [cellRef] {
@@ -532,9 +532,9 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   GameBoardManager& b = *GB;
   // Removed earlier this frame: its object goes at the end of the frame, its reports are made.
   if (Leaving(piece)) return;
-  ContainerGrid* cell = b.ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
+  ContainerGrid* cell = b.ContainerGrids().Get(piece->GridX, piece->GridZ).Get();
   if (cell && cell->wall) return;
-  GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr;
+  GameStateManager* state = b.RGOM() ? b.RGOM()->GameStateMgr.Get() : nullptr;
   if (state && state->CurGameState == GameState::LevelFailed) return;
   GameBoardBoosters* boosters = Boosters();
   PlayerType kind = piece->CurBallType;
@@ -615,8 +615,8 @@ void GameBoardBlast::CountRemoval(const BallManager* piece) {
     QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kRedPieceQuest, 1);
   }
   if (kind == PlayerType::PlayerGreen && !piece->isLinked && ABTestManager::RurorOrozudConfig.RurorOrozud &&
-      GB->CollectGreenBalls) {
-    if (GameStateManager* state = GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr) state->GreenBallsDestroyed += 1;
+      GB->CollectGreenBalls()) {
+    if (GameStateManager* state = GB->RGOM() ? GB->RGOM()->GameStateMgr.Get() : nullptr) state->GreenBallsDestroyed += 1;
     if (GameBoardEffects* fx = Effects()) fx->CreateGreenBallParticle(piece->transform().position(), 1);
   }
 }
@@ -648,8 +648,8 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
     }
     DailyQuest(kRocketQuest);
     if (ABTestManager::QuestsConfig.WeeklyQuests) QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kRocketMadeQuest, 1);
-    if (ABTestManager::VovoriVizaConfig.VovoriViza && b.CollectRockets) {
-      if (GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
+    if (ABTestManager::VovoriVizaConfig.VovoriViza && b.CollectRockets()) {
+      if (GameStateManager* state = b.RGOM() ? b.RGOM()->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
       if (GameBoardEffects* fx = Effects()) fx->CreateRocketParticle(piece->transform().position(), 4);
     }
   } else if (boosters->isDiamond) {
@@ -666,7 +666,7 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
 
 void GameBoardBlast::BlastEffect(int x, int z, PlayerType kind) {
   if (!GB) return;
-  engine::GameObject* cell = GB->BallContainersArr.Get(x, z).Get();
+  engine::GameObject* cell = GB->BallContainersArr().Get(x, z).Get();
   PlayerCustomizationManager* looks = PlayerCustomizationManager::Instance.Get();
   if (!cell || !looks) return;
   std::string name = looks->GetFragmentPrefabForType(kind);

@@ -57,11 +57,11 @@ bool GameBoardBoosters::ColorBoomTrigger(float timerBlast, bool noballsDestroyed
     color = board->Blast()->TakeLoopColor();
   }
   int damage = static_cast<int>(board->Blast()->Link().TouchedBallMgrsList.size()) - 1;
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
+  for (int x = 0; x < board->GridXSize(); ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
       BallManager* piece = board->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->CurBallColor != color || piece->willBeBlast) continue;
-      const ContainerGrid* cell = board->ContainerGrids.at(x, z).Get();
+      const ContainerGrid* cell = board->ContainerGrids().at(x, z).Get();
       if (cell && cell->cloud) continue;
       KillTween(piece->animTween);
       KillTween(piece->shakeTween);
@@ -71,7 +71,7 @@ bool GameBoardBoosters::ColorBoomTrigger(float timerBlast, bool noballsDestroyed
       }
       piece->willBeBlast = true;
       board->Blast()->DamageBall(piece, timerBlast, false, damage);
-      if (GameBoardEffects* effects = board->GBLayer ? board->GBLayer->Effects() : nullptr) {
+      if (GameBoardEffects* effects = board->GBLayer() ? board->GBLayer()->Effects() : nullptr) {
         effects->PlayBurstEvent(timerBlast);
       }
       noballsDestroyed = false;
@@ -88,7 +88,7 @@ engine::GameObject* GameBoardBoosters::ReplaceBall(BallManager* ballMgr, PlayerT
   GameBoardManager* board = GB.Get();
   if (!board || !ballMgr) return nullptr;
   int x = ballMgr->GridX, z = ballMgr->GridZ;
-  engine::GameObject* cell = board->BallContainersArr.Get(x, z).Get();
+  engine::GameObject* cell = board->BallContainersArr().Get(x, z).Get();
   if (!cell) return nullptr;
   engine::Vector3 p = ballMgr->transform().position();
   return board->CreateBallWithType(NewType, p.x, p.y, p.z, x, z, cell, false);
@@ -181,15 +181,15 @@ void GameBoardBoosters::RaiseWhenLanded(bool PhaseState::*done, bool& waiting, i
 bool GameBoardBoosters::CanTakeBooster(const BallManager* piece, bool colourOnly) const {
   if (!piece || !GB || !piece->CanPlaceBoostersOnIt) return false;
   if (colourOnly && !piece->isColorBall) return false;
-  const ContainerGrid* cell = GB->ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
+  const ContainerGrid* cell = GB->ContainerGrids().Get(piece->GridX, piece->GridZ).Get();
   return !(cell && cell->cloud);
 }
 
 BallManager* GameBoardBoosters::RandomTarget(bool colourOnly) const {
   if (!GB) return nullptr;
   std::vector<BallManager*> eligible;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (CanTakeBooster(piece, colourOnly)) eligible.push_back(piece);
     }
@@ -198,7 +198,7 @@ BallManager* GameBoardBoosters::RandomTarget(bool colourOnly) const {
   return eligible[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))];
 }
 
-GB_Water* GameBoardBoosters::Water() const { return GB && GB->GBLayer ? GB->GBLayer->Element<GB_Water>() : nullptr; }
+GB_Water* GameBoardBoosters::Water() const { return GB && GB->GBLayer() ? GB->GBLayer()->Element<GB_Water>() : nullptr; }
 
 void GameBoardBoosters::FinishManualTrigger(float delay) {
   if (!isManualTrigger || !GB) return;
@@ -257,8 +257,8 @@ engine::Routine GameBoardBoosters::BlastBombRoutine(float delay, engine::Ref<Bal
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBombPopEvent();
   float radius = BombRadius(foreBig, dynamite);
   engine::Vector3 centre = boom->transform().position();
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->StopOnBoosters || piece->willBeBlast) continue;
       if (engine::Vector3::Distance(piece->transform().position(), centre) >= radius) continue;
@@ -308,8 +308,8 @@ BallManager* GameBoardBoosters::StartRocketBooster(bool random, int pattern) {
   }, this);
   // With the rocket piece's own blast 0.1 s later, the lines are hit twice.
   StartCoroutine(BlastRocketRoutine(1.0f, x, z, pattern));
-  ContainerGrid* cell = GB->ContainerGrids.Get(x, z).Get();
-  GB_Switch* switches = GB->GBLayer ? GB->GBLayer->Element<GB_Switch>() : nullptr;
+  ContainerGrid* cell = GB->ContainerGrids().Get(x, z).Get();
+  GB_Switch* switches = GB->GBLayer() ? GB->GBLayer()->Element<GB_Switch>() : nullptr;
   if (cell && cell->switchLayer && switches) switches->SwitchOnOff(cell);
   return target;
 }
@@ -318,9 +318,9 @@ void GameBoardBoosters::AddRocket(bool random) {
   BallManager* target = StartRocketBooster(random, 2);
   // The bar spends the rocket unless the board placed it by itself.
   if (Powerups* bar = Powerups::Instance(); bar && target) bar->AddRocket(target->transform().position(), random);
-  if (!target || !ABTestManager::VovoriVizaConfig.VovoriViza || !GB->CollectRockets) return;
-  if (GameStateManager* state = GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
-  if (GameBoardEffects* effects = GB->GBLayer ? GB->GBLayer->Effects() : nullptr) {
+  if (!target || !ABTestManager::VovoriVizaConfig.VovoriViza || !GB->CollectRockets()) return;
+  if (GameStateManager* state = GB->RGOM() ? GB->RGOM()->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
+  if (GameBoardEffects* effects = GB->GBLayer() ? GB->GBLayer()->Effects() : nullptr) {
     effects->CreateRocketParticle(GB->Turn()->State().posEffect, 4);
   }
 }
@@ -340,15 +340,15 @@ engine::Routine GameBoardBoosters::BlastRocketRoutine(float delay, int ax, int a
   if (!GB) co_return;
   GB->Turn()->ReleaseColumns();
   GB->Turn()->DisarmFever();
-  GB_Cloud* clouds = GB->GBLayer ? GB->GBLayer->Element<GB_Cloud>() : nullptr;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  GB_Cloud* clouds = GB->GBLayer() ? GB->GBLayer()->Element<GB_Cloud>() : nullptr;
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       bool onLine = (oneLine != 1 && z == az) || (oneLine != 0 && x == ax);
       if (!onLine) continue;
       BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->willBeBlast || piece->StopOnBoosters) {
         // Nothing here takes the hit: the line still blows the cell's cloud away.
-        ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
+        ContainerGrid* cell = GB->ContainerGrids().at(x, z).Get();
         if (cell && cell->cloud && clouds) clouds->CleanIfAround(cell);
         continue;
       }
@@ -374,8 +374,8 @@ engine::Routine GameBoardBoosters::BlastStarsRoutine(float delay, int ax, int az
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
   if (!GB) co_return;
   GB->Turn()->DisarmFever();
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       int dx = std::abs(x - ax), dz = std::abs(z - az);
       if (dx != 0 && dz != 0 && dx != dz) continue;
       BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
@@ -441,8 +441,8 @@ BallManager* GameBoardBoosters::TemporaryPiece(PlayerType kind, bool hidden) {
 
 void GameBoardBoosters::SwitchColor(bool hint) {
   if (!GB) return;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!CanBeShuffled(piece)) continue;
       PlayerType kind = GB->GetRandomNormalBallType();
@@ -493,8 +493,8 @@ engine::Routine GameBoardBoosters::ChangeColorRoutine(engine::Ref<BallManager> o
 bool GameBoardBoosters::SweepReady(PlayerType kind, bool PhaseState::*done, bool& waiting, int& active) {
   if (!GB) return false;
   bool any = false;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       PowerUpItem* item = piece && piece->CurBallType == kind ? PowerUpItem::Of(piece) : nullptr;
       if (!item || !item->readyToBlast || item->Triggered) continue;
@@ -542,8 +542,8 @@ void GameBoardBoosters::SwitchSameColor() {
   if (!GB) return;
   PlayerType kind = DrawKind({PlayerType::Chick, PlayerType::Joker, PlayerType::Clover, PlayerType::ChickDull});
   float delay = 0;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!CanBeShuffled(piece)) continue;
       delay += 0.05f;
@@ -559,16 +559,16 @@ void GameBoardBoosters::SwitchSameColor() {
 }
 
 void GameBoardBoosters::SwitchSquare() {
-  if (!GB || GB->GridXSize < 2 || GB->GridZSize < 2) return;
+  if (!GB || GB->GridXSize() < 2 || GB->GridZSize() < 2) return;
   PlayerType kind = DrawKind({PlayerType::Joker, PlayerType::Clover});
   auto plain = [this](int x, int z) { return IsBallType(GB->BallMgrsArr().Read(x, z).Get()); };
   for (int draw = 0; draw < kMaxCellDraws; ++draw) {
-    int x = engine::Random::Range(0, GB->GridXSize), z = engine::Random::Range(0, GB->GridZSize);
+    int x = engine::Random::Range(0, GB->GridXSize()), z = engine::Random::Range(0, GB->GridZSize());
     BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
     if (!piece || x == 0 || z == 0) continue;
     // Pearls stop boosters.
     if (PieceKindTable::FactsOf(piece->CurBallType).boostersSkip) continue;
-    const ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
+    const ContainerGrid* cell = GB->ContainerGrids().at(x, z).Get();
     if ((cell && cell->cloud) || piece->StopOnBoosters || piece->StopHint) continue;
     if (!plain(x, z - 1) || !plain(x - 1, z) || !plain(x - 1, z - 1)) continue;
     for (auto [cx, cz] : {std::pair{x, z}, {x, z - 1}, {x - 1, z}, {x - 1, z - 1}}) {
@@ -584,13 +584,13 @@ void GameBoardBoosters::SwitchSquare() {
 }
 
 void GameBoardBoosters::Dynamite() {
-  if (!GB || GB->GridXSize < 1 || GB->GridZSize < 1) return;
+  if (!GB || GB->GridXSize() < 1 || GB->GridZSize() < 1) return;
   for (int draw = 0; draw < kMaxCellDraws; ++draw) {
-    int x = engine::Random::Range(0, GB->GridXSize), z = engine::Random::Range(0, GB->GridZSize);
+    int x = engine::Random::Range(0, GB->GridXSize()), z = engine::Random::Range(0, GB->GridZSize());
     BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
     if (!piece) continue;
     if (PieceKindTable::FactsOf(piece->CurBallType).boostersSkip) continue;
-    const ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
+    const ContainerGrid* cell = GB->ContainerGrids().at(x, z).Get();
     if ((cell && cell->cloud) || piece->StopOnBoosters) continue;
     GB->Turn()->StopTouches();
     if (!DynamitePref.empty() && engine::Objects::HasTemplate(DynamitePref)) {

@@ -76,7 +76,7 @@ void GameBoardEffects::ClearDrawnMarkers() {
 
 engine::Camera* GameBoardEffects::BoardCamera() {
   // The board's camera is wired after the handlers are made.
-  if (!MainCamera && GB) MainCamera = GB->MainCamera;
+  if (!MainCamera && GB) MainCamera = GB->MainCamera();
   return MainCamera ? MainCamera->GetComponent<engine::Camera>() : nullptr;
 }
 

@@ -42,11 +42,11 @@ void GameBoardGravity::Update() {
     ++safetyReleases;
     engine::Log::Warning("Touch given back by the 5 s safety");
   }
-  if (!b.RGOM) return;
+  if (!b.RGOM()) return;
   if (GameBoardBlast* blast = b.Blast(); blast->Link().FinalizeBlast) blast->FinalizeBlastSequence();
-  GameStateManager* state = b.RGOM->GameStateMgr.Get();
+  GameStateManager* state = b.RGOM()->GameStateMgr.Get();
   GameMenuManager* menu = GameMenuManager::Instance();
-  GameBoardTouch* touch = b.GBLayer ? b.GBLayer->Touch() : nullptr;
+  GameBoardTouch* touch = b.GBLayer() ? b.GBLayer()->Touch() : nullptr;
   if (touch && state && state->CurGameState == GameState::InGame && !(menu && menu->isOpenUI)) {
     const TurnState& now = b.Turn()->State();
     if (!now.stopTouches) touch->ProcessInput(now.IsLevelCleared, now.IsInputEnabled);
@@ -54,8 +54,8 @@ void GameBoardGravity::Update() {
   if (NewSequence()) {
     CheckForColumnsToArrange();
   } else {
-    GB_Water* water = b.GBLayer ? b.GBLayer->Element<GB_Water>() : nullptr;
-    bool held = b.Turn()->State().stopArrang || (water && water->StopForWater) || (b.GBLayer && b.GBLayer->StopArrange());
+    GB_Water* water = b.GBLayer() ? b.GBLayer()->Element<GB_Water>() : nullptr;
+    bool held = b.Turn()->State().stopArrang || (water && water->StopForWater) || (b.GBLayer() && b.GBLayer()->StopArrange());
     if (!held) ArrangeBoard();
   }
   UpdateLinkPulse();
@@ -109,7 +109,7 @@ void GameBoardGravity::WatchPulse(BallManager* piece) {
 // ---------------------------------------------------------------- the column rule
 
 void GameBoardGravity::Landed(BallManager* piece, int z) {
-  if (piece && GB && GB->GBLayer) GB->GBLayer->ReachedDown(piece, z);
+  if (piece && GB && GB->GBLayer()) GB->GBLayer()->ReachedDown(piece, z);
 }
 
 bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
@@ -117,7 +117,7 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
   std::vector<int> free;
   BallManager* tube = nullptr;
   bool changed = false;
-  for (int z = 0; z < b.GridZSize; ++z) {
+  for (int z = 0; z < b.GridZSize(); ++z) {
     BallManager* piece = b.BallMgrsArr().Read(x, z).Get();
     if (!piece) {
       free.push_back(z);
@@ -134,7 +134,7 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
     if (free.empty()) continue;
     int target = free.front();
     free.erase(free.begin());
-    ChangeBallCell(piece, b.ContainerGrids.at(x, target).Get());
+    ChangeBallCell(piece, b.ContainerGrids().at(x, target).Get());
     free.push_back(z);
     b.Turn()->SetFilling(true);
     changed = true;
@@ -145,7 +145,7 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
   for (auto it = free.rbegin(); it != free.rend(); ++it) {
     int z = *it;
     b.Turn()->SetFilling(true);
-    b.StartSpawnRandomBall(x, z, b.BallContainersArr.at(x, z).Get(), true, false, true);
+    b.StartSpawnRandomBall(x, z, b.BallContainersArr().at(x, z).Get(), true, false, true);
     changed = true;
     BallManager* spawned = b.BallMgrsArr().Read(x, z).Get();
     if (tube && spawned && z < tube->GridZ) SquashTube(tube);
@@ -170,7 +170,7 @@ void GameBoardGravity::ChangeBallCell(BallManager* piece, ContainerGrid* target)
 bool GameBoardGravity::ArrangeBoard() {
   if (!GB) return false;
   bool changed = false;
-  for (int x = 0; x < GB->GridXSize; ++x) changed = RunColumn(x, true) || changed;
+  for (int x = 0; x < GB->GridXSize(); ++x) changed = RunColumn(x, true) || changed;
   if (!changed) return false;
   engine::Ref<GameBoardManager> board = GB;
   engine::Scheduler::After(kSettle, [board] {
@@ -183,17 +183,17 @@ bool GameBoardGravity::ArrangeBoard() {
 
 bool GameBoardGravity::IsBoardArranged() const {
   if (!GB) return true;
-  return std::all_of(GB->columnEmptyCells.begin(), GB->columnEmptyCells.end(), [](int n) { return n == 0; });
+  return std::all_of(GB->columnEmptyCells().begin(), GB->columnEmptyCells().end(), [](int n) { return n == 0; });
 }
 
 void GameBoardGravity::CheckForColumnsToArrange() {
   if (!GB || GB->Turn()->State().stopArrangV2) return;
   GameBoardManager& b = *GB;
   const PieceGrid& cells = b.BallMgrsArr();
-  ScanInputs inputs{cells.writes(), engine::Object::destroyedCount(), b.GridXSize, b.GridZSize};
-  if (inputs == scanned_ && b.columnEmptyCells == scannedEmptyCells_) return;
-  int columns = std::min<int>(b.GridXSize, static_cast<int>(b.columnEmptyCells.size()));
-  const int rows = b.GridZSize;
+  ScanInputs inputs{cells.writes(), engine::Object::destroyedCount(), b.GridXSize(), b.GridZSize()};
+  if (inputs == scanned_ && b.columnEmptyCells() == scannedEmptyCells_) return;
+  int columns = std::min<int>(b.GridXSize(), static_cast<int>(b.columnEmptyCells().size()));
+  const int rows = b.GridZSize();
   for (int x = 0; x < columns && rows > 0; ++x) {
     int count = 0;
     bool canFall = false;
@@ -211,19 +211,17 @@ void GameBoardGravity::CheckForColumnsToArrange() {
     }
     if (count <= 0) continue;
     size_t i = static_cast<size_t>(x);
-    if (b.columnEmptyCells[i] == 0) {
-      b.columnArrangeDelay[i] = 0;
-      b.columnEmptyCells[i] = count;
+    if (b.columnEmptyCells()[i] == 0) {
+      b.SetColumnHoles(i, count);
       StartCoroutine(ArrangeCoulmnAfterDelay(x));
-    } else if (b.columnEmptyCells[i] < count) {
-      b.columnArrangeDelay[i] = 0;
-      b.columnEmptyCells[i] = count;
+    } else if (b.columnEmptyCells()[i] < count) {
+      b.SetColumnHoles(i, count);
     }
   }
   // A step started above may already have changed the board: then the next frame looks again.
-  scanned_ = {cells.writes(), engine::Object::destroyedCount(), b.GridXSize, b.GridZSize};
+  scanned_ = {cells.writes(), engine::Object::destroyedCount(), b.GridXSize(), b.GridZSize()};
   if (scanned_ != inputs) scanned_ = {};
-  scannedEmptyCells_ = b.columnEmptyCells;
+  scannedEmptyCells_ = b.columnEmptyCells();
 }
 
 engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
@@ -234,9 +232,9 @@ engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
   // The small margin keeps the sum of frame times from missing a wait it has reached. The board
   // is looked up once per frame.
   for (GameBoardManager* board = GB.Get();
-       board && i < board->columnArrangeDelay.size() && board->columnArrangeDelay[i] < wait - 1e-4f;
+       board && i < board->columnArrangeDelay().size() && board->columnArrangeDelay()[i] < wait - 1e-4f;
        board = GB.Get()) {
-    board->columnArrangeDelay[i] += engine::Time::deltaTime();
+    board->WaitColumn(i, engine::Time::deltaTime());
     co_await engine::NextFrame{};
   }
   if (GB) ArrangCoulmn(x);
@@ -244,17 +242,16 @@ engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
 
 void GameBoardGravity::ArrangCoulmn(int x) {
   if (!GB) return;
-  if (x < 0 || x >= GB->GridXSize) {
+  if (x < 0 || x >= GB->GridXSize()) {
     engine::Log::Warning("ArrangCoulmn: no column " + std::to_string(x) + " on a board " +
-                         std::to_string(GB->GridXSize) + " wide");
+                         std::to_string(GB->GridXSize()) + " wide");
     return;
   }
   RunColumn(x, false);
   engine::Ref<GameBoardManager> board = GB;
   size_t i = static_cast<size_t>(x);
   engine::Scheduler::After(kSettle, [board, i] {
-    if (!board || i >= board->columnEmptyCells.size()) return;
-    board->columnEmptyCells[i] = 0;
-    board->columnArrangeDelay[i] = 0;
+    if (!board || i >= board->columnEmptyCells().size()) return;
+    board->ColumnSettled(i);
   }, this);
 }

@@ -351,7 +351,7 @@ void GameBoardLayers::HpBallHit(BallManager* piece) {
   AroundDestroyed(piece);
   for (size_t i : orders_[static_cast<size_t>(Order::Survived)]) {
     if (!ref) return;
-    ContainerGrid* cell = GB->ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
+    ContainerGrid* cell = GB->ContainerGrids().Get(piece->GridX, piece->GridZ).Get();
     GB_Element* handler = HandlerOf(entries_[i]);
     // The clouds go first and need no cell; the rest act on the piece's cell.
     if (handler && (cell || entries_[i].row.survived == 1)) handler->OnHitSurvived(piece, cell, piece->transform().position());

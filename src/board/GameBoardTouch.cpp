@@ -32,7 +32,7 @@
 namespace {
 
 engine::Camera* BoardCamera(const GameBoardManager& board) {
-  engine::GameObject* go = board.MainCamera.Get();
+  engine::GameObject* go = board.MainCamera();
   engine::Camera* camera = go ? go->GetComponent<engine::Camera>() : nullptr;
   return camera ? camera : engine::Camera::main();
 }
@@ -111,7 +111,7 @@ bool GameBoardTouch::InLink(const BallManager* piece) const {
 }
 
 bool GameBoardTouch::Covered(const BallManager* piece) const {
-  const ContainerGrid* cell = GB->ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
+  const ContainerGrid* cell = GB->ContainerGrids().Get(piece->GridX, piece->GridZ).Get();
   return cell && cell->cloud;
 }
 
@@ -134,7 +134,7 @@ void GameBoardTouch::TouchBegan(engine::Vector2 touchPos) {
   // A new gesture owns no shape or power-up of an earlier one.
   b.Blast()->BeginGesture();
   IsTouchDown = true;
-  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters() : nullptr;
+  GameBoardBoosters* boosters = b.GBLayer() ? b.GBLayer()->Boosters() : nullptr;
   if (boosters) boosters->ClearLinkPowerUps();
   BallManager* piece = GetTouchedBallMgr(touchPos);
   if (!piece || Covered(piece)) return;
@@ -153,8 +153,8 @@ void GameBoardTouch::TouchBegan(engine::Vector2 touchPos) {
 void GameBoardTouch::PlaceArmedBooster(BallManager* piece) {
   GameBoardManager& b = *GB;
   b.Blast()->SetFirstBall(piece);
-  if (GameBoardEffects* fx = b.GBLayer ? b.GBLayer->Effects() : nullptr) fx->ChangeColorForMakrers(piece, true);
-  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters() : nullptr;
+  if (GameBoardEffects* fx = b.GBLayer() ? b.GBLayer()->Effects() : nullptr) fx->ChangeColorForMakrers(piece, true);
+  GameBoardBoosters* boosters = b.GBLayer() ? b.GBLayer()->Boosters() : nullptr;
   Powerups* bar = Powerups::Instance();
   if (!boosters || !bar) return;
   if (bar->isBoom) boosters->AddBomb(false, false, false);
@@ -166,15 +166,15 @@ void GameBoardTouch::PlaceArmedBooster(BallManager* piece) {
 void GameBoardTouch::StartLink(BallManager* piece) {
   GameBoardManager& b = *GB;
   b.Blast()->StartLink(piece);
-  if (GameBoardEffects* fx = b.GBLayer ? b.GBLayer->Effects() : nullptr) {
+  if (GameBoardEffects* fx = b.GBLayer() ? b.GBLayer()->Effects() : nullptr) {
     fx->ChangeColorForMakrers(piece, true);
     fx->SetChainColor(piece->GetBallColor());
     fx->PlayBallTouchedEffects(b.Blast()->Link().selectedBalls);
   }
   LinkSound(piece);
   b.Blast()->DoPerfectValues(false);
-  if (piece->CurBallType == PlayerType::Sheep && b.GBLayer) {
-    b.GBLayer->SheepWaitsForColour(piece);
+  if (piece->CurBallType == PlayerType::Sheep && b.GBLayer()) {
+    b.GBLayer()->SheepWaitsForColour(piece);
   }
 }
 
@@ -186,8 +186,8 @@ BallManager* GameBoardTouch::SmartLink(const BallManager* last) const {
   if (!active || !active->activeInHierarchy() || active->transform().localScale().z <= 1) return nullptr;
   const engine::BoxCollider* segment = active->GetComponent<engine::BoxCollider>();
   if (!segment) return nullptr;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       BallManager* p = GB->BallMgrsArr().Read(x, z).Get();
       if (!p || p == last || !GB->CanBeLinked(last, p)) continue;
       const engine::SphereCollider* pick = p->GetComponent<engine::SphereCollider>();
@@ -219,7 +219,7 @@ void GameBoardTouch::TouchMoved(engine::Vector2 touchPos) {
 
 bool GameBoardTouch::TryCloseShape(BallManager* piece) {
   GameBoardManager& b = *GB;
-  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters() : nullptr;
+  GameBoardBoosters* boosters = b.GBLayer() ? b.GBLayer()->Boosters() : nullptr;
   const DotsConfig& dots = ABTestManager::DotsConfig;
   const GamePlayConfig& play = ABTestManager::GamePlayConfig;
   const auto& link = b.Blast()->Link().TouchedBallMgrsList;
@@ -257,7 +257,7 @@ void GameBoardTouch::TouchMoveSelectBall(BallManager* piece) {
   if (!GB || !piece) return;
   GameBoardManager& b = *GB;
   const auto& link = b.Blast()->Link().TouchedBallMgrsList;
-  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters() : nullptr;
+  GameBoardBoosters* boosters = b.GBLayer() ? b.GBLayer()->Boosters() : nullptr;
   if (Covered(piece) || b.Blast()->Link().isSquareSelected || (boosters && boosters->isDiamond) || link.empty()) return;
   BallManager* last = link.back().Get();
   if (!last || piece == last || !b.CanBeLinked(last, piece) || !last->IsNeighbor(piece)) return;
@@ -267,14 +267,14 @@ void GameBoardTouch::TouchMoveSelectBall(BallManager* piece) {
   b.Blast()->RecalculatePairsPreview();
   LinkSound(piece);
   b.Blast()->DoPerfectValues(false);
-  if (b.GBLayer) b.GBLayer->BallSelected(piece);
+  if (b.GBLayer()) b.GBLayer()->BallSelected(piece);
 }
 
 void GameBoardTouch::TouchMoveUnselectBall(BallManager* piece) {
   if (!GB || !piece) return;
   GameBoardManager& b = *GB;
   const auto& link = b.Blast()->Link().TouchedBallMgrsList;
-  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters() : nullptr;
+  GameBoardBoosters* boosters = b.GBLayer() ? b.GBLayer()->Boosters() : nullptr;
   bool shapeClosed = b.Blast()->Link().isSquareSelected || (boosters && boosters->isDiamond);
   if (link.empty() || (shapeClosed && piece == link.back().Get())) return;
   bool wasSquare = b.Blast()->Link().isSquareSelected;
@@ -291,14 +291,14 @@ void GameBoardTouch::TouchMoveUnselectBall(BallManager* piece) {
   for (size_t i = cut; i < link.size(); ++i) {
     // After a loop the final entry repeats a piece that stays linked.
     if (wasSquare && i + 1 == link.size()) continue;
-    if (b.GBLayer) b.GBLayer->BallUnselect(link[i].Get());
+    if (b.GBLayer()) b.GBLayer()->BallUnselect(link[i].Get());
   }
   b.Blast()->CutLink(cut);
   BallManager* head = link.front().Get();
-  if (link.size() == 1 && head && head->CurBallType == PlayerType::Sheep && b.GBLayer) {
+  if (link.size() == 1 && head && head->CurBallType == PlayerType::Sheep && b.GBLayer()) {
     ResetSheep(head);
-    b.GBLayer->ForgetWaitingSheep();
-    b.GBLayer->SheepWaitsForColour(head);
+    b.GBLayer()->ForgetWaitingSheep();
+    b.GBLayer()->SheepWaitsForColour(head);
   }
   // The values shown on paint pieces are recounted by DoPerfectValues, as on a step forward.
   b.Blast()->RecalculatePairsPreview();
@@ -313,7 +313,7 @@ void GameBoardTouch::TouchEnded() {
   GameBoardManager& b = *GB;
   IsTouchDown = false;
   b.Blast()->PerformBlast();
-  if (GameBoardEffects* fx = b.GBLayer ? b.GBLayer->Effects() : nullptr) {
+  if (GameBoardEffects* fx = b.GBLayer() ? b.GBLayer()->Effects() : nullptr) {
     fx->RemoveChain();
     fx->KillStarAnim();
   }
@@ -327,9 +327,9 @@ void GameBoardTouch::TouchEnded() {
       ResetSheep(first);
     }
   }
-  if (b.GBLayer && b.GBLayer->SheepWaiting()) {
-    for (const auto& sheep : b.GBLayer->WaitingSheep()) ResetSheep(sheep.Get());
-    b.GBLayer->ForgetWaitingSheep();
+  if (b.GBLayer() && b.GBLayer()->SheepWaiting()) {
+    for (const auto& sheep : b.GBLayer()->WaitingSheep()) ResetSheep(sheep.Get());
+    b.GBLayer()->ForgetWaitingSheep();
   }
 }
 

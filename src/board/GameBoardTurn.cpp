@@ -65,8 +65,8 @@ engine::Routine GameBoardTurn::CappedWait(std::function<bool()> busy, float& tim
 
 std::vector<GameBoardTurn::Step> GameBoardTurn::StepsOf(int version) const {
   std::vector<Step> steps;
-  if (!GB || !GB->GBLayer) return steps;
-  for (const Phase& p : GB->GBLayer->PhasesOf(version)) steps.push_back({Step::Kind::Element, p.step.order, p});
+  if (!GB || !GB->GBLayer()) return steps;
+  for (const Phase& p : GB->GBLayer()->PhasesOf(version)) steps.push_back({Step::Kind::Element, p.step.order, p});
   steps.push_back({Step::Kind::Fever, kFeverOrder, {}});
   if (version == 1) {
     steps.push_back({Step::Kind::Water, kWaterOrder, {}});
@@ -77,18 +77,18 @@ std::vector<GameBoardTurn::Step> GameBoardTurn::StepsOf(int version) const {
 }
 
 bool GameBoardTurn::Run(const Phase& phase, int version) {
-  GB_Element* handler = GB && GB->GBLayer ? GB->GBLayer->HandlerOf(phase) : nullptr;
+  GB_Element* handler = GB && GB->GBLayer() ? GB->GBLayer()->HandlerOf(phase) : nullptr;
   // A missing handler has nothing to do.
   return handler && handler->RunPhase(phase.index, version);
 }
 
 bool GameBoardTurn::Done(const Phase& phase) const {
-  GB_Element* handler = GB && GB->GBLayer ? GB->GBLayer->HandlerOf(phase) : nullptr;
+  GB_Element* handler = GB && GB->GBLayer() ? GB->GBLayer()->HandlerOf(phase) : nullptr;
   return !handler || handler->PhaseDone(phase.index);
 }
 
 void GameBoardTurn::SetDone(const Phase& phase, bool done) {
-  if (GB_Element* handler = GB && GB->GBLayer ? GB->GBLayer->HandlerOf(phase) : nullptr) {
+  if (GB_Element* handler = GB && GB->GBLayer() ? GB->GBLayer()->HandlerOf(phase) : nullptr) {
     handler->SetPhaseDone(phase.index, done);
   }
 }
@@ -111,7 +111,7 @@ bool GameBoardTurn::RunGroup(const std::vector<Step>& steps, int group) {
 }
 
 bool GameBoardTurn::WaterSpreading() const {
-  const GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
+  const GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
   const GB_Water* water = layers ? layers->Element<GB_Water>() : nullptr;
   return water && water->StopForWater;
 }
@@ -130,13 +130,13 @@ bool GameBoardTurn::GuardTouches(float seconds, float limit) {
 bool GameBoardTurn::Filling() const { return GB && state_.isFillingBoard; }
 
 float GameBoardTurn::HoneyTime() const {
-  const GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
+  const GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
   const GB_Beehive* hive = layers ? layers->Element<GB_Beehive>() : nullptr;
   return hive ? hive->givingHoneyTime : 0.f;
 }
 
 bool GameBoardTurn::FeverPhase() {
-  GameBoardBoosters* boosters = GB && GB->GBLayer ? GB->GBLayer->Boosters() : nullptr;
+  GameBoardBoosters* boosters = GB && GB->GBLayer() ? GB->GBLayer()->Boosters() : nullptr;
   if (state_.gotPerfect && state_.feverRocket && boosters) {
     boosters->TriggerPowerUp(state_.feverRocket.Get(), 0.1f);
     return true;
@@ -147,9 +147,9 @@ bool GameBoardTurn::FeverPhase() {
 
 bool GameBoardTurn::SpreadLayers(bool turnPlayed) {
   Trace("clouds and goo part");
-  if (!turnPlayed || !GB || !GB->GBLayer) return false;
-  if (GB_Cloud* cloud = GB->GBLayer->Element<GB_Cloud>()) cloud->SpreadAllClouds();
-  GB_Goo* goo = GB->GBLayer->Element<GB_Goo>();
+  if (!turnPlayed || !GB || !GB->GBLayer()) return false;
+  if (GB_Cloud* cloud = GB->GBLayer()->Element<GB_Cloud>()) cloud->SpreadAllClouds();
+  GB_Goo* goo = GB->GBLayer()->Element<GB_Goo>();
   return goo && goo->SpreadGoo();
 }
 
@@ -159,7 +159,7 @@ void GameBoardTurn::GiveTouchBack() {
   IsLevelPass();
   state_.turnEnded = false;
   state_.stopArrang = false;
-  if (GB && GB->GBLayer) GB->GBLayer->SetStopArrange(false);
+  if (GB && GB->GBLayer()) GB->GBLayer()->SetStopArrange(false);
   ++sequencesFinished_;
 }
 
@@ -170,7 +170,7 @@ engine::Routine GameBoardTurn::Version2(bool dontCheckBoardAtStart, bool turnPla
   float fill = 0, safety = 0;
   bool willRestart = false;
   if (delay > 0) co_await engine::WaitForSeconds{ExactSeconds(delay)};
-  if (!GB || !GB->GBLayer) co_return;
+  if (!GB || !GB->GBLayer()) co_return;
   Trace("End Turn Sequnce starts");
   if (!dontCheckBoardAtStart) {
     // "Exceeds 1.5 s": the last poll that still waits is the one at 1.5 s.
@@ -254,7 +254,7 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
   bool willRestart = false;
   auto filling = [this] { return Filling(); };
   if (delay > 0) co_await engine::WaitForSeconds{ExactSeconds(delay)};
-  if (!GB || !GB->GBLayer) co_return;
+  if (!GB || !GB->GBLayer()) co_return;
   Trace("End Turn Sequnce starts");
   if (!dontCheckBoardAtStart) {
     co_await CappedWait([this] { return GB && !state_.isFillingBoard; }, fill, Polls(kFillCap) + 1,
@@ -290,7 +290,7 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
         Trace("fever part");
         if (state_.gotPerfect) {
           bool feverBlastDone = false;
-          GameBoardBoosters* boosters = GB->GBLayer->Boosters();
+          GameBoardBoosters* boosters = GB->GBLayer()->Boosters();
           if (state_.feverRocket && boosters) {
             feverBlastDone = true;
             boosters->TriggerPowerUp(state_.feverRocket.Get(), 0.1f);
@@ -382,7 +382,7 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
 
 bool GameBoardTurn::Decide() {
   LevelGoal* goal = LevelGoal::Instance();
-  GameStateManager* game = GB && GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr;
+  GameStateManager* game = GB && GB->RGOM() ? GB->RGOM()->GameStateMgr.Get() : nullptr;
   if (!goal || !game || !GB) return false;
   // A link released since this test was asked for has spent its move but not yet cleared its
   // pieces: its own sequence decides.
@@ -444,7 +444,7 @@ engine::Routine GameBoardTurn::PlusFeverRoutine(float delay) {
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
   }, this);
   // The cross blast through the link's last piece goes off with the pop.
-  GameBoardBoosters* boosters = GB->GBLayer ? GB->GBLayer->Boosters() : nullptr;
+  GameBoardBoosters* boosters = GB->GBLayer() ? GB->GBLayer()->Boosters() : nullptr;
   if (BallManager* last = GB->Blast()->Link().lastBall.Get(); boosters && last) {
     boosters->BlastRocket(kFeverBlast, last, kFeverRocketPattern);
   }
@@ -452,8 +452,8 @@ engine::Routine GameBoardTurn::PlusFeverRoutine(float delay) {
 
 void GameBoardTurn::DebugBallList() const {
   if (!GB) return;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       engine::Log::Info(std::to_string(x) + " ," + std::to_string(z) + " =");
       const BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       engine::Log::Info(piece ? piece->gameObject()->name() : std::string("empty"));

@@ -48,7 +48,7 @@ engine::Ref<engine::GameObject> RocketItem::FireLook() const {
 void RocketItem::Initialized(int pattern) {
   if (FMODAudioManager* audio = Audio()) audio->PlayPowerupEvent();
   GameBoardManager* board = Board();
-  if (board && board->GBLayer) board->GBLayer->SetStopArrange(false);
+  if (board && board->GBLayer()) board->GBLayer()->SetStopArrange(false);
   if (ABTestManager::GamePlayConfig.RocketItem) ShowHandOnce("HandTRocket");
   for (auto* look : {&lineRL, &lineTD, &linePlus, &lineBoom}) {
     if (*look) (*look)->SetActive(false);
@@ -84,7 +84,7 @@ engine::Routine RocketItem::TriggerRoutine(float delay) {
     if (counted && boostersRef) boostersRef->activeRockets -= 1;
     if (!boardRef) return;
     boardRef->Turn()->ReleaseGravity();
-    if (boardRef->GBLayer) boardRef->GBLayer->SetStopArrange(false);
+    if (boardRef->GBLayer()) boardRef->GBLayer()->SetStopArrange(false);
     if (fever) boardRef->Turn()->FeverDone();
   }, boosters);
 

@@ -175,8 +175,8 @@ bool GB_Beetles::BlastAllReadyBugs() {
     return NothingToDo(kBlastPhase);
   }
   bool any = false;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       BallManager* p = GB->BallMgrsArr().Read(x, z).Get();
       const Beetle* doll = p && p->CurBallType == PlayerType::Doll ? p->GetComponent<Beetle>() : nullptr;
       if (!doll || doll->currentStage <= 3) continue;
@@ -203,11 +203,11 @@ bool GB_Beetles::MoveAllBugs() {
   std::vector<engine::Ref<BallManager>> swapped;
   bool any = false;
   auto clouded = [this](const BallManager* p) {
-    const ContainerGrid* cell = GB->ContainerGrids.Get(p->GridX, p->GridZ).Get();
+    const ContainerGrid* cell = GB->ContainerGrids().Get(p->GridX, p->GridZ).Get();
     return cell && cell->cloud;
   };
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       BallManager* p = GB->BallMgrsArr().Read(x, z).Get();
       Beetle* doll = p && p->CurBallType == PlayerType::Doll ? p->GetComponent<Beetle>() : nullptr;
       if (!doll || doll->gotHit || doll->gotMoved || clouded(p)) continue;
@@ -252,8 +252,8 @@ bool GB_Beetles::MoveAllBugs() {
 void GB_Beetles::CompleteSwap(BallManager* doll, BallManager* other) {
   if (!GB) return;
   const int dx = doll->GridX, dz = doll->GridZ, ox = other->GridX, oz = other->GridZ;
-  ContainerGrid* dollCell = GB->ContainerGrids.Get(dx, dz).Get();
-  ContainerGrid* otherCell = GB->ContainerGrids.Get(ox, oz).Get();
+  ContainerGrid* dollCell = GB->ContainerGrids().Get(dx, dz).Get();
+  ContainerGrid* otherCell = GB->ContainerGrids().Get(ox, oz).Get();
   if (!dollCell || !otherCell) return;
   auto place = [this](BallManager* piece, ContainerGrid* cell) {
     piece->transform().SetParent(&cell->transform(), true);
@@ -267,7 +267,7 @@ void GB_Beetles::CompleteSwap(BallManager* doll, BallManager* other) {
   place(other, dollCell);
   engine::Tweens::Kill(&doll->transform());
   engine::Tweens::Kill(&other->transform());
-  if (GB->GBLayer) GB->GBLayer->ReachedDown(other, other->GridZ);
+  if (GB->GBLayer()) GB->GBLayer()->ReachedDown(other, other->GridZ);
   ChangeDirection(doll);
   if (other->CurBallType == PlayerType::Doll) ChangeDirection(other);
 }

@@ -48,18 +48,18 @@ bool GB_Element::NothingToDo(int index) {
 }
 
 void GB_Element::CleanClouds(BallManager* piece) {
-  GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
+  GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
   if (GB_Cloud* cloud = layers ? layers->Element<GB_Cloud>() : nullptr) cloud->CleanIfAround(piece);
 }
 
 void GB_Element::CrackIceUnder(BallManager* piece) {
-  GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
+  GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
   GB_Ice* ice = layers ? layers->Element<GB_Ice>() : nullptr;
-  if (ice && piece) ice->RemoveIce(piece->transform().position(), GB->ContainerGrids.at(piece->GridX, piece->GridZ).Get());
+  if (ice && piece) ice->RemoveIce(piece->transform().position(), GB->ContainerGrids().at(piece->GridX, piece->GridZ).Get());
 }
 
 void GB_Element::FlyIconToGoal(PlayerType kind, BallManager* piece) {
-  GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
+  GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
   GameBoardEffects* effects = layers ? layers->Effects() : nullptr;
   if (effects && piece) effects->FlyToGoalSlot(kind, piece->transform().position());
 }

@@ -34,8 +34,8 @@ void GB_Log::InitializeLogsOnBoard() {
     return;
   }
   LevelGoal* goal = LevelGoal::Instance();
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->CurBallType != PlayerType::Log) continue;
       const TileData* tile = goal ? goal->levelInfo.TileAt(x, z) : nullptr;

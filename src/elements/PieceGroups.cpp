@@ -27,8 +27,8 @@ engine::Routine RemoveGroup(engine::Ref<GameBoardManager> board, engine::Ref<Bal
 
 std::vector<BallManager*> PieceGroups::OfKind(const GameBoardManager& board, PlayerType kind) {
   std::vector<BallManager*> out;
-  for (int x = 0; x < board.GridXSize; ++x) {
-    for (int z = 0; z < board.GridZSize; ++z) {
+  for (int x = 0; x < board.GridXSize(); ++x) {
+    for (int z = 0; z < board.GridZSize(); ++z) {
       BallManager* piece = board.BallMgrsArr().Read(x, z).Get();
       if (Is(piece, kind)) out.push_back(piece);
     }
@@ -48,7 +48,7 @@ std::vector<PieceGroups::Group> PieceGroups::Blocks(const GameBoardManager& boar
     if (grouped.count(corner)) continue;
     int x = corner->GridX, z = corner->GridZ;
     Group block{corner, {}};
-    if (x < board.GridXSize - 1 && z < board.GridZSize - 1) {
+    if (x < board.GridXSize() - 1 && z < board.GridZSize() - 1) {
       for (auto [dx, dz] : {std::pair{1, 1}, std::pair{1, 0}, std::pair{0, 1}}) {
         BallManager* side = free(x + dx, z + dz);
         if (!side) break;

@@ -210,11 +210,11 @@ class LinkSearch {
 
 void AutoplayBot::ReadBoard(const GameBoardManager& board, BoardState& out) {
   const auto& pieces = board.BallMgrsArr();
-  const auto& grids = board.ContainerGrids;
+  const auto& grids = board.ContainerGrids();
   out.width = pieces.width();
   out.height = pieces.height();
-  out.gridX = board.GridXSize;
-  out.gridZ = board.GridZSize;
+  out.gridX = board.GridXSize();
+  out.gridZ = board.GridZSize();
   out.cells.assign(static_cast<size_t>(out.width * out.height), CellState{});
   auto cell = out.cells.begin();
   for (int x = 0; x < out.width; ++x) {
@@ -281,7 +281,7 @@ bool AutoplayBot::BoardIdle(const GameBoardManager& board) {
 }
 
 engine::Vector2 AutoplayBot::ScreenOf(GridPos cell) const {
-  engine::GameObject* go = board_->MainCamera.Get();
+  engine::GameObject* go = board_->MainCamera();
   engine::Camera* camera = go ? go->GetComponent<engine::Camera>() : engine::Camera::main();
   if (!camera) return {};
   engine::Vector3 s = camera->WorldToScreenPoint(board_->CellCenter(cell.x, cell.z));
@@ -315,8 +315,8 @@ void AutoplayBot::Update() {
   if (finished()) return;
   if (!board_) board_ = GameBoardManager::Instance();
   GameBoardManager* board = board_.Get();
-  if (!board || !board->RGOM || !board->RGOM->GameStateMgr) return;
-  GameState state = board->RGOM->GameStateMgr->CurGameState;
+  if (!board || !board->RGOM() || !board->RGOM()->GameStateMgr) return;
+  GameState state = board->RGOM()->GameStateMgr->CurGameState;
   if (state == GameState::LevelFailed && TakeContinue()) return;
   if (state == GameState::LevelComplete || state == GameState::LevelFailed) {
     result_ = state == GameState::LevelComplete ? "won" : "lost";

@@ -74,13 +74,13 @@ void GameHint::TakePicture(std::vector<uintptr_t>& out) const {
   out.clear();
   const GameBoardManager* board = gameBoard.Get();
   if (!board) return;
-  out.push_back(static_cast<uintptr_t>(board->GridXSize));
-  out.push_back(static_cast<uintptr_t>(board->GridZSize));
+  out.push_back(static_cast<uintptr_t>(board->GridXSize()));
+  out.push_back(static_cast<uintptr_t>(board->GridZSize()));
   out.push_back(static_cast<uintptr_t>(board->BallMgrsArr().width()));
   out.push_back(static_cast<uintptr_t>(board->BallMgrsArr().height()));
   for (int x = 0; x < board->BallMgrsArr().width(); ++x) {
     for (int z = 0; z < board->BallMgrsArr().height(); ++z) {
-      const ContainerGrid* cell = board->ContainerGrids.Get(x, z).Get();
+      const ContainerGrid* cell = board->ContainerGrids().Get(x, z).Get();
       const BallManager* p = board->BallMgrsArr().Read(x, z).Get();
       out.push_back(reinterpret_cast<uintptr_t>(p) ^ (cell && cell->cloud ? 1u : 0u));
       if (!p) continue;
@@ -99,11 +99,11 @@ void GameHint::TakePicture(std::vector<uintptr_t>& out) const {
 
 bool GameHint::PiecesInTheirCells() const {
   const GameBoardManager* board = gameBoard.Get();
-  if (!board || board->BallMgrsArr().width() != board->GridXSize || board->BallMgrsArr().height() != board->GridZSize) {
+  if (!board || board->BallMgrsArr().width() != board->GridXSize() || board->BallMgrsArr().height() != board->GridZSize()) {
     return false;
   }
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
+  for (int x = 0; x < board->GridXSize(); ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
       const BallManager* p = board->BallMgrsArr().Read(x, z).Get();
       if (p && (p->GridX != x || p->GridZ != z)) return false;
     }
@@ -127,7 +127,7 @@ void GameHint::StopPulses() {
 
 bool GameHint::OnCloud(const BallManager* piece) const {
   const GameBoardManager* board = gameBoard.Get();
-  const ContainerGrid* cell = board ? board->ContainerGrids.Get(piece->GridX, piece->GridZ).Get() : nullptr;
+  const ContainerGrid* cell = board ? board->ContainerGrids().Get(piece->GridX, piece->GridZ).Get() : nullptr;
   return cell && cell->cloud;
 }
 
@@ -158,8 +158,8 @@ bool GameHint::ShowBoxHint() {
   if (stopHint) return false;
   const GameBoardManager* board = gameBoard.Get();
   if (!board) return false;
-  for (int x = 1; x < board->GridXSize; ++x) {
-    for (int z = 1; z < board->GridZSize; ++z) {
+  for (int x = 1; x < board->GridXSize(); ++x) {
+    for (int z = 1; z < board->GridZSize(); ++z) {
       BallManager* t = board->BallMgrsArr().Get(x, z).Get();
       if (!MayStartHint(t) || t->CurBallType == PlayerType::Joker || t->CurBallType == PlayerType::Sheep) continue;
       BallManager* l = board->BallMgrsArr().Get(x - 1, z).Get();
@@ -183,8 +183,8 @@ void GameHint::ShowHint(bool noAnim) {
   ++searches;
   BallManager* best = nullptr;
   int bestLinks = 0;
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
+  for (int x = 0; x < board->GridXSize(); ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
       BallManager* p = board->BallMgrsArr().Get(x, z).Get();
       if (!MayStartHint(p)) continue;
       ClearInLoopList();
@@ -205,7 +205,7 @@ void GameHint::ShowHint(bool noAnim) {
     return;
   }
   ClearInLoopList();
-  if (GameBoardBoosters* boosters = board->GBLayer ? board->GBLayer->Boosters() : nullptr) {
+  if (GameBoardBoosters* boosters = board->GBLayer() ? board->GBLayer()->Boosters() : nullptr) {
     boosters->SwitchColor(true);
     reshuffles += 1;
   }
@@ -237,8 +237,8 @@ BallManager* GameHint::GotNeighbor(const BallManager* ballMgr) {
   // With every piece in its own cell only the cells around the piece can be neighbours; the
   // scan keeps the full scan's order (x, then z), so it finds the same one.
   bool near = piecesInCells && ballMgr->GridX >= 0 && ballMgr->GridZ >= 0;
-  int x0 = near ? std::max(0, ballMgr->GridX - 1) : 0, x1 = near ? std::min(board->GridXSize, ballMgr->GridX + 2) : board->GridXSize;
-  int z0 = near ? std::max(0, ballMgr->GridZ - 1) : 0, z1 = near ? std::min(board->GridZSize, ballMgr->GridZ + 2) : board->GridZSize;
+  int x0 = near ? std::max(0, ballMgr->GridX - 1) : 0, x1 = near ? std::min(board->GridXSize(), ballMgr->GridX + 2) : board->GridXSize();
+  int z0 = near ? std::max(0, ballMgr->GridZ - 1) : 0, z1 = near ? std::min(board->GridZSize(), ballMgr->GridZ + 2) : board->GridZSize();
   for (int x = x0; x < x1; ++x) {
     for (int z = z0; z < z1; ++z) {
       BallManager* n = board->BallMgrsArr().Get(x, z).Get();

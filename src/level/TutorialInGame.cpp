@@ -142,7 +142,7 @@ bool TutorialInGame::TracedMoveIsThere(const Entry& entry) const {
   if (!board) return false;
   std::optional<PlayerType> colour;
   for (auto [x, z] : cells) {
-    if (x < 0 || z < 0 || x >= board->GridXSize || z >= board->GridZSize) return false;
+    if (x < 0 || z < 0 || x >= board->GridXSize() || z >= board->GridZSize()) return false;
     const BallManager* piece = board->BallMgrsArr().Get(x, z).Get();
     if (!piece || !IsColorKind(piece->CurBallType)) return false;
     if (colour && *colour != piece->CurBallType) return false;
@@ -184,7 +184,7 @@ void TutorialInGame::Start() {
 engine::Routine TutorialInGame::ChooseWhenFilled() {
   co_await engine::WaitUntil{[this] {
     GameBoardManager* board = Board();
-    return !board || board->boardGenerated;
+    return !board || board->boardGenerated();
   }};
   Choose();
 }
@@ -250,8 +250,8 @@ void TutorialInGame::ShowTutorial(const std::string& text) {
 void TutorialInGame::Dim(const std::vector<std::pair<int, int>>& cells, Pattern pattern) {
   GameBoardManager* board = Board();
   if (!board) return;
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
+  for (int x = 0; x < board->GridXSize(); ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
       BallManager* piece = board->BallMgrsArr().Get(x, z).Get();
       if (!piece) continue;
       const bool onPattern = std::find(cells.begin(), cells.end(), std::pair{x, z}) != cells.end();
@@ -312,8 +312,8 @@ void TutorialInGame::AddLineAnimSide(int a, int b, int c, int z) {
 void TutorialInGame::StopTutorial() {
   startTutorial = false;
   if (GameBoardManager* board = Board()) {
-    for (int x = 0; x < board->GridXSize; ++x) {
-      for (int z = 0; z < board->GridZSize; ++z) {
+    for (int x = 0; x < board->GridXSize(); ++x) {
+      for (int z = 0; z < board->GridZSize(); ++z) {
         BallManager* piece = board->BallMgrsArr().Get(x, z).Get();
         if (!piece || KeptAtTheEnd(piece->CurBallType)) continue;
         FadePiece(piece, 1.0f);

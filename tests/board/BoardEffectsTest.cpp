@@ -25,7 +25,7 @@ class BoardEffectsTest : public PowerUpFixture {
   }
   // The two meter images, each under a parent of its own.
   void AddMeter() {
-    for (auto* slot : {&board().RGOM->pLoadintL, &board().RGOM->pLoadintR}) {
+    for (auto* slot : {&board().RGOM()->pLoadintL, &board().RGOM()->pLoadintR}) {
       engine::GameObject* parent = engine::GameObject::Create("Meter");
       engine::GameObject* image = engine::GameObject::Create("Fill", parent);
       image->AddComponent<engine::Image>()->SetFillAmount(0);
@@ -167,21 +167,21 @@ TEST_F(BoardEffectsTest, StarIconPulsesFromTheFifthLinkedPieceUntilTheFingerLift
 TEST_F(BoardEffectsTest, LevelStartsWithColouredMarkersAndTheDarkModeToggleSwitchesThem) {
   engine::Prefs::SetInt("DARKMODE_ON", 1);
   BuildPlain();
-  EXPECT_EQ(board().RGOM->TouchBallMarkerPrefab, effects().ColoredBallMarker);
-  EXPECT_EQ(board().RGOM->TouchLinkMarkerPrefab, effects().ColoredLinkMarker);
+  EXPECT_EQ(board().RGOM()->TouchBallMarkerPrefab, effects().ColoredBallMarker);
+  EXPECT_EQ(board().RGOM()->TouchLinkMarkerPrefab, effects().ColoredLinkMarker);
   EXPECT_FLOAT_EQ(camera().backgroundColor.r, 0.14f) << "a level starts on the dark background";
   // Framing the board again (a resize) picks the background anew and must keep it dark.
-  CameraSetup* setup = board().MainCamera->GetComponent<CameraSetup>();
+  CameraSetup* setup = board().MainCamera()->GetComponent<CameraSetup>();
   ASSERT_NE(setup, nullptr);
   setup->LoadBGColor();
   EXPECT_FLOAT_EQ(camera().backgroundColor.r, 0.14f);
   effects().CheckAndApplyDarkMode();
-  EXPECT_EQ(board().RGOM->TouchLinkMarkerPrefab, effects().DarkLinkMarker);
+  EXPECT_EQ(board().RGOM()->TouchLinkMarkerPrefab, effects().DarkLinkMarker);
   EXPECT_FLOAT_EQ(camera().backgroundColor.r, 0.14f);
   engine::Prefs::SetInt("DARKMODE_ON", 0);
   effects().CheckAndApplyDarkMode();
-  EXPECT_EQ(board().RGOM->TouchLinkMarkerPrefab, effects().DefaultLinkMarker);
-  EXPECT_EQ(board().RGOM->TouchBallMarkerPrefab, effects().DefaultBallMarker);
+  EXPECT_EQ(board().RGOM()->TouchLinkMarkerPrefab, effects().DefaultLinkMarker);
+  EXPECT_EQ(board().RGOM()->TouchBallMarkerPrefab, effects().DefaultBallMarker);
 }
 
 TEST_F(BoardEffectsTest, RemovedPiecesFlyToTheirGoalSlotOnlyWhileTheGoalIsOpen) {

@@ -22,8 +22,8 @@ class BoostersTest : public PowerUpFixture {
   // Every piece of the board now, and the cells of those gone after seconds.
   std::vector<std::pair<int, int>> GoneAfter(double seconds) {
     std::vector<std::pair<std::pair<int, int>, engine::Ref<BallManager>>> all;
-    for (int x = 0; x < board().GridXSize; ++x) {
-      for (int z = 0; z < board().GridZSize; ++z) {
+    for (int x = 0; x < board().GridXSize(); ++x) {
+      for (int z = 0; z < board().GridZSize(); ++z) {
         if (Piece(x, z)) all.push_back({{x, z}, Piece(x, z)});
       }
     }
@@ -127,7 +127,7 @@ TEST_F(BoostersTest, BombStopsWaitingForWaterThatNeverSettles) {
   LevelInfo info = Drawn(kSevenRed, {PT::PlayerBlue});
   info.r_Balls = 99;
   BuildSettled(info);
-  board().GBLayer->Element<GB_Water>()->StopForWater = true;
+  board().GBLayer()->Element<GB_Water>()->StopForWater = true;
   engine::Ref<BallManager> piece = Piece(3, 3);
   boosters().BlastBomb(0, piece.Get(), false, false);
   StepSeconds(5);

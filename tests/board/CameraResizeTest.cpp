@@ -7,7 +7,7 @@
 
 class CameraResizeTest : public BoardFixture {
  protected:
-  engine::Camera& camera() { return *board().MainCamera->GetComponent<engine::Camera>(); }
+  engine::Camera& camera() { return *board().MainCamera()->GetComponent<engine::Camera>(); }
   // Every piece projects inside the part of the screen the framing keeps for the board.
   bool AllPiecesInside() {
     bool all = true;

@@ -151,7 +151,7 @@ TEST_P(EndOfTurnTest, PhaseThatReportsWorkStartsTheSequenceOver) {
 TEST_P(EndOfTurnTest, WaterRetestsAreOneChainHoweverManyAsk) {
   ASSERT_TRUE(Settle());
   StepSeconds(1);
-  board().GBLayer->Element<GB_Water>()->StopForWater = true;
+  board().GBLayer()->Element<GB_Water>()->StopForWater = true;
   int pending = engine::Scheduler::PendingCount();
   for (int i = 0; i < 3; ++i) board().Turn()->IsLevelPass();
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(board().Turn()->IsLevelPassNoDelay());
@@ -159,7 +159,7 @@ TEST_P(EndOfTurnTest, WaterRetestsAreOneChainHoweverManyAsk) {
   StepSeconds(2);  // the chain asks again every 0.8 s, still one at a time
   EXPECT_EQ(engine::Scheduler::PendingCount(), pending + 1);
   int tests = engine::Log::Count("win and loss test");
-  board().GBLayer->Element<GB_Water>()->StopForWater = false;
+  board().GBLayer()->Element<GB_Water>()->StopForWater = false;
   StepSeconds(1.2);
   EXPECT_EQ(engine::Log::Count("win and loss test"), tests + 1);
 }
@@ -172,7 +172,7 @@ TEST_F(TurnFixture, WaterSpreadingEatsIntoTheNewerSequencesPhaseCap) {
   info.r_Balls = 50;
   BuildSettled(info, RecordFromStart);
   Journal::Stalled().insert("Owl.BlastAllReadyOwls");
-  GB_Water& water = *board().GBLayer->Element<GB_Water>();
+  GB_Water& water = *board().GBLayer()->Element<GB_Water>();
   water.StopForWater = true;
   double start = Now();
   int finished = board().Turn()->SequencesFinished();

@@ -87,12 +87,12 @@ TEST_P(GravityTest, PiecesFallFirstThenRefillsComeTopCellFirst) {
 TEST_P(GravityTest, OlderVersionWaitsWhileHeldAndTheNewerOneDoesNot) {
   BuildRecorded({"G", "R", "Y"});
   board().Turn()->HoldGravity();
-  board().GBLayer->Element<GB_Water>()->StopForWater = true;
+  board().GBLayer()->Element<GB_Water>()->StopForWater = true;
   Remove(0, 0);
   StepSeconds(1);
   EXPECT_EQ(KindAt(0, 0) != PlayerType::Count, GetParam());
   board().Turn()->ReleaseGravity();
-  board().GBLayer->Element<GB_Water>()->StopForWater = false;
+  board().GBLayer()->Element<GB_Water>()->StopForWater = false;
   StepSeconds(1);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"B", "G", "R"}));
 }

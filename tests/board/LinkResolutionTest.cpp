@@ -167,7 +167,7 @@ TEST_F(LinkResolutionTest, ClosedTwoByTwoLoopHasFiveEntriesAndClearsItsColour) {
   EXPECT_EQ(goal().levelData[GoalId::r_Balls], 12);
   EXPECT_EQ(board().GetTypeCounterOnBoard(PlayerType::PlayerRed), 0);
   EXPECT_EQ(board().GetTypeCounterOnBoard(PlayerType::PlayerBlue), 6);
-  EXPECT_EQ(board().DebugBlitzCollected, 8);
+  EXPECT_EQ(board().DebugBlitzCollected(), 8);
 }
 
 TEST_F(LinkResolutionTest, ShortLinkSpendsNoMoveAndDropsTheLink) {
@@ -231,7 +231,7 @@ TEST_P(ReopenedLoopTest, LeavesNoColourClearForALaterLink) {
   LevelInfo info = Drawn(kLoopBoard, {PlayerType::PlayerGreen}, 5);
   info.r_Balls = 20;
   BuildRecorded(info);
-  GameBoardBoosters& boosters = *board().GBLayer->Boosters();
+  GameBoardBoosters& boosters = *board().GBLayer()->Boosters();
   Drag({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, false);
   ASSERT_TRUE(boosters.isColorClearBoom);
   // Back onto the second (or third) piece: the loop is open again.

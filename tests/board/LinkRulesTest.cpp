@@ -133,7 +133,7 @@ TEST_F(LinkRulesTest, TriangleClosesOnlyWithItsSwitch) {
     SCOPED_TRACE(on);
     ABTestManager::GamePlayConfig.ThreeShape = on;
     Drag({{0, 0}, {1, 0}, {1, 1}, {0, 0}}, false);
-    EXPECT_EQ(board().GBLayer->Boosters()->isDiamond, on);
+    EXPECT_EQ(board().GBLayer()->Boosters()->isDiamond, on);
     EXPECT_EQ(board().Blast()->Link().TouchedBallMgrsList.size(), on ? 4u : 1u);
     // A new gesture starts clean.
     Release({0, 0});
@@ -157,8 +157,8 @@ TEST_F(LinkRulesTest, BoosterArmedPlacesInsteadOfLinkingOnPiecesThatTakeBoosters
 }
 
 TEST_F(LinkRulesTest, CloudCoveredPiecesNeitherStartNorJoinALink) {
-  board().ContainerGrids.at(1, 0)->cloud = true;
-  board().ContainerGrids.at(0, 1)->cloud = true;
+  board().ContainerGrids().at(1, 0)->cloud = true;
+  board().ContainerGrids().at(0, 1)->cloud = true;
   Drag({{1, 0}}, false);
   EXPECT_TRUE(board().Blast()->Link().TouchedBallMgrsList.empty());
   Release({1, 0});
@@ -227,7 +227,7 @@ TEST_F(TurnFixture, RingOfSixIsASquareAndARotatedSquareOnlyADiamond) {
     ABTestManager::GamePlayConfig.DiamondShape = on;
     Drag({{3, 1}, {4, 2}, {3, 3}, {2, 2}, {3, 1}}, false);
     EXPECT_FALSE(board().Blast()->Link().isSquareSelected);
-    EXPECT_EQ(board().GBLayer->Boosters()->isDiamond, on);
+    EXPECT_EQ(board().GBLayer()->Boosters()->isDiamond, on);
     EXPECT_EQ(board().Blast()->Link().TouchedBallMgrsList.size(), on ? 5u : 1u);
     if (!on) Release({3, 1});
   }

@@ -191,21 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"Ice",
                    {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"},
                    [](GameBoardManager& b) {
-                     b.ContainerGrids.at(4, 1)->IceLayers = 1;
-                     b.ContainerGrids.at(1, 3)->IceLayers = 2;
+                     b.ContainerGrids().at(4, 1)->IceLayers = 1;
+                     b.ContainerGrids().at(1, 3)->IceLayers = 2;
                    },
                    GoalId::Ices,
                    {1, 3}},
         TargetCase{"IceUnderABoxIsNoColourPiece",
                    {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "XRRRR"},
-                   [](GameBoardManager& b) { b.ContainerGrids.at(0, 0)->IceLayers = 1; },
+                   [](GameBoardManager& b) { b.ContainerGrids().at(0, 0)->IceLayers = 1; },
                    GoalId::Ices,
                    {-1, -1}},
         TargetCase{"SwitchOff",
                    {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"},
                    [](GameBoardManager& b) {
                      for (auto [x, z, on] : {std::tuple{0, 4, true}, {3, 1, false}}) {
-                       ContainerGrid* cell = b.ContainerGrids.at(x, z).Get();
+                       ContainerGrid* cell = b.ContainerGrids().at(x, z).Get();
                        cell->switchLayer = engine::GameObject::Create("switch", cell->gameObject());
                        cell->isSwitchedOn = on;
                      }
@@ -215,9 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"Grass",
                    {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"},
                    [](GameBoardManager& b) {
-                     b.ContainerGrids.at(0, 0)->Goo = true;  // no hit points left
-                     b.ContainerGrids.at(4, 4)->Goo = true;
-                     b.ContainerGrids.at(4, 4)->GooHP = 1;
+                     b.ContainerGrids().at(0, 0)->Goo = true;  // no hit points left
+                     b.ContainerGrids().at(4, 4)->Goo = true;
+                     b.ContainerGrids().at(4, 4)->GooHP = 1;
                    },
                    GoalId::Goo,
                    {4, 4}},

@@ -26,7 +26,7 @@ class BullsTest : public ElementFixture {
     goal().levelData[GoalId::Bulls] = 10;
     for (auto [x, z] : at) Place(PT::Bull, x, z);
   }
-  float CellX(int x) { return 0.5f - static_cast<float>(board().GridXSize) / 2.f + static_cast<float>(x); }
+  float CellX(int x) { return 0.5f - static_cast<float>(board().GridXSize()) / 2.f + static_cast<float>(x); }
 };
 
 TEST_F(BullsTest, TwoBullsChargeTheSpanIsSweptFromTheOutsideInAndTheClashExplodes) {

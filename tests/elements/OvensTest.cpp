@@ -56,8 +56,8 @@ TEST_F(OvensTest, BlocksAreGroupedFromTheBottomLeftAndTheFirstFaultyOneEndsTheSc
     EXPECT_EQ(goal().levelData[GoalId::Bread], c.bread) << c.label;
     EXPECT_EQ(engine::Log::Count(GB_Oven::kFaultyLine), c.faulty ? 1 : 0) << c.label;
     int mains = 0;
-    for (int x = 0; x < board().GridXSize; ++x) {
-      for (int z = 0; z < board().GridZSize; ++z) mains += OvenAt(x, z) && OvenAt(x, z)->isMain;
+    for (int x = 0; x < board().GridXSize(); ++x) {
+      for (int z = 0; z < board().GridZSize(); ++z) mains += OvenAt(x, z) && OvenAt(x, z)->isMain;
     }
     EXPECT_EQ(mains, static_cast<int>(c.mains.size())) << c.label;
     for (auto [x, z] : c.mains) {

@@ -31,8 +31,8 @@ class GameHintTest : public TurnFixture {
   float Scale(int x, int z) { return Piece(x, z)->transform().localScale().x; }
   int Pulsing() {
     int n = 0;
-    for (int x = 0; x < board().GridXSize; ++x) {
-      for (int z = 0; z < board().GridZSize; ++z) n += Scale(x, z) > 1.01f ? 1 : 0;
+    for (int x = 0; x < board().GridXSize(); ++x) {
+      for (int z = 0; z < board().GridZSize(); ++z) n += Scale(x, z) > 1.01f ? 1 : 0;
     }
     return n;
   }
@@ -81,8 +81,8 @@ TEST_F(GameHintTest, ARestingBoardIsSearchedOnceAndAChangedOneOnTheNextFrame) {
   EXPECT_EQ(hint->reshuffles, 0);
   // Take the link away, as a piece changing colour would: the next frame sees it.
   bool changed = false;
-  for (int x = 0; x < board().GridXSize && !changed; ++x) {
-    for (int z = 0; z < board().GridZSize && !changed; ++z) {
+  for (int x = 0; x < board().GridXSize() && !changed; ++x) {
+    for (int z = 0; z < board().GridZSize() && !changed; ++z) {
       BallManager* piece = Piece(x, z);
       if (!piece || piece->CurBallType != PlayerType::PlayerRed) continue;
       piece->CurBallType = PlayerType::PlayerBlue;

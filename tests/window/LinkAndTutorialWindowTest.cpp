@@ -50,7 +50,7 @@ class LinkAndTutorialWindowTest : public MenuFixture {
     } else {
       engine::Scenes::LoadAsync(GameScenes::kLevelScene);
     }
-    ASSERT_TRUE(app().StepUntil([] { return GameBoardManager::Instance() && GameBoardManager::Instance()->boardGenerated; }, 5));
+    ASSERT_TRUE(app().StepUntil([] { return GameBoardManager::Instance() && GameBoardManager::Instance()->boardGenerated(); }, 5));
     StepSeconds(2);  // settled, the fades over
   }
   static Vector2 OnScreen(const BallManager* piece) {
@@ -60,8 +60,8 @@ class LinkAndTutorialWindowTest : public MenuFixture {
   // Three pieces of one colour side by side in a row of the board, on the screen.
   static std::optional<std::vector<Vector2>> ThreeInARow() {
     GameBoardManager* board = GameBoardManager::Instance();
-    for (int z = 0; z < board->GridZSize; ++z) {
-      for (int x = 0; x + 2 < board->GridXSize; ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
+      for (int x = 0; x + 2 < board->GridXSize(); ++x) {
         const BallManager* a = board->BallMgrsArr().Get(x, z).Get();
         const BallManager* b = board->BallMgrsArr().Get(x + 1, z).Get();
         const BallManager* c = board->BallMgrsArr().Get(x + 2, z).Get();
