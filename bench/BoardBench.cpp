@@ -34,7 +34,7 @@ void BM_BuildBoard9x9FromDefinition(benchmark::State& state) {
     engine::Random::InitState(1);
     GameBoardManager* board = BoardScene::Build(*level);
     app.Step();
-    benchmark::DoNotOptimize(board->BallMgrsArr.at(8, 8).Get());
+    benchmark::DoNotOptimize(board->BallMgrsArr().at(8, 8).Get());
     state.PauseTiming();
     engine::World::Get().Clear();
     state.ResumeTiming();

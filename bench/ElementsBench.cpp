@@ -79,15 +79,15 @@ void TimeEndOfTurnPasses(benchmark::State& state, const LevelInfo& level, Setup&
     app->StepUntil([board] { return AutoplayBot::BoardIdle(*board); }, 5);
     setup(*board);
     GameBoardTurn* turn = board->Turn();
-    int started = turn->sequencesStarted;
-    int finished = turn->sequencesFinished;
+    int started = turn->SequencesStarted();
+    int finished = turn->SequencesFinished();
     int startFrame = engine::Time::frameCount();
     state.ResumeTiming();
     turn->AfterBallDestructionCheck(true, true, 0);
-    app->StepUntil([turn, finished] { return turn->sequencesFinished > finished; }, 20);
+    app->StepUntil([turn, finished] { return turn->SequencesFinished() > finished; }, 20);
     state.PauseTiming();
     frames += engine::Time::frameCount() - startFrame;
-    sequences += turn->sequencesStarted - started;
+    sequences += turn->SequencesStarted() - started;
     state.ResumeTiming();
   }
   app.reset();
@@ -123,8 +123,8 @@ LevelInfo MixedBoard() {
 }
 
 void Put(GameBoardManager& board, PlayerType kind, int x, int z) {
-  if (BallManager* old = board.BallMgrsArr.at(x, z).Get()) engine::Objects::DestroyImmediate(old->gameObject());
-  engine::GameObject* cell = board.BallContainersArr.at(x, z).Get();
+  if (BallManager* old = board.BallMgrsArr().at(x, z).Get()) engine::Objects::DestroyImmediate(old->gameObject());
+  engine::GameObject* cell = board.BallContainersArr().at(x, z).Get();
   engine::Vector3 p = cell->transform().position();
   board.CreateBallWithType(kind, p.x, p.y, p.z, x, z, cell, false);
 }
@@ -137,9 +137,9 @@ void BM_EndOfTurnPassOnMixedElements9x9(benchmark::State& state) {
     Put(board, PlayerType::Sheep, 6, 7);
     Put(board, PlayerType::Bull, 4, 5);
     for (int x : {2, 6}) {
-      if (Beetle* doll = board.BallMgrsArr.at(x, 6)->GetComponent<Beetle>()) doll->currentStage = 4;
+      if (Beetle* doll = board.BallMgrsArr().at(x, 6)->GetComponent<Beetle>()) doll->currentStage = 4;
     }
-    for (int x : {0, 3, 5, 8}) board.GBLayer->Element<GB_Owl>()->ReachedPoint(board.BallMgrsArr.at(x, 0).Get(), 0);
+    for (int x : {0, 3, 5, 8}) board.GBLayer()->Element<GB_Owl>()->ReachedPoint(board.BallMgrsArr().at(x, 0).Get(), 0);
   });
 }
 BENCHMARK(BM_EndOfTurnPassOnMixedElements9x9)->Unit(benchmark::kMicrosecond);

@@ -72,7 +72,7 @@ baselines::FlatBoard Flat(const std::vector<std::string>& rows) {
 }
 
 engine::Vector2 ScreenAt(const GameBoardManager& board, GridPos cell) {
-  engine::Camera* camera = board.MainCamera->GetComponent<engine::Camera>();
+  engine::Camera* camera = board.MainCamera()->GetComponent<engine::Camera>();
   engine::Vector3 s = camera->WorldToScreenPoint(board.CellCenter(cell.x, cell.z));
   return {s.x, s.y};
 }
@@ -104,7 +104,7 @@ void TimeTurns(benchmark::State& state, const std::vector<std::string>& rows, co
       app->Step();
     }
     GameBoardTurn* turn = board->Turn();
-    int finished = turn->sequencesFinished;
+    int finished = turn->SequencesFinished();
     int startFrame = engine::Time::frameCount();
     double startTime = engine::Time::timeAsDouble();
     engine::Input::TouchUp(ScreenAt(*board, link.back()));
@@ -112,7 +112,7 @@ void TimeTurns(benchmark::State& state, const std::vector<std::string>& rows, co
     state.ResumeTiming();
     app->StepUntil(
         [turn, finished] {
-          return turn->sequencesFinished > finished && !engine::Scheduler::IsPending(turn, GameBoardTurn::kDecideName);
+          return turn->SequencesFinished() > finished && !engine::Scheduler::IsPending(turn, GameBoardTurn::kDecideName);
         },
         30);
     state.PauseTiming();

@@ -69,7 +69,7 @@ void BallManager::Init(RefGOManager* refs, PlayerType kind, int x, int z, bool i
   GridZ = z;
   CurBallType = kind == PlayerType::Box2 ? PlayerType::Box : kind;
   GameBoardManager* board = refs ? refs->GameBoardMgr.Get() : nullptr;
-  GameBoardLayers* layers = board ? board->GBLayer.Get() : nullptr;
+  GameBoardLayers* layers = board ? board->GBLayer() : nullptr;
   if (layers) layers->InitializeBall(this, kind, isStart);
   UpdateBallToColorBlindMode();
 }

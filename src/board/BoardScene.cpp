@@ -78,9 +78,7 @@ GameBoardManager* BoardScene::BuildBoard(GameStateManager* state, const PieceKin
   GameBoardManager* board = Make<GameBoardManager>("GameBoardManager");
   auto* layers = engine::GameObject::Create("GameBoardLayers", board->gameObject())->AddComponent<GameBoardLayers>();
   layers->CreateHandlers(layers->gameObject(), board);
-  board->RGOM = refs;
-  board->MainCamera = camera;
-  board->GBLayer = layers;
+  board->SetScene(refs, camera, layers);
   refs->GameBoardMgr = board;
   refs->GameStateMgr = state;
   refs->PlayerCustomizationMgr = looks;

@@ -19,7 +19,7 @@ namespace {
 // Every piece of the board projects inside the framed part of the screen.
 bool AllInside(const GameBoardManager& board, const engine::Camera& camera, float maxX, float maxY) {
   bool inside = true;
-  board.BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
+  board.BallMgrsArr().ForEach([&](const engine::Ref<BallManager>& ref) {
     const BallManager* piece = ref.Get();
     if (!inside || !piece) return;
     engine::Vector3 p = camera.WorldToScreenPoint(piece->transform().position());

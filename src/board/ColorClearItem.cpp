@@ -57,7 +57,7 @@ engine::Ref<engine::GameObject> ColorClearItem::ParticleOf(PlayerColor colour) c
 void ColorClearItem::Initialized(PlayerColor colour) {
   if (FMODAudioManager* audio = Audio()) audio->PlayPowerupEvent();
   GameBoardManager* board = Board();
-  if (board && board->GBLayer) board->GBLayer->StopArrange = true;
+  if (board && board->GBLayer()) board->GBLayer()->SetStopArrange(true);
   if (ABTestManager::GamePlayConfig.SquareItem) ShowHandOnce("HandTColorBoom");
   ColorType = colour;
   // The item itself never links with coloured pieces.
@@ -102,8 +102,9 @@ engine::Routine ColorClearItem::TriggerRoutine(float delay) {
   engine::Ref<GameBoardBoosters> boostersRef = boosters;
   engine::Scheduler::After(ExactSeconds(t + 0.1f), [boardRef, boostersRef, counted] {
     if (boardRef) {
-      boardRef->Turn()->state.stopArrang = boardRef->Turn()->state.stopArrangV2 = false;
-      if (boardRef->GBLayer) boardRef->GBLayer->StopArrange = false;
+      boardRef->Turn()->ReleaseGravity();
+      boardRef->Turn()->ReleaseColumns();
+      if (boardRef->GBLayer()) boardRef->GBLayer()->SetStopArrange(false);
     }
     engine::Log::Info("---------------------------------------------minus");
     // A colour clear nobody counted (the pre-game one) leaves the counter alone.
@@ -122,11 +123,11 @@ float ColorClearItem::ColorBoomTrigger(float /*timerBlast*/, bool /*noballsDestr
     return d;
   }
   GameBoardEffects* effects = Effects();
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
-      BallManager* piece = board->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < board->GridXSize(); ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
+      BallManager* piece = board->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->willBeBlast || piece->CurBallColor != colour) continue;
-      const ContainerGrid* cell = board->ContainerGrids.at(x, z).Get();
+      const ContainerGrid* cell = board->ContainerGrids().at(x, z).Get();
       if (cell && cell->cloud) continue;
       engine::GameObject* line = LineFor(piece, d);
       piece->willBeBlast = true;

@@ -15,8 +15,8 @@
 
 BallManager* ContainerGrid::GetBall() const {
   GameBoardManager* gb = board.Get();
-  if (!gb || !gb->BallMgrsArr.Contains(GridX, GridZ)) return nullptr;
-  return gb->BallMgrsArr.Read(GridX, GridZ).Get();
+  if (!gb || !gb->BallMgrsArr().Contains(GridX, GridZ)) return nullptr;
+  return gb->BallMgrsArr().Read(GridX, GridZ).Get();
 }
 
 bool ContainerGrid::IsNeighbor(const BallManager* piece) const {
@@ -40,7 +40,7 @@ bool ContainerGrid::FloodOne(RefGOManager* refs, engine::Vector3 from) {
   if (IceLayers > 0 || Goo || staticCell) return false;
   if (!Water && ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(kFloodedQuest, 1);
   GameBoardManager* gb = board.Get();
-  GameBoardLayers* layers = gb ? gb->GBLayer.Get() : nullptr;
+  GameBoardLayers* layers = gb ? gb->GBLayer() : nullptr;
   if (GB_Water* water = layers ? layers->Element<GB_Water>() : nullptr) water->waterTimer += 0.1f;
   Water = true;
   if (refs && !refs->waterPrefab.empty()) {

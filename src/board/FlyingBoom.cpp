@@ -22,16 +22,16 @@
 namespace {
 // The piece of a cell when it can still be picked: there, not going already, a colour piece.
 BallManager* Pickable(const GameBoardManager& board, int x, int z) {
-  BallManager* piece = board.BallMgrsArr.Read(x, z).Get();
+  BallManager* piece = board.BallMgrsArr().Read(x, z).Get();
   return piece && !piece->willBeBlast && piece->isColorBall ? piece : nullptr;
 }
 
 template <class CellTest>
 BallManager* FirstCell(const GameBoardManager* board, CellTest test) {
   if (!board) return nullptr;
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
-      const ContainerGrid* cell = board->ContainerGrids.at(x, z).Get();
+  for (int x = 0; x < board->GridXSize(); ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
+      const ContainerGrid* cell = board->ContainerGrids().at(x, z).Get();
       if (!cell || !test(*cell)) continue;
       if (BallManager* piece = Pickable(*board, x, z)) return piece;
     }
@@ -61,7 +61,7 @@ void FlyingBoom::Trigger(float delay) {
 engine::Routine FlyingBoom::TriggerRoutine(float delay) {
   co_await engine::WaitForSeconds{ExactSeconds(delay)};
   GameBoardManager* board = Board();
-  if (board && board->GBLayer) board->GBLayer->StopArrange = true;
+  if (board && board->GBLayer()) board->GBLayer()->SetStopArrange(true);
   if (fan_On) fan_On->SetActive(true);
   if (fan_Off) fan_Off->SetActive(false);
   engine::Tweens::Scale(transform(), 1.5f, 0.5f);
@@ -98,7 +98,7 @@ BallManager* FlyingBoom::TargetOf(const PieceKind& kind) const {
     case PieceKind::FlyingTarget::NextTo: return NextToFirst(kind.Type);
     case PieceKind::FlyingTarget::Layer: {
       GameBoardManager* board = Board();
-      const GB_Element* layer = board && board->GBLayer ? board->GBLayer->HandlerForKind(kind.Type) : nullptr;
+      const GB_Element* layer = board && board->GBLayer() ? board->GBLayer()->HandlerForKind(kind.Type) : nullptr;
       if (!layer) return nullptr;
       return FirstCell(board, [layer](const ContainerGrid& c) { return layer->HoldsFlyingTarget(c); });
     }
@@ -110,9 +110,9 @@ BallManager* FlyingBoom::TargetOf(const PieceKind& kind) const {
 BallManager* FlyingBoom::FindFirst(PlayerType kind) const {
   GameBoardManager* board = Board();
   if (!board) return nullptr;
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
-      BallManager* piece = board->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < board->GridXSize(); ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
+      BallManager* piece = board->BallMgrsArr().Read(x, z).Get();
       if (piece && piece->CurBallType == kind && !piece->willBeBlast) return piece;
     }
   }
@@ -134,15 +134,15 @@ BallManager* FlyingBoom::FindRandBall() const {
   if (!board || !ballMgr) return nullptr;
   std::vector<BallManager*> around = board->GetEightNaighbours(ballMgr.Get());
   std::vector<BallManager*> far;
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
+  for (int x = 0; x < board->GridXSize(); ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
       BallManager* piece = Pickable(*board, x, z);
       if (piece && std::find(around.begin(), around.end(), piece) == around.end()) far.push_back(piece);
     }
   }
   const std::vector<BallManager*>& pool = far.empty() ? around : far;
   if (!pool.empty()) return pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
-  return board->BallMgrsArr.Get(0, 0).Get();
+  return board->BallMgrsArr().Get(0, 0).Get();
 }
 
 void FlyingBoom::FlyToObjectives(BallManager* targetBall) {
@@ -176,8 +176,8 @@ void FlyingBoom::FlyToObjectives(BallManager* targetBall) {
         if (*landed) return;
         if (counted && boosters) boosters->activeFlyingBooms -= 1;
         if (board) {
-          board->Turn()->state.stopArrang = false;
-          if (board->GBLayer) board->GBLayer->StopArrange = false;
+          board->Turn()->ReleaseGravity();
+          if (board->GBLayer()) board->GBLayer()->SetStopArrange(false);
         }
       });
 }
@@ -192,7 +192,7 @@ void FlyingBoom::Arrive(engine::Ref<BallManager> target, bool counted) {
     if (board) board->Blast()->DamageBall(target.Get(), 0, false, 1);
   }
   if (!board) return;
-  board->Turn()->state.stopArrang = false;
-  if (board->GBLayer) board->GBLayer->StopArrange = false;
+  board->Turn()->ReleaseGravity();
+  if (board->GBLayer()) board->GBLayer()->SetStopArrange(false);
   if (ballMgr) board->Blast()->DestroyBallNow(ballMgr.Get());
 }

@@ -78,13 +78,13 @@ void DailyQuest(int index) {
 
 GameBoardBoosters* GameBoardBlast::Boosters() const {
   GameBoardLayers* layers = Layers();
-  return layers ? layers->Boosters.Get() : nullptr;
+  return layers ? layers->Boosters() : nullptr;
 }
 
-GameBoardLayers* GameBoardBlast::Layers() const { return GB ? GB->GBLayer.Get() : nullptr; }
+GameBoardLayers* GameBoardBlast::Layers() const { return GB ? GB->GBLayer() : nullptr; }
 GameBoardEffects* GameBoardBlast::Effects() const {
   GameBoardLayers* layers = Layers();
-  return layers ? layers->Effects.Get() : nullptr;
+  return layers ? layers->Effects() : nullptr;
 }
 
 engine::Routine GameBoardBlast::WaitDelay(float delay) {
@@ -95,6 +95,48 @@ engine::Routine GameBoardBlast::WaitDelay(float delay) {
   }
 }
 
+// ---------------------------------------------------------------- the link being drawn
+
+void GameBoardBlast::BeginGesture() {
+  link_.TouchedBallMgrsList.clear();
+  link_.selectedBalls = 0;
+  link_.isSquareSelected = false;
+}
+
+void GameBoardBlast::StartLink(BallManager* piece) {
+  link_.firstBall = piece;
+  linkSerial_ += 1;
+  ExtendLink(piece);
+}
+
+void GameBoardBlast::ExtendLink(BallManager* piece) {
+  link_.selectedBalls += 1;
+  link_.TouchedBallMgrsList.push_back(piece);
+}
+
+void GameBoardBlast::CutLink(size_t cut) {
+  auto& list = link_.TouchedBallMgrsList;
+  if (cut >= list.size()) return;
+  link_.selectedBalls -= 1;
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(cut), list.end());
+}
+
+void GameBoardBlast::DropGone(bool firstOnly) {
+  auto& list = link_.TouchedBallMgrsList;
+  auto gone = [](const engine::Ref<BallManager>& r) { return !r; };
+  if (!firstOnly) {
+    std::erase_if(list, gone);
+  } else if (auto it = std::find_if(list.begin(), list.end(), gone); it != list.end()) {
+    list.erase(it);
+  }
+}
+
+PlayerColor GameBoardBlast::TakeLoopColor() {
+  PlayerColor color = link_.firstBallColor;
+  link_.firstBallColor = PlayerColor::Original;
+  return color;
+}
+
 // ---------------------------------------------------------------- release
 
 engine::Coroutine GameBoardBlast::PerformBlast() { return StartCoroutine(PerformBlastRoutine()); }
@@ -102,18 +144,17 @@ engine::Coroutine GameBoardBlast::PerformBlast() { return StartCoroutine(Perform
 bool GameBoardBlast::TutorialRefuses() const {
   const GameBoardBoosters* boosters = Boosters();
   bool diamond = boosters && boosters->isDiamond;
-  return (GB->Blast()->link.forceSquare && !GB->Blast()->link.isSquareSelected) || (GB->Blast()->link.forceThree && !diamond);
+  return (link_.forceSquare && !link_.isSquareSelected) || (link_.forceThree && !diamond);
 }
 
 void GameBoardBlast::DropLink() {
-  GameBoardManager& b = *GB;
   if (GameBoardBoosters* boosters = Boosters()) boosters->ClearLinkPowerUps();
-  b.Blast()->link.isSquareSelected = false;
-  for (const auto& ref : b.Blast()->link.TouchedBallMgrsList) {
+  link_.isSquareSelected = false;
+  for (const auto& ref : link_.TouchedBallMgrsList) {
     if (!ref || ref->CurBallType != PlayerType::Joker) continue;
     if (JokerBall* joker = ref->GetComponent<JokerBall>()) joker->BallUnselect();
   }
-  b.Blast()->link.TouchedBallMgrsList.clear();
+  link_.TouchedBallMgrsList.clear();
   RecalculateHPBallsInLinks(false);
   RecalculatePairsPreview();
 }
@@ -121,12 +162,12 @@ void GameBoardBlast::DropLink() {
 engine::Routine GameBoardBlast::PerformBlastRoutine() {
   if (!GB) co_return;
   GameBoardManager& b = *GB;
-  std::vector<engine::Ref<BallManager>>& link = b.Blast()->link.TouchedBallMgrsList;
+  std::vector<engine::Ref<BallManager>>& link = link_.TouchedBallMgrsList;
   // A tutorial that asks for a shape refuses any other link before it costs a move.
   if (link.size() < 3 || TutorialRefuses()) {
     BallManager* only = link.size() == 1 ? link[0].Get() : nullptr;
-    if (only && only == b.Blast()->link.firstBall.Get() && PowerUpItem::IsPowerUpKind(only->CurBallType)) {
-      b.Turn()->state.stopTouches = true;
+    if (only && only == link_.firstBall.Get() && PowerUpItem::IsPowerUpKind(only->CurBallType)) {
+      b.Turn()->StopTouches();
       DestroyBallMgrAfterDelay(only, 0);
       b.Turn()->AfterBallDestructionCheck(true, true, 0.01f);
     }
@@ -139,7 +180,7 @@ engine::Routine GameBoardBlast::PerformBlastRoutine() {
     goal->movesUsed += 1;
     goal->UpdateGoaldsText(false);
   }
-  b.Turn()->state.IsInputEnabled = false;
+  b.Turn()->BlockInput();
   if (GameBoardEffects* fx = Effects()) fx->FirstBurst();
   for (size_t i = 0; i < link.size(); ++i) {
     BallManager* piece = link[i].Get();
@@ -150,16 +191,16 @@ engine::Routine GameBoardBlast::PerformBlastRoutine() {
         ->SetDelay(kHopStagger * static_cast<float>(i));
   }
   const BallManager* first = link.front().Get();
-  if (ABTestManager::RurorOrozudConfig.RurorOrozud && b.CollectGreenBalls && first &&
+  if (ABTestManager::RurorOrozudConfig.RurorOrozud && b.CollectGreenBalls() && first &&
       first->CurBallColor == PlayerColor::Green) {
-    if (GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr) {
+    if (GameStateManager* state = b.RGOM() ? b.RGOM()->GameStateMgr.Get() : nullptr) {
       state->GreenBallsDestroyed += static_cast<int>(link.size());
     }
     GameBoardEffects* fx = Effects();
     if (fx && link.back()) fx->CreateGreenBallParticle(link.back()->transform().position(), static_cast<int>(link.size()));
   }
   co_await engine::WaitForSeconds{ExactSeconds(ConstantsGame::BlastEffectDuration)};
-  if (GB) GB->Blast()->link.FinalizeBlast = true;
+  if (GB) link_.FinalizeBlast = true;
 }
 
 // ---------------------------------------------------------------- resolution
@@ -168,22 +209,26 @@ void GameBoardBlast::FinalizeBlastSequence() {
   if (!GB) return;
   GameBoardManager& b = *GB;
   GameBoardBoosters* boosters = Boosters();
-  std::vector<engine::Ref<BallManager>>& link = b.Blast()->link.TouchedBallMgrsList;
-  b.Turn()->state.stopArrang = b.Turn()->state.turnEnded = b.Blast()->link.linkDestruction = true;
-  b.Blast()->link.FinalizeBlast = false;
+  std::vector<engine::Ref<BallManager>>& link = link_.TouchedBallMgrsList;
+  b.Turn()->HoldGravity();
+  b.Turn()->SetTurnEnded(true);
+  SetClearing(true);
+  link_.FinalizeBlast = false;
   RecalculateHPBallsInLinks(false);
   RecalculatePairsPreview();
   auto state = std::make_shared<Resolution>();
   for (const auto& ref : link) {
-    if (BallManager* piece = ref.Get()) state->pairsPath.push_back(b.ContainerGrids.Get(piece->GridX, piece->GridZ));
+    if (BallManager* piece = ref.Get()) state->pairsPath.push_back(b.ContainerGrids().Get(piece->GridX, piece->GridZ));
   }
-  b.Turn()->state.stopTouches = true;
+  b.Turn()->StopTouches();
 
   if (TutorialRefuses()) {
     // Nothing is resolved, and nothing is left held: the board stays playable.
-    b.Turn()->state.stopTouches = false;
-    b.Turn()->state.IsInputEnabled = true;
-    b.Turn()->state.stopArrang = b.Turn()->state.turnEnded = b.Blast()->link.linkDestruction = false;
+    b.Turn()->ResumeTouches();
+    b.Turn()->AllowInput();
+    b.Turn()->ReleaseGravity();
+    b.Turn()->SetTurnEnded(false);
+    SetClearing(false);
     DropLink();
     return;
   }
@@ -204,7 +249,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
       DelayedPairsHit(piece, delay);
     } else {
       piece->willBeBlast = true;
-      b.Blast()->link.lastBall = piece;
+      link_.lastBall = piece;
       // Marked linked first: its removal must know it went with the link.
       piece->isLinked = true;
       DamageBall(piece, delay, false, entries);
@@ -221,10 +266,10 @@ void GameBoardBlast::FinalizeBlastSequence() {
     if (GB) GB->Turn()->AfterBallDestructionCheck(false, true, 0);
   }, this);
 
-  if (b.Blast()->link.isSquareSelected && b.Blast()->link.firstBall && boosters) {
-    const BallManager* first = b.Blast()->link.firstBall.Get();
+  if (link_.isSquareSelected && link_.firstBall && boosters) {
+    const BallManager* first = link_.firstBall.Get();
     int n = 0;
-    b.BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& r) {
+    b.BallMgrsArr().ForEach([&](const engine::Ref<BallManager>& r) {
       n += (r && r->CurBallColor == first->CurBallColor) ? 1 : 0;
     });
     bool onlySheep = std::all_of(link.begin(), link.end(), [](const engine::Ref<BallManager>& r) {
@@ -233,62 +278,62 @@ void GameBoardBlast::FinalizeBlastSequence() {
     boosters->ColorBoomTrigger(timerBlast + 0.1f, onlySheep, first->CurBallType, first->CurBallColor);
     // The blitz battle counts loop pieces while its hour runs.
     if (ABTestManager::BlitzBattleConfig.BlitzBattle && BlitzBattleUtils::GetEventStatus().first) {
-      if (GameStateManager* session = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr) session->SquareFeversTriggered += n;
+      if (GameStateManager* session = b.RGOM() ? b.RGOM()->GameStateMgr.Get() : nullptr) session->SquareFeversTriggered += n;
       if (GameBoardEffects* fx = Effects()) fx->CreateSquareFeverParticle(first->transform().position(), n, 0);
     }
-    b.DebugBlitzCollected += n;
-    engine::Prefs::SetInt("DebugBlitzCollected", b.DebugBlitzCollected);
+    b.CountBlitz(n);
+    engine::Prefs::SetInt("DebugBlitzCollected", b.DebugBlitzCollected());
     timerBlast += 0.1f;
   }
-  b.Blast()->link.isSquareSelected = false;
+  link_.isSquareSelected = false;
   if (GameBoardEffects* fx = Effects()) {
-    fx->AddStar(b.Blast()->link.selectedBalls, timerBlast, b.Blast()->link.lastBall ? &b.Blast()->link.lastBall->transform() : nullptr);
+    fx->AddStar(link_.selectedBalls, timerBlast, link_.lastBall ? &link_.lastBall->transform() : nullptr);
   }
 
   engine::Scheduler::After(ExactSeconds(sheepPause + timerBlast) + 0.3, [this] {
     if (!GB) return;
-    GB->Turn()->state.stopArrang = false;
-    GB->Blast()->link.linkDestruction = false;
+    GB->Turn()->ReleaseGravity();
+    SetClearing(false);
   }, this);
 
   if (boosters) {
     const GamePlayConfig& config = ABTestManager::GamePlayConfig;
     GB_Water* water = Layers() ? Layers()->Element<GB_Water>() : nullptr;
-    bool rocketsAllowed = !b.stopRocket && !(water && water->StopForWater);
-    if (config.LineRocket && b.Blast()->link.selectedBalls >= config.LineRocketTrigger && rocketsAllowed) {
+    bool rocketsAllowed = !b.stopRocket() && !(water && water->StopForWater);
+    if (config.LineRocket && link_.selectedBalls >= config.LineRocketTrigger && rocketsAllowed) {
       boosters->isDiamond = false;
       boosters->isRocketItem = true;
       boosters->isRocketItemType = 1;
-    } else if (b.Blast()->link.selectedBalls >= config.RocketTrigger && rocketsAllowed) {
+    } else if (link_.selectedBalls >= config.RocketTrigger && rocketsAllowed) {
       boosters->isDiamond = false;
       boosters->isRocketItem = true;
       boosters->isRocketItemType = 2;
     } else if (config.FlyingBoomItem && !config.DiamondShape && !config.ThreeShape &&
-               b.Blast()->link.selectedBalls >= config.FlyingBoomTrigger) {
+               link_.selectedBalls >= config.FlyingBoomTrigger) {
       boosters->isDiamond = true;
     }
     // The power-up belongs to this link alone: once its last hit is over (a paint ball or an
     // owl at the end goes at twice its delay) a flag that found no piece to land on is dropped,
     // so that it cannot turn up on a later removal.
-    int serial = linkSerial;
+    int serial = linkSerial_;
     engine::Scheduler::After(ExactSeconds(2 * timerBlast + sheepPause) + 0.1, [this, serial] {
-      if (serial != linkSerial) return;
+      if (serial != linkSerial_) return;
       if (GameBoardBoosters* owner = Boosters()) owner->ClearLinkPowerUps();
     }, this);
   }
 
   for (const LinkQuest& q : kLinkQuests) {
-    if (q.length == b.Blast()->link.selectedBalls) DailyQuest(q.quest);
+    if (q.length == link_.selectedBalls) DailyQuest(q.quest);
   }
-  if (ABTestManager::QuestsConfig.WeeklyQuests && b.Blast()->link.selectedBalls >= QuestsUtils::kLongLinkPieces) {
+  if (ABTestManager::QuestsConfig.WeeklyQuests && link_.selectedBalls >= QuestsUtils::kLongLinkPieces) {
     QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kLongLinkQuest, 1);
   }
-  if (GameBoardEffects* fx = Effects()) fx->AddInGameLabels(b.Blast()->link.selectedBalls);
+  if (GameBoardEffects* fx = Effects()) fx->AddInGameLabels(link_.selectedBalls);
 
   link.clear();
   RecalculateHPBallsInLinks(false);
   RecalculatePairsPreview();
-  b.Turn()->state.IsInputEnabled = true;
+  b.Turn()->AllowInput();
 }
 
 void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
@@ -300,7 +345,7 @@ void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
     state->pairsStack.pop_back();
     BallManager* sheep = ref.Get();
     if (!sheep) continue;
-    if (b.BallMgrsArr.Get(sheep->GridX, sheep->GridZ).Get() == sheep) b.BallMgrsArr.at(sheep->GridX, sheep->GridZ) = nullptr;
+    b.BallMgrsArr().TakeIfHolds(sheep);
     int target = count - state->pairsIndex;
     auto occupied = [&](int index) {
       const ContainerGrid* cell = state->pairsPath[static_cast<size_t>(index)].Get();
@@ -315,13 +360,13 @@ void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
     // With every cell of the link taken the sheep stays where it stood.
     ContainerGrid* cell = target >= 0 ? state->pairsPath[static_cast<size_t>(target)].Get() : nullptr;
     if (!cell) {
-      if (!b.BallMgrsArr.at(sheep->GridX, sheep->GridZ)) b.BallMgrsArr.at(sheep->GridX, sheep->GridZ) = sheep;
+      if (!b.BallMgrsArr().Read(sheep->GridX, sheep->GridZ)) b.BallMgrsArr().Place(sheep->GridX, sheep->GridZ, sheep);
       continue;
     }
     sheep->SetGridPos(cell->GridX, cell->GridZ);
     sheep->transform().SetParent(&cell->transform(), true);
     sheep->gameObject()->SetName(GameBoardManager::GetBallName(cell->GridX, cell->GridZ));
-    b.BallMgrsArr.at(cell->GridX, cell->GridZ) = sheep;
+    b.BallMgrsArr().Place(cell->GridX, cell->GridZ, sheep);
     std::vector<engine::Vector3> route;
     for (int i = std::min(from, target); i <= std::max(from, target) && i < count; ++i) {
       if (const ContainerGrid* step = state->pairsPath[static_cast<size_t>(i)].Get()) route.push_back(step->transform().position());
@@ -351,22 +396,22 @@ void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
 void GameBoardBlast::DoPerfectValues(bool loop) {
   if (!GB) return;
   GameBoardManager& b = *GB;
-  b.Blast()->link.selectedBalls = static_cast<int>(b.Blast()->link.TouchedBallMgrsList.size());
+  link_.selectedBalls = static_cast<int>(link_.TouchedBallMgrsList.size());
   if (GameBoardEffects* fx = Effects()) {
-    fx->ChainEffect(static_cast<float>(b.Blast()->link.selectedBalls) / static_cast<float>(ConstantsGame::perfectValue), loop);
-    fx->AnimStar(b.Blast()->link.selectedBalls);
+    fx->ChainEffect(static_cast<float>(link_.selectedBalls) / static_cast<float>(ConstantsGame::perfectValue), loop);
+    fx->AnimStar(link_.selectedBalls);
   }
   RecalculateHPBallsInLinks(loop);
   RecalculatePairsPreview();
-  const BallManager* first = b.Blast()->link.firstBall.Get();
+  const BallManager* first = link_.firstBall.Get();
   if (!ABTestManager::DotsConfig.SquareConnect || !first) return;
   PlayerColor color = first->CurBallColor;
-  for (int x = 0; x < b.GridXSize; ++x) {
-    for (int z = 0; z < b.GridZSize; ++z) {
-      BallManager* piece = b.BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < b.GridXSize(); ++x) {
+    for (int z = 0; z < b.GridZSize(); ++z) {
+      BallManager* piece = b.BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->CurBallColor != color) continue;
       // The cell is looked at only for a piece of the colour: most pieces are not.
-      const ContainerGrid* cell = b.ContainerGrids.at(x, z).Get();
+      const ContainerGrid* cell = b.ContainerGrids().at(x, z).Get();
       if (!(cell && cell->cloud)) piece->DoShakeAnim(loop);
     }
   }
@@ -375,16 +420,16 @@ void GameBoardBlast::DoPerfectValues(bool loop) {
 void GameBoardBlast::RecalculateHPBallsInLinks(bool loop) {
   if (!GB) return;
   GameBoardManager& b = *GB;
-  const auto& link = b.Blast()->link.TouchedBallMgrsList;
-  const BallManager* first = b.Blast()->link.firstBall.Get();
+  const auto& link = link_.TouchedBallMgrsList;
+  const BallManager* first = link_.firstBall.Get();
   int entries = static_cast<int>(link.size());
-  b.BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
+  b.BallMgrsArr().ForEach([&](const engine::Ref<BallManager>& ref) {
     BallManager* piece = ref.Get();
     if (!piece || piece->CurBallType != PlayerType::PaintBall || !piece->hasValueText) return;
     bool inLink = std::any_of(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
     bool ofLoop = loop && first && piece->CurBallColor == first->CurBallColor;
     int shown = piece->ballValueAmount;
-    if (inLink || ofLoop) shown = std::max(0, piece->ballValueAmount - entries + (b.Blast()->link.isSquareSelected ? 1 : 0));
+    if (inLink || ofLoop) shown = std::max(0, piece->ballValueAmount - entries + (link_.isSquareSelected ? 1 : 0));
     piece->ballValueAmountText = std::to_string(shown);
   });
 }
@@ -396,7 +441,7 @@ void GameBoardBlast::RecalculatePairsPreview() {
   for (auto& marker : pairs->pairsPreviewList) {
     if (marker) marker->SetActive(false);
   }
-  const auto& link = GB->Blast()->link.TouchedBallMgrsList;
+  const auto& link = link_.TouchedBallMgrsList;
   size_t k = 0;
   for (size_t i = 0; i < link.size(); ++i) {
     const BallManager* piece = link[i].Get();
@@ -433,7 +478,7 @@ engine::Routine GameBoardBlast::ElementHitRoutine(engine::Ref<BallManager> ref, 
   if (!piece || !layers || !GB) co_return;
   GameBoardBoosters* boosters = Boosters();
   ElementHit hit{delay, forceKill, dmgValue,
-                 boosters && (boosters->isRocketItem || boosters->isRocketStarItem) && piece == GB->Blast()->link.lastBall.Get()};
+                 boosters && (boosters->isRocketItem || boosters->isRocketStarItem) && piece == link_.lastBall.Get()};
   if (GB_Element* handler = layers->HandlerForKind(kind)) handler->OnHit(piece, hit);
 }
 
@@ -467,7 +512,7 @@ engine::Routine GameBoardBlast::SurvivedHitRoutine(engine::Ref<BallManager> ref,
 
 engine::Coroutine GameBoardBlast::DestroyBallMgrAfterDelay(BallManager* piece, float delay) {
   if (!piece || !GB) return {};
-  if (ContainerGrid* cell = GB->ContainerGrids.Get(piece->GridX, piece->GridZ).Get()) {
+  if (ContainerGrid* cell = GB->ContainerGrids().Get(piece->GridX, piece->GridZ).Get()) {
     cell->LookForWater = true;
     engine::Ref<ContainerGrid> cellRef = cell;
     engine::Scheduler::After(1.0, [cellRef] {
@@ -487,9 +532,9 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   GameBoardManager& b = *GB;
   // Removed earlier this frame: its object goes at the end of the frame, its reports are made.
   if (Leaving(piece)) return;
-  ContainerGrid* cell = b.ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
+  ContainerGrid* cell = b.ContainerGrids().Get(piece->GridX, piece->GridZ).Get();
   if (cell && cell->wall) return;
-  GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr;
+  GameStateManager* state = b.RGOM() ? b.RGOM()->GameStateMgr.Get() : nullptr;
   if (state && state->CurGameState == GameState::LevelFailed) return;
   GameBoardBoosters* boosters = Boosters();
   PlayerType kind = piece->CurBallType;
@@ -508,22 +553,22 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
     boosters->TriggerPowerUp(piece, delay);
     return;
   }
-  if (b.Blast()->link.tutorial) {
+  if (link_.tutorial) {
     // The in-level tutorial ends with the first removal (TutorialInGame.StopTutorial).
-    b.Blast()->link.forceThree = b.Blast()->link.tutorial = b.Blast()->link.forceSquare = false;
+    EndTutorial();
     if (TutorialInGame* tutorial = TutorialInGame::Instance()) tutorial->StopTutorial();
   }
   UtilsVibrate::Vibrate(ABTestManager::GlobalConfig.LessVibrate ? HapticTypes::Selection : HapticTypes::HeavyImpact);
   GameHint::ResetCounter();
   int x = piece->GridX, z = piece->GridZ;
-  if (b.BallMgrsArr.Contains(x, z) && b.BallMgrsArr.Read(x, z).Get() == piece) b.BallMgrsArr.at(x, z) = nullptr;
+  b.BallMgrsArr().TakeIfHolds(piece);
   std::erase_if(removing_, [](const engine::Ref<BallManager>& r) { return !r; });
   removing_.push_back(piece);
 
   engine::Vector3 pos = piece->transform().position();
   FXManager* fx = FXManager::Instance();
   if (piece->ShowSplash && fx) {
-    bool inLink = std::any_of(b.Blast()->link.TouchedBallMgrsList.begin(), b.Blast()->link.TouchedBallMgrsList.end(),
+    bool inLink = std::any_of(link_.TouchedBallMgrsList.begin(), link_.TouchedBallMgrsList.end(),
                               [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
     engine::Vector3 at{pos.x, pos.y + 1, pos.z};
     if (kind == PlayerType::Joker && !inLink) {
@@ -539,10 +584,10 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   piece->animTween.reset();
   piece->shakeTween.reset();
   piece->animTweenMove.reset();
-  if (piece == b.Blast()->link.lastBall.Get()) PlaceLinkPowerUp(piece);
+  if (piece == link_.lastBall.Get()) PlaceLinkPowerUp(piece);
   // Bulls and owls play their own destruction effect (their elements' DestructionEffect).
   engine::Objects::Destroy(piece->gameObject());
-  b.Turn()->state.isDoingAction = true;
+  b.Turn()->BeginAction();
   if (LevelGoal* goal = LevelGoal::Instance()) goal->UpdateGoaldsText(false);
 }
 
@@ -570,8 +615,8 @@ void GameBoardBlast::CountRemoval(const BallManager* piece) {
     QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kRedPieceQuest, 1);
   }
   if (kind == PlayerType::PlayerGreen && !piece->isLinked && ABTestManager::RurorOrozudConfig.RurorOrozud &&
-      GB->CollectGreenBalls) {
-    if (GameStateManager* state = GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr) state->GreenBallsDestroyed += 1;
+      GB->CollectGreenBalls()) {
+    if (GameStateManager* state = GB->RGOM() ? GB->RGOM()->GameStateMgr.Get() : nullptr) state->GreenBallsDestroyed += 1;
     if (GameBoardEffects* fx = Effects()) fx->CreateGreenBallParticle(piece->transform().position(), 1);
   }
 }
@@ -587,7 +632,7 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
     engine::GameObject* item = boosters->ReplaceBall(piece, PlayerType::ColorClearItem);
     ColorClearItem* clear = item ? item->GetComponent<ColorClearItem>() : nullptr;
     // The first piece is usually gone by now; the link's last piece has its colour.
-    if (clear) clear->Initialized(b.Blast()->link.firstBall ? b.Blast()->link.firstBall->CurBallColor : piece->CurBallColor);
+    if (clear) clear->Initialized(link_.firstBall ? link_.firstBall->CurBallColor : piece->CurBallColor);
     if (item && !config.RocketItem) {
       boosters->CountInFlight(PlayerType::ColorClearItem);
       boosters->TriggerPowerUp(item->GetComponent<BallManager>(), 0.75f);
@@ -599,18 +644,17 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
     if (RocketItem* look = item ? item->GetComponent<RocketItem>() : nullptr) look->Initialized(boosters->isRocketItemType);
     if (rocket && !config.RocketItem) {
       boosters->CountInFlight(PlayerType::RocketItem);
-      b.Turn()->state.feverRocket = rocket;
-      b.Turn()->state.gotPerfect = true;
+      b.Turn()->ArmFever(rocket);
     }
     DailyQuest(kRocketQuest);
     if (ABTestManager::QuestsConfig.WeeklyQuests) QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kRocketMadeQuest, 1);
-    if (ABTestManager::VovoriVizaConfig.VovoriViza && b.CollectRockets) {
-      if (GameStateManager* state = b.RGOM ? b.RGOM->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
+    if (ABTestManager::VovoriVizaConfig.VovoriViza && b.CollectRockets()) {
+      if (GameStateManager* state = b.RGOM() ? b.RGOM()->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
       if (GameBoardEffects* fx = Effects()) fx->CreateRocketParticle(piece->transform().position(), 4);
     }
   } else if (boosters->isDiamond) {
     boosters->isRocketItem = boosters->isDiamond = false;
-    b.Turn()->state.stopArrang = true;
+    b.Turn()->HoldGravity();
     engine::GameObject* item = boosters->ReplaceBall(piece, PlayerType::FlyingBoom);
     if (FlyingBoom* boom = item ? item->GetComponent<FlyingBoom>() : nullptr) boom->Initialized();
     if (item && config.FlyingAutoTrigger) {
@@ -622,7 +666,7 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
 
 void GameBoardBlast::BlastEffect(int x, int z, PlayerType kind) {
   if (!GB) return;
-  engine::GameObject* cell = GB->BallContainersArr.Get(x, z).Get();
+  engine::GameObject* cell = GB->BallContainersArr().Get(x, z).Get();
   PlayerCustomizationManager* looks = PlayerCustomizationManager::Instance.Get();
   if (!cell || !looks) return;
   std::string name = looks->GetFragmentPrefabForType(kind);

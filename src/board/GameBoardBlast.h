@@ -44,8 +44,40 @@ struct LinkState {
 // A component on the board's object, reached through GameBoardManager.
 class GameBoardBlast : public engine::Component {
  public:
-  engine::Ref<GameBoardManager> GB;
-  LinkState link;
+  // The board it resolves links on, given once when the board makes its components.
+  void Attach(GameBoardManager* board) { GB = board; }
+
+  const LinkState& Link() const { return link_; }
+
+  // --- the link being drawn ---
+  // A new gesture: no piece linked and no loop closed yet.
+  void BeginGesture();
+  // The piece a gesture starts on (the link's first piece, or where an armed booster goes).
+  void SetFirstBall(BallManager* piece) { link_.firstBall = piece; }
+  // The first piece of a new link (counted in linkSerial).
+  void StartLink(BallManager* piece);
+  // One more piece at the end of the link.
+  void ExtendLink(BallManager* piece);
+  // Drops the entries after the first cut ones (a step back along the link).
+  void CutLink(size_t cut);
+  // Drops the entries whose pieces are gone; only the first such one when firstOnly.
+  void DropGone(bool firstOnly);
+  void SetLoopClosed(bool closed) { link_.isSquareSelected = closed; }
+  // The colour a closed loop of sheep takes; handed over once.
+  void KeepLoopColor(PlayerColor color) { link_.firstBallColor = color; }
+  PlayerColor TakeLoopColor();
+  // The piece a released link's power-up lands on.
+  void SetLastBall(BallManager* piece) { link_.lastBall = piece; }
+  // A tutorial level asks for a loop or a diamond before any other link.
+  void StartTutorial() { link_.tutorial = true; }
+  void AskForSquare() { link_.forceSquare = true; }
+  void AskForThree() { link_.forceThree = true; }
+  void EndTutorial() { link_.tutorial = link_.forceSquare = link_.forceThree = false; }
+  // The released link's pieces are being cleared (columns wait longer meanwhile).
+  void SetClearing(bool clearing) { link_.linkDestruction = clearing; }
+  // A new board: no link and no release waiting.
+  void ForgetLink() { link_.TouchedBallMgrsList.clear(); }
+  void CancelRelease() { link_.FinalizeBlast = false; }
 
   // Stagger between the hits of consecutive link entries.
   static constexpr float kHitStagger = 0.075f;
@@ -76,9 +108,12 @@ class GameBoardBlast : public engine::Component {
   engine::Coroutine DelayedBugsHit(BallManager* piece, float delay);
 
   // Counts links released with three or more pieces (a new one per gesture that starts a link).
-  int linkSerial = 0;
+  int LinkSerial() const { return linkSerial_; }
 
  private:
+  engine::Ref<GameBoardManager> GB;
+  LinkState link_;
+  int linkSerial_ = 0;
   struct Resolution;
 
   engine::Routine PerformBlastRoutine();

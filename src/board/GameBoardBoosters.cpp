@@ -38,7 +38,7 @@ void KillTween(engine::TweenHandle& tween) {
 // Sets a power-up piece off; the link's fever rocket is told so (it raises doneFever).
 void FireItem(PowerUpItem* item, float delay, const GameBoardManager* board) {
   if (auto* rocket = dynamic_cast<RocketItem*>(item)) {
-    if (board && board->Turn()->state.feverRocket.Get() == rocket->ballMgr.Get()) rocket->linkFever = true;
+    if (board && board->Turn()->State().feverRocket.Get() == rocket->ballMgr.Get()) rocket->linkFever = true;
     rocket->Trigger(delay);
   } else if (auto* clear = dynamic_cast<ColorClearItem*>(item)) {
     clear->Trigger(delay);
@@ -54,15 +54,14 @@ bool GameBoardBoosters::ColorBoomTrigger(float timerBlast, bool noballsDestroyed
   if (!board) return noballsDestroyed;
   PlayerColor color = CurBallColor;
   if (ballType == PlayerType::Sheep || color == PlayerColor::Original) {
-    color = board->Blast()->link.firstBallColor;
-    board->Blast()->link.firstBallColor = PlayerColor::Original;
+    color = board->Blast()->TakeLoopColor();
   }
-  int damage = static_cast<int>(board->Blast()->link.TouchedBallMgrsList.size()) - 1;
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
-      BallManager* piece = board->BallMgrsArr.Read(x, z).Get();
+  int damage = static_cast<int>(board->Blast()->Link().TouchedBallMgrsList.size()) - 1;
+  for (int x = 0; x < board->GridXSize(); ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
+      BallManager* piece = board->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->CurBallColor != color || piece->willBeBlast) continue;
-      const ContainerGrid* cell = board->ContainerGrids.at(x, z).Get();
+      const ContainerGrid* cell = board->ContainerGrids().at(x, z).Get();
       if (cell && cell->cloud) continue;
       KillTween(piece->animTween);
       KillTween(piece->shakeTween);
@@ -72,7 +71,7 @@ bool GameBoardBoosters::ColorBoomTrigger(float timerBlast, bool noballsDestroyed
       }
       piece->willBeBlast = true;
       board->Blast()->DamageBall(piece, timerBlast, false, damage);
-      if (GameBoardEffects* effects = board->GBLayer ? board->GBLayer->Effects.Get() : nullptr) {
+      if (GameBoardEffects* effects = board->GBLayer() ? board->GBLayer()->Effects() : nullptr) {
         effects->PlayBurstEvent(timerBlast);
       }
       noballsDestroyed = false;
@@ -89,7 +88,7 @@ engine::GameObject* GameBoardBoosters::ReplaceBall(BallManager* ballMgr, PlayerT
   GameBoardManager* board = GB.Get();
   if (!board || !ballMgr) return nullptr;
   int x = ballMgr->GridX, z = ballMgr->GridZ;
-  engine::GameObject* cell = board->BallContainersArr.Get(x, z).Get();
+  engine::GameObject* cell = board->BallContainersArr().Get(x, z).Get();
   if (!cell) return nullptr;
   engine::Vector3 p = ballMgr->transform().position();
   return board->CreateBallWithType(NewType, p.x, p.y, p.z, x, z, cell, false);
@@ -114,9 +113,9 @@ void GameBoardBoosters::TriggerPowerUp(BallManager* piece, float delay) {
     *active -= 1;
     GameBoardManager* board = GB.Get();
     if (!board) return;
-    if (ref && ref.Get() == board->Turn()->state.feverRocket.Get()) {
-      board->Turn()->state.gotPerfect = false;
-      board->Turn()->phases.doneFever = true;
+    if (ref && ref.Get() == board->Turn()->State().feverRocket.Get()) {
+      board->Turn()->DisarmFever();
+      board->Turn()->FeverDone();
     }
     if (ref) board->Blast()->DestroyBallNow(ref.Get());
   }, this);
@@ -160,7 +159,7 @@ void GameBoardBoosters::CountInFlight(PlayerType kind) {
 void GameBoardBoosters::CountInFlight(bool PhaseState::*done, bool& waiting, int& active) {
   active += 1;
   waiting = true;
-  if (GB) GB->Turn()->phases.*done = false;
+  if (GB) GB->Turn()->SetPhaseDone(done, false);
   SetFrameHooks(kUpdateHook, true);
 }
 
@@ -168,12 +167,12 @@ void GameBoardBoosters::RaiseWhenLanded(bool PhaseState::*done, bool& waiting, i
   // Most frames nothing waits: that is told by the flags alone, before the board is looked up.
   if (!waiting || active > 0) return;
   GameBoardManager* board = GB.Get();
-  if (!board || board->Turn()->phases.*done) return;
+  if (!board || board->Turn()->Phases().*done) return;
   waiting = false;
   active = 0;
   engine::Ref<GameBoardManager> ref = board;
   engine::Scheduler::After(ExactSeconds(kDoneFlagDelay), [ref, done] {
-    if (ref) ref->Turn()->phases.*done = true;
+    if (ref) ref->Turn()->SetPhaseDone(done, true);
   }, this);
 }
 
@@ -182,16 +181,16 @@ void GameBoardBoosters::RaiseWhenLanded(bool PhaseState::*done, bool& waiting, i
 bool GameBoardBoosters::CanTakeBooster(const BallManager* piece, bool colourOnly) const {
   if (!piece || !GB || !piece->CanPlaceBoostersOnIt) return false;
   if (colourOnly && !piece->isColorBall) return false;
-  const ContainerGrid* cell = GB->ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
+  const ContainerGrid* cell = GB->ContainerGrids().Get(piece->GridX, piece->GridZ).Get();
   return !(cell && cell->cloud);
 }
 
 BallManager* GameBoardBoosters::RandomTarget(bool colourOnly) const {
   if (!GB) return nullptr;
   std::vector<BallManager*> eligible;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (CanTakeBooster(piece, colourOnly)) eligible.push_back(piece);
     }
   }
@@ -199,7 +198,7 @@ BallManager* GameBoardBoosters::RandomTarget(bool colourOnly) const {
   return eligible[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))];
 }
 
-GB_Water* GameBoardBoosters::Water() const { return GB && GB->GBLayer ? GB->GBLayer->Element<GB_Water>() : nullptr; }
+GB_Water* GameBoardBoosters::Water() const { return GB && GB->GBLayer() ? GB->GBLayer()->Element<GB_Water>() : nullptr; }
 
 void GameBoardBoosters::FinishManualTrigger(float delay) {
   if (!isManualTrigger || !GB) return;
@@ -217,13 +216,13 @@ float GameBoardBoosters::BombRadius(bool foreBig, bool dynamite) {
 
 void GameBoardBoosters::AddBomb(bool random, bool smallBoom, bool Disco) {
   if (!GB) return;
-  BallManager* target = random ? RandomTarget(false) : GB->Blast()->link.firstBall.Get();
+  BallManager* target = random ? RandomTarget(false) : GB->Blast()->Link().firstBall.Get();
   if (!target) {
     engine::Log::Info("No piece to place a bomb on");
     return;
   }
-  GB->Blast()->link.firstBall = target;
-  GB->Turn()->state.stopTouches = true;
+  GB->Blast()->SetFirstBall(target);
+  GB->Turn()->StopTouches();
   // The bar spends the bomb unless the board placed it by itself.
   if (Powerups* bar = Powerups::Instance()) bar->AddBomb(target->transform().position(), random, Disco ? DynamitePref : "");
   isManualTrigger = true;
@@ -253,14 +252,14 @@ engine::Routine GameBoardBoosters::BlastBombRoutine(float delay, engine::Ref<Bal
     co_await engine::WaitForSeconds{0.05};
   }
   if (!GB) co_return;
-  GB->Turn()->state.gotPerfect = false;
+  GB->Turn()->DisarmFever();
   if (!boom) co_return;
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBombPopEvent();
   float radius = BombRadius(foreBig, dynamite);
   engine::Vector3 centre = boom->transform().position();
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->StopOnBoosters || piece->willBeBlast) continue;
       if (engine::Vector3::Distance(piece->transform().position(), centre) >= radius) continue;
       if (piece->isColorBall) piece->willBeBlast = true;
@@ -273,7 +272,9 @@ engine::Routine GameBoardBoosters::BlastBombRoutine(float delay, engine::Ref<Bal
 // ---------------------------------------------------------------- rockets
 
 RocketItem* GameBoardBoosters::PlaceRocket(BallManager* target, int pattern) {
-  GB->Turn()->state.stopTouches = GB->Turn()->state.stopArrangV2 = GB->Turn()->state.stopArrang = true;
+  GB->Turn()->StopTouches();
+  GB->Turn()->HoldColumns();
+  GB->Turn()->HoldGravity();
   engine::GameObject* go = ReplaceBall(target, PlayerType::RocketItem);
   RocketItem* rocket = go ? go->GetComponent<RocketItem>() : nullptr;
   if (!rocket) {
@@ -291,24 +292,24 @@ RocketItem* GameBoardBoosters::PlaceRocket(BallManager* target, int pattern) {
 
 BallManager* GameBoardBoosters::StartRocketBooster(bool random, int pattern) {
   if (!GB) return nullptr;
-  BallManager* target = random ? RandomTarget(false) : GB->Blast()->link.firstBall.Get();
+  BallManager* target = random ? RandomTarget(false) : GB->Blast()->Link().firstBall.Get();
   if (!target) {
     engine::Log::Info("No piece to place a rocket on");
     return nullptr;
   }
-  GB->Blast()->link.firstBall = target;
+  GB->Blast()->SetFirstBall(target);
   engine::Vector3 at = target->transform().position();
   int x = target->GridX, z = target->GridZ;
   PlaceRocket(target, pattern);
-  GB->Turn()->state.posEffect = at;
+  GB->Turn()->SetEffectAt(at);
   isManualTrigger = true;
   engine::Scheduler::After(1.0, [] {
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
   }, this);
   // With the rocket piece's own blast 0.1 s later, the lines are hit twice.
   StartCoroutine(BlastRocketRoutine(1.0f, x, z, pattern));
-  ContainerGrid* cell = GB->ContainerGrids.Get(x, z).Get();
-  GB_Switch* switches = GB->GBLayer ? GB->GBLayer->Element<GB_Switch>() : nullptr;
+  ContainerGrid* cell = GB->ContainerGrids().Get(x, z).Get();
+  GB_Switch* switches = GB->GBLayer() ? GB->GBLayer()->Element<GB_Switch>() : nullptr;
   if (cell && cell->switchLayer && switches) switches->SwitchOnOff(cell);
   return target;
 }
@@ -317,10 +318,10 @@ void GameBoardBoosters::AddRocket(bool random) {
   BallManager* target = StartRocketBooster(random, 2);
   // The bar spends the rocket unless the board placed it by itself.
   if (Powerups* bar = Powerups::Instance(); bar && target) bar->AddRocket(target->transform().position(), random);
-  if (!target || !ABTestManager::VovoriVizaConfig.VovoriViza || !GB->CollectRockets) return;
-  if (GameStateManager* state = GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
-  if (GameBoardEffects* effects = GB->GBLayer ? GB->GBLayer->Effects.Get() : nullptr) {
-    effects->CreateRocketParticle(GB->Turn()->state.posEffect, 4);
+  if (!target || !ABTestManager::VovoriVizaConfig.VovoriViza || !GB->CollectRockets()) return;
+  if (GameStateManager* state = GB->RGOM() ? GB->RGOM()->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
+  if (GameBoardEffects* effects = GB->GBLayer() ? GB->GBLayer()->Effects() : nullptr) {
+    effects->CreateRocketParticle(GB->Turn()->State().posEffect, 4);
   }
 }
 
@@ -337,28 +338,28 @@ engine::Coroutine GameBoardBoosters::BlastRocket(float delay, BallManager* atBal
 engine::Routine GameBoardBoosters::BlastRocketRoutine(float delay, int ax, int az, int oneLine) {
   co_await engine::WaitForSeconds{ExactSeconds(delay)};
   if (!GB) co_return;
-  GB->Turn()->state.stopArrangV2 = false;
-  GB->Turn()->state.gotPerfect = false;
-  GB_Cloud* clouds = GB->GBLayer ? GB->GBLayer->Element<GB_Cloud>() : nullptr;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  GB->Turn()->ReleaseColumns();
+  GB->Turn()->DisarmFever();
+  GB_Cloud* clouds = GB->GBLayer() ? GB->GBLayer()->Element<GB_Cloud>() : nullptr;
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       bool onLine = (oneLine != 1 && z == az) || (oneLine != 0 && x == ax);
       if (!onLine) continue;
-      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->willBeBlast || piece->StopOnBoosters) {
         // Nothing here takes the hit: the line still blows the cell's cloud away.
-        ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
+        ContainerGrid* cell = GB->ContainerGrids().at(x, z).Get();
         if (cell && cell->cloud && clouds) clouds->CleanIfAround(cell);
         continue;
       }
-      float d = engine::Vector3::Distance(GB->Turn()->state.posEffect, piece->transform().position());
+      float d = engine::Vector3::Distance(GB->Turn()->State().posEffect, piece->transform().position());
       GB->Blast()->DamageBall(piece, d / kRocketSpeed, false, 1);
     }
   }
-  GB->Turn()->state.stopArrang = true;
+  GB->Turn()->HoldGravity();
   engine::Ref<GameBoardManager> board = GB;
   engine::Scheduler::After(1.0, [this, board] {
-    if (board) board->Turn()->state.stopArrang = false;
+    if (board) board->Turn()->ReleaseGravity();
     FinishManualTrigger(0.1f);
   }, this);
 }
@@ -372,22 +373,22 @@ engine::Routine GameBoardBoosters::BlastStarsRoutine(float delay, int ax, int az
   co_await engine::WaitForSeconds{ExactSeconds(delay)};
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
   if (!GB) co_return;
-  GB->Turn()->state.gotPerfect = false;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  GB->Turn()->DisarmFever();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       int dx = std::abs(x - ax), dz = std::abs(z - az);
       if (dx != 0 && dz != 0 && dx != dz) continue;
-      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+      BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->willBeBlast || piece->StopOnBoosters) continue;
       piece->willBeBlast = true;
-      float d = engine::Vector3::Distance(GB->Turn()->state.posEffect, piece->transform().position());
+      float d = engine::Vector3::Distance(GB->Turn()->State().posEffect, piece->transform().position());
       GB->Blast()->DamageBall(piece, d / kRocketSpeed, true, 1);
     }
   }
-  GB->Turn()->state.stopArrang = true;
+  GB->Turn()->HoldGravity();
   engine::Ref<GameBoardManager> board = GB;
   engine::Scheduler::After(1.0, [board] {
-    if (board) board->Turn()->state.stopArrang = false;
+    if (board) board->Turn()->ReleaseGravity();
   }, this);
 }
 
@@ -395,13 +396,14 @@ engine::Routine GameBoardBoosters::BlastStarsRoutine(float delay, int ax, int az
 
 void GameBoardBoosters::AddSquareBoom(bool random) {
   if (!GB) return;
-  BallManager* target = random ? RandomTarget(true) : GB->Blast()->link.firstBall.Get();
+  BallManager* target = random ? RandomTarget(true) : GB->Blast()->Link().firstBall.Get();
   if (!target || !target->isColorBall) {
     engine::Log::Info("No colour piece to place a colour clear on");
     return;
   }
-  GB->Blast()->link.firstBall = target;
-  GB->Turn()->state.stopArrang = GB->Turn()->state.stopArrangV2 = true;
+  GB->Blast()->SetFirstBall(target);
+  GB->Turn()->HoldGravity();
+  GB->Turn()->HoldColumns();
   PlayerColor colour = target->CurBallColor;
   engine::GameObject* go = ReplaceBall(target, PlayerType::ColorClearItem);
   ColorClearItem* item = go ? go->GetComponent<ColorClearItem>() : nullptr;
@@ -439,9 +441,9 @@ BallManager* GameBoardBoosters::TemporaryPiece(PlayerType kind, bool hidden) {
 
 void GameBoardBoosters::SwitchColor(bool hint) {
   if (!GB) return;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!CanBeShuffled(piece)) continue;
       PlayerType kind = GB->GetRandomNormalBallType();
       BallManager* temp = TemporaryPiece(kind, false);
@@ -492,9 +494,9 @@ engine::Routine GameBoardBoosters::ChangeColorRoutine(engine::Ref<BallManager> o
 bool GameBoardBoosters::SweepReady(PlayerType kind, bool PhaseState::*done, bool& waiting, int& active) {
   if (!GB) return false;
   bool any = false;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       PowerUpItem* item = piece && piece->CurBallType == kind ? PowerUpItem::Of(piece) : nullptr;
       if (!item || !item->readyToBlast || item->Triggered) continue;
       CountInFlight(done, waiting, active);
@@ -504,7 +506,7 @@ bool GameBoardBoosters::SweepReady(PlayerType kind, bool PhaseState::*done, bool
       any = true;
     }
   }
-  if (!any) GB->Turn()->phases.*done = true;
+  if (!any) GB->Turn()->SetPhaseDone(done, true);
   return any;
 }
 
@@ -541,9 +543,9 @@ void GameBoardBoosters::SwitchSameColor() {
   if (!GB) return;
   PlayerType kind = DrawKind({PlayerType::Chick, PlayerType::Joker, PlayerType::Clover, PlayerType::ChickDull});
   float delay = 0;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!CanBeShuffled(piece)) continue;
       delay += 0.05f;
       if (engine::Random::Range(0, 2) != 0) continue;
@@ -554,24 +556,24 @@ void GameBoardBoosters::SwitchSameColor() {
       engine::Tweens::Scale(piece->transform(), 1.f, 1.f)->SetDelay(delay + 0.25f)->SetEase(engine::Ease::OutElastic);
     }
   }
-  GB->Turn()->state.stopTouches = false;
+  GB->Turn()->ResumeTouches();
 }
 
 void GameBoardBoosters::SwitchSquare() {
-  if (!GB || GB->GridXSize < 2 || GB->GridZSize < 2) return;
+  if (!GB || GB->GridXSize() < 2 || GB->GridZSize() < 2) return;
   PlayerType kind = DrawKind({PlayerType::Joker, PlayerType::Clover});
-  auto plain = [this](int x, int z) { return IsBallType(GB->BallMgrsArr.Read(x, z).Get()); };
+  auto plain = [this](int x, int z) { return IsBallType(GB->BallMgrsArr().Read(x, z).Get()); };
   for (int draw = 0; draw < kMaxCellDraws; ++draw) {
-    int x = engine::Random::Range(0, GB->GridXSize), z = engine::Random::Range(0, GB->GridZSize);
-    BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+    int x = engine::Random::Range(0, GB->GridXSize()), z = engine::Random::Range(0, GB->GridZSize());
+    BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
     if (!piece || x == 0 || z == 0) continue;
     // Pearls stop boosters.
     if (PieceKindTable::FactsOf(piece->CurBallType).boostersSkip) continue;
-    const ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
+    const ContainerGrid* cell = GB->ContainerGrids().at(x, z).Get();
     if ((cell && cell->cloud) || piece->StopOnBoosters || piece->StopHint) continue;
     if (!plain(x, z - 1) || !plain(x - 1, z) || !plain(x - 1, z - 1)) continue;
     for (auto [cx, cz] : {std::pair{x, z}, {x, z - 1}, {x - 1, z}, {x - 1, z - 1}}) {
-      BallManager* p = GB->BallMgrsArr.Read(cx, cz).Get();
+      BallManager* p = GB->BallMgrsArr().Read(cx, cz).Get();
       BallManager* temp = TemporaryPiece(kind, true);
       ChangeColor(p, kind, temp, 1.0f);
       if (temp) engine::Objects::Destroy(temp->gameObject(), 1.1);
@@ -583,15 +585,15 @@ void GameBoardBoosters::SwitchSquare() {
 }
 
 void GameBoardBoosters::Dynamite() {
-  if (!GB || GB->GridXSize < 1 || GB->GridZSize < 1) return;
+  if (!GB || GB->GridXSize() < 1 || GB->GridZSize() < 1) return;
   for (int draw = 0; draw < kMaxCellDraws; ++draw) {
-    int x = engine::Random::Range(0, GB->GridXSize), z = engine::Random::Range(0, GB->GridZSize);
-    BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+    int x = engine::Random::Range(0, GB->GridXSize()), z = engine::Random::Range(0, GB->GridZSize());
+    BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
     if (!piece) continue;
     if (PieceKindTable::FactsOf(piece->CurBallType).boostersSkip) continue;
-    const ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
+    const ContainerGrid* cell = GB->ContainerGrids().at(x, z).Get();
     if ((cell && cell->cloud) || piece->StopOnBoosters) continue;
-    GB->Turn()->state.stopTouches = true;
+    GB->Turn()->StopTouches();
     if (!DynamitePref.empty() && engine::Objects::HasTemplate(DynamitePref)) {
       engine::Vector3 at = piece->transform().position() + engine::Vector3{0, 1, -0.13f};
       if (engine::GameObject* look = engine::Objects::Instantiate(DynamitePref, at, engine::Quaternion::Identity(),
@@ -607,8 +609,8 @@ void GameBoardBoosters::Dynamite() {
 }
 
 void GameBoardBoosters::AddStarsRocker(float timerBlast) {
-  if (!GB || !GB->Blast()->link.lastBall) return;
-  engine::Ref<BallManager> last = GB->Blast()->link.lastBall;
+  if (!GB || !GB->Blast()->Link().lastBall) return;
+  engine::Ref<BallManager> last = GB->Blast()->Link().lastBall;
   std::string look = StarsRocketPref;
   engine::Scheduler::After(std::max(0.f, timerBlast - 0.1f), [last, look] {
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketFeverEvent();
@@ -620,6 +622,6 @@ void GameBoardBoosters::AddStarsRocker(float timerBlast) {
   BlastStarsRocket(timerBlast + 0.9f, last.Get());
   engine::Ref<GameBoardManager> board = GB;
   engine::Scheduler::After(timerBlast + 2.5, [board] {
-    if (board) board->Turn()->phases.doneFever = true;
+    if (board) board->Turn()->FeverDone();
   }, this);
 }

@@ -76,7 +76,7 @@ void GameBoardEffects::ClearDrawnMarkers() {
 
 engine::Camera* GameBoardEffects::BoardCamera() {
   // The board's camera is wired after the handlers are made.
-  if (!MainCamera && GB) MainCamera = GB->MainCamera;
+  if (!MainCamera && GB) MainCamera = GB->MainCamera();
   return MainCamera ? MainCamera->GetComponent<engine::Camera>() : nullptr;
 }
 
@@ -143,7 +143,7 @@ bool GameBoardEffects::ChainEffect(float percentage, bool force) {
   }
   const GamePlayConfig& config = ABTestManager::GamePlayConfig;
   if (config.StarsRocket) {
-    int selected = GB ? GB->Blast()->link.selectedBalls : 0;
+    int selected = GB ? GB->Blast()->Link().selectedBalls : 0;
     if (selected < config.RocketTrigger) {
       ResetMeter();
       return false;
@@ -203,7 +203,7 @@ void GameBoardEffects::FirstBurst() {
   BurstPitchLevel = 1;
   BurstBallsPositions.clear();
   if (!GB) return;
-  for (const engine::Ref<BallManager>& piece : GB->Blast()->link.TouchedBallMgrsList) {
+  for (const engine::Ref<BallManager>& piece : GB->Blast()->Link().TouchedBallMgrsList) {
     if (piece) BurstBallsPositions.push_back(piece->transform().position());
   }
 }

@@ -38,45 +38,34 @@ void SquashTube(BallManager* tube) {
 void GameBoardGravity::Update() {
   if (!GB) return;
   GameBoardManager& b = *GB;
-  // The turn and blast components are looked up once per stretch that calls nothing able to
-  // replace them.
-  TurnState& turnState = b.Turn()->state;
-  if (turnState.stopTouches) {
-    turnState.stopTouchSafeGuardTimer += engine::Time::deltaTime();
-    if (turnState.stopTouchSafeGuardTimer > kTouchSafety) {
-      turnState.stopTouches = false;
-      ++safetyReleases;
-      engine::Log::Warning("Touch given back by the 5 s safety");
-    }
-  } else {
-    turnState.stopTouchSafeGuardTimer = 0;
+  if (b.Turn()->GuardTouches(engine::Time::deltaTime(), kTouchSafety)) {
+    ++safetyReleases;
+    engine::Log::Warning("Touch given back by the 5 s safety");
   }
-  if (!b.RGOM) return;
-  if (GameBoardBlast* blast = b.Blast(); blast->link.FinalizeBlast) blast->FinalizeBlastSequence();
-  GameStateManager* state = b.RGOM->GameStateMgr.Get();
+  if (!b.RGOM()) return;
+  if (GameBoardBlast* blast = b.Blast(); blast->Link().FinalizeBlast) blast->FinalizeBlastSequence();
+  GameStateManager* state = b.RGOM()->GameStateMgr.Get();
   GameMenuManager* menu = GameMenuManager::Instance();
-  GameBoardTouch* touch = b.GBLayer ? b.GBLayer->Touch.Get() : nullptr;
+  GameBoardTouch* touch = b.GBLayer() ? b.GBLayer()->Touch() : nullptr;
   if (touch && state && state->CurGameState == GameState::InGame && !(menu && menu->isOpenUI)) {
-    const TurnState& now = b.Turn()->state;
+    const TurnState& now = b.Turn()->State();
     if (!now.stopTouches) touch->ProcessInput(now.IsLevelCleared, now.IsInputEnabled);
   }
   if (NewSequence()) {
     CheckForColumnsToArrange();
   } else {
-    GB_Water* water = b.GBLayer ? b.GBLayer->Element<GB_Water>() : nullptr;
-    bool held = b.Turn()->state.stopArrang || (water && water->StopForWater) || (b.GBLayer && b.GBLayer->StopArrange);
+    GB_Water* water = b.GBLayer() ? b.GBLayer()->Element<GB_Water>() : nullptr;
+    bool held = b.Turn()->State().stopArrang || (water && water->StopForWater) || (b.GBLayer() && b.GBLayer()->StopArrange());
     if (!held) ArrangeBoard();
   }
   UpdateLinkPulse();
-  auto& link = b.Blast()->link.TouchedBallMgrsList;
-  auto gone = std::find_if(link.begin(), link.end(), [](const engine::Ref<BallManager>& r) { return !r; });
-  if (gone != link.end()) link.erase(gone);
+  b.Blast()->DropGone(true);
   if (touch) touch->UpdateTouch();
 }
 
 void GameBoardGravity::UpdateLinkPulse() {
   GameBoardManager& b = *GB;
-  const auto& link = b.Blast()->link.TouchedBallMgrsList;
+  const auto& link = b.Blast()->Link().TouchedBallMgrsList;
   // No link and no pulse given: nothing to start or to stop.
   if (link.empty() && pulsing_.empty()) return;
   for (const auto& ref : link) {
@@ -101,7 +90,7 @@ void GameBoardGravity::UpdateLinkPulse() {
     return false;
   });
   if (!stray) return;
-  b.BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
+  b.BallMgrsArr().ForEach([&](const engine::Ref<BallManager>& ref) {
     BallManager* piece = ref.Get();
     if (!piece || !piece->animTween || !piece->animTween->IsPlaying()) return;
     if (linked(piece)) return;
@@ -120,7 +109,7 @@ void GameBoardGravity::WatchPulse(BallManager* piece) {
 // ---------------------------------------------------------------- the column rule
 
 void GameBoardGravity::Landed(BallManager* piece, int z) {
-  if (piece && GB && GB->GBLayer) GB->GBLayer->ReachedDown(piece, z);
+  if (piece && GB && GB->GBLayer()) GB->GBLayer()->ReachedDown(piece, z);
 }
 
 bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
@@ -128,8 +117,8 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
   std::vector<int> free;
   BallManager* tube = nullptr;
   bool changed = false;
-  for (int z = 0; z < b.GridZSize; ++z) {
-    BallManager* piece = b.BallMgrsArr.Read(x, z).Get();
+  for (int z = 0; z < b.GridZSize(); ++z) {
+    BallManager* piece = b.BallMgrsArr().Read(x, z).Get();
     if (!piece) {
       free.push_back(z);
       continue;
@@ -145,9 +134,9 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
     if (free.empty()) continue;
     int target = free.front();
     free.erase(free.begin());
-    ChangeBallCell(piece, b.ContainerGrids.at(x, target).Get());
+    ChangeBallCell(piece, b.ContainerGrids().at(x, target).Get());
     free.push_back(z);
-    b.Turn()->state.isFillingBoard = true;
+    b.Turn()->SetFilling(true);
     changed = true;
     if (tube && target < tube->GridZ) SquashTube(tube);
     Landed(piece, target);
@@ -155,10 +144,10 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
   // Top-most first: only the top cell's refill may bring a goal-driven special piece.
   for (auto it = free.rbegin(); it != free.rend(); ++it) {
     int z = *it;
-    b.Turn()->state.isFillingBoard = true;
-    b.StartSpawnRandomBall(x, z, b.BallContainersArr.at(x, z).Get(), true, false, true);
+    b.Turn()->SetFilling(true);
+    b.StartSpawnRandomBall(x, z, b.BallContainersArr().at(x, z).Get(), true, false, true);
     changed = true;
-    BallManager* spawned = b.BallMgrsArr.Read(x, z).Get();
+    BallManager* spawned = b.BallMgrsArr().Read(x, z).Get();
     if (tube && spawned && z < tube->GridZ) SquashTube(tube);
     Landed(spawned, z);
   }
@@ -169,10 +158,7 @@ void GameBoardGravity::ChangeBallCell(BallManager* piece, ContainerGrid* target)
   if (!piece || !target || !GB) return;
   GameBoardManager& b = *GB;
   if (target->GetBall()) return;
-  if (b.BallMgrsArr.Contains(piece->GridX, piece->GridZ) && b.BallMgrsArr.Read(piece->GridX, piece->GridZ).Get() == piece) {
-    b.BallMgrsArr.at(piece->GridX, piece->GridZ) = nullptr;
-  }
-  b.BallMgrsArr.at(target->GridX, target->GridZ) = piece;
+  b.BallMgrsArr().Move(piece, target->GridX, target->GridZ);
   piece->transform().SetParent(&target->transform(), true);
   piece->SetGridPos(target->GridX, target->GridZ);
   piece->gameObject()->SetName(GameBoardManager::GetBallName(target->GridX, target->GridZ));
@@ -184,11 +170,11 @@ void GameBoardGravity::ChangeBallCell(BallManager* piece, ContainerGrid* target)
 bool GameBoardGravity::ArrangeBoard() {
   if (!GB) return false;
   bool changed = false;
-  for (int x = 0; x < GB->GridXSize; ++x) changed = RunColumn(x, true) || changed;
+  for (int x = 0; x < GB->GridXSize(); ++x) changed = RunColumn(x, true) || changed;
   if (!changed) return false;
   engine::Ref<GameBoardManager> board = GB;
   engine::Scheduler::After(kSettle, [board] {
-    if (board) board->Turn()->state.isFillingBoard = false;
+    if (board) board->Turn()->SetFilling(false);
   }, this);
   return true;
 }
@@ -197,17 +183,17 @@ bool GameBoardGravity::ArrangeBoard() {
 
 bool GameBoardGravity::IsBoardArranged() const {
   if (!GB) return true;
-  return std::all_of(GB->columnEmptyCells.begin(), GB->columnEmptyCells.end(), [](int n) { return n == 0; });
+  return std::all_of(GB->columnEmptyCells().begin(), GB->columnEmptyCells().end(), [](int n) { return n == 0; });
 }
 
 void GameBoardGravity::CheckForColumnsToArrange() {
-  if (!GB || GB->Turn()->state.stopArrangV2) return;
+  if (!GB || GB->Turn()->State().stopArrangV2) return;
   GameBoardManager& b = *GB;
-  const Grid2D<engine::Ref<BallManager>>& cells = b.BallMgrsArr;
-  ScanInputs inputs{cells.writes(), engine::Object::destroyedCount(), b.GridXSize, b.GridZSize};
-  if (inputs == scanned_ && b.columnEmptyCells == scannedEmptyCells_) return;
-  int columns = std::min<int>(b.GridXSize, static_cast<int>(b.columnEmptyCells.size()));
-  const int rows = b.GridZSize;
+  const PieceGrid& cells = b.BallMgrsArr();
+  ScanInputs inputs{cells.writes(), engine::Object::destroyedCount(), b.GridXSize(), b.GridZSize()};
+  if (inputs == scanned_ && b.columnEmptyCells() == scannedEmptyCells_) return;
+  int columns = std::min<int>(b.GridXSize(), static_cast<int>(b.columnEmptyCells().size()));
+  const int rows = b.GridZSize();
   for (int x = 0; x < columns && rows > 0; ++x) {
     int count = 0;
     bool canFall = false;
@@ -225,32 +211,30 @@ void GameBoardGravity::CheckForColumnsToArrange() {
     }
     if (count <= 0) continue;
     size_t i = static_cast<size_t>(x);
-    if (b.columnEmptyCells[i] == 0) {
-      b.columnArrangeDelay[i] = 0;
-      b.columnEmptyCells[i] = count;
+    if (b.columnEmptyCells()[i] == 0) {
+      b.SetColumnHoles(i, count);
       StartCoroutine(ArrangeCoulmnAfterDelay(x));
-    } else if (b.columnEmptyCells[i] < count) {
-      b.columnArrangeDelay[i] = 0;
-      b.columnEmptyCells[i] = count;
+    } else if (b.columnEmptyCells()[i] < count) {
+      b.SetColumnHoles(i, count);
     }
   }
   // A step started above may already have changed the board: then the next frame looks again.
-  scanned_ = {cells.writes(), engine::Object::destroyedCount(), b.GridXSize, b.GridZSize};
+  scanned_ = {cells.writes(), engine::Object::destroyedCount(), b.GridXSize(), b.GridZSize()};
   if (scanned_ != inputs) scanned_ = {};
-  scannedEmptyCells_ = b.columnEmptyCells;
+  scannedEmptyCells_ = b.columnEmptyCells();
 }
 
 engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
   if (!GB) co_return;
   float wait = kColumnWait;
-  if (GB->Blast()->link.linkDestruction) wait += kColumnWaitPerLinkedPiece * static_cast<float>(GB->Blast()->link.selectedBalls);
+  if (GB->Blast()->Link().linkDestruction) wait += kColumnWaitPerLinkedPiece * static_cast<float>(GB->Blast()->Link().selectedBalls);
   size_t i = static_cast<size_t>(x);
   // The small margin keeps the sum of frame times from missing a wait it has reached. The board
   // is looked up once per frame.
   for (GameBoardManager* board = GB.Get();
-       board && i < board->columnArrangeDelay.size() && board->columnArrangeDelay[i] < wait - 1e-4f;
+       board && i < board->columnArrangeDelay().size() && board->columnArrangeDelay()[i] < wait - 1e-4f;
        board = GB.Get()) {
-    board->columnArrangeDelay[i] += engine::Time::deltaTime();
+    board->WaitColumn(i, engine::Time::deltaTime());
     co_await engine::NextFrame{};
   }
   if (GB) ArrangCoulmn(x);
@@ -258,17 +242,16 @@ engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
 
 void GameBoardGravity::ArrangCoulmn(int x) {
   if (!GB) return;
-  if (x < 0 || x >= GB->GridXSize) {
+  if (x < 0 || x >= GB->GridXSize()) {
     engine::Log::Warning("ArrangCoulmn: no column " + std::to_string(x) + " on a board " +
-                         std::to_string(GB->GridXSize) + " wide");
+                         std::to_string(GB->GridXSize()) + " wide");
     return;
   }
   RunColumn(x, false);
   engine::Ref<GameBoardManager> board = GB;
   size_t i = static_cast<size_t>(x);
   engine::Scheduler::After(kSettle, [board, i] {
-    if (!board || i >= board->columnEmptyCells.size()) return;
-    board->columnEmptyCells[i] = 0;
-    board->columnArrangeDelay[i] = 0;
+    if (!board || i >= board->columnEmptyCells().size()) return;
+    board->ColumnSettled(i);
   }, this);
 }

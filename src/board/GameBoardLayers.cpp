@@ -161,6 +161,10 @@ const PieceKind* GameBoardLayers::Facts(PlayerType kind) const {
 
 GB_Element* GameBoardLayers::HandlerOf(const Entry& e) const { return e.own.Get(); }
 
+GameBoardTouch* GameBoardLayers::Touch() const { return touch_.Get(); }
+GameBoardEffects* GameBoardLayers::Effects() const { return effects_.Get(); }
+GameBoardBoosters* GameBoardLayers::Boosters() const { return boosters_.Get(); }
+
 bool GameBoardLayers::Put(Entry& e, GB_Element* handler) {
   if (!handler) {
     engine::Log::Warning(std::string("Element registry: no handler to put in the place of ") + e.row.name);
@@ -179,9 +183,9 @@ void GameBoardLayers::CreateHandlers(engine::GameObject* holder, GameBoardManage
     handler->GB = board;
     field = handler;
   };
-  add(Touch, "GameBoardTouch");
-  add(Boosters, "GameBoardBoosters");
-  add(Effects, "GameBoardEffects");
+  add(touch_, "GameBoardTouch");
+  add(boosters_, "GameBoardBoosters");
+  add(effects_, "GameBoardEffects");
   entries_.clear();
   for (const ElementRow& row : kRows) {
     GB_Element* handler = row.make(holder, row.name);
@@ -311,13 +315,13 @@ void GameBoardLayers::OnDestroyBall(BallManager* piece, ContainerGrid* cell, Pla
   for (size_t i : orders_[static_cast<size_t>(Order::Cleared)]) {
     const ElementRow& row = entries_[i].row;
     if (!flown && row.cleared > kCollectibleAfter) {
-      if (Effects) Effects->AddDoobers(kind, piece);
+      if (effects_) effects_->AddDoobers(kind, piece);
       flown = true;
     }
     if (Keeps(kind, row)) continue;
     if (GB_Element* handler = HandlerOf(entries_[i])) handler->OnCellCleared(piece, cell, pos);
   }
-  if (!flown && Effects) Effects->AddDoobers(kind, piece);
+  if (!flown && effects_) effects_->AddDoobers(kind, piece);
 }
 
 void GameBoardLayers::AroundDestroyed(BallManager* piece) {
@@ -329,7 +333,7 @@ void GameBoardLayers::AroundDestroyed(BallManager* piece) {
   // Board order (x outer, z inner) of the four direct neighbours.
   const int around[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
   for (const auto& d : around) {
-    BallManager* neighbour = GB->BallMgrsArr.Get(piece->GridX + d[0], piece->GridZ + d[1]).Get();
+    BallManager* neighbour = GB->BallMgrsArr().Get(piece->GridX + d[0], piece->GridZ + d[1]).Get();
     if (!neighbour || neighbour->willBeBlast) continue;
     const PieceKind* nk = Facts(neighbour->CurBallType);
     if (nk && nk->hitByNeighbour) AroundInPlus(neighbour, piece);
@@ -347,7 +351,7 @@ void GameBoardLayers::HpBallHit(BallManager* piece) {
   AroundDestroyed(piece);
   for (size_t i : orders_[static_cast<size_t>(Order::Survived)]) {
     if (!ref) return;
-    ContainerGrid* cell = GB->ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
+    ContainerGrid* cell = GB->ContainerGrids().Get(piece->GridX, piece->GridZ).Get();
     GB_Element* handler = HandlerOf(entries_[i]);
     // The clouds go first and need no cell; the rest act on the piece's cell.
     if (handler && (cell || entries_[i].row.survived == 1)) handler->OnHitSurvived(piece, cell, piece->transform().position());
@@ -357,7 +361,7 @@ void GameBoardLayers::HpBallHit(BallManager* piece) {
 void GameBoardLayers::BallSelected(BallManager* piece) {
   if (!piece || !GB) return;
   engine::Log::Debug("ball selected");
-  BallManager* first = GB->Blast()->link.firstBall.Get();
+  BallManager* first = GB->Blast()->Link().firstBall.Get();
   PlayerType kind = piece->CurBallType;
   if (kind == PlayerType::Joker && first) {
     piece->SetBallColor(first->GetBallColor());
@@ -369,17 +373,16 @@ void GameBoardLayers::BallSelected(BallManager* piece) {
     handler->OnSelected(piece, first);
   }
   bool gaveColour = false;
-  if (piece->CurBallColor != PlayerColor::Original && uncoloredPairs) {
+  if (piece->CurBallColor != PlayerColor::Original && uncoloredPairs_) {
     gaveColour = true;
-    for (auto& ref : uncoloredPairsInLink) {
+    for (auto& ref : uncoloredPairsInLink_) {
       if (BallManager* sheep = ref.Get()) sheep->TakeColorOf(*piece);
     }
-    uncoloredPairsInLink.clear();
-    uncoloredPairs = false;
+    ForgetWaitingSheep();
   }
-  UtilsVibrate::Vibrate(GB->Blast()->link.selectedBalls < 9 ? HapticTypes::SoftImpact : HapticTypes::MediumImpact);
+  UtilsVibrate::Vibrate(GB->Blast()->Link().selectedBalls < 9 ? HapticTypes::SoftImpact : HapticTypes::MediumImpact);
   // The marker colour follows the piece once waiting sheep took a colour.
-  if (Effects) Effects->ChangeColorForMakrers(piece, gaveColour);
+  if (effects_) effects_->ChangeColorForMakrers(piece, gaveColour);
 }
 
 void GameBoardLayers::BallUnselect(BallManager* piece) {

@@ -76,15 +76,26 @@ struct ElementRow {
 // calls the handlers.
 class GameBoardLayers : public engine::Component {
  public:
-  engine::Ref<GameBoardTouch> Touch;
-  engine::Ref<GameBoardEffects> Effects;
-  engine::Ref<GameBoardBoosters> Boosters;
-  engine::Ref<GameBoardManager> GB;
+  // The board's touch, power-up and effect components (made with the handlers).
+  GameBoardTouch* Touch() const;
+  GameBoardEffects* Effects() const;
+  GameBoardBoosters* Boosters() const;
+
   // Holds version-1 gravity.
-  bool StopArrange = false;
-  // Sheep in the link still waiting for a colour.
-  std::vector<engine::Ref<BallManager>> uncoloredPairsInLink;
-  bool uncoloredPairs = false;
+  bool StopArrange() const { return stopArrange_; }
+  void SetStopArrange(bool hold) { stopArrange_ = hold; }
+
+  // Sheep in the link still waiting for a colour; the next coloured piece linked gives it.
+  bool SheepWaiting() const { return uncoloredPairs_; }
+  const std::vector<engine::Ref<BallManager>>& WaitingSheep() const { return uncoloredPairsInLink_; }
+  void SheepWaitsForColour(BallManager* sheep) {
+    uncoloredPairsInLink_.push_back(sheep);
+    uncoloredPairs_ = true;
+  }
+  void ForgetWaitingSheep() {
+    uncoloredPairsInLink_.clear();
+    uncoloredPairs_ = false;
+  }
 
   // The registry's table, one line per element handler, in registry order.
   static const std::vector<ElementRow>& Table();
@@ -175,6 +186,13 @@ class GameBoardLayers : public engine::Component {
   // The goal counters a removed piece of kind lowers.
   void CountGoals(BallManager* piece, PlayerType kind);
 
+  engine::Ref<GameBoardTouch> touch_;
+  engine::Ref<GameBoardEffects> effects_;
+  engine::Ref<GameBoardBoosters> boosters_;
+  engine::Ref<GameBoardManager> GB;
+  bool stopArrange_ = false;
+  std::vector<engine::Ref<BallManager>> uncoloredPairsInLink_;
+  bool uncoloredPairs_ = false;
   mutable const PieceKindTable* kinds_ = nullptr;
   std::vector<Entry> entries_;
   std::array<std::vector<size_t>, 5> orders_;

@@ -67,17 +67,30 @@ std::string CellName(const char* prefix, int x, int z) {
 
 // ---------------------------------------------------------------- creation and start
 
+void GameBoardManager::SetScene(RefGOManager* refs, engine::GameObject* camera, GameBoardLayers* layers) {
+  rgom_ = refs;
+  mainCamera_ = camera;
+  gbLayer_ = layers;
+}
+
+RefGOManager* GameBoardManager::RGOM() const { return rgom_.Get(); }
+engine::GameObject* GameBoardManager::MainCamera() const { return mainCamera_.Get(); }
+GameBoardLayers* GameBoardManager::GBLayer() const { return gbLayer_.Get(); }
+engine::GameObject* GameBoardManager::ContainerGO() const { return containerGO_.Get(); }
+
 void GameBoardManager::Awake() {
-  if (!RGOM) RGOM = RefGOManager::Instance();
+  if (!rgom_) rgom_ = RefGOManager::Instance();
   blast_ = gameObject()->AddComponent<GameBoardBlast>();
   gravity_ = gameObject()->AddComponent<GameBoardGravity>();
   turn_ = gameObject()->AddComponent<GameBoardTurn>();
-  blast_->GB = gravity_->GB = turn_->GB = this;
+  blast_->Attach(this);
+  gravity_->GB = this;
+  turn_->Attach(this);
   ConstantsGame::perfectValue = ABTestManager::GamePlayConfig.RocketTrigger;
   // Decided once per level: a ladder counts while its event runs and is not yet complete.
-  CollectRockets = VovoriVizaUtils::IsWeekend && !VovoriVizaUtils::IsCompleted(0);
-  CollectGreenBalls = RurorOrozudUtils::IsWeekday && !RurorOrozudUtils::IsCompleted(0);
-  DebugBlitzCollected = engine::Prefs::GetInt("DebugBlitzCollected", 0);
+  collectRockets_ = VovoriVizaUtils::IsWeekend && !VovoriVizaUtils::IsCompleted(0);
+  collectGreenBalls_ = RurorOrozudUtils::IsWeekday && !RurorOrozudUtils::IsCompleted(0);
+  debugBlitzCollected_ = engine::Prefs::GetInt("DebugBlitzCollected", 0);
 }
 
 void GameBoardManager::Start() {
@@ -86,19 +99,19 @@ void GameBoardManager::Start() {
     engine::Log::Error("The board has no level to build: no LevelGoal in the scene");
     return;
   }
-  GridXSize = info->Grid_Width;
-  GridZSize = info->Grid_Height;
-  if (GridXSize <= 0 || GridZSize <= 0) {
-    engine::Log::Error("The board cannot build a " + std::to_string(GridXSize) + "x" + std::to_string(GridZSize) +
+  gridXSize_ = info->Grid_Width;
+  gridZSize_ = info->Grid_Height;
+  if (gridXSize_ <= 0 || gridZSize_ <= 0) {
+    engine::Log::Error("The board cannot build a " + std::to_string(gridXSize_) + "x" + std::to_string(gridZSize_) +
                        " level");
     return;
   }
   if (ABTestManager::GamePlayMechanics.NewMechanicsSequence) InitCoulmnsList();
-  blast_->link.TouchedBallMgrsList.clear();
+  blast_->ForgetLink();
   StartNewGame();
-  stopRocket = info->StopRocket;
-  CameraSetup* camera = MainCamera ? MainCamera->GetComponent<CameraSetup>() : nullptr;
-  if (camera) camera->SetupCamera(GridXSize, GridZSize);
+  stopRocket_ = info->StopRocket;
+  CameraSetup* camera = mainCamera_ ? mainCamera_->GetComponent<CameraSetup>() : nullptr;
+  if (camera) camera->SetupCamera(gridXSize_, gridZSize_);
 }
 
 const LevelInfo* GameBoardManager::Level() const {
@@ -107,16 +120,16 @@ const LevelInfo* GameBoardManager::Level() const {
 }
 
 void GameBoardManager::InitCoulmnsList() {
-  for (int x = 0; x < GridXSize; ++x) {
-    columnArrangeDelay.push_back(0);
-    columnEmptyCells.push_back(0);
+  for (int x = 0; x < gridXSize_; ++x) {
+    columnArrangeDelay_.push_back(0);
+    columnEmptyCells_.push_back(0);
   }
 }
 
 // ---------------------------------------------------------------- build
 
 engine::Vector3 GameBoardManager::CellCenter(int x, int z) const {
-  return {0.5f - GridXSize / 2.f + x, 0, 0.5f - GridZSize / 2.f + z};
+  return {0.5f - gridXSize_ / 2.f + x, 0, 0.5f - gridZSize_ / 2.f + z};
 }
 
 std::string GameBoardManager::GetBallName(int x, int z) { return CellName("Ball_", x, z); }
@@ -126,38 +139,37 @@ std::string GameBoardManager::GetContainerName(int x, int z) { return CellName("
 void GameBoardManager::StartNewGame() {
   const LevelInfo* info = Level();
   if (!info) return;
-  if (ContainerGO) engine::Objects::Destroy(ContainerGO.Get());
-  turn_->state.IsLevelCleared = false;
-  blast_->link.FinalizeBlast = false;
-  turn_->state.IsInputEnabled = true;
-  boardGenerated = false;
-  ContainerGO = engine::GameObject::Create("Container", gameObject());
-  ContainerGrids.Allocate(GridXSize, GridZSize);
-  BallContainersArr.Allocate(GridXSize, GridZSize);
-  BallMgrsArr.Allocate(GridXSize, GridZSize);
-  topWall.assign(static_cast<size_t>(GridXSize), false);
-  std::string cellTemplate = RGOM ? RGOM->BallContainerPrefab : std::string();
+  if (containerGO_) engine::Objects::Destroy(containerGO_.Get());
+  turn_->ResetForNewBoard();
+  blast_->CancelRelease();
+  boardGenerated_ = false;
+  containerGO_ = engine::GameObject::Create("Container", gameObject());
+  containerGrids_.Allocate(gridXSize_, gridZSize_);
+  ballContainers_.Allocate(gridXSize_, gridZSize_);
+  BallMgrsArr().Allocate(gridXSize_, gridZSize_);
+  topWall_.assign(static_cast<size_t>(gridXSize_), false);
+  std::string cellTemplate = rgom_ ? rgom_->BallContainerPrefab : std::string();
   bool hasCellTemplate = !cellTemplate.empty() && engine::Objects::HasTemplate(cellTemplate);
   if (!hasCellTemplate) engine::Log::Warning("No cell template; the board uses plain cell objects");
-  for (int x = 0; x < GridXSize; ++x) {
-    for (int z = 0; z < GridZSize; ++z) {
-      engine::GameObject* cell = hasCellTemplate ? engine::Objects::Instantiate(cellTemplate, ContainerGO.Get())
-                                                 : engine::GameObject::Create("Cell", ContainerGO.Get());
+  for (int x = 0; x < gridXSize_; ++x) {
+    for (int z = 0; z < gridZSize_; ++z) {
+      engine::GameObject* cell = hasCellTemplate ? engine::Objects::Instantiate(cellTemplate, containerGO_.Get())
+                                                 : engine::GameObject::Create("Cell", containerGO_.Get());
       cell->SetName(GetContainerName(x, z));
       cell->transform().SetPosition(CellCenter(x, z));
       ContainerGrid* grid = cell->AddComponent<ContainerGrid>();
       grid->GridX = x;
       grid->GridZ = z;
       grid->board = this;
-      ContainerGrids.at(x, z) = grid;
-      BallContainersArr.at(x, z) = cell;
+      containerGrids_.at(x, z) = grid;
+      ballContainers_.at(x, z) = cell;
       StartSpawnRandomBall(x, z, cell, false, true, false);
       const TileData* layer = info->Dots ? info->WaterAt(x, z) : nullptr;
-      if (layer && GBLayer) GBLayer->InitArt(x, z, cell, layer->ColorTileType);
+      if (layer && gbLayer_) gbLayer_->InitArt(x, z, cell, layer->ColorTileType);
     }
   }
-  boardGenerated = true;
-  if (GBLayer) GBLayer->OnBoardBuilt();
+  boardGenerated_ = true;
+  if (gbLayer_) gbLayer_->OnBoardBuilt();
   // The chain meter at rest is set here once the board effects exist.
   DelayedStartFirstSequnce();
 }
@@ -178,8 +190,8 @@ engine::Routine GameBoardManager::SpawnRoutine(int x, int z, engine::Ref<engine:
   engine::Vector3 start = cell->transform().position();
   if (dropEfx) start.z += 1;
   if (newMethod) {
-    engine::GameObject* top = BallContainersArr.Get(x, GridZSize - 1).Get();
-    float topZ = top ? top->transform().position().z : CellCenter(x, GridZSize - 1).z;
+    engine::GameObject* top = ballContainers_.Get(x, gridZSize_ - 1).Get();
+    float topZ = top ? top->transform().position().z : CellCenter(x, gridZSize_ - 1).z;
     engine::Vector3 cellPos = cell->transform().position();
     start = {cellPos.x, cellPos.y + 1, topZ + 1};
   }
@@ -203,7 +215,7 @@ engine::Routine GameBoardManager::SpawnRoutine(int x, int z, engine::Ref<engine:
 
 engine::GameObject* GameBoardManager::CreateBallWithType(PlayerType kind, float startX, float startY, float startZ,
                                                          int x, int z, engine::GameObject* cell, bool isStart) {
-  if (!BallMgrsArr.Contains(x, z)) {
+  if (!BallMgrsArr().Contains(x, z)) {
     engine::Log::Error("No cell " + std::to_string(x) + "," + std::to_string(z) + " for a new piece");
     return nullptr;
   }
@@ -220,11 +232,11 @@ engine::GameObject* GameBoardManager::CreateBallWithType(PlayerType kind, float 
     return nullptr;
   }
   go->SetName(GetBallName(x, z));
-  BallMgrsArr.at(x, z) = ball;
+  BallMgrsArr().Place(x, z, ball);
   // Whatever path made the piece, it carries its kind's behaviour: a power-up its trigger, an
   // element's piece what its handler gives it.
   if (!go->GetComponent<PowerUpItem>()) PowerUpItem::AddTo(go, kind);
-  ball->Init(RGOM.Get(), kind, x, z, isStart);
+  ball->Init(rgom_.Get(), kind, x, z, isStart);
   return go;
 }
 
@@ -282,7 +294,7 @@ void GameBoardManager::RecountOnBoard(BoardGoals& goals) {
   // Every kind counted in one pass over the board (this runs for each refilled cell).
   for (Spawner& s : spawners_) s.onBoard = 0;
   jokersOnBoard_ = 0;
-  BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
+  BallMgrsArr().ForEach([&](const engine::Ref<BallManager>& ref) {
     const BallManager* p = ref.Get();
     if (!p) return;
     for (Spawner& s : spawners_) s.onBoard += p->CurBallType == s.kind->Type ? 1 : 0;
@@ -301,7 +313,7 @@ PlayerType GameBoardManager::RefillChoice(int x, int z, PlayerType choice) {
   RecountOnBoard(*goals);
   int64_t limit = -std::llabs(static_cast<int64_t>(ABTestManager::DotsConfig.MechanicsSpawnLimitAfterGoal));
   if (choice == PlayerType::Joker && jokersOnBoard_ >= info.maxJokersOnBoard) choice = RandomNonJoker(choice);
-  bool topRow = z == GridZSize - 1;
+  bool topRow = z == gridZSize_ - 1;
   for (const Spawner& s : spawners_) {
     const PieceKind& kind = *s.kind;
     int32_t open = kind.goal ? goals->Open(*kind.goal) : 0;
@@ -309,13 +321,13 @@ PlayerType GameBoardManager::RefillChoice(int x, int z, PlayerType choice) {
     // A single sheep cannot pair: its goal keeps them coming until two are on the board.
     if (kind.spawnUntilOnBoard > 0) allowed = allowed || (open >= 1 && s.onBoard < kind.spawnUntilOnBoard);
     if (!allowed || s.onBoard >= (s.cap ? *s.cap : kind.spawnCap)) continue;
-    const GB_Element* element = GBLayer ? GBLayer->HandlerForKind(kind.Type) : nullptr;
+    const GB_Element* element = gbLayer_ ? gbLayer_->HandlerForKind(kind.Type) : nullptr;
     if (kind.spawnAt == PieceKind::SpawnAt::Top) {
       if (!topRow || engine::Random::Range(0, 100) >= kind.spawnChance) continue;
       if (!element || element->MaySpawnAt(x, z)) choice = kind.Type;
     } else {
       if (element && !element->MaySpawnAt(x, z)) continue;
-      bool edge = x == 0 || x == GridXSize - 1;
+      bool edge = x == 0 || x == gridXSize_ - 1;
       if (edge || engine::Random::Range(0, 100) < kind.spawnChance) choice = kind.Type;
     }
   }
@@ -358,11 +370,11 @@ bool GameBoardManager::IsClearAllWayDown(int x, int z) const {
 }
 
 bool GameBoardManager::HasInColumnOrRow(PlayerType kind, int x, int z) const {
-  for (int row = 0; row < GridZSize; ++row) {
+  for (int row = 0; row < gridZSize_; ++row) {
     const BallManager* p = PieceAt(x, row);
     if (p && p->CurBallType == kind) return true;
   }
-  for (int col = 0; col < GridXSize; ++col) {
+  for (int col = 0; col < gridXSize_; ++col) {
     const BallManager* p = PieceAt(col, z);
     if (p && p->CurBallType == kind) return true;
   }
@@ -384,7 +396,7 @@ engine::Routine GameBoardManager::FirstSequenceRoutine() {
   co_await engine::WaitForSeconds{0.25};
   turn_->AfterBallDestructionCheck(true, false, 0);
   co_await engine::WaitForSeconds{0.3};
-  if (GBLayer && GBLayer->Element<GB_Goo>()) GBLayer->Element<GB_Goo>()->OnBoardSettled();
+  if (gbLayer_ && gbLayer_->Element<GB_Goo>()) gbLayer_->Element<GB_Goo>()->OnBoardSettled();
 }
 
 // ---------------------------------------------------------------- the turn
@@ -395,24 +407,24 @@ GameBoardTurn* GameBoardManager::Turn() const { return turn_.Get(); }
 
 uint64_t GameBoardManager::Changes() const {
   const GameBoardTurn* turn = turn_.Get();
-  uint64_t turns = turn ? static_cast<uint64_t>(turn->sequencesStarted) + static_cast<uint64_t>(turn->sequencesFinished) : 0;
-  return BallMgrsArr.writes() + ContainerGrids.writes() + engine::Object::destroyedCount() + turns + changes_;
+  uint64_t turns = turn ? static_cast<uint64_t>(turn->SequencesStarted()) + static_cast<uint64_t>(turn->SequencesFinished()) : 0;
+  return pieces_.writes() + containerGrids_.writes() + engine::Object::destroyedCount() + turns + changes_;
 }
 
 bool GameBoardManager::TurnRunning() const {
   const GameBoardTurn* turn = turn_.Get();
-  return turn && turn->sequencesFinished < turn->sequencesStarted;
+  return turn && turn->SequencesFinished() < turn->SequencesStarted();
 }
 
 // ---------------------------------------------------------------- queries
 
 BallManager* GameBoardManager::PieceAt(int x, int z) const {
-  return BallMgrsArr.Contains(x, z) ? BallMgrsArr.Read(x, z).Get() : nullptr;
+  return BallMgrsArr().Contains(x, z) ? BallMgrsArr().Read(x, z).Get() : nullptr;
 }
 
 int GameBoardManager::GetTypeCounterOnBoard(PlayerType kind) const {
   int n = 0;
-  BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& ref) {
+  BallMgrsArr().ForEach([&](const engine::Ref<BallManager>& ref) {
     const BallManager* p = ref.Get();
     n += (p && p->CurBallType == kind) ? 1 : 0;
   });
@@ -436,22 +448,22 @@ auto Around(const Grid& grid, int x, int z, const int (&offsets)[N][2]) {
 }  // namespace
 
 std::vector<BallManager*> GameBoardManager::GetFourNaighbours(int x, int z) const {
-  return Around(BallMgrsArr, x, z, kFour);
+  return Around(BallMgrsArr(), x, z, kFour);
 }
 std::vector<BallManager*> GameBoardManager::GetFourNaighbours(const BallManager* piece) const {
   return piece ? GetFourNaighbours(piece->GridX, piece->GridZ) : std::vector<BallManager*>{};
 }
 std::vector<ContainerGrid*> GameBoardManager::GetFourNaighbours(const ContainerGrid* cell) const {
-  return cell ? Around(ContainerGrids, cell->GridX, cell->GridZ, kFour) : std::vector<ContainerGrid*>{};
+  return cell ? Around(containerGrids_, cell->GridX, cell->GridZ, kFour) : std::vector<ContainerGrid*>{};
 }
 std::vector<BallManager*> GameBoardManager::GetEightNaighbours(int x, int z) const {
-  return Around(BallMgrsArr, x, z, kEight);
+  return Around(BallMgrsArr(), x, z, kEight);
 }
 std::vector<BallManager*> GameBoardManager::GetEightNaighbours(const BallManager* piece) const {
   return piece ? GetEightNaighbours(piece->GridX, piece->GridZ) : std::vector<BallManager*>{};
 }
 std::vector<ContainerGrid*> GameBoardManager::GetEightNaighbours(const ContainerGrid* cell) const {
-  return cell ? Around(ContainerGrids, cell->GridX, cell->GridZ, kEight) : std::vector<ContainerGrid*>{};
+  return cell ? Around(containerGrids_, cell->GridX, cell->GridZ, kEight) : std::vector<ContainerGrid*>{};
 }
 
 BallManager* GameBoardManager::GetNaighbourInDirection(const BallManager* piece, PlayerDirection direction) const {
@@ -491,7 +503,7 @@ bool GameBoardManager::CanBeLinked(const BallManager* source, const BallManager*
 }
 
 void GameBoardManager::RefreshBoard() {
-  BallMgrsArr.ForEach([](const engine::Ref<BallManager>& ref) {
+  BallMgrsArr().ForEach([](const engine::Ref<BallManager>& ref) {
     BallManager* p = ref.Get();
     // The kinds that carry a glyph (the kind table's "glyph").
     if (p && (p->isColorBall || !p->ColorblindGlyphs.empty())) p->UpdateBallToColorBlindMode();

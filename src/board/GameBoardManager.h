@@ -7,6 +7,7 @@
 #include "board/BallManager.h"
 #include "board/ContainerGrid.h"
 #include "board/Grid2D.h"
+#include "board/PieceGrid.h"
 #include "core/SingletonMB.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Routine.h"
@@ -26,34 +27,52 @@ class BoardGoals;
 // spawn rule of new pieces and the neighbour and link queries; the turn is its components'.
 class GameBoardManager : public SingletonMB<GameBoardManager> {
  public:
-  // References.
-  engine::Ref<RefGOManager> RGOM;
-  // The board camera's object (carries the CameraSetup).
-  engine::Ref<engine::GameObject> MainCamera;
-  engine::Ref<GameBoardLayers> GBLayer;
+  // The scene's references, the board camera's object (it carries the CameraSetup) and the
+  // element registry, given once by the scene that builds the board.
+  void SetScene(RefGOManager* refs, engine::GameObject* camera, GameBoardLayers* layers);
+  RefGOManager* RGOM() const;
+  engine::GameObject* MainCamera() const;
+  GameBoardLayers* GBLayer() const;
 
   // Grid.
-  int GridXSize = 0;
-  int GridZSize = 0;
-  engine::Ref<engine::GameObject> ContainerGO;
-  Grid2D<engine::Ref<ContainerGrid>> ContainerGrids;
-  Grid2D<engine::Ref<engine::GameObject>> BallContainersArr;
-  Grid2D<engine::Ref<BallManager>> BallMgrsArr;
+  int GridXSize() const { return gridXSize_; }
+  int GridZSize() const { return gridZSize_; }
+  engine::GameObject* ContainerGO() const;
+  const Grid2D<engine::Ref<ContainerGrid>>& ContainerGrids() const { return containerGrids_; }
+  const Grid2D<engine::Ref<engine::GameObject>>& BallContainersArr() const { return ballContainers_; }
+  // The pieces by cell, changed through its place, move and take.
+  PieceGrid& BallMgrsArr() { return pieces_; }
+  const PieceGrid& BallMgrsArr() const { return pieces_; }
 
   // Fixed when the board is built.
-  bool stopRocket = false;
-  bool boardGenerated = false;
-  std::vector<float> columnArrangeDelay;
-  std::vector<int> columnEmptyCells;
-  std::vector<bool> topWall;
+  bool stopRocket() const { return stopRocket_; }
+  bool boardGenerated() const { return boardGenerated_; }
+  const std::vector<bool>& topWall() const { return topWall_; }
+
+  // Version-2 gravity's columns: the holes each waits to fill and how long it has waited.
+  const std::vector<float>& columnArrangeDelay() const { return columnArrangeDelay_; }
+  const std::vector<int>& columnEmptyCells() const { return columnEmptyCells_; }
+  // Column i has count holes; its wait starts over.
+  void SetColumnHoles(size_t i, int count) {
+    columnArrangeDelay_[i] = 0;
+    columnEmptyCells_[i] = count;
+  }
+  void WaitColumn(size_t i, float seconds) { columnArrangeDelay_[i] += seconds; }
+  // Column i is filled.
+  void ColumnSettled(size_t i) {
+    columnEmptyCells_[i] = 0;
+    columnArrangeDelay_[i] = 0;
+  }
 
   // Live-event switches fixed when the board is created.
-  bool CollectRockets = false;
-  bool CollectGreenBalls = false;
-  int DebugBlitzCollected = 0;
+  bool CollectRockets() const { return collectRockets_; }
+  bool CollectGreenBalls() const { return collectGreenBalls_; }
+  // The developer count of the blitz battle's pieces (kept in the preferences).
+  int DebugBlitzCollected() const { return debugBlitzCollected_; }
+  void CountBlitz(int pieces) { debugBlitzCollected_ += pieces; }
 
   // The link, the turn and the end-of-turn steps keep their state in the turn's components:
-  // Blast()->link, Turn()->state, Turn()->phases.
+  // Blast()->Link(), Turn()->State(), Turn()->Phases(), changed through their named operations.
 
   // --- queries (read only) ---
   int GetTypeCounterOnBoard(PlayerType kind) const;
@@ -141,5 +160,22 @@ class GameBoardManager : public SingletonMB<GameBoardManager> {
   std::vector<Spawner> spawners_;
   const LevelInfo* spawnLevel_ = nullptr;
   int jokersOnBoard_ = 0;
+  PieceGrid pieces_;
+  engine::Ref<RefGOManager> rgom_;
+  engine::Ref<engine::GameObject> mainCamera_;
+  engine::Ref<GameBoardLayers> gbLayer_;
+  int gridXSize_ = 0;
+  int gridZSize_ = 0;
+  engine::Ref<engine::GameObject> containerGO_;
+  Grid2D<engine::Ref<ContainerGrid>> containerGrids_;
+  Grid2D<engine::Ref<engine::GameObject>> ballContainers_;
+  bool stopRocket_ = false;
+  bool boardGenerated_ = false;
+  std::vector<float> columnArrangeDelay_;
+  std::vector<int> columnEmptyCells_;
+  std::vector<bool> topWall_;
+  bool collectRockets_ = false;
+  bool collectGreenBalls_ = false;
+  int debugBlitzCollected_ = 0;
   uint64_t changes_ = 0;  // see NoteChange
 };

@@ -32,7 +32,7 @@
 namespace {
 
 engine::Camera* BoardCamera(const GameBoardManager& board) {
-  engine::GameObject* go = board.MainCamera.Get();
+  engine::GameObject* go = board.MainCamera();
   engine::Camera* camera = go ? go->GetComponent<engine::Camera>() : nullptr;
   return camera ? camera : engine::Camera::main();
 }
@@ -76,7 +76,7 @@ void GameBoardTouch::ProcessInput(bool IsLevelCleared, bool IsInputEnabled) {
 
 void GameBoardTouch::ProcessTouchInput(engine::TouchPhase phase, engine::Vector2 touchPos) {
   if (!GB) return;
-  RemoveNull(GB->Blast()->link.TouchedBallMgrsList);
+  GB->Blast()->DropGone(false);
   switch (phase) {
     case engine::TouchPhase::Ended:
     case engine::TouchPhase::Canceled: TouchEnded(); break;
@@ -89,10 +89,6 @@ void GameBoardTouch::ProcessTouchInput(engine::TouchPhase phase, engine::Vector2
   engine::Ray ray = camera->ScreenPointToRay(touchPos);
   float enter = 0;
   if (XZPlane().Raycast(ray, enter)) DragPos = ray.GetPoint(enter);
-}
-
-void GameBoardTouch::RemoveNull(std::vector<engine::Ref<BallManager>>& list) {
-  std::erase_if(list, [](const engine::Ref<BallManager>& r) { return !r; });
 }
 
 BallManager* GameBoardTouch::GetTouchedBallMgr(engine::Vector2 TouchPosition) const {
@@ -110,18 +106,18 @@ BallManager* GameBoardTouch::GetTouchedBallMgr(engine::Vector2 TouchPosition) co
 // ---------------------------------------------------------------- helpers
 
 bool GameBoardTouch::InLink(const BallManager* piece) const {
-  const auto& link = GB->Blast()->link.TouchedBallMgrsList;
+  const auto& link = GB->Blast()->Link().TouchedBallMgrsList;
   return std::any_of(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
 }
 
 bool GameBoardTouch::Covered(const BallManager* piece) const {
-  const ContainerGrid* cell = GB->ContainerGrids.Get(piece->GridX, piece->GridZ).Get();
+  const ContainerGrid* cell = GB->ContainerGrids().Get(piece->GridX, piece->GridZ).Get();
   return cell && cell->cloud;
 }
 
 void GameBoardTouch::LinkSound(const BallManager* at) const {
   FMODAudioManager* audio = FMODAudioManager::Instance();
-  if (audio && at) audio->PlayLinkEvent(static_cast<int>(GB->Blast()->link.TouchedBallMgrsList.size()), at->transform().position());
+  if (audio && at) audio->PlayLinkEvent(static_cast<int>(GB->Blast()->Link().TouchedBallMgrsList.size()), at->transform().position());
 }
 
 void GameBoardTouch::ResetSheep(BallManager* sheep) const {
@@ -135,12 +131,10 @@ void GameBoardTouch::TouchBegan(engine::Vector2 touchPos) {
   if (!GB) return;
   GameBoardManager& b = *GB;
   if (b.Turn()->IsLevelPassNoDelay() || MenuOpen()) return;
-  b.Blast()->link.TouchedBallMgrsList.clear();
-  IsTouchDown = true;
-  b.Blast()->link.selectedBalls = 0;
   // A new gesture owns no shape or power-up of an earlier one.
-  b.Blast()->link.isSquareSelected = false;
-  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
+  b.Blast()->BeginGesture();
+  IsTouchDown = true;
+  GameBoardBoosters* boosters = b.GBLayer() ? b.GBLayer()->Boosters() : nullptr;
   if (boosters) boosters->ClearLinkPowerUps();
   BallManager* piece = GetTouchedBallMgr(touchPos);
   if (!piece || Covered(piece)) return;
@@ -158,9 +152,9 @@ void GameBoardTouch::TouchBegan(engine::Vector2 touchPos) {
 
 void GameBoardTouch::PlaceArmedBooster(BallManager* piece) {
   GameBoardManager& b = *GB;
-  b.Blast()->link.firstBall = piece;
-  if (GameBoardEffects* fx = b.GBLayer ? b.GBLayer->Effects.Get() : nullptr) fx->ChangeColorForMakrers(piece, true);
-  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
+  b.Blast()->SetFirstBall(piece);
+  if (GameBoardEffects* fx = b.GBLayer() ? b.GBLayer()->Effects() : nullptr) fx->ChangeColorForMakrers(piece, true);
+  GameBoardBoosters* boosters = b.GBLayer() ? b.GBLayer()->Boosters() : nullptr;
   Powerups* bar = Powerups::Instance();
   if (!boosters || !bar) return;
   if (bar->isBoom) boosters->AddBomb(false, false, false);
@@ -171,20 +165,16 @@ void GameBoardTouch::PlaceArmedBooster(BallManager* piece) {
 
 void GameBoardTouch::StartLink(BallManager* piece) {
   GameBoardManager& b = *GB;
-  b.Blast()->link.firstBall = piece;
-  if (GameBoardBlast* blast = b.Blast()) blast->linkSerial += 1;
-  b.Blast()->link.selectedBalls += 1;
-  b.Blast()->link.TouchedBallMgrsList.push_back(piece);
-  if (GameBoardEffects* fx = b.GBLayer ? b.GBLayer->Effects.Get() : nullptr) {
+  b.Blast()->StartLink(piece);
+  if (GameBoardEffects* fx = b.GBLayer() ? b.GBLayer()->Effects() : nullptr) {
     fx->ChangeColorForMakrers(piece, true);
     fx->SetChainColor(piece->GetBallColor());
-    fx->PlayBallTouchedEffects(b.Blast()->link.selectedBalls);
+    fx->PlayBallTouchedEffects(b.Blast()->Link().selectedBalls);
   }
   LinkSound(piece);
   b.Blast()->DoPerfectValues(false);
-  if (piece->CurBallType == PlayerType::Sheep && b.GBLayer) {
-    b.GBLayer->uncoloredPairs = true;
-    b.GBLayer->uncoloredPairsInLink.push_back(piece);
+  if (piece->CurBallType == PlayerType::Sheep && b.GBLayer()) {
+    b.GBLayer()->SheepWaitsForColour(piece);
   }
 }
 
@@ -196,9 +186,9 @@ BallManager* GameBoardTouch::SmartLink(const BallManager* last) const {
   if (!active || !active->activeInHierarchy() || active->transform().localScale().z <= 1) return nullptr;
   const engine::BoxCollider* segment = active->GetComponent<engine::BoxCollider>();
   if (!segment) return nullptr;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* p = GB->BallMgrsArr().Read(x, z).Get();
       if (!p || p == last || !GB->CanBeLinked(last, p)) continue;
       const engine::SphereCollider* pick = p->GetComponent<engine::SphereCollider>();
       if (pick && engine::Physics::CheckBoundsIntersect(segment, pick)) {
@@ -213,7 +203,7 @@ BallManager* GameBoardTouch::SmartLink(const BallManager* last) const {
 void GameBoardTouch::TouchMoved(engine::Vector2 touchPos) {
   if (!GB) return;
   IsTouchDown = true;
-  auto& link = GB->Blast()->link.TouchedBallMgrsList;
+  const auto& link = GB->Blast()->Link().TouchedBallMgrsList;
   if (link.empty()) return;
   BallManager* piece = GetTouchedBallMgr(touchPos);
   BallManager* last = link.back().Get();
@@ -229,12 +219,12 @@ void GameBoardTouch::TouchMoved(engine::Vector2 touchPos) {
 
 bool GameBoardTouch::TryCloseShape(BallManager* piece) {
   GameBoardManager& b = *GB;
-  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
+  GameBoardBoosters* boosters = b.GBLayer() ? b.GBLayer()->Boosters() : nullptr;
   const DotsConfig& dots = ABTestManager::DotsConfig;
   const GamePlayConfig& play = ABTestManager::GamePlayConfig;
-  auto& link = b.Blast()->link.TouchedBallMgrsList;
+  const auto& link = b.Blast()->Link().TouchedBallMgrsList;
   bool diamond = boosters && boosters->isDiamond;
-  if (!(dots.SquareConnect || play.ThreeShape) || diamond || b.Blast()->link.isSquareSelected || piece == link.back().Get()) {
+  if (!(dots.SquareConnect || play.ThreeShape) || diamond || b.Blast()->Link().isSquareSelected || piece == link.back().Get()) {
     return false;
   }
   std::vector<engine::Vector2> points;
@@ -244,7 +234,7 @@ bool GameBoardTouch::TryCloseShape(BallManager* piece) {
   }
   if (dots.SquareConnect && UtilsMath::IsRectanglePoints(points)) {
     TouchMoveSelectBall(piece);
-    b.Blast()->link.isSquareSelected = true;
+    b.Blast()->SetLoopClosed(true);
     UtilsVibrate::Vibrate(HapticTypes::HeavyImpact);
     if (play.SquareItem && boosters) {
       boosters->isColorClearBoom = true;
@@ -266,30 +256,29 @@ bool GameBoardTouch::TryCloseShape(BallManager* piece) {
 void GameBoardTouch::TouchMoveSelectBall(BallManager* piece) {
   if (!GB || !piece) return;
   GameBoardManager& b = *GB;
-  auto& link = b.Blast()->link.TouchedBallMgrsList;
-  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
-  if (Covered(piece) || b.Blast()->link.isSquareSelected || (boosters && boosters->isDiamond) || link.empty()) return;
+  const auto& link = b.Blast()->Link().TouchedBallMgrsList;
+  GameBoardBoosters* boosters = b.GBLayer() ? b.GBLayer()->Boosters() : nullptr;
+  if (Covered(piece) || b.Blast()->Link().isSquareSelected || (boosters && boosters->isDiamond) || link.empty()) return;
   BallManager* last = link.back().Get();
   if (!last || piece == last || !b.CanBeLinked(last, piece) || !last->IsNeighbor(piece)) return;
-  link.push_back(piece);
+  b.Blast()->ExtendLink(piece);
   // The values shown on paint pieces are recounted by DoPerfectValues below, from the same link:
   // nothing in between changes what they are read from.
   b.Blast()->RecalculatePairsPreview();
   LinkSound(piece);
-  b.Blast()->link.selectedBalls += 1;
   b.Blast()->DoPerfectValues(false);
-  if (b.GBLayer) b.GBLayer->BallSelected(piece);
+  if (b.GBLayer()) b.GBLayer()->BallSelected(piece);
 }
 
 void GameBoardTouch::TouchMoveUnselectBall(BallManager* piece) {
   if (!GB || !piece) return;
   GameBoardManager& b = *GB;
-  auto& link = b.Blast()->link.TouchedBallMgrsList;
-  GameBoardBoosters* boosters = b.GBLayer ? b.GBLayer->Boosters.Get() : nullptr;
-  bool shapeClosed = b.Blast()->link.isSquareSelected || (boosters && boosters->isDiamond);
+  const auto& link = b.Blast()->Link().TouchedBallMgrsList;
+  GameBoardBoosters* boosters = b.GBLayer() ? b.GBLayer()->Boosters() : nullptr;
+  bool shapeClosed = b.Blast()->Link().isSquareSelected || (boosters && boosters->isDiamond);
   if (link.empty() || (shapeClosed && piece == link.back().Get())) return;
-  bool wasSquare = b.Blast()->link.isSquareSelected;
-  b.Blast()->link.isSquareSelected = false;
+  bool wasSquare = b.Blast()->Link().isSquareSelected;
+  b.Blast()->SetLoopClosed(false);
   // The shape is open again: neither its flying boom nor its colour clear is owed any more.
   if (boosters) {
     boosters->isDiamond = false;
@@ -298,19 +287,18 @@ void GameBoardTouch::TouchMoveUnselectBall(BallManager* piece) {
   auto first = std::find_if(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
   size_t cut = static_cast<size_t>(first - link.begin()) + 1;
   if (cut >= link.size()) return;
-  b.Blast()->link.selectedBalls -= 1;
   UtilsVibrate::Vibrate(HapticTypes::SoftImpact);
   for (size_t i = cut; i < link.size(); ++i) {
     // After a loop the final entry repeats a piece that stays linked.
     if (wasSquare && i + 1 == link.size()) continue;
-    if (b.GBLayer) b.GBLayer->BallUnselect(link[i].Get());
+    if (b.GBLayer()) b.GBLayer()->BallUnselect(link[i].Get());
   }
-  link.erase(link.begin() + static_cast<std::ptrdiff_t>(cut), link.end());
+  b.Blast()->CutLink(cut);
   BallManager* head = link.front().Get();
-  if (link.size() == 1 && head && head->CurBallType == PlayerType::Sheep && b.GBLayer) {
+  if (link.size() == 1 && head && head->CurBallType == PlayerType::Sheep && b.GBLayer()) {
     ResetSheep(head);
-    b.GBLayer->uncoloredPairs = true;
-    b.GBLayer->uncoloredPairsInLink = {head};
+    b.GBLayer()->ForgetWaitingSheep();
+    b.GBLayer()->SheepWaitsForColour(head);
   }
   // The values shown on paint pieces are recounted by DoPerfectValues, as on a step forward.
   b.Blast()->RecalculatePairsPreview();
@@ -325,30 +313,29 @@ void GameBoardTouch::TouchEnded() {
   GameBoardManager& b = *GB;
   IsTouchDown = false;
   b.Blast()->PerformBlast();
-  if (GameBoardEffects* fx = b.GBLayer ? b.GBLayer->Effects.Get() : nullptr) {
+  if (GameBoardEffects* fx = b.GBLayer() ? b.GBLayer()->Effects() : nullptr) {
     fx->RemoveChain();
     fx->KillStarAnim();
   }
   b.Blast()->RecalculateHPBallsInLinks(false);
   b.Blast()->RecalculatePairsPreview();
-  BallManager* first = b.Blast()->link.firstBall.Get();
+  BallManager* first = b.Blast()->Link().firstBall.Get();
   if (first && first->CurBallType == PlayerType::Sheep) {
-    if (b.Blast()->link.isSquareSelected) {
-      b.Blast()->link.firstBallColor = first->CurBallColor;
+    if (b.Blast()->Link().isSquareSelected) {
+      b.Blast()->KeepLoopColor(first->CurBallColor);
     } else {
       ResetSheep(first);
     }
   }
-  if (b.GBLayer && b.GBLayer->uncoloredPairs) {
-    for (auto& sheep : b.GBLayer->uncoloredPairsInLink) ResetSheep(sheep.Get());
-    b.GBLayer->uncoloredPairs = false;
-    b.GBLayer->uncoloredPairsInLink.clear();
+  if (b.GBLayer() && b.GBLayer()->SheepWaiting()) {
+    for (const auto& sheep : b.GBLayer()->WaitingSheep()) ResetSheep(sheep.Get());
+    b.GBLayer()->ForgetWaitingSheep();
   }
 }
 
 void GameBoardTouch::UpdateTouch() {
   if (!GB) return;
   if (TouchMarkersManager* markers = TouchMarkersManager::Instance()) {
-    markers->UpdateTouchMarker(IsTouchDown, GB->Blast()->link.TouchedBallMgrsList, DragPos);
+    markers->UpdateTouchMarker(IsTouchDown, GB->Blast()->Link().TouchedBallMgrsList, DragPos);
   }
 }

@@ -40,8 +40,6 @@ class GameBoardTouch : public engine::Component {
   void TouchMoveUnselectBall(BallManager* piece);
   // Hands the link and the finger to the link markers; the board's last step of every frame.
   void UpdateTouch();
-  // Drops empty entries, keeping the order.
-  static void RemoveNull(std::vector<engine::Ref<BallManager>>& list);
 
  private:
   // The first piece the finger's segment overlaps, when the finger is beyond the next cell.

@@ -65,8 +65,8 @@ engine::Routine GameBoardTurn::CappedWait(std::function<bool()> busy, float& tim
 
 std::vector<GameBoardTurn::Step> GameBoardTurn::StepsOf(int version) const {
   std::vector<Step> steps;
-  if (!GB || !GB->GBLayer) return steps;
-  for (const Phase& p : GB->GBLayer->PhasesOf(version)) steps.push_back({Step::Kind::Element, p.step.order, p});
+  if (!GB || !GB->GBLayer()) return steps;
+  for (const Phase& p : GB->GBLayer()->PhasesOf(version)) steps.push_back({Step::Kind::Element, p.step.order, p});
   steps.push_back({Step::Kind::Fever, kFeverOrder, {}});
   if (version == 1) {
     steps.push_back({Step::Kind::Water, kWaterOrder, {}});
@@ -77,18 +77,18 @@ std::vector<GameBoardTurn::Step> GameBoardTurn::StepsOf(int version) const {
 }
 
 bool GameBoardTurn::Run(const Phase& phase, int version) {
-  GB_Element* handler = GB && GB->GBLayer ? GB->GBLayer->HandlerOf(phase) : nullptr;
+  GB_Element* handler = GB && GB->GBLayer() ? GB->GBLayer()->HandlerOf(phase) : nullptr;
   // A missing handler has nothing to do.
   return handler && handler->RunPhase(phase.index, version);
 }
 
 bool GameBoardTurn::Done(const Phase& phase) const {
-  GB_Element* handler = GB && GB->GBLayer ? GB->GBLayer->HandlerOf(phase) : nullptr;
+  GB_Element* handler = GB && GB->GBLayer() ? GB->GBLayer()->HandlerOf(phase) : nullptr;
   return !handler || handler->PhaseDone(phase.index);
 }
 
 void GameBoardTurn::SetDone(const Phase& phase, bool done) {
-  if (GB_Element* handler = GB && GB->GBLayer ? GB->GBLayer->HandlerOf(phase) : nullptr) {
+  if (GB_Element* handler = GB && GB->GBLayer() ? GB->GBLayer()->HandlerOf(phase) : nullptr) {
     handler->SetPhaseDone(phase.index, done);
   }
 }
@@ -111,55 +111,66 @@ bool GameBoardTurn::RunGroup(const std::vector<Step>& steps, int group) {
 }
 
 bool GameBoardTurn::WaterSpreading() const {
-  const GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
+  const GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
   const GB_Water* water = layers ? layers->Element<GB_Water>() : nullptr;
   return water && water->StopForWater;
 }
 
-bool GameBoardTurn::Filling() const { return GB && state.isFillingBoard; }
+bool GameBoardTurn::GuardTouches(float seconds, float limit) {
+  if (!state_.stopTouches) {
+    state_.stopTouchSafeGuardTimer = 0;
+    return false;
+  }
+  state_.stopTouchSafeGuardTimer += seconds;
+  if (state_.stopTouchSafeGuardTimer <= limit) return false;
+  state_.stopTouches = false;
+  return true;
+}
+
+bool GameBoardTurn::Filling() const { return GB && state_.isFillingBoard; }
 
 float GameBoardTurn::HoneyTime() const {
-  const GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
+  const GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
   const GB_Beehive* hive = layers ? layers->Element<GB_Beehive>() : nullptr;
   return hive ? hive->givingHoneyTime : 0.f;
 }
 
 bool GameBoardTurn::FeverPhase() {
-  GameBoardBoosters* boosters = GB && GB->GBLayer ? GB->GBLayer->Boosters.Get() : nullptr;
-  if (state.gotPerfect && state.feverRocket && boosters) {
-    boosters->TriggerPowerUp(state.feverRocket.Get(), 0.1f);
+  GameBoardBoosters* boosters = GB && GB->GBLayer() ? GB->GBLayer()->Boosters() : nullptr;
+  if (state_.gotPerfect && state_.feverRocket && boosters) {
+    boosters->TriggerPowerUp(state_.feverRocket.Get(), 0.1f);
     return true;
   }
-  phases.doneFever = true;
+  phases_.doneFever = true;
   return false;
 }
 
 bool GameBoardTurn::SpreadLayers(bool turnPlayed) {
   Trace("clouds and goo part");
-  if (!turnPlayed || !GB || !GB->GBLayer) return false;
-  if (GB_Cloud* cloud = GB->GBLayer->Element<GB_Cloud>()) cloud->SpreadAllClouds();
-  GB_Goo* goo = GB->GBLayer->Element<GB_Goo>();
+  if (!turnPlayed || !GB || !GB->GBLayer()) return false;
+  if (GB_Cloud* cloud = GB->GBLayer()->Element<GB_Cloud>()) cloud->SpreadAllClouds();
+  GB_Goo* goo = GB->GBLayer()->Element<GB_Goo>();
   return goo && goo->SpreadGoo();
 }
 
 void GameBoardTurn::GiveTouchBack() {
   Trace("check goals and return touchs");
-  state.stopTouches = false;
+  state_.stopTouches = false;
   IsLevelPass();
-  state.turnEnded = false;
-  state.stopArrang = false;
-  if (GB && GB->GBLayer) GB->GBLayer->StopArrange = false;
-  ++sequencesFinished;
+  state_.turnEnded = false;
+  state_.stopArrang = false;
+  if (GB && GB->GBLayer()) GB->GBLayer()->SetStopArrange(false);
+  ++sequencesFinished_;
 }
 
 // ---------------------------------------------------------------- version 2
 
 engine::Routine GameBoardTurn::Version2(bool dontCheckBoardAtStart, bool turnPlayed, float delay) {
-  ++sequencesStarted;
+  ++sequencesStarted_;
   float fill = 0, safety = 0;
   bool willRestart = false;
   if (delay > 0) co_await engine::WaitForSeconds{ExactSeconds(delay)};
-  if (!GB || !GB->GBLayer) co_return;
+  if (!GB || !GB->GBLayer()) co_return;
   Trace("End Turn Sequnce starts");
   if (!dontCheckBoardAtStart) {
     // "Exceeds 1.5 s": the last poll that still waits is the one at 1.5 s.
@@ -174,7 +185,7 @@ engine::Routine GameBoardTurn::Version2(bool dontCheckBoardAtStart, bool turnPla
   }
   auto allDone = [this, &steps](bool playedOnly) {
     for (const Step& s : steps) {
-      if (s.kind == Step::Kind::Fever && !playedOnly && !phases.doneFever) return false;
+      if (s.kind == Step::Kind::Fever && !playedOnly && !phases_.doneFever) return false;
       if (s.kind == Step::Kind::Element && s.phase.step.playedOnly == playedOnly && !Done(s.phase)) return false;
     }
     return true;
@@ -182,14 +193,14 @@ engine::Routine GameBoardTurn::Version2(bool dontCheckBoardAtStart, bool turnPla
   while (GB) {
     willRestart = false;
     fill = 0;
-    phases.doneFever = false;
+    phases_.doneFever = false;
     for (const Step& s : steps) {
       if (s.kind == Step::Kind::Element && !s.phase.step.playedOnly) SetDone(s.phase, false);
     }
     Trace("Wait for water Part");
     co_await CappedWait([this] { return WaterSpreading(); }, safety, Polls(kCap), "waiting for water to finish spreading");
     if (!GB) co_return;
-    state.stopArrang = true;
+    state_.stopArrang = true;
     // Every phase in the same frame; any that did something restarts the sequence.
     for (const Step& s : steps) {
       if (s.kind == Step::Kind::Fever) {
@@ -205,7 +216,7 @@ engine::Routine GameBoardTurn::Version2(bool dontCheckBoardAtStart, bool turnPla
     safety = 0;
     if (!GB) co_return;
     if (willRestart) {
-      state.stopArrang = false;
+      state_.stopArrang = false;
       co_await engine::WaitForSeconds{kRestartPause};
       co_await CappedWait([this] { return GB && !GB->Gravity()->IsBoardArranged(); }, safety, Polls(kCap), nullptr,
                           "the board to settle");
@@ -238,15 +249,15 @@ engine::Routine GameBoardTurn::Version2(bool dontCheckBoardAtStart, bool turnPla
 // ---------------------------------------------------------------- version 1
 
 engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPlayed, float delay) {
-  ++sequencesStarted;
+  ++sequencesStarted_;
   float fill = 0, safety = 0;
   bool willRestart = false;
   auto filling = [this] { return Filling(); };
   if (delay > 0) co_await engine::WaitForSeconds{ExactSeconds(delay)};
-  if (!GB || !GB->GBLayer) co_return;
+  if (!GB || !GB->GBLayer()) co_return;
   Trace("End Turn Sequnce starts");
   if (!dontCheckBoardAtStart) {
-    co_await CappedWait([this] { return GB && !state.isFillingBoard; }, fill, Polls(kFillCap) + 1,
+    co_await CappedWait([this] { return GB && !state_.isFillingBoard; }, fill, Polls(kFillCap) + 1,
                         "waiting for board to fill");
   }
   if (!GB) co_return;
@@ -257,7 +268,7 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
   while (GB) {
     willRestart = false;
     fill = 0;
-    phases.doneFever = false;
+    phases_.doneFever = false;
     for (const Step& s : steps) {
       if (s.kind != Step::Kind::Element) continue;
       // A played-only phase that runs every time has nothing pending until it runs.
@@ -277,16 +288,16 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
         if (!GB) co_return;
       } else if (s.kind == Step::Kind::Fever) {
         Trace("fever part");
-        if (state.gotPerfect) {
+        if (state_.gotPerfect) {
           bool feverBlastDone = false;
-          GameBoardBoosters* boosters = GB->GBLayer->Boosters.Get();
-          if (state.feverRocket && boosters) {
+          GameBoardBoosters* boosters = GB->GBLayer()->Boosters();
+          if (state_.feverRocket && boosters) {
             feverBlastDone = true;
-            boosters->TriggerPowerUp(state.feverRocket.Get(), 0.1f);
+            boosters->TriggerPowerUp(state_.feverRocket.Get(), 0.1f);
           } else {
-            phases.doneFever = true;
+            phases_.doneFever = true;
           }
-          co_await CappedWait([this, filling] { return GB && !(phases.doneFever && !filling()); }, safety, Polls(kCap),
+          co_await CappedWait([this, filling] { return GB && !(phases_.doneFever && !filling()); }, safety, Polls(kCap),
                               nullptr, "the fever");
           safety = 0;
           if (!GB) co_return;
@@ -305,13 +316,13 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
         }
         safety = 0;
       } else if (s.kind == Step::Kind::PowerUps) {
-        co_await CappedWait([this] { return GB && !(phases.doneRocket && phases.doneFlyingBoom && phases.doneColorClear); },
+        co_await CappedWait([this] { return GB && !(phases_.doneRocket && phases_.doneFlyingBoom && phases_.doneColorClear); },
                             safety, Polls(kCap), "waiting for boosters to finish");
         safety = 0;
         co_await CappedWait(filling, safety, Polls(kCap), "waiting for board to fill");
         safety = 0;
         if (!GB) co_return;
-        GB->BallMgrsArr.ForEach([](const engine::Ref<BallManager>& ref) {
+        GB->BallMgrsArr().ForEach([](const engine::Ref<BallManager>& ref) {
           if (BallManager* piece = ref.Get()) {
             piece->animTweenMove = engine::Tweens::MoveLocal(piece->transform(), engine::Vector3::Zero(), 0.2f);
           }
@@ -343,7 +354,7 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
         }, safety, Polls(step.cap), step.waitTrace, step.trace);
         safety = 0;
         if (!GB) co_return;
-        if (step.releasesGravity) state.stopArrang = false;
+        if (step.releasesGravity) state_.stopArrang = false;
         if (step.restarts && willRestart) {
           if (step.releasesGravity) {
             co_await engine::WaitForSeconds{kGravityRestartPause};
@@ -371,14 +382,14 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
 
 bool GameBoardTurn::Decide() {
   LevelGoal* goal = LevelGoal::Instance();
-  GameStateManager* game = GB && GB->RGOM ? GB->RGOM->GameStateMgr.Get() : nullptr;
+  GameStateManager* game = GB && GB->RGOM() ? GB->RGOM()->GameStateMgr.Get() : nullptr;
   if (!goal || !game || !GB) return false;
   // A link released since this test was asked for has spent its move but not yet cleared its
   // pieces: its own sequence decides.
-  if (state.turnEnded || GB->Blast()->link.FinalizeBlast || !state.IsInputEnabled) return false;
+  if (state_.turnEnded || GB->Blast()->Link().FinalizeBlast || !state_.IsInputEnabled) return false;
   engine::Log::Debug("win and loss test");
   if (goal->IsFinishAllGoals()) {
-    state.IsLevelCleared = true;
+    state_.IsLevelCleared = true;
     game->SetGameState(GameState::LevelComplete);
     return true;
   }
@@ -397,7 +408,7 @@ void GameBoardTurn::IsLevelPass() {
     engine::Scheduler::After(kWaterRetest, [this] { IsLevelPass(); }, this, {.name = kRetestName});
     return;
   }
-  state.isDoingAction = false;
+  state_.isDoingAction = false;
   engine::Scheduler::After(kDecideDelay, [this] { Decide(); }, this, {.name = kDecideName});
 }
 
@@ -407,7 +418,7 @@ bool GameBoardTurn::IsLevelPassNoDelay() {
     IsLevelPass();
     return false;
   }
-  state.isDoingAction = false;
+  state_.isDoingAction = false;
   return Decide();
 }
 
@@ -418,33 +429,33 @@ void GameBoardTurn::PlusFever(float delay) { StartCoroutine(PlusFeverRoutine(del
 engine::Routine GameBoardTurn::PlusFeverRoutine(float delay) {
   if (!GB) co_return;
   Trace("normal fever");
-  state.stopTouches = true;
-  if (BallManager* last = GB->Blast()->link.lastBall.Get()) state.posEffect = last->transform().position();
-  state.gotPerfect = true;
+  state_.stopTouches = true;
+  if (BallManager* last = GB->Blast()->Link().lastBall.Get()) state_.posEffect = last->transform().position();
+  state_.gotPerfect = true;
   if (ExactSeconds(delay) > kFeverPause) co_await engine::WaitForSeconds{ExactSeconds(delay) - kFeverPause};
   while (WaterSpreading()) co_await engine::WaitForSeconds{kPoll};
   if (!GB) co_return;
   // The free rocket counts on the booster bar.
-  if (Powerups* bar = Powerups::Instance()) bar->AddRocket(state.posEffect, true);
-  engine::Scheduler::After(kFeverDone, [this] { phases.doneFever = true; }, this);
+  if (Powerups* bar = Powerups::Instance()) bar->AddRocket(state_.posEffect, true);
+  engine::Scheduler::After(kFeverDone, [this] { phases_.doneFever = true; }, this);
   co_await engine::WaitForSeconds{kFeverPause};
   if (!GB) co_return;
   engine::Scheduler::After(kFeverBlast, [] {
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
   }, this);
   // The cross blast through the link's last piece goes off with the pop.
-  GameBoardBoosters* boosters = GB->GBLayer ? GB->GBLayer->Boosters.Get() : nullptr;
-  if (BallManager* last = GB->Blast()->link.lastBall.Get(); boosters && last) {
+  GameBoardBoosters* boosters = GB->GBLayer() ? GB->GBLayer()->Boosters() : nullptr;
+  if (BallManager* last = GB->Blast()->Link().lastBall.Get(); boosters && last) {
     boosters->BlastRocket(kFeverBlast, last, kFeverRocketPattern);
   }
 }
 
 void GameBoardTurn::DebugBallList() const {
   if (!GB) return;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
       engine::Log::Info(std::to_string(x) + " ," + std::to_string(z) + " =");
-      const BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+      const BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       engine::Log::Info(piece ? piece->gameObject()->name() : std::string("empty"));
     }
   }

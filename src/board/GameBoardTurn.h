@@ -55,9 +55,44 @@ struct PhaseState {
 // capped. A component on the board's object, reached through GameBoardManager::Turn().
 class GameBoardTurn : public engine::Component {
  public:
-  engine::Ref<GameBoardManager> GB;
-  TurnState state;
-  PhaseState phases;
+  // The board the sequence runs on, given once when the board makes its components.
+  void Attach(GameBoardManager* board) { GB = board; }
+
+  const TurnState& State() const { return state_; }
+  const PhaseState& Phases() const { return phases_; }
+
+  // Gravity waits while held (version 2 per column; version 1 with GameBoardLayers' hold).
+  void HoldGravity() { state_.stopArrang = true; }
+  void ReleaseGravity() { state_.stopArrang = false; }
+  // Version-2 gravity holds every column (colour clear, boosters).
+  void HoldColumns() { state_.stopArrangV2 = true; }
+  void ReleaseColumns() { state_.stopArrangV2 = false; }
+  // Touches are refused until given back.
+  void StopTouches() { state_.stopTouches = true; }
+  void ResumeTouches() { state_.stopTouches = false; }
+  void BlockInput() { state_.IsInputEnabled = false; }
+  void AllowInput() { state_.IsInputEnabled = true; }
+  void SetTurnEnded(bool ended) { state_.turnEnded = ended; }
+  void SetFilling(bool filling) { state_.isFillingBoard = filling; }
+  void BeginAction() { state_.isDoingAction = true; }
+  // A new board: not cleared, touch open.
+  void ResetForNewBoard() {
+    state_.IsLevelCleared = false;
+    state_.IsInputEnabled = true;
+  }
+  // A long link set off the fever: its rocket goes in the sequence's fever phase.
+  void ArmFever(BallManager* rocket) {
+    state_.feverRocket = rocket;
+    state_.gotPerfect = true;
+  }
+  void DisarmFever() { state_.gotPerfect = false; }
+  void FeverDone() { phases_.doneFever = true; }
+  // Where the last rocket or fever went off.
+  void SetEffectAt(const engine::Vector3& at) { state_.posEffect = at; }
+  // A power-up phase's done state (doneRocket, doneFlyingBoom, doneColorClear).
+  void SetPhaseDone(bool PhaseState::*done, bool value) { phases_.*done = value; }
+  // Counts the seconds touches are held and gives them back past limit; true when it did.
+  bool GuardTouches(float seconds, float limit);
 
   static constexpr double kPoll = 0.05;
   static constexpr float kCap = 3.f;
@@ -98,10 +133,15 @@ class GameBoardTurn : public engine::Component {
   void DebugBallList() const;
 
   // Sequences started and finished (several may run at once).
-  int sequencesStarted = 0;
-  int sequencesFinished = 0;
+  int SequencesStarted() const { return sequencesStarted_; }
+  int SequencesFinished() const { return sequencesFinished_; }
 
  private:
+  engine::Ref<GameBoardManager> GB;
+  TurnState state_;
+  PhaseState phases_;
+  int sequencesStarted_ = 0;
+  int sequencesFinished_ = 0;
   using Phase = GameBoardLayers::Phase;
   // One step of a version's list: a registry phase or one of the turn's own.
   struct Step {

@@ -67,12 +67,12 @@ GameBoardManager* PowerUpItem::Board() { return GameBoardManager::Instance(); }
 
 GameBoardBoosters* PowerUpItem::Boosters() {
   GameBoardManager* board = Board();
-  return board && board->GBLayer ? board->GBLayer->Boosters.Get() : nullptr;
+  return board && board->GBLayer() ? board->GBLayer()->Boosters() : nullptr;
 }
 
 GameBoardEffects* PowerUpItem::Effects() {
   GameBoardManager* board = Board();
-  return board && board->GBLayer ? board->GBLayer->Effects.Get() : nullptr;
+  return board && board->GBLayer() ? board->GBLayer()->Effects() : nullptr;
 }
 
 FMODAudioManager* PowerUpItem::Audio() { return FMODAudioManager::Instance(); }

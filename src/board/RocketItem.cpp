@@ -48,7 +48,7 @@ engine::Ref<engine::GameObject> RocketItem::FireLook() const {
 void RocketItem::Initialized(int pattern) {
   if (FMODAudioManager* audio = Audio()) audio->PlayPowerupEvent();
   GameBoardManager* board = Board();
-  if (board && board->GBLayer) board->GBLayer->StopArrange = false;
+  if (board && board->GBLayer()) board->GBLayer()->SetStopArrange(false);
   if (ABTestManager::GamePlayConfig.RocketItem) ShowHandOnce("HandTRocket");
   for (auto* look : {&lineRL, &lineTD, &linePlus, &lineBoom}) {
     if (*look) (*look)->SetActive(false);
@@ -71,8 +71,8 @@ engine::Routine RocketItem::TriggerRoutine(float delay) {
   engine::Tweens::ShakeRotation(transform(), 0.4f, {30, 30, 30}, 10, 90, true);
   engine::Tweens::Scale(transform(), 1.25f, 0.5f);
   if (!board || !boosters || !ballMgr) co_return;
-  board->Turn()->state.stopArrang = true;
-  board->Turn()->state.posEffect = ballMgr->transform().position();
+  board->Turn()->HoldGravity();
+  board->Turn()->SetEffectAt(ballMgr->transform().position());
 
   // Bound to the boosters: the rocket's own piece is gone by then.
   bool counted = countedInFlight;
@@ -83,9 +83,9 @@ engine::Routine RocketItem::TriggerRoutine(float delay) {
   engine::Scheduler::After(kGravityHold, [boardRef, boostersRef, counted, fever] {
     if (counted && boostersRef) boostersRef->activeRockets -= 1;
     if (!boardRef) return;
-    boardRef->Turn()->state.stopArrang = false;
-    if (boardRef->GBLayer) boardRef->GBLayer->StopArrange = false;
-    if (fever) boardRef->Turn()->phases.doneFever = true;
+    boardRef->Turn()->ReleaseGravity();
+    if (boardRef->GBLayer()) boardRef->GBLayer()->SetStopArrange(false);
+    if (fever) boardRef->Turn()->FeverDone();
   }, boosters);
 
   engine::Ref<engine::GameObject> idle = IdleLook();

@@ -18,8 +18,8 @@ void Beetle::Start() { idleAnimationTimer = DrawIdleWait(); }
 
 void Beetle::Update() {
   GameBoardManager* board = GameBoardManager::Instance();
-  if (board && board->Turn() && board->Turn()->state.stopTouches) return;
-  const GB_Beetles* dolls = board && board->GBLayer ? board->GBLayer->Element<GB_Beetles>() : nullptr;
+  if (board && board->Turn() && board->Turn()->State().stopTouches) return;
+  const GB_Beetles* dolls = board && board->GBLayer() ? board->GBLayer()->Element<GB_Beetles>() : nullptr;
   if (dolls && !dolls->idleHops) return;
   idleAnimationTimer -= engine::Time::deltaTime();
   if (idleAnimationTimer >= 0) return;

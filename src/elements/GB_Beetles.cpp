@@ -175,9 +175,9 @@ bool GB_Beetles::BlastAllReadyBugs() {
     return NothingToDo(kBlastPhase);
   }
   bool any = false;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* p = GB->BallMgrsArr().Read(x, z).Get();
       const Beetle* doll = p && p->CurBallType == PlayerType::Doll ? p->GetComponent<Beetle>() : nullptr;
       if (!doll || doll->currentStage <= 3) continue;
       p->willBeBlast = true;
@@ -203,12 +203,12 @@ bool GB_Beetles::MoveAllBugs() {
   std::vector<engine::Ref<BallManager>> swapped;
   bool any = false;
   auto clouded = [this](const BallManager* p) {
-    const ContainerGrid* cell = GB->ContainerGrids.Get(p->GridX, p->GridZ).Get();
+    const ContainerGrid* cell = GB->ContainerGrids().Get(p->GridX, p->GridZ).Get();
     return cell && cell->cloud;
   };
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* p = GB->BallMgrsArr().Read(x, z).Get();
       Beetle* doll = p && p->CurBallType == PlayerType::Doll ? p->GetComponent<Beetle>() : nullptr;
       if (!doll || doll->gotHit || doll->gotMoved || clouded(p)) continue;
       BallManager* ahead = GB->GetNaighbourInDirection(p, p->CurBallDirection);
@@ -252,13 +252,13 @@ bool GB_Beetles::MoveAllBugs() {
 void GB_Beetles::CompleteSwap(BallManager* doll, BallManager* other) {
   if (!GB) return;
   const int dx = doll->GridX, dz = doll->GridZ, ox = other->GridX, oz = other->GridZ;
-  ContainerGrid* dollCell = GB->ContainerGrids.Get(dx, dz).Get();
-  ContainerGrid* otherCell = GB->ContainerGrids.Get(ox, oz).Get();
+  ContainerGrid* dollCell = GB->ContainerGrids().Get(dx, dz).Get();
+  ContainerGrid* otherCell = GB->ContainerGrids().Get(ox, oz).Get();
   if (!dollCell || !otherCell) return;
   auto place = [this](BallManager* piece, ContainerGrid* cell) {
     piece->transform().SetParent(&cell->transform(), true);
     piece->SetGridPos(cell->GridX, cell->GridZ);
-    GB->BallMgrsArr.at(cell->GridX, cell->GridZ) = piece;
+    GB->BallMgrsArr().Place(cell->GridX, cell->GridZ, piece);
     piece->gameObject()->SetName(GameBoardManager::GetBallName(cell->GridX, cell->GridZ));
     piece->transform().SetLocalPosition(engine::Vector3::Zero());
     piece->transform().SetLocalScale({1, 1, 1});
@@ -267,7 +267,7 @@ void GB_Beetles::CompleteSwap(BallManager* doll, BallManager* other) {
   place(other, dollCell);
   engine::Tweens::Kill(&doll->transform());
   engine::Tweens::Kill(&other->transform());
-  if (GB->GBLayer) GB->GBLayer->ReachedDown(other, other->GridZ);
+  if (GB->GBLayer()) GB->GBLayer()->ReachedDown(other, other->GridZ);
   ChangeDirection(doll);
   if (other->CurBallType == PlayerType::Doll) ChangeDirection(other);
 }
@@ -306,7 +306,7 @@ void GB_Beetles::ChangeDirection(BallManager* ball) {
 
 void GB_Beetles::ResetAllBugsFlags() {
   if (!GB) return;
-  GB->BallMgrsArr.ForEach([](const engine::Ref<BallManager>& ref) {
+  GB->BallMgrsArr().ForEach([](const engine::Ref<BallManager>& ref) {
     if (Beetle* doll = ref ? ref->GetComponent<Beetle>() : nullptr) doll->gotHit = doll->gotMoved = false;
   });
 }

@@ -40,10 +40,10 @@ bool GB_Bull::BlastAllBulls() {
     return NothingToDo(0);
   }
   bool any = false;
-  for (int z = 0; z < GB->GridZSize; ++z) {
+  for (int z = 0; z < GB->GridZSize(); ++z) {
     std::vector<BallManager*> row;
-    for (int x = 0; x < GB->GridXSize; ++x) {
-      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
+    for (int x = 0; x < GB->GridXSize(); ++x) {
+      BallManager* p = GB->BallMgrsArr().Read(x, z).Get();
       if (p && p->CurBallType == PlayerType::Bull) row.push_back(p);
     }
     if (row.size() < 2) continue;
@@ -95,8 +95,8 @@ void GB_Bull::BullsBattle(const std::vector<BallManager*>& bullsList, int rowZIn
   std::vector<ContainerGrid*> span;
   std::deque<engine::Ref<BallManager>> pieces;
   for (int x = first; x <= last; ++x) {
-    span.push_back(GB->ContainerGrids.at(x, rowZIndex).Get());
-    pieces.emplace_back(GB->BallMgrsArr.at(x, rowZIndex));
+    span.push_back(GB->ContainerGrids().at(x, rowZIndex).Get());
+    pieces.emplace_back(GB->BallMgrsArr().at(x, rowZIndex));
   }
   const size_t n = span.size();
   size_t clash = n / 2;

@@ -24,7 +24,7 @@ const TileData* GB_CellLayer::LayerTile(int x, int z) const {
   return info && info->Dots ? info->WaterAt(x, z) : nullptr;
 }
 
-RefGOManager* GB_CellLayer::Refs() const { return GB && GB->RGOM ? GB->RGOM.Get() : RefGOManager::Instance(); }
+RefGOManager* GB_CellLayer::Refs() const { return GB && GB->RGOM() ? GB->RGOM() : RefGOManager::Instance(); }
 
 ContainerGrid* GB_CellLayer::CellOf(engine::GameObject* cellObject) {
   return cellObject ? cellObject->GetComponent<ContainerGrid>() : nullptr;

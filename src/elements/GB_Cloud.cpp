@@ -49,10 +49,10 @@ void GB_Cloud::CleanIfAround(BallManager* piece) {
   // The piece's cell and its four sides, in the board's scan order (x, then z): only the
   // cells at most one step away can be blown, so the rest of the board is not visited.
   const int px = piece->GridX, pz = piece->GridZ;
-  for (int x = std::max(0, px - 1); x <= px + 1 && x < GB->GridXSize; ++x) {
-    for (int z = std::max(0, pz - 1); z <= pz + 1 && z < GB->GridZSize; ++z) {
+  for (int x = std::max(0, px - 1); x <= px + 1 && x < GB->GridXSize(); ++x) {
+    for (int z = std::max(0, pz - 1); z <= pz + 1 && z < GB->GridZSize(); ++z) {
       if (std::abs(x - px) + std::abs(z - pz) > 1) continue;
-      ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
+      ContainerGrid* cell = GB->ContainerGrids().at(x, z).Get();
       if (cell && cell->cloud) Blow(cell);
     }
   }
@@ -87,9 +87,9 @@ bool GB_Cloud::GetCloudCluster(ContainerGrid* cell) {
 
 bool GB_Cloud::SpreadAllClouds() {
   if (!GB) return false;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      ContainerGrid* cell = GB->ContainerGrids().at(x, z).Get();
       if (!cell || !cell->cloud || cell->cloudStop) continue;
       currentCloudCluster.clear();
       clusterIsStopped = false;
@@ -104,7 +104,7 @@ bool GB_Cloud::SpreadAllClouds() {
       }
     }
   }
-  GB->ContainerGrids.ForEach([](const engine::Ref<ContainerGrid>& c) {
+  GB->ContainerGrids().ForEach([](const engine::Ref<ContainerGrid>& c) {
     if (c) c->cloudStop = false;
   });
   return false;

@@ -48,19 +48,19 @@ bool GB_Element::NothingToDo(int index) {
 }
 
 void GB_Element::CleanClouds(BallManager* piece) {
-  GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
+  GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
   if (GB_Cloud* cloud = layers ? layers->Element<GB_Cloud>() : nullptr) cloud->CleanIfAround(piece);
 }
 
 void GB_Element::CrackIceUnder(BallManager* piece) {
-  GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
+  GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
   GB_Ice* ice = layers ? layers->Element<GB_Ice>() : nullptr;
-  if (ice && piece) ice->RemoveIce(piece->transform().position(), GB->ContainerGrids.at(piece->GridX, piece->GridZ).Get());
+  if (ice && piece) ice->RemoveIce(piece->transform().position(), GB->ContainerGrids().at(piece->GridX, piece->GridZ).Get());
 }
 
 void GB_Element::FlyIconToGoal(PlayerType kind, BallManager* piece) {
-  GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
-  GameBoardEffects* effects = layers ? layers->Effects.Get() : nullptr;
+  GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
+  GameBoardEffects* effects = layers ? layers->Effects() : nullptr;
   if (effects && piece) effects->FlyToGoalSlot(kind, piece->transform().position());
 }
 
@@ -89,7 +89,7 @@ bool GB_Element::Finish(bool did, int index, double delay) {
 }
 
 void GB_Element::HoldGravity() {
-  if (GB && GB->Turn()) GB->Turn()->state.stopArrang = true;
+  if (GB && GB->Turn()) GB->Turn()->HoldGravity();
 }
 
 bool GB_Element::FinishHolding(int index, double release, double doneAfter) {
@@ -98,7 +98,7 @@ bool GB_Element::FinishHolding(int index, double release, double doneAfter) {
 }
 
 void GB_Element::ReleaseGravity() {
-  if (GB && GB->Turn()) GB->Turn()->state.stopArrang = false;
+  if (GB && GB->Turn()) GB->Turn()->ReleaseGravity();
 }
 
 void GB_Element::NoteHit(HitCooldowns& hits, BallManager* piece) {

@@ -37,7 +37,7 @@ int LinesOf(GemType type) {
 }  // namespace
 
 void GB_Gems::InitializeBall(BallManager* piece, bool /*isStart*/) {
-  InitializeGem(piece, !GB || !GB->boardGenerated);
+  InitializeGem(piece, !GB || !GB->boardGenerated());
 }
 
 void GB_Gems::OnHit(BallManager* piece, const ElementHit& /*hit*/) {
@@ -112,9 +112,9 @@ bool GB_Gems::BlastAllReadyGems() {
   if (!GB) return NothingToDo(0);
   bool any = false;
   FXManager* fx = FXManager::Instance();
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->CurBallType != PlayerType::Sponge) continue;
       const Gems* gem = piece->GetComponent<Gems>();
       if (!gem || !gem->ignited) continue;
@@ -144,10 +144,10 @@ engine::Routine GB_Gems::TriggerRoutine(engine::Ref<BallManager> piece, float de
   }
   // The lit count goes down whether or not the sponge is still there to fire.
   engine::Scheduler::After(kUnlitDelay, [this] { Unlit(); }, this);
-  if (!piece || !GB || !GB->GBLayer) co_return;
+  if (!piece || !GB || !GB->GBLayer()) co_return;
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlaySpong();
   const Gems* gem = piece->GetComponent<Gems>();
-  if (GameBoardBoosters* boosters = GB->GBLayer->Boosters.Get()) {
+  if (GameBoardBoosters* boosters = GB->GBLayer()->Boosters()) {
     boosters->BlastRocket(0, piece.Get(), LinesOf(gem ? gem->type : GemType::Horizontal));
   }
   if (piece) GB->Blast()->DestroyBallMgrAfterDelay(piece.Get(), 0);
@@ -159,7 +159,7 @@ void GB_Gems::Unlit() { currentIgnitedGems = std::max(0, currentIgnitedGems - 1)
 
 void GB_Gems::Update() {
   // With no lit gem the board need not be looked at.
-  if (currentIgnitedGems == 0 || !(GB && GB->Turn() && !GB->Turn()->state.stopTouches)) {
+  if (currentIgnitedGems == 0 || !(GB && GB->Turn() && !GB->Turn()->State().stopTouches)) {
     failsafeTimer = 0;
     // Visited again once a sponge is lit.
     if (currentIgnitedGems == 0) SetFrameHooks(kUpdateHook, false);

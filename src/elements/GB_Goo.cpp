@@ -104,9 +104,9 @@ void GB_Goo::StopGooForNeighbor(ContainerGrid* cell) {
   while (!todo.empty()) {
     ContainerGrid* from = todo.back();
     todo.pop_back();
-    for (int x = 0; x < GB->GridXSize; ++x) {
-      for (int z = 0; z < GB->GridZSize; ++z) {
-        ContainerGrid* c = GB->ContainerGrids.at(x, z).Get();
+    for (int x = 0; x < GB->GridXSize(); ++x) {
+      for (int z = 0; z < GB->GridZSize(); ++z) {
+        ContainerGrid* c = GB->ContainerGrids().at(x, z).Get();
         if (!c || c == from || !c->Goo || c->GooStop) continue;
         if (std::abs(x - from->GridX) > 1 || std::abs(z - from->GridZ) > 1) continue;
         c->GooStop = true;
@@ -154,9 +154,9 @@ bool GB_Goo::SpreadGoo() {
   }
   grassGroups.clear();
   int n = 0;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      ContainerGrid* c = GB->ContainerGrids.at(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      ContainerGrid* c = GB->ContainerGrids().at(x, z).Get();
       GooLayer* art = ArtOf(c);
       // A cell whose art is still to come has no patch number yet: it starts one.
       if (!c || !c->Goo || c->NoneSpreadGoo || (art && art->groupIdentity != 0)) continue;
@@ -215,7 +215,7 @@ bool GB_Goo::SpreadGoo() {
       }
     }
   }
-  GB->ContainerGrids.ForEach([](const engine::Ref<ContainerGrid>& c) {
+  GB->ContainerGrids().ForEach([](const engine::Ref<ContainerGrid>& c) {
     if (c) c->GooStop = false;
   });
   SetGrassBridges();
@@ -244,18 +244,18 @@ void GB_Goo::Bridges(ContainerGrid* cell, bool hide) {
   GooLayer* art = ArtOf(cell);
   if (!cell || !cell->Goo || !art) return;
   auto grass = [this](int x, int z) {
-    const ContainerGrid* c = GB->ContainerGrids.Get(x, z).Get();
+    const ContainerGrid* c = GB->ContainerGrids().Get(x, z).Get();
     return c && c->Goo;
   };
   for (const Diagonal& d : kDiagonals) {
     if (art->*d.flag) continue;
     int x = cell->GridX, z = cell->GridZ;
-    if (!GB->ContainerGrids.Contains(x + d.dx, z + d.dz)) continue;
+    if (!GB->ContainerGrids().Contains(x + d.dx, z + d.dz)) continue;
     bool holds = grass(x + d.dx, z + d.dz) && !grass(x + d.dx, z) && !grass(x, z + d.dz);
     if (holds) {
       if (art->*d.bridge) (art->*d.bridge)->SetActive(true);
       art->*d.flag = true;
-      if (GooLayer* partner = ArtOf(GB->ContainerGrids.at(x + d.dx, z + d.dz).Get())) partner->*d.partnerFlag = true;
+      if (GooLayer* partner = ArtOf(GB->ContainerGrids().at(x + d.dx, z + d.dz).Get())) partner->*d.partnerFlag = true;
     } else if (hide && art->*d.bridge) {
       (art->*d.bridge)->SetActive(false);
     }
@@ -264,7 +264,7 @@ void GB_Goo::Bridges(ContainerGrid* cell, bool hide) {
 
 void GB_Goo::SetGrassBridges() {
   if (!GB) return;
-  GB->ContainerGrids.ForEach([](const engine::Ref<ContainerGrid>& c) {
+  GB->ContainerGrids().ForEach([](const engine::Ref<ContainerGrid>& c) {
     GooLayer* art = c && c->Goo ? ArtOf(c.Get()) : nullptr;
     if (!art) return;
     for (const Diagonal& d : kDiagonals) {
@@ -272,8 +272,8 @@ void GB_Goo::SetGrassBridges() {
       if (art->*d.bridge) (art->*d.bridge)->SetActive(false);
     }
   });
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) Bridges(GB->ContainerGrids.at(x, z).Get(), false);
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) Bridges(GB->ContainerGrids().at(x, z).Get(), false);
   }
 }
 

@@ -69,9 +69,9 @@ void GB_Hexa::BallDropped(BallManager* ball) {
 bool GB_Hexa::BlastAllDroppedHexa() {
   if (!GB) return NothingToDo(0);
   bool any = false;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* clover = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* clover = GB->BallMgrsArr().Read(x, z).Get();
       if (!clover || clover->CurBallType != PlayerType::Clover) continue;
       HexaBall* hexa = HexaOf(clover);
       if (hexa->blasted) continue;

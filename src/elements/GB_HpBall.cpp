@@ -136,9 +136,9 @@ bool GB_HpBall::AttackAll() {
   std::vector<engine::Ref<BallManager>> attacked;
   bool any = false;
   // A paint ball that moved right or up is met again further along the scan: it attacks once.
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->CurBallType != PlayerType::PaintBall) continue;
       HPBall* hp = piece->GetComponent<HPBall>();
       if (!hp) continue;
@@ -172,7 +172,7 @@ bool GB_HpBall::AllHpBallsAttack() {
 
 BallManager* GB_HpBall::SpawnBallofTheSameColor(BallManager* piece) {
   if (!piece || !GB || piece->CurBallColor == PlayerColor::Original) return nullptr;
-  engine::GameObject* cell = GB->BallContainersArr.Get(piece->GridX, piece->GridZ).Get();
+  engine::GameObject* cell = GB->BallContainersArr().Get(piece->GridX, piece->GridZ).Get();
   engine::Vector3 at = piece->transform().position();
   engine::GameObject* made =
       GB->CreateBallWithType(KindOfColor(piece->CurBallColor), at.x, at.y, at.z, piece->GridX, piece->GridZ, cell, false);
@@ -205,8 +205,8 @@ bool GB_HpBall::AttackNaighbourBall(BallManager* piece) {
   if (fresh) fresh->transform().SetLocalScale(engine::Vector3::Zero());
   // The grid holds the paint ball in the eaten cell at once (a later paint ball of this step
   // finds it there); the eaten piece is no longer the board's.
-  GB->BallMgrsArr.at(tx, tz) = piece;
-  if (!fresh) GB->BallMgrsArr.at(piece->GridX, piece->GridZ) = nullptr;
+  GB->BallMgrsArr().Place(tx, tz, piece);
+  if (!fresh) GB->BallMgrsArr().Take(piece->GridX, piece->GridZ);
   GB->Blast()->TakeOffBoard(target);
 
   engine::Color freshTint = fresh ? fresh->GetBallColor() : piece->GetBallColor();
@@ -239,7 +239,7 @@ bool GB_HpBall::AttackNaighbourBall(BallManager* piece) {
         engine::Tweens::PunchScale(h->labelHolder->transform(), {0.5f, 0.5f, 0.5f}, 0.3f, 1, 1.f);
       }
       engine::Tweens::Kill(&p->transform());
-      if (engine::GameObject* cell = GB->BallContainersArr.Get(tx, tz).Get()) p->transform().SetParent(&cell->transform(), false);
+      if (engine::GameObject* cell = GB->BallContainersArr().Get(tx, tz).Get()) p->transform().SetParent(&cell->transform(), false);
       p->transform().SetLocalPosition(engine::Vector3::Zero());
       p->transform().SetLocalScale(engine::Vector3::One());
       p->SetGridPos(tx, tz);
@@ -253,8 +253,8 @@ bool GB_HpBall::AttackNaighbourBall(BallManager* piece) {
       if (eaten->CurBallType == PlayerType::Pearl && goal) goal->specialItemsOnBoard -= 1;
       engine::Objects::Destroy(eaten->gameObject());
     }
-    GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
-    ContainerGrid* cell = GB ? GB->ContainerGrids.Get(tx, tz).Get() : nullptr;
+    GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
+    ContainerGrid* cell = GB ? GB->ContainerGrids().Get(tx, tz).Get() : nullptr;
     if (cell && cell->cloud && layers && layers->Element<GB_Cloud>()) layers->Element<GB_Cloud>()->Vanish(cell);
     if (clone) engine::Objects::Destroy(clone.Get());
     SetPhaseDone(0, true);

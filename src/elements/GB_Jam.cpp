@@ -22,7 +22,7 @@ void GB_Jam::OnBoardBuilt() { InitializeJamOnBoard(); }
 void GB_Jam::OnHit(BallManager* piece, const ElementHit& /*hit*/) { GiveJam(piece, PlayerColor::Original, true); }
 
 void GB_Jam::OnNeighbourRemoved(BallManager* neighbour, BallManager* source) {
-  bool fromLink = (GB && GB->Blast() && GB->Blast()->link.linkDestruction) || (source && source->hexaLinked);
+  bool fromLink = (GB && GB->Blast() && GB->Blast()->Link().linkDestruction) || (source && source->hexaLinked);
   if (fromLink) GiveJam(neighbour, source ? source->CurBallColor : PlayerColor::Original, false);
 }
 

@@ -34,9 +34,9 @@ void GB_Log::InitializeLogsOnBoard() {
     return;
   }
   LevelGoal* goal = LevelGoal::Instance();
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* piece = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->CurBallType != PlayerType::Log) continue;
       const TileData* tile = goal ? goal->levelInfo.TileAt(x, z) : nullptr;
       piece->CurBallDirection = tile ? tile->DirectionVariation : PlayerDirection::Original;

@@ -76,9 +76,9 @@ void GB_NestingDots::RemoveDot(BallManager* piece) {
 bool GB_NestingDots::BlastAllReadyBombs() {
   if (!GB) return NothingToDo(0);
   std::vector<engine::Ref<BallManager>> ready;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* p = GB->BallMgrsArr().Read(x, z).Get();
       if (p && p->CurBallType == PlayerType::Chick && p->playerLayers <= 0) ready.emplace_back(p);
     }
   }

@@ -50,7 +50,7 @@ void GB_Owl::ReachedPoint(BallManager* droppingBallMgr, int emptyZ) {
   Owl* owl = OwlOf(droppingBallMgr);
   bool onStatic = true;
   for (int z = emptyZ - 1; z >= 0 && onStatic; --z) {
-    const ContainerGrid* cell = GB->ContainerGrids.Get(droppingBallMgr->GridX, z).Get();
+    const ContainerGrid* cell = GB->ContainerGrids().Get(droppingBallMgr->GridX, z).Get();
     onStatic = cell && cell->staticCell;
   }
   if (emptyZ == 0 || onStatic) {
@@ -66,9 +66,9 @@ bool GB_Owl::BlastAllReadyOwls() {
     return NothingToDo(0);
   }
   bool any = false;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* p = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* p = GB->BallMgrsArr().Read(x, z).Get();
       if (!p || p->CurBallType != PlayerType::Owl) continue;
       Owl* owl = OwlOf(p);
       if (!owl->readyToBlast || owl->triggered) continue;
@@ -87,10 +87,10 @@ bool GB_Owl::BlastAllReadyOwls() {
 ContainerGrid* GB_Owl::CheckFlightEndPoint(BallManager* owl) const {
   if (!owl || !GB) return nullptr;
   const int x = owl->GridX;
-  ContainerGrid* below = GB->ContainerGrids.Get(x, owl->GridZ).Get();
-  for (int z = owl->GridZ + 1; z < GB->GridZSize; ++z) {
-    ContainerGrid* cell = GB->ContainerGrids.Get(x, z).Get();
-    if (!LetsOwlPass(GB->BallMgrsArr.Read(x, z).Get())) return below;
+  ContainerGrid* below = GB->ContainerGrids().Get(x, owl->GridZ).Get();
+  for (int z = owl->GridZ + 1; z < GB->GridZSize(); ++z) {
+    ContainerGrid* cell = GB->ContainerGrids().Get(x, z).Get();
+    if (!LetsOwlPass(GB->BallMgrsArr().Read(x, z).Get())) return below;
     if (cell) below = cell;
   }
   // Nothing stopped it: the column's top cell (the highest one the board has).
@@ -123,7 +123,7 @@ void GB_Owl::FlyTowardGoal(BallManager* owl, ContainerGrid* targetCell) {
   if (view->blur) engine::Tweens::ScaleY(view->blur->transform(), 0.63f, T / 2)->SetDelay(T / 2);
   engine::GameObject* body = view->container ? view->container.Get() : owl->gameObject();
   const float landZ = targetCell->transform().position().z;
-  const bool stopped = targetCell->GridZ < GB->GridZSize - 1;
+  const bool stopped = targetCell->GridZ < GB->GridZSize() - 1;
   engine::Ref<BallManager> ref = owl;
   engine::Ref<ContainerGrid> cell = targetCell;
   engine::Ref<GameBoardManager> board = GB;
@@ -133,7 +133,7 @@ void GB_Owl::FlyTowardGoal(BallManager* owl, ContainerGrid* targetCell) {
     if (!ref || !board || !board->Blast()) return;
     if (stopped) {
       board->Blast()->DestroyBallMgrAfterDelay(ref.Get(), t.delayBeforeExplosion + 0.01f);
-      ContainerGrid* centre = board->ContainerGrids.Get(cell ? cell->GridX : ref->GridX, (cell ? cell->GridZ : ref->GridZ) + 1).Get();
+      ContainerGrid* centre = board->ContainerGrids().Get(cell ? cell->GridX : ref->GridX, (cell ? cell->GridZ : ref->GridZ) + 1).Get();
       engine::Scheduler::Start(OwlExplosion(centre, t.delayBeforeExplosion, ref), this, "owl explosion");
       if (bodyRef) {
         engine::Transform& tr = bodyRef->transform();
@@ -156,7 +156,7 @@ void GB_Owl::DestoryBallsInPath(ContainerGrid* targetCell) {
   if (!targetCell || !GB || !GB->Blast()) return;
   const int x = targetCell->GridX;
   std::vector<engine::Ref<BallManager>> path;
-  for (int r = 1; r <= targetCell->GridZ; ++r) path.emplace_back(GB->BallMgrsArr.Get(x, r));
+  for (int r = 1; r <= targetCell->GridZ; ++r) path.emplace_back(GB->BallMgrsArr().Get(x, r));
   for (int r = 1; r <= targetCell->GridZ; ++r) {
     const engine::Ref<BallManager>& p = path[static_cast<size_t>(r - 1)];
     if (!p || !GB->Blast()) continue;
@@ -172,7 +172,7 @@ engine::Routine GB_Owl::OwlExplosion(engine::Ref<ContainerGrid> targetCell, floa
   std::vector<engine::Ref<ContainerGrid>> cells;
   for (ContainerGrid* c : GB->GetEightNaighbours(targetCell.Get())) cells.emplace_back(c);
   for (auto [dx, dz] : {std::pair{2, 0}, {-2, 0}, {0, 2}, {0, -2}}) {
-    if (GB->ContainerGrids.Contains(x + dx, z + dz)) cells.emplace_back(GB->ContainerGrids.at(x + dx, z + dz));
+    if (GB->ContainerGrids().Contains(x + dx, z + dz)) cells.emplace_back(GB->ContainerGrids().at(x + dx, z + dz));
   }
   cells.push_back(targetCell);
   if (Owl* view = owl ? owl->GetComponent<Owl>() : nullptr) view->flySFX.stop(true);
@@ -180,7 +180,7 @@ engine::Routine GB_Owl::OwlExplosion(engine::Ref<ContainerGrid> targetCell, floa
   UtilsVibrate::Vibrate(HapticTypes::HeavyImpact);
   std::vector<engine::Ref<BallManager>> hit;
   for (const engine::Ref<ContainerGrid>& c : cells) {
-    if (c) hit.emplace_back(GB->BallMgrsArr.Get(c->GridX, c->GridZ));
+    if (c) hit.emplace_back(GB->BallMgrsArr().Get(c->GridX, c->GridZ));
   }
   for (const engine::Ref<BallManager>& p : hit) {
     if (p && GB && GB->Blast()) GB->Blast()->DamageBall(p.Get(), 0, false, 1);

@@ -30,11 +30,10 @@ Pairs* GB_Pairs::SheepOf(BallManager* piece) {
 void GB_Pairs::InitializeBall(BallManager* piece, bool /*isStart*/) { SheepOf(piece); }
 
 void GB_Pairs::OnSelected(BallManager* piece, BallManager* first) {
-  GameBoardLayers* layers = GB ? GB->GBLayer.Get() : nullptr;
+  GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
   if (!first || first->CurBallColor == PlayerColor::Original) {
     if (!layers) return;
-    layers->uncoloredPairsInLink.push_back(piece);
-    layers->uncoloredPairs = true;
+    layers->SheepWaitsForColour(piece);
   } else {
     piece->TakeColorOf(*first);
   }
@@ -65,9 +64,9 @@ bool GB_Pairs::BlastAllConnectedPairs() {
     paired.emplace_back(sheep);
     if (Pairs* p = SheepOf(sheep)) p->connected = true;
   };
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      BallManager* sheep = GB->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      BallManager* sheep = GB->BallMgrsArr().Read(x, z).Get();
       if (!sheep || sheep->CurBallType != PlayerType::Sheep) continue;
       for (BallManager* n : GB->GetFourNaighbours(x, z)) {
         if (!n || n->CurBallType != PlayerType::Sheep) continue;

@@ -12,9 +12,9 @@ bool GB_SIteam::RunPhase(int /*index*/, int /*version*/) { return CollectAllRead
 bool GB_SIteam::CollectAllReadyPearls() {
   if (!GB) return NothingToDo(0);
   std::vector<engine::Ref<BallManager>> pieces;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      if (BallManager* p = GB->BallMgrsArr.Read(x, z).Get()) pieces.emplace_back(p);
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      if (BallManager* p = GB->BallMgrsArr().Read(x, z).Get()) pieces.emplace_back(p);
     }
   }
   bool any = false;
@@ -29,7 +29,7 @@ bool GB_SIteam::ReachedPoint(BallManager* piece, int emptyZ) {
   // Already vanished and waiting for its removal: a second pass must not collect it again.
   if (!piece->gameObject()->activeSelf()) return false;
   for (int z = emptyZ - 1; z >= 0; --z) {
-    const ContainerGrid* cell = GB->ContainerGrids.at(piece->GridX, z).Get();
+    const ContainerGrid* cell = GB->ContainerGrids().at(piece->GridX, z).Get();
     if (!cell || !cell->staticCell) return false;
   }
   piece->willBeBlast = true;

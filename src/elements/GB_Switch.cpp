@@ -59,9 +59,9 @@ void GB_Switch::SwitchOnOff(ContainerGrid* cell) {
 std::vector<ContainerGrid*> GB_Switch::GroupCells(int group) const {
   std::vector<ContainerGrid*> cells;
   if (!GB) return cells;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      ContainerGrid* c = GB->ContainerGrids.at(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      ContainerGrid* c = GB->ContainerGrids().at(x, z).Get();
       if (c && c->switchLayer && c->waterTileValue == group) cells.push_back(c);
     }
   }

@@ -24,9 +24,9 @@ void GB_Wall::AddWalls() {}
 
 void GB_Wall::SetWallsBorders() {
   if (!GB) return;
-  for (int x = 0; x < GB->GridXSize; ++x) {
-    for (int z = 0; z < GB->GridZSize; ++z) {
-      ContainerGrid* cell = GB->ContainerGrids.at(x, z).Get();
+  for (int x = 0; x < GB->GridXSize(); ++x) {
+    for (int z = 0; z < GB->GridZSize(); ++z) {
+      ContainerGrid* cell = GB->ContainerGrids().at(x, z).Get();
       BallManager* piece = cell && cell->wall ? cell->GetBall() : nullptr;
       NewWall* look = piece ? piece->GetComponent<NewWall>() : nullptr;
       if (!look) continue;
@@ -39,7 +39,7 @@ void GB_Wall::SetWallsBorders() {
 void GB_Wall::SetWallFlags(ContainerGrid* cell, NewWall* look) {
   if (!GB || !cell || !look) return;
   auto wallAt = [this, cell](int dx, int dz) {
-    const ContainerGrid* n = GB->ContainerGrids.Get(cell->GridX + dx, cell->GridZ + dz).Get();
+    const ContainerGrid* n = GB->ContainerGrids().Get(cell->GridX + dx, cell->GridZ + dz).Get();
     return n && n->wall;
   };
   look->fourNaighboursWallCount = 0;

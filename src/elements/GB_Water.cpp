@@ -36,9 +36,9 @@ void GB_Water::DigWater(ContainerGrid* cell, BallManager* piece) {
   if (!cell->Water && !cell->Goo) {
     // The 3 x 3 block around the piece, in the board's scan order (x, then z); nothing
     // farther is taken, so the rest of the board is not visited.
-    for (int x = std::max(0, px - 1); x <= px + 1 && x < GB->GridXSize; ++x) {
-      for (int z = std::max(0, pz - 1); z <= pz + 1 && z < GB->GridZSize; ++z) {
-        ContainerGrid* n = GB->ContainerGrids.at(x, z).Get();
+    for (int x = std::max(0, px - 1); x <= px + 1 && x < GB->GridXSize(); ++x) {
+      for (int z = std::max(0, pz - 1); z <= pz + 1 && z < GB->GridZSize(); ++z) {
+        ContainerGrid* n = GB->ContainerGrids().at(x, z).Get();
         if (!n) continue;
         cell->nextBalls.push_back(n);
         if (!n->Water) continue;

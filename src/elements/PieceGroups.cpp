@@ -27,9 +27,9 @@ engine::Routine RemoveGroup(engine::Ref<GameBoardManager> board, engine::Ref<Bal
 
 std::vector<BallManager*> PieceGroups::OfKind(const GameBoardManager& board, PlayerType kind) {
   std::vector<BallManager*> out;
-  for (int x = 0; x < board.GridXSize; ++x) {
-    for (int z = 0; z < board.GridZSize; ++z) {
-      BallManager* piece = board.BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < board.GridXSize(); ++x) {
+    for (int z = 0; z < board.GridZSize(); ++z) {
+      BallManager* piece = board.BallMgrsArr().Read(x, z).Get();
       if (Is(piece, kind)) out.push_back(piece);
     }
   }
@@ -41,14 +41,14 @@ std::vector<PieceGroups::Group> PieceGroups::Blocks(const GameBoardManager& boar
   std::vector<Group> blocks;
   std::set<const BallManager*> grouped;
   auto free = [&](int x, int z) -> BallManager* {
-    BallManager* piece = board.BallMgrsArr.Get(x, z).Get();
+    BallManager* piece = board.BallMgrsArr().Get(x, z).Get();
     return Is(piece, kind) && !grouped.count(piece) ? piece : nullptr;
   };
   for (BallManager* corner : OfKind(board, kind)) {
     if (grouped.count(corner)) continue;
     int x = corner->GridX, z = corner->GridZ;
     Group block{corner, {}};
-    if (x < board.GridXSize - 1 && z < board.GridZSize - 1) {
+    if (x < board.GridXSize() - 1 && z < board.GridZSize() - 1) {
       for (auto [dx, dz] : {std::pair{1, 1}, std::pair{1, 0}, std::pair{0, 1}}) {
         BallManager* side = free(x + dx, z + dz);
         if (!side) break;
@@ -86,7 +86,7 @@ BallManager* PieceGroups::GetNextBall(const GameBoardManager& board, const BallM
     case PlayerDirection::Right: ++x; break;
     default: return nullptr;
   }
-  return board.BallMgrsArr.Get(x, z).Get();
+  return board.BallMgrsArr().Get(x, z).Get();
 }
 
 std::vector<PieceGroups::Group> PieceGroups::Runs(const GameBoardManager& board, PlayerType kind) {

@@ -209,12 +209,12 @@ class LinkSearch {
 }  // namespace
 
 void AutoplayBot::ReadBoard(const GameBoardManager& board, BoardState& out) {
-  const auto& pieces = board.BallMgrsArr;
-  const auto& grids = board.ContainerGrids;
+  const auto& pieces = board.BallMgrsArr();
+  const auto& grids = board.ContainerGrids();
   out.width = pieces.width();
   out.height = pieces.height();
-  out.gridX = board.GridXSize;
-  out.gridZ = board.GridZSize;
+  out.gridX = board.GridXSize();
+  out.gridZ = board.GridZSize();
   out.cells.assign(static_cast<size_t>(out.width * out.height), CellState{});
   auto cell = out.cells.begin();
   for (int x = 0; x < out.width; ++x) {
@@ -256,7 +256,7 @@ AutoplayBot::Plan AutoplayBot::TutorialLink(const GameBoardManager& board) {
   Plan plan;
   const BallManager* previous = nullptr;
   for (auto [x, z] : TutorialInGame::PatternCells(*tutorial->shown)) {
-    const BallManager* piece = board.BallMgrsArr.Get(x, z).Get();
+    const BallManager* piece = board.BallMgrsArr().Get(x, z).Get();
     if (!piece || (previous && !board.CanBeLinked(previous, piece))) return {};
     plan.cells.push_back({x, z});
     previous = piece;
@@ -272,16 +272,16 @@ AutoplayBot::Plan AutoplayBot::TutorialLink(const GameBoardManager& board) {
 
 bool AutoplayBot::BoardIdle(const GameBoardManager& board) {
   const GameBoardTurn* turn = board.Turn();
-  if (!turn || turn->sequencesStarted <= 0 || turn->sequencesFinished < turn->sequencesStarted) return false;
+  if (!turn || turn->SequencesStarted() <= 0 || turn->SequencesFinished() < turn->SequencesStarted()) return false;
   const GameBoardBlast* blast = board.Blast();
-  return !turn->state.stopTouches && !turn->state.turnEnded && !blast->link.FinalizeBlast && turn->state.IsInputEnabled &&
-         blast->link.TouchedBallMgrsList.empty() && board.Gravity()->IsBoardArranged() &&
+  return !turn->State().stopTouches && !turn->State().turnEnded && !blast->Link().FinalizeBlast && turn->State().IsInputEnabled &&
+         blast->Link().TouchedBallMgrsList.empty() && board.Gravity()->IsBoardArranged() &&
          !engine::Scheduler::IsPending(turn, GameBoardTurn::kDecideName) &&
          !engine::Scheduler::IsPending(turn, GameBoardTurn::kRetestName);
 }
 
 engine::Vector2 AutoplayBot::ScreenOf(GridPos cell) const {
-  engine::GameObject* go = board_->MainCamera.Get();
+  engine::GameObject* go = board_->MainCamera();
   engine::Camera* camera = go ? go->GetComponent<engine::Camera>() : engine::Camera::main();
   if (!camera) return {};
   engine::Vector3 s = camera->WorldToScreenPoint(board_->CellCenter(cell.x, cell.z));
@@ -315,8 +315,8 @@ void AutoplayBot::Update() {
   if (finished()) return;
   if (!board_) board_ = GameBoardManager::Instance();
   GameBoardManager* board = board_.Get();
-  if (!board || !board->RGOM || !board->RGOM->GameStateMgr) return;
-  GameState state = board->RGOM->GameStateMgr->CurGameState;
+  if (!board || !board->RGOM() || !board->RGOM()->GameStateMgr) return;
+  GameState state = board->RGOM()->GameStateMgr->CurGameState;
   if (state == GameState::LevelFailed && TakeContinue()) return;
   if (state == GameState::LevelComplete || state == GameState::LevelFailed) {
     result_ = state == GameState::LevelComplete ? "won" : "lost";

@@ -83,14 +83,14 @@ void GameHint::TakePicture(std::vector<uintptr_t>& out) const {
   out.clear();
   const GameBoardManager* board = gameBoard.Get();
   if (!board) return;
-  out.push_back(static_cast<uintptr_t>(board->GridXSize));
-  out.push_back(static_cast<uintptr_t>(board->GridZSize));
-  out.push_back(static_cast<uintptr_t>(board->BallMgrsArr.width()));
-  out.push_back(static_cast<uintptr_t>(board->BallMgrsArr.height()));
-  for (int x = 0; x < board->BallMgrsArr.width(); ++x) {
-    for (int z = 0; z < board->BallMgrsArr.height(); ++z) {
-      const ContainerGrid* cell = board->ContainerGrids.Get(x, z).Get();
-      const BallManager* p = board->BallMgrsArr.Read(x, z).Get();
+  out.push_back(static_cast<uintptr_t>(board->GridXSize()));
+  out.push_back(static_cast<uintptr_t>(board->GridZSize()));
+  out.push_back(static_cast<uintptr_t>(board->BallMgrsArr().width()));
+  out.push_back(static_cast<uintptr_t>(board->BallMgrsArr().height()));
+  for (int x = 0; x < board->BallMgrsArr().width(); ++x) {
+    for (int z = 0; z < board->BallMgrsArr().height(); ++z) {
+      const ContainerGrid* cell = board->ContainerGrids().Get(x, z).Get();
+      const BallManager* p = board->BallMgrsArr().Read(x, z).Get();
       out.push_back(reinterpret_cast<uintptr_t>(p) ^ (cell && cell->cloud ? 1u : 0u));
       if (!p) continue;
       PlayerColor joker = PlayerColor::Original;
@@ -108,12 +108,12 @@ void GameHint::TakePicture(std::vector<uintptr_t>& out) const {
 
 bool GameHint::PiecesInTheirCells() const {
   const GameBoardManager* board = gameBoard.Get();
-  if (!board || board->BallMgrsArr.width() != board->GridXSize || board->BallMgrsArr.height() != board->GridZSize) {
+  if (!board || board->BallMgrsArr().width() != board->GridXSize() || board->BallMgrsArr().height() != board->GridZSize()) {
     return false;
   }
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
-      const BallManager* p = board->BallMgrsArr.Read(x, z).Get();
+  for (int x = 0; x < board->GridXSize(); ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
+      const BallManager* p = board->BallMgrsArr().Read(x, z).Get();
       if (p && (p->GridX != x || p->GridZ != z)) return false;
     }
   }
@@ -127,7 +127,7 @@ void GameHint::StopPulses() {
   animations.clear();
   GameBoardManager* board = gameBoard.Get();
   if (!board) return;
-  board->BallMgrsArr.ForEach([](const engine::Ref<BallManager>& ref) {
+  board->BallMgrsArr().ForEach([](const engine::Ref<BallManager>& ref) {
     BallManager* piece = ref.Get();
     if (!piece || piece->CurBallType == PlayerType::Wall || piece->StopOnBoosters) return;
     engine::Tweens::Scale(piece->transform(), 1.f, kSettleTime);
@@ -136,7 +136,7 @@ void GameHint::StopPulses() {
 
 bool GameHint::OnCloud(const BallManager* piece) const {
   const GameBoardManager* board = gameBoard.Get();
-  const ContainerGrid* cell = board ? board->ContainerGrids.Get(piece->GridX, piece->GridZ).Get() : nullptr;
+  const ContainerGrid* cell = board ? board->ContainerGrids().Get(piece->GridX, piece->GridZ).Get() : nullptr;
   return cell && cell->cloud;
 }
 
@@ -167,13 +167,13 @@ bool GameHint::ShowBoxHint() {
   if (stopHint) return false;
   const GameBoardManager* board = gameBoard.Get();
   if (!board) return false;
-  for (int x = 1; x < board->GridXSize; ++x) {
-    for (int z = 1; z < board->GridZSize; ++z) {
-      BallManager* t = board->BallMgrsArr.Get(x, z).Get();
+  for (int x = 1; x < board->GridXSize(); ++x) {
+    for (int z = 1; z < board->GridZSize(); ++z) {
+      BallManager* t = board->BallMgrsArr().Get(x, z).Get();
       if (!MayStartHint(t) || t->CurBallType == PlayerType::Joker || t->CurBallType == PlayerType::Sheep) continue;
-      BallManager* l = board->BallMgrsArr.Get(x - 1, z).Get();
-      BallManager* d = board->BallMgrsArr.Get(x, z - 1).Get();
-      BallManager* ld = board->BallMgrsArr.Get(x - 1, z - 1).Get();
+      BallManager* l = board->BallMgrsArr().Get(x - 1, z).Get();
+      BallManager* d = board->BallMgrsArr().Get(x, z - 1).Get();
+      BallManager* ld = board->BallMgrsArr().Get(x - 1, z - 1).Get();
       if (!l || !d || !ld) continue;
       if (!board->CanBeLinked(l, t) || !board->CanBeLinked(d, t) || !board->CanBeLinked(ld, t)) continue;
       for (BallManager* p : {t, ld, l, d}) Pulse(p);
@@ -192,9 +192,9 @@ void GameHint::ShowHint(bool noAnim) {
   ++searches;
   BallManager* best = nullptr;
   int bestLinks = 0;
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
-      BallManager* p = board->BallMgrsArr.Get(x, z).Get();
+  for (int x = 0; x < board->GridXSize(); ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
+      BallManager* p = board->BallMgrsArr().Get(x, z).Get();
       if (!MayStartHint(p)) continue;
       ClearInLoopList();
       connectionNumber.push_back(0);
@@ -214,7 +214,7 @@ void GameHint::ShowHint(bool noAnim) {
     return;
   }
   ClearInLoopList();
-  if (GameBoardBoosters* boosters = board->GBLayer ? board->GBLayer->Boosters.Get() : nullptr) {
+  if (GameBoardBoosters* boosters = board->GBLayer() ? board->GBLayer()->Boosters() : nullptr) {
     boosters->SwitchColor(true);
     reshuffles += 1;
   }
@@ -246,11 +246,11 @@ BallManager* GameHint::GotNeighbor(const BallManager* ballMgr) {
   // With every piece in its own cell only the cells around the piece can be neighbours; the
   // scan keeps the full scan's order (x, then z), so it finds the same one.
   bool near = piecesInCells && ballMgr->GridX >= 0 && ballMgr->GridZ >= 0;
-  int x0 = near ? std::max(0, ballMgr->GridX - 1) : 0, x1 = near ? std::min(board->GridXSize, ballMgr->GridX + 2) : board->GridXSize;
-  int z0 = near ? std::max(0, ballMgr->GridZ - 1) : 0, z1 = near ? std::min(board->GridZSize, ballMgr->GridZ + 2) : board->GridZSize;
+  int x0 = near ? std::max(0, ballMgr->GridX - 1) : 0, x1 = near ? std::min(board->GridXSize(), ballMgr->GridX + 2) : board->GridXSize();
+  int z0 = near ? std::max(0, ballMgr->GridZ - 1) : 0, z1 = near ? std::min(board->GridZSize(), ballMgr->GridZ + 2) : board->GridZSize();
   for (int x = x0; x < x1; ++x) {
     for (int z = z0; z < z1; ++z) {
-      BallManager* n = board->BallMgrsArr.Get(x, z).Get();
+      BallManager* n = board->BallMgrsArr().Get(x, z).Get();
       if (!n || n == ballMgr || !ballMgr->IsNeighbor(n) || OnCloud(n) || !board->CanBeLinked(ballMgr, n) || InLoop(n)) {
         continue;
       }

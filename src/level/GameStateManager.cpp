@@ -259,7 +259,7 @@ void GameStateManager::AddMoviesCoins() {
         kContinueBombDelay,
         [] {
           GameBoardManager* board = GameBoardManager::Instance();
-          if (board && board->GBLayer && board->GBLayer->Boosters) board->GBLayer->Boosters->AddBomb(true, false, false);
+          if (board && board->GBLayer() && board->GBLayer()->Boosters()) board->GBLayer()->Boosters()->AddBomb(true, false, false);
         },
         this, {.name = "ContinueBomb"});
   }
@@ -268,7 +268,7 @@ void GameStateManager::AddMoviesCoins() {
         kContinueRocketDelay,
         [] {
           GameBoardManager* board = GameBoardManager::Instance();
-          if (board && board->GBLayer && board->GBLayer->Boosters) board->GBLayer->Boosters->AddRocket(true);
+          if (board && board->GBLayer() && board->GBLayer()->Boosters()) board->GBLayer()->Boosters()->AddRocket(true);
         },
         this, {.name = "ContinueRocket"});
   }

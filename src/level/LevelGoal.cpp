@@ -413,10 +413,10 @@ engine::Text* LevelGoal::GoalText(size_t i) const { return i < std::size(kSlots)
 
 void LevelGoal::UpdateGoaldsText(bool first) {
   GameBoardManager* board = GameBoardManager::Instance();
-  if (!OnlyGoals && board && board->boardGenerated) {
+  if (!OnlyGoals && board && board->boardGenerated()) {
     int cloud = 0, water = 0, goo = 0;
     // The cells are counted only for a level with one of these goals: the others write 0.
-    if (levelInfo.Cloud || levelInfo.Water || levelInfo.Goo) board->ContainerGrids.ForEach([&](const engine::Ref<ContainerGrid>& ref) {
+    if (levelInfo.Cloud || levelInfo.Water || levelInfo.Goo) board->ContainerGrids().ForEach([&](const engine::Ref<ContainerGrid>& ref) {
       const ContainerGrid* cell = ref.Get();
       if (!cell) return;
       cloud += cell->cloud ? 1 : 0;

@@ -164,8 +164,8 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
   flights->fosseilEndT = slotIcon(12);
   flights->honeyEndT = slotIcon(23);
   canvasGo->AddComponent<DoobersManager>()->topBarGoalsContainer = row;
-  if (refs && refs->GameBoardMgr && refs->GameBoardMgr->GBLayer && refs->GameBoardMgr->GBLayer->Effects) {
-    refs->GameBoardMgr->GBLayer->Effects->StarIcon = starIcon;
+  if (refs && refs->GameBoardMgr && refs->GameBoardMgr->GBLayer() && refs->GameBoardMgr->GBLayer()->Effects()) {
+    refs->GameBoardMgr->GBLayer()->Effects()->StarIcon = starIcon;
   }
 
   if (menu) {

@@ -139,12 +139,12 @@ void LevelScene::Build(std::optional<int> startLevel) {
   menu->leagues = engine::GameObject::Create("LeaguesManager", menuGo)->AddComponent<LeaguesManager>();
   menu->leagues->IsGameScene = true;  // points gained here fly in the next menu
   GameBoardManager* board = BoardScene::BuildBoard(state);
-  state->RGOM = board->RGOM;
+  state->RGOM = board->RGOM();
   // The classic track frames its boards by the camera's distance: a narrow view keeps them large.
-  if (engine::Camera* camera = board->MainCamera ? board->MainCamera->GetComponent<engine::Camera>() : nullptr) {
+  if (engine::Camera* camera = board->MainCamera() ? board->MainCamera()->GetComponent<engine::Camera>() : nullptr) {
     camera->fieldOfView = kClassicFieldOfView;
   }
-  LevelHud::Build(goal, menu, board->RGOM.Get(), state);
+  LevelHud::Build(goal, menu, board->RGOM(), state);
   if (Powerups* bar = Powerups::Instance()) bar->BuildBar(menu->menuCanvas.Get());
   auto* hint = engine::GameObject::Create("GameHint")->AddComponent<GameHint>();
   hint->gameBoard = board;

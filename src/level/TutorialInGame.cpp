@@ -142,8 +142,8 @@ bool TutorialInGame::TracedMoveIsThere(const Entry& entry) const {
   if (!board) return false;
   std::optional<PlayerType> colour;
   for (auto [x, z] : cells) {
-    if (x < 0 || z < 0 || x >= board->GridXSize || z >= board->GridZSize) return false;
-    const BallManager* piece = board->BallMgrsArr.Get(x, z).Get();
+    if (x < 0 || z < 0 || x >= board->GridXSize() || z >= board->GridZSize()) return false;
+    const BallManager* piece = board->BallMgrsArr().Get(x, z).Get();
     if (!piece || !IsColorKind(piece->CurBallType)) return false;
     if (colour && *colour != piece->CurBallType) return false;
     colour = piece->CurBallType;
@@ -184,7 +184,7 @@ void TutorialInGame::Start() {
 engine::Routine TutorialInGame::ChooseWhenFilled() {
   co_await engine::WaitUntil{[this] {
     GameBoardManager* board = Board();
-    return !board || board->boardGenerated;
+    return !board || board->boardGenerated();
   }};
   Choose();
 }
@@ -213,8 +213,8 @@ void TutorialInGame::Choose() {
   }
   GameBoardManager* board = Board();
   GameBoardBlast* blast = board ? board->Blast() : nullptr;
-  if (blast && entry->force == Force::Square) blast->link.forceSquare = true;
-  if (blast && entry->force == Force::Three) blast->link.forceThree = true;
+  if (blast && entry->force == Force::Square) blast->AskForSquare();
+  if (blast && entry->force == Force::Three) blast->AskForThree();
   shown = entry;
   ShowTutorial(entry->translated ? Localization::GetTranslation(entry->text) : entry->text);
   switch (entry->pattern) {
@@ -239,7 +239,7 @@ void TutorialInGame::Choose() {
 void TutorialInGame::ShowTutorial(const std::string& text) {
   startTutorial = true;
   if (GameBoardManager* board = Board()) {
-    if (GameBoardBlast* blast = board->Blast()) blast->link.tutorial = true;
+    if (GameBoardBlast* blast = board->Blast()) blast->StartTutorial();
   }
   if (boosters) boosters->SetActive(false);
   if (textPopup) textPopup->SetText(text);
@@ -250,9 +250,9 @@ void TutorialInGame::ShowTutorial(const std::string& text) {
 void TutorialInGame::Dim(const std::vector<std::pair<int, int>>& cells, Pattern pattern) {
   GameBoardManager* board = Board();
   if (!board) return;
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
-      BallManager* piece = board->BallMgrsArr.Get(x, z).Get();
+  for (int x = 0; x < board->GridXSize(); ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
+      BallManager* piece = board->BallMgrsArr().Get(x, z).Get();
       if (!piece) continue;
       const bool onPattern = std::find(cells.begin(), cells.end(), std::pair{x, z}) != cells.end();
       if (onPattern || KeptByPattern(pattern, piece->CurBallType)) continue;
@@ -264,7 +264,7 @@ void TutorialInGame::Dim(const std::vector<std::pair<int, int>>& cells, Pattern 
 
 engine::Vector3 TutorialInGame::HandAt(int x, int z) const {
   GameBoardManager* board = Board();
-  BallManager* piece = board ? board->BallMgrsArr.Get(x, z).Get() : nullptr;
+  BallManager* piece = board ? board->BallMgrsArr().Get(x, z).Get() : nullptr;
   engine::Vector3 at = piece ? piece->transform().position() : (board ? board->CellCenter(x, z) : engine::Vector3{});
   return at + engine::Vector3{kHandShift, 0, -kHandShift};
 }
@@ -312,9 +312,9 @@ void TutorialInGame::AddLineAnimSide(int a, int b, int c, int z) {
 void TutorialInGame::StopTutorial() {
   startTutorial = false;
   if (GameBoardManager* board = Board()) {
-    for (int x = 0; x < board->GridXSize; ++x) {
-      for (int z = 0; z < board->GridZSize; ++z) {
-        BallManager* piece = board->BallMgrsArr.Get(x, z).Get();
+    for (int x = 0; x < board->GridXSize(); ++x) {
+      for (int z = 0; z < board->GridZSize(); ++z) {
+        BallManager* piece = board->BallMgrsArr().Get(x, z).Get();
         if (!piece || KeptAtTheEnd(piece->CurBallType)) continue;
         FadePiece(piece, 1.0f);
         SetTouchable(piece, true);

@@ -17,7 +17,7 @@ using engine::SpriteRenderer;
 class BallLookTest : public BoardFixture {
  protected:
   static SpriteRenderer* Body(BallManager* piece) { return piece ? BoardArt::Of(piece->gameObject()) : nullptr; }
-  SpriteRenderer* CellArt(int x, int z) { return BoardArt::Of(board().BallContainersArr.at(x, z).Get()); }
+  SpriteRenderer* CellArt(int x, int z) { return BoardArt::Of(board().BallContainersArr().at(x, z).Get()); }
   static const PieceKind& Kind(PlayerType type) { return *PieceKindTable::Default().Find(type); }
 };
 
@@ -93,7 +93,7 @@ TEST_F(BallLookTest, OnlyTheShownLayerImageIsDrawnAndTheGlyphFollowsTheColourBli
 
 TEST_F(BallLookTest, FloodedCellsShowTheWaterArtBetweenCellAndPiece) {
   Build(Uniform(3, 3, PlayerType::PlayerBlue));
-  ContainerGrid* cell = board().ContainerGrids.at(1, 1).Get();
+  ContainerGrid* cell = board().ContainerGrids().at(1, 1).Get();
   engine::Vector3 at = cell->transform().position();
   cell->AddWater(RefGOManager::Instance(), at.x, at.y, at.z);
   StepSeconds(1.2);

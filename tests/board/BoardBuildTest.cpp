@@ -25,9 +25,9 @@ class BoardBuildTest : public BoardFixture {};
 
 TEST_F(BoardBuildTest, SevenByNineLayoutHasTheNamesAndPositionsOfItsTiles) {
   BuildAsset("Fixtures/board7x9");
-  ASSERT_TRUE(board().boardGenerated);
-  EXPECT_EQ(board().GridXSize, 7);
-  EXPECT_EQ(board().GridZSize, 9);
+  ASSERT_TRUE(board().boardGenerated());
+  EXPECT_EQ(board().GridXSize(), 7);
+  EXPECT_EQ(board().GridZSize(), 9);
   // Tile 0 is the top-left cell, tile 6 the top-right, tile 56 the bottom-left, tile 62 the bottom-right.
   EXPECT_EQ(KindAt(0, 8), PlayerType::PlayerRed);
   EXPECT_EQ(KindAt(6, 8), PlayerType::PlayerGreen);
@@ -46,12 +46,12 @@ TEST_F(BoardBuildTest, SevenByNineLayoutHasTheNamesAndPositionsOfItsTiles) {
                         Case{3, 7, "BallContainer_03_07", "Ball_03_07", {0, 0, 3}},
                         Case{6, 0, "BallContainer_06_00", "Ball_06_00", {3, 0, -4}}}) {
     SCOPED_TRACE(c.cell);
-    engine::GameObject* cell = board().BallContainersArr.at(c.x, c.z).Get();
+    engine::GameObject* cell = board().BallContainersArr().at(c.x, c.z).Get();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->name(), c.cell);
     ExpectNear(cell->transform().position(), c.centre);
-    EXPECT_EQ(cell->transform().parent(), &board().ContainerGO->transform());
-    ContainerGrid* grid = board().ContainerGrids.at(c.x, c.z).Get();
+    EXPECT_EQ(cell->transform().parent(), &board().ContainerGO()->transform());
+    ContainerGrid* grid = board().ContainerGrids().at(c.x, c.z).Get();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GridX, c.x);
     EXPECT_EQ(grid->GridZ, c.z);
@@ -64,9 +64,9 @@ TEST_F(BoardBuildTest, SevenByNineLayoutHasTheNamesAndPositionsOfItsTiles) {
   // Past two digits (or below zero) the number is written as it is.
   EXPECT_EQ(GameBoardManager::GetBallName(123, -4), "Ball_123_-4");
   EXPECT_EQ(GameBoardManager::GetContainerName(10, 99), "BallContainer_10_99");
-  EXPECT_EQ(board().ContainerGO->name(), "Container");
-  EXPECT_EQ(board().ContainerGO->transform().parent(), &board().transform());
-  EXPECT_EQ(board().ContainerGO->transform().childCount(), 63);
+  EXPECT_EQ(board().ContainerGO()->name(), "Container");
+  EXPECT_EQ(board().ContainerGO()->transform().parent(), &board().transform());
+  EXPECT_EQ(board().ContainerGO()->transform().childCount(), 63);
 }
 
 TEST_F(BoardBuildTest, ColourPiecesTakeTheColourOfTheirKind) {
@@ -91,14 +91,14 @@ TEST_F(BoardBuildTest, EmptyTileLeavesItsCellEmptyAfterATwoTenthsPlaceholder) {
   EXPECT_EQ(Piece(3, 2), nullptr);
   EXPECT_EQ(Piece(4, 0), nullptr);
   EXPECT_NE(Piece(1, 4), nullptr);
-  EXPECT_EQ(board().ContainerGrids.at(0, 4)->GetBall(), nullptr);
+  EXPECT_EQ(board().ContainerGrids().at(0, 4)->GetBall(), nullptr);
 }
 
 TEST_F(BoardBuildTest, WallAndBeehiveTilesMarkTheirCells) {
   BuildAsset("Fixtures/holes5x5");
-  ContainerGrid* wall = board().ContainerGrids.at(2, 4).Get();
-  ContainerGrid* hive = board().ContainerGrids.at(1, 2).Get();
-  ContainerGrid* plain = board().ContainerGrids.at(1, 1).Get();
+  ContainerGrid* wall = board().ContainerGrids().at(2, 4).Get();
+  ContainerGrid* hive = board().ContainerGrids().at(1, 2).Get();
+  ContainerGrid* plain = board().ContainerGrids().at(1, 1).Get();
   EXPECT_EQ(KindAt(2, 4), PlayerType::Wall);
   EXPECT_TRUE(wall->wall && wall->staticCell);
   EXPECT_EQ(KindAt(1, 2), PlayerType::Beehive);
@@ -172,7 +172,7 @@ TEST_F(BoardBuildTest, JokerPieceCarriesItsOverlays) {
 TEST_F(BoardBuildTest, RefillPieceEntersAboveTheBoardAndSettlesInItsCell) {
   BuildAsset("Fixtures/random3x3");
   Clear(1, 0);
-  engine::GameObject* cell = board().BallContainersArr.at(1, 0).Get();
+  engine::GameObject* cell = board().BallContainersArr().at(1, 0).Get();
   board().StartSpawnRandomBall(1, 0, cell, true, false, true);
   BallManager* piece = Piece(1, 0);
   ASSERT_NE(piece, nullptr);
@@ -184,29 +184,29 @@ TEST_F(BoardBuildTest, RefillPieceEntersAboveTheBoardAndSettlesInItsCell) {
 
 TEST_F(BoardBuildTest, FirstPassStartsAQuarterSecondAfterTheBuild) {
   BuildAsset("Fixtures/random3x3");
-  board().Turn()->state.stopTouches = true;
+  board().Turn()->StopTouches();
   StepSeconds(0.2);
   EXPECT_FALSE(engine::Log::Contains("End Turn Sequnce starts"));
   StepSeconds(0.1);
   EXPECT_TRUE(engine::Log::Contains("End Turn Sequnce starts"));
-  EXPECT_FALSE(board().Turn()->state.stopTouches);
+  EXPECT_FALSE(board().Turn()->State().stopTouches);
 }
 
 TEST_F(BoardBuildTest, BoardWithoutLevelLogsAndBuildsNothing) {
   engine::GameObject::Create("GameBoardManager")->AddComponent<GameBoardManager>();
   Step(1);
   EXPECT_TRUE(engine::Log::Contains("no LevelGoal"));
-  EXPECT_EQ(GameBoardManager::Instance()->BallMgrsArr.width(), 0);
+  EXPECT_EQ(GameBoardManager::Instance()->BallMgrsArr().width(), 0);
 }
 
 TEST_F(BoardBuildTest, ColumnListsFollowTheMechanicsSwitch) {
   BuildAsset("Fixtures/random3x3");
-  EXPECT_EQ(board().columnArrangeDelay.size(), 3u);
-  EXPECT_EQ(board().columnEmptyCells.size(), 3u);
+  EXPECT_EQ(board().columnArrangeDelay().size(), 3u);
+  EXPECT_EQ(board().columnEmptyCells().size(), 3u);
   Restart();
   ABTestManager::GamePlayMechanics.NewMechanicsSequence = false;
   BuildAsset("Fixtures/random3x3");
-  EXPECT_TRUE(board().columnArrangeDelay.empty());
+  EXPECT_TRUE(board().columnArrangeDelay().empty());
 }
 
 TEST_F(BoardBuildTest, CreationSetsTheChainMeterLength) {

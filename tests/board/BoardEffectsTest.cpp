@@ -25,7 +25,7 @@ class BoardEffectsTest : public PowerUpFixture {
   }
   // The two meter images, each under a parent of its own.
   void AddMeter() {
-    for (auto* slot : {&board().RGOM->pLoadintL, &board().RGOM->pLoadintR}) {
+    for (auto* slot : {&board().RGOM()->pLoadintL, &board().RGOM()->pLoadintR}) {
       engine::GameObject* parent = engine::GameObject::Create("Meter");
       engine::GameObject* image = engine::GameObject::Create("Fill", parent);
       image->AddComponent<engine::Image>()->SetFillAmount(0);
@@ -72,9 +72,9 @@ TEST_F(BoardEffectsTest, PraiseWordsForLinksOfFiveToEight) {
 
 TEST_F(BoardEffectsTest, BurstPitchRisesOneStepPerPopFromTheEndOfTheLink) {
   BuildPlain();
-  for (int x = 0; x < 3; ++x) board().Blast()->link.TouchedBallMgrsList.push_back(Piece(x, 0));
+  for (int x = 0; x < 3; ++x) board().Blast()->ExtendLink(Piece(x, 0));
   effects().FirstBurst();
-  board().Blast()->link.TouchedBallMgrsList.clear();
+  board().Blast()->BeginGesture();
   ASSERT_EQ(effects().BurstBallsPositions.size(), 3u);
   EXPECT_EQ(effects().BurstPitchLevel, 1);
   std::vector<float> xs;
@@ -104,7 +104,8 @@ TEST_P(ChainMeterTest, FillsTowardsTheRocketAndShowsReadyFromThePerfectLength) {
   const MeterCase& c = GetParam();
   BuildPlain();
   AddMeter();
-  board().Blast()->link.selectedBalls = c.linked;
+  // The meter reads only how many pieces are linked.
+  for (int i = 0; i < c.linked; ++i) board().Blast()->ExtendLink(Piece(0, 0));
   float percentage = static_cast<float>(c.linked) / static_cast<float>(ConstantsGame::perfectValue);
   EXPECT_EQ(effects().ChainEffect(percentage, c.loop), c.ready);
   StepSeconds(0.25);
@@ -166,21 +167,21 @@ TEST_F(BoardEffectsTest, StarIconPulsesFromTheFifthLinkedPieceUntilTheFingerLift
 TEST_F(BoardEffectsTest, LevelStartsWithColouredMarkersAndTheDarkModeToggleSwitchesThem) {
   engine::Prefs::SetInt("DARKMODE_ON", 1);
   BuildPlain();
-  EXPECT_EQ(board().RGOM->TouchBallMarkerPrefab, effects().ColoredBallMarker);
-  EXPECT_EQ(board().RGOM->TouchLinkMarkerPrefab, effects().ColoredLinkMarker);
+  EXPECT_EQ(board().RGOM()->TouchBallMarkerPrefab, effects().ColoredBallMarker);
+  EXPECT_EQ(board().RGOM()->TouchLinkMarkerPrefab, effects().ColoredLinkMarker);
   EXPECT_FLOAT_EQ(camera().backgroundColor.r, 0.14f) << "a level starts on the dark background";
   // Framing the board again (a resize) picks the background anew and must keep it dark.
-  CameraSetup* setup = board().MainCamera->GetComponent<CameraSetup>();
+  CameraSetup* setup = board().MainCamera()->GetComponent<CameraSetup>();
   ASSERT_NE(setup, nullptr);
   setup->LoadBGColor();
   EXPECT_FLOAT_EQ(camera().backgroundColor.r, 0.14f);
   effects().CheckAndApplyDarkMode();
-  EXPECT_EQ(board().RGOM->TouchLinkMarkerPrefab, effects().DarkLinkMarker);
+  EXPECT_EQ(board().RGOM()->TouchLinkMarkerPrefab, effects().DarkLinkMarker);
   EXPECT_FLOAT_EQ(camera().backgroundColor.r, 0.14f);
   engine::Prefs::SetInt("DARKMODE_ON", 0);
   effects().CheckAndApplyDarkMode();
-  EXPECT_EQ(board().RGOM->TouchLinkMarkerPrefab, effects().DefaultLinkMarker);
-  EXPECT_EQ(board().RGOM->TouchBallMarkerPrefab, effects().DefaultBallMarker);
+  EXPECT_EQ(board().RGOM()->TouchLinkMarkerPrefab, effects().DefaultLinkMarker);
+  EXPECT_EQ(board().RGOM()->TouchBallMarkerPrefab, effects().DefaultBallMarker);
 }
 
 TEST_F(BoardEffectsTest, RemovedPiecesFlyToTheirGoalSlotOnlyWhileTheGoalIsOpen) {

@@ -40,7 +40,7 @@ class BoardFixture : public EngineTest {
 
   GameBoardManager& board() { return *board_; }
   LevelGoal& goal() { return *LevelGoal::Instance(); }
-  BallManager* Piece(int x, int z) { return board_->BallMgrsArr.Get(x, z).Get(); }
+  BallManager* Piece(int x, int z) { return board_->BallMgrsArr().Get(x, z).Get(); }
   PlayerType KindAt(int x, int z) {
     BallManager* p = Piece(x, z);
     return p ? p->CurBallType : PlayerType::Count;
@@ -49,7 +49,7 @@ class BoardFixture : public EngineTest {
   // Puts a new piece of kind on the cell, replacing whatever was there.
   BallManager* Place(PlayerType kind, int x, int z) {
     if (BallManager* old = Piece(x, z)) engine::Objects::DestroyImmediate(old->gameObject());
-    engine::GameObject* cell = board_->BallContainersArr.at(x, z).Get();
+    engine::GameObject* cell = board_->BallContainersArr().at(x, z).Get();
     engine::Vector3 p = cell->transform().position();
     engine::GameObject* go = board_->CreateBallWithType(kind, p.x, p.y, p.z, x, z, cell, false);
     return go ? go->GetComponent<BallManager>() : nullptr;

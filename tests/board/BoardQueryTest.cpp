@@ -43,14 +43,14 @@ TEST_F(BoardQueryTest, NeighbourQueriesKeepTheirOrderAndSkipEdgesAndHoles) {
     EXPECT_EQ(Positions(board().GetEightNaighbours(c.x, c.z)), c.eight);
     EXPECT_EQ(Positions(board().GetFourNaighbours(Piece(c.x, c.z))), c.four);
     EXPECT_EQ(Positions(board().GetEightNaighbours(Piece(c.x, c.z))), c.eight);
-    ContainerGrid* cell = board().ContainerGrids.at(c.x, c.z).Get();
+    ContainerGrid* cell = board().ContainerGrids().at(c.x, c.z).Get();
     EXPECT_EQ(Positions(board().GetFourNaighbours(cell)), c.four);
     EXPECT_EQ(Positions(board().GetEightNaighbours(cell)), c.eight);
   }
   // An empty cell is skipped among pieces but not among cells.
   Clear(1, 0);
   EXPECT_EQ(Positions(board().GetFourNaighbours(1, 1)), (std::vector<GridPos>{{0, 1}, {2, 1}, {1, 2}}));
-  EXPECT_EQ(board().GetFourNaighbours(board().ContainerGrids.at(1, 1).Get()).size(), 4u);
+  EXPECT_EQ(board().GetFourNaighbours(board().ContainerGrids().at(1, 1).Get()).size(), 4u);
   EXPECT_TRUE(board().GetFourNaighbours(static_cast<const BallManager*>(nullptr)).empty());
 }
 
@@ -75,7 +75,7 @@ TEST_F(BoardQueryTest, OneCellBoardHasNoNeighbours) {
   ASSERT_NE(only, nullptr);
   EXPECT_TRUE(board().GetFourNaighbours(0, 0).empty());
   EXPECT_TRUE(board().GetEightNaighbours(only).empty());
-  EXPECT_TRUE(board().GetEightNaighbours(board().ContainerGrids.at(0, 0).Get()).empty());
+  EXPECT_TRUE(board().GetEightNaighbours(board().ContainerGrids().at(0, 0).Get()).empty());
   for (PlayerDirection d : {PlayerDirection::Up, PlayerDirection::Down, PlayerDirection::Left, PlayerDirection::Right}) {
     EXPECT_EQ(board().GetNaighbourInDirection(only, d), nullptr);
   }

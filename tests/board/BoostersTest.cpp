@@ -22,8 +22,8 @@ class BoostersTest : public PowerUpFixture {
   // Every piece of the board now, and the cells of those gone after seconds.
   std::vector<std::pair<int, int>> GoneAfter(double seconds) {
     std::vector<std::pair<std::pair<int, int>, engine::Ref<BallManager>>> all;
-    for (int x = 0; x < board().GridXSize; ++x) {
-      for (int z = 0; z < board().GridZSize; ++z) {
+    for (int x = 0; x < board().GridXSize(); ++x) {
+      for (int z = 0; z < board().GridZSize(); ++z) {
         if (Piece(x, z)) all.push_back({{x, z}, Piece(x, z)});
       }
     }
@@ -75,10 +75,10 @@ TEST_P(BombPlacementTest, ClearsItsBlockAfterItsDelay) {
   LevelInfo info = Drawn(kSevenRed, {PT::PlayerBlue});
   info.r_Balls = 99;
   BuildSettled(info);
-  board().Blast()->link.firstBall = Piece(3, 3);
+  board().Blast()->SetFirstBall(Piece(3, 3));
   boosters().AddBomb(c.random, c.smallBoom, false);
-  EXPECT_TRUE(board().Turn()->state.stopTouches);
-  BallManager* target = board().Blast()->link.firstBall.Get();
+  EXPECT_TRUE(board().Turn()->State().stopTouches);
+  BallManager* target = board().Blast()->Link().firstBall.Get();
   ASSERT_NE(target, nullptr);
   int tx = target->GridX, tz = target->GridZ;
   EXPECT_TRUE(GoneAfter(c.delay - 2 * kFrame).empty());
@@ -86,7 +86,7 @@ TEST_P(BombPlacementTest, ClearsItsBlockAfterItsDelay) {
   std::vector<std::pair<int, int>> want = Block(tx, tz, c.reach, 7, 7);
   EXPECT_EQ(gone, want);
   EXPECT_TRUE(Settle());
-  EXPECT_FALSE(board().Turn()->state.stopTouches);
+  EXPECT_FALSE(board().Turn()->State().stopTouches);
   EXPECT_FALSE(boosters().isManualTrigger);
 }
 
@@ -114,20 +114,20 @@ TEST_F(BoostersTest, BombWhosePieceWentBlastsNothingAndStartsNoPass) {
   LevelInfo info = Drawn(kSevenRed, {PT::PlayerBlue});
   info.r_Balls = 99;
   BuildSettled(info);
-  board().Blast()->link.firstBall = Piece(3, 3);
+  board().Blast()->SetFirstBall(Piece(3, 3));
   boosters().AddBomb(false, false, false);
-  int passes = board().Turn()->sequencesStarted;
+  int passes = board().Turn()->SequencesStarted();
   Clear(3, 3);
   std::vector<std::pair<int, int>> gone = GoneAfter(1.5);
   EXPECT_TRUE(gone.empty());
-  EXPECT_EQ(board().Turn()->sequencesStarted, passes);
+  EXPECT_EQ(board().Turn()->SequencesStarted(), passes);
 }
 
 TEST_F(BoostersTest, BombStopsWaitingForWaterThatNeverSettles) {
   LevelInfo info = Drawn(kSevenRed, {PT::PlayerBlue});
   info.r_Balls = 99;
   BuildSettled(info);
-  board().GBLayer->Element<GB_Water>()->StopForWater = true;
+  board().GBLayer()->Element<GB_Water>()->StopForWater = true;
   engine::Ref<BallManager> piece = Piece(3, 3);
   boosters().BlastBomb(0, piece.Get(), false, false);
   StepSeconds(5);
@@ -144,7 +144,7 @@ TEST_F(BoostersTest, NoEligiblePieceMeansNoPlacementAtAll) {
                      +[](GameBoardBoosters& b) { b.AddRocketLine(true, 0); },
                      +[](GameBoardBoosters& b) { b.AddSquareBoom(true); }}) {
     place(boosters());
-    EXPECT_FALSE(board().Turn()->state.stopTouches);
+    EXPECT_FALSE(board().Turn()->State().stopTouches);
     EXPECT_FALSE(boosters().isManualTrigger);
     EXPECT_EQ(boosters().activeRockets, 0);
   }
@@ -160,13 +160,13 @@ TEST_F(BoostersTest, RocketBoosterHitsItsLinesTwiceAtOneSecondAndOnePointOne) {
   ASSERT_EQ(paint->CurBallType, PT::PaintBall);
   int points = paint->ballValueAmount;
   ASSERT_GE(points, 3);
-  board().Blast()->link.firstBall = Piece(0, 0);
+  board().Blast()->SetFirstBall(Piece(0, 0));
   engine::Ref<BallManager> far = Piece(3, 0);
   double t0 = Now();
   boosters().AddRocket(false);
   EXPECT_EQ(KindAt(0, 0), PT::RocketItem) << "the rocket took the target's slot";
   EXPECT_EQ(boosters().activeRockets, 1);
-  EXPECT_FALSE(board().Turn()->phases.doneRocket);
+  EXPECT_FALSE(board().Turn()->Phases().doneRocket);
   // A hit 3 cells away lands 3 / 15 s after the first blast starts.
   std::vector<double> when = RemovalTimes({far});
   EXPECT_NEAR(when[0], t0 + 1.0 + 3.0 / 15.0, kSlack);
@@ -174,7 +174,7 @@ TEST_F(BoostersTest, RocketBoosterHitsItsLinesTwiceAtOneSecondAndOnePointOne) {
   ASSERT_NE(Piece(6, 0), nullptr);
   EXPECT_EQ(Piece(6, 0)->ballValueAmount, points - 2) << "hit by both blasts";
   EXPECT_EQ(boosters().activeRockets, 0);
-  EXPECT_TRUE(board().Turn()->phases.doneRocket);
+  EXPECT_TRUE(board().Turn()->Phases().doneRocket);
 }
 
 struct LineCase {
@@ -222,7 +222,7 @@ TEST_F(BoostersTest, PreGameColourClearNeverLowersACounterItDidNotRaise) {
     low = std::min(low, boosters().activeColorBooms);
   }
   EXPECT_EQ(low, 0);
-  EXPECT_TRUE(board().Turn()->phases.doneColorClear);
+  EXPECT_TRUE(board().Turn()->Phases().doneColorClear);
   EXPECT_EQ(board().GetTypeCounterOnBoard(PT::ColorClearItem), 0);
 }
 
@@ -258,7 +258,7 @@ TEST_F(BoostersTest, ShuffleRepaintsColourPiecesAndChecksTheBoardAfterAFifthOfAS
   info.r_Balls = 99;
   BuildSettled(info);
   engine::Ref<BallManager> box = Piece(3, 1);
-  int passes = board().Turn()->sequencesStarted;
+  int passes = board().Turn()->SequencesStarted();
   boosters().SwitchColor(true);
   for (int x = 0; x < 4; ++x) {
     for (int z = 0; z < 2; ++z) {
@@ -271,46 +271,46 @@ TEST_F(BoostersTest, ShuffleRepaintsColourPiecesAndChecksTheBoardAfterAFifthOfAS
   EXPECT_EQ(box.Get(), Piece(3, 1));
   EXPECT_EQ(KindAt(3, 1), PT::Box);
   StepSeconds(0.2 - kFrame);
-  EXPECT_EQ(board().Turn()->sequencesStarted, passes);
+  EXPECT_EQ(board().Turn()->SequencesStarted(), passes);
   StepSeconds(2 * kFrame);
-  EXPECT_EQ(board().Turn()->sequencesStarted, passes + 1);
+  EXPECT_EQ(board().Turn()->SequencesStarted(), passes + 1);
 }
 
 // ---------------------------------------------------------------- done flags and bounded draws
 
 TEST_F(BoostersTest, DoneFlagRisesAFewHundredthsAfterTheLastPowerUpOfItsKindLands) {
   BuildSettled(Drawn({"RR"}, {PT::PlayerYellow}));
-  board().Turn()->phases.doneRocket = false;
+  board().Turn()->SetPhaseDone(&PhaseState::doneRocket, false);
   boosters().CountInFlight(PT::RocketItem);  // one rocket set off
   ASSERT_TRUE(boosters().rocketWaitingForSwitch);
   ASSERT_EQ(boosters().activeRockets, 1);
   StepSeconds(0.2);
-  EXPECT_FALSE(board().Turn()->phases.doneRocket) << "still in flight";
+  EXPECT_FALSE(board().Turn()->Phases().doneRocket) << "still in flight";
   boosters().activeRockets = 0;
   Step(1);
   EXPECT_FALSE(boosters().rocketWaitingForSwitch);
-  EXPECT_FALSE(board().Turn()->phases.doneRocket);
+  EXPECT_FALSE(board().Turn()->Phases().doneRocket);
   StepSeconds(GameBoardBoosters::kDoneFlagDelay);
-  EXPECT_TRUE(board().Turn()->phases.doneRocket);
+  EXPECT_TRUE(board().Turn()->Phases().doneRocket);
 }
 
 TEST_F(BoostersTest, ReadySweepsSetOffReadyPiecesOrRaiseTheFlagAtOnce) {
   LevelInfo info = Drawn({"RRR", "RRR", "RRR"}, {PT::PlayerYellow});
   info.r_Balls = 99;
   BuildSettled(info);
-  board().Turn()->phases.doneFlyingBoom = false;
+  board().Turn()->SetPhaseDone(&PhaseState::doneFlyingBoom, false);
   EXPECT_FALSE(boosters().BlastAllReadyFlyingBoomItems());
-  EXPECT_TRUE(board().Turn()->phases.doneFlyingBoom);
+  EXPECT_TRUE(board().Turn()->Phases().doneFlyingBoom);
   RocketItem* rocket = Make<RocketItem>(PT::RocketItem, 1, 1);
   rocket->Initialized(0);
   rocket->readyToBlast = true;
   EXPECT_TRUE(boosters().BlastAllReadyRocketItems());
   EXPECT_TRUE(rocket->Triggered);
   EXPECT_EQ(boosters().activeRockets, 1);
-  EXPECT_FALSE(board().Turn()->phases.doneRocket);
+  EXPECT_FALSE(board().Turn()->Phases().doneRocket);
   StepSeconds(RocketItem::kGravityHold + 0.1);
   EXPECT_EQ(boosters().activeRockets, 0);
-  EXPECT_TRUE(board().Turn()->phases.doneRocket);
+  EXPECT_TRUE(board().Turn()->Phases().doneRocket);
 }
 
 TEST_F(BoostersTest, RandomCellSearchesGiveUpOnBoardsWithoutAQualifyingCell) {
@@ -319,5 +319,5 @@ TEST_F(BoostersTest, RandomCellSearchesGiveUpOnBoardsWithoutAQualifyingCell) {
   boosters().Dynamite();
   EXPECT_TRUE(engine::Log::Contains("No square to switch"));
   EXPECT_TRUE(engine::Log::Contains("No piece for the dynamite"));
-  EXPECT_FALSE(board().Turn()->state.stopTouches);
+  EXPECT_FALSE(board().Turn()->State().stopTouches);
 }

@@ -7,11 +7,11 @@
 
 class CameraResizeTest : public BoardFixture {
  protected:
-  engine::Camera& camera() { return *board().MainCamera->GetComponent<engine::Camera>(); }
+  engine::Camera& camera() { return *board().MainCamera()->GetComponent<engine::Camera>(); }
   // Every piece projects inside the part of the screen the framing keeps for the board.
   bool AllPiecesInside() {
     bool all = true;
-    board().BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& p) {
+    board().BallMgrsArr().ForEach([&](const engine::Ref<BallManager>& p) {
       if (!p) return;
       engine::Vector3 s = camera().WorldToScreenPoint(p->transform().position());
       all = all && s.x > 0 && s.x < engine::Screen::width() / 1.15f && s.y > 0 && s.y < engine::Screen::height() / 1.45f;

@@ -13,8 +13,8 @@
 
 class CameraSetupTest : public BoardFixture {
  protected:
-  engine::Camera& camera() { return *board().MainCamera->GetComponent<engine::Camera>(); }
-  CameraSetup& setup() { return *board().MainCamera->GetComponent<CameraSetup>(); }
+  engine::Camera& camera() { return *board().MainCamera()->GetComponent<engine::Camera>(); }
+  CameraSetup& setup() { return *board().MainCamera()->GetComponent<CameraSetup>(); }
   // Builds with the camera's starting orthographic size.
   void BuildWithSize(const LevelInfo& info, float size) {
     Build(info, false);
@@ -27,7 +27,7 @@ class CameraSetupTest : public BoardFixture {
   }
   bool AllPiecesInside() {
     bool all = true;
-    board().BallMgrsArr.ForEach([&](const engine::Ref<BallManager>& p) {
+    board().BallMgrsArr().ForEach([&](const engine::Ref<BallManager>& p) {
       if (p) all = all && Inside(p->transform().position());
     });
     return all;
@@ -89,8 +89,8 @@ TEST_F(CameraSetupTest, PerspectiveCameraMovesAlongItsLineToTheOrigin) {
     float halfFov = camera().fieldOfView * 3.14159265f / 360.f;
     float byScreen = 3.5f / camera().aspect() / std::tan(halfFov);
     EXPECT_FALSE(camera().orthographic);
-    EXPECT_NEAR(board().MainCamera->transform().position().y, std::max(c.grid, byScreen), 1e-3f) << c.w << "x" << c.h;
-    EXPECT_NEAR(board().MainCamera->transform().position().x, 0, 1e-4f);
+    EXPECT_NEAR(board().MainCamera()->transform().position().y, std::max(c.grid, byScreen), 1e-3f) << c.w << "x" << c.h;
+    EXPECT_NEAR(board().MainCamera()->transform().position().x, 0, 1e-4f);
     Restart();
   }
 }

@@ -8,9 +8,9 @@
 
 class ContainerGridTest : public BoardFixture {
  protected:
-  ContainerGrid* Cell(int x, int z) { return board().ContainerGrids.at(x, z).Get(); }
-  GB_Water& water() { return *board().GBLayer->Element<GB_Water>(); }
-  RefGOManager* refs() { return board().RGOM.Get(); }
+  ContainerGrid* Cell(int x, int z) { return board().ContainerGrids().at(x, z).Get(); }
+  GB_Water& water() { return *board().GBLayer()->Element<GB_Water>(); }
+  RefGOManager* refs() { return board().RGOM(); }
   // Water art is the cell's child object made from the water template.
   engine::GameObject* WaterArt(int x, int z) {
     engine::Transform* art = Cell(x, z)->transform().Find(refs()->waterPrefab);

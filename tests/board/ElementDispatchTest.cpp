@@ -42,7 +42,7 @@ class Recording : public Base {
   }
   void InitializeBall(BallManager* piece, bool isStart) override {
     Calls().push_back(name_ + ".Init " + PlayerTypeName(piece->CurBallType) + (isStart ? " layout" : " refill") +
-                      (this->GB->boardGenerated ? " built" : " building"));
+                      (this->GB->boardGenerated() ? " built" : " building"));
   }
   void OnBoardBuilt() override { Calls().push_back(name_ + ".Built"); }
   void OnBoardSettled() override {
@@ -76,7 +76,7 @@ class ElementDispatchTest : public BoardFixture {
   }
   void BuildRecorded(const LevelInfo& info) {
     Build(info, false);
-    GameBoardLayers& l = *board().GBLayer;
+    GameBoardLayers& l = *board().GBLayer();
     Swap<GB_Ice>(l, "Ice");
     Swap<GB_Water>(l, "Water");
     Swap<GB_Cloud>(l, "Cloud");
@@ -150,7 +150,7 @@ TEST_F(ElementDispatchTest, NewPiecesGoToTheInitialiserOfTheirKind) {
 
 TEST_F(ElementDispatchTest, EveryKindWithAnElementHasItsHandler) {
   Build(Uniform(1, 1, PlayerType::PlayerBlue));
-  GameBoardLayers& l = *board().GBLayer;
+  GameBoardLayers& l = *board().GBLayer();
   EXPECT_EQ(l.Handlers().size(), 23u);
   for (GB_Element* h : l.Handlers()) {
     ASSERT_NE(h, nullptr);
@@ -166,7 +166,7 @@ TEST_F(ElementDispatchTest, EveryKindWithAnElementHasItsHandler) {
 
 TEST_F(ElementDispatchTest, EmptyEndOfTurnPhasesRaiseTheirFlagsAtOnce) {
   Build(Uniform(1, 1, PlayerType::PlayerBlue));
-  GameBoardLayers& l = *board().GBLayer;
+  GameBoardLayers& l = *board().GBLayer();
   EXPECT_FALSE(l.Element<GB_Oven>()->DestroyAllEmptyOvens());
   EXPECT_FALSE(l.Element<GB_Jam>()->DestroyAllEmptyJams());
   EXPECT_FALSE(l.Element<GB_Log>()->DestroyEmptyLogs());

@@ -48,7 +48,7 @@ class ElementRegistryTest : public PowerUpFixture {};
 
 TEST_F(ElementRegistryTest, EveryFixedOrderOfTheBoardsCallsComesFromTheTable) {
   Build(Uniform(1, 1, PT::PlayerBlue));
-  const GameBoardLayers& l = *board().GBLayer;
+  const GameBoardLayers& l = *board().GBLayer();
   using O = GameBoardLayers::Order;
   EXPECT_EQ(Strings(l.OrderOf(O::Art)), (Names{"GB_Ice", "GB_Water", "GB_Cloud", "GB_Wall", "GB_Switch", "GB_Goo"}));
   EXPECT_EQ(Strings(l.OrderOf(O::Built)), (Names{"GB_Wall", "GB_Oven", "GB_Jam", "GB_Log"}));
@@ -83,9 +83,9 @@ TEST_F(ElementRegistryTest, ANewKindWithAPhaseNeedsOnlyItsHandlerAndItsLine) {
   info.r_Balls = 50;
   BuildSettled(info, [](GameBoardManager& b) {
     RecordFromStart(b);
-    b.GBLayer->AddElement(kTestKindRow, engine::GameObject::Create("GB_TestKind")->AddComponent<TestKindHandler>());
+    b.GBLayer()->AddElement(kTestKindRow, engine::GameObject::Create("GB_TestKind")->AddComponent<TestKindHandler>());
   });
-  EXPECT_EQ(board().GBLayer->HandlerForKind(PT::Boom)->GB.Get(), &board());
+  EXPECT_EQ(board().GBLayer()->HandlerForKind(PT::Boom)->GB.Get(), &board());
   Journal::Clear();
   Drag({{0, 0}, {1, 0}, {2, 0}});
   ASSERT_TRUE(Settle());
@@ -114,7 +114,7 @@ TEST_F(ElementRegistryTest, TheFeverCountsAFreeRocketAndBlastsACrossThroughTheLi
   info.r_Balls = 99;
   BuildSettled(info);
   ABTestManager::QuestsConfig.DailyQuests = true;
-  board().Blast()->link.lastBall = Piece(2, 1);
+  board().Blast()->SetLastBall(Piece(2, 1));
   std::vector<engine::Ref<BallManager>> cross = Refs({{0, 1}, {4, 1}, {2, 0}, {2, 3}});
   engine::Ref<BallManager> off = Piece(0, 0);
   board().Turn()->PlusFever(0.1f);
@@ -122,7 +122,7 @@ TEST_F(ElementRegistryTest, TheFeverCountsAFreeRocketAndBlastsACrossThroughTheLi
   for (double t : when) EXPECT_GE(t, 0) << "the row and the column of the last piece go";
   EXPECT_TRUE(off) << "a piece off the cross stays";
   StepSeconds(2.6);
-  EXPECT_TRUE(board().Turn()->phases.doneFever);
+  EXPECT_TRUE(board().Turn()->Phases().doneFever);
 }
 
 TEST_F(ElementRegistryTest, ARocketLineOverACellWithoutAPieceClearsItsCloud) {
@@ -130,11 +130,11 @@ TEST_F(ElementRegistryTest, ARocketLineOverACellWithoutAPieceClearsItsCloud) {
   info.r_Balls = 99;
   BuildSettled(info, RecordFromStart);
   Journal::Clear();
-  ContainerGrid* empty = board().ContainerGrids.at(4, 1).Get();
+  ContainerGrid* empty = board().ContainerGrids().at(4, 1).Get();
   empty->cloud = true;
   engine::Objects::DestroyImmediate(Piece(4, 1)->gameObject());
-  board().BallMgrsArr.at(4, 1) = nullptr;
-  board().Turn()->state.posEffect = Piece(0, 1)->transform().position();
+  board().BallMgrsArr().Take(4, 1);
+  board().Turn()->SetEffectAt(Piece(0, 1)->transform().position());
   boosters().BlastRocket(0, Piece(0, 1), 0);
   Step(2);
   EXPECT_EQ(Journal::With("Cloud.CleanCell"), (std::vector<std::string>{"Cloud.CleanCell 4,1"}));
@@ -145,7 +145,7 @@ TEST_F(ElementRegistryTest, ALineRocketPlacedInFillModeGoesThroughTheBoosterBar)
   info.r_Balls = 99;
   BuildSettled(info);
   Powerups::Instance()->isBoosterFill = true;
-  board().Blast()->link.firstBall = Piece(2, 1);
+  board().Blast()->SetFirstBall(Piece(2, 1));
   boosters().AddRocketLine(false, 0);
   EXPECT_EQ(KindAt(2, 1), PT::RocketItem);
 }
@@ -197,8 +197,8 @@ TEST_F(NewKindTest, ItsHandlerItsLineAndItsEntryGiveItAGoalASpawnRuleAndAFlyingT
   info.Tiles[7].ColorTileType = kMoth;  // (2, 1)
   BuildSettled(info);
   ASSERT_EQ(KindAt(2, 1), kMoth) << "the layout builds it from its template";
-  EXPECT_NE(dynamic_cast<GB_Moth*>(board().GBLayer->HandlerForKind(kMoth)), nullptr);
-  EXPECT_EQ(board().GBLayer->Element<GB_Moth>()->GB.Get(), &board());
+  EXPECT_NE(dynamic_cast<GB_Moth*>(board().GBLayer()->HandlerForKind(kMoth)), nullptr);
+  EXPECT_EQ(board().GBLayer()->Element<GB_Moth>()->GB.Get(), &board());
 
   // The flying boom aims at it while its goal is open.
   FlyingBoom* boom = Make<FlyingBoom>(PT::FlyingBoom, 0, 0);
@@ -211,8 +211,8 @@ TEST_F(NewKindTest, ItsHandlerItsLineAndItsEntryGiveItAGoalASpawnRuleAndAFlyingT
   // A refill of the top row spawns it where its handler allows, while its goal is open and
   // fewer than its cap stand on the board.
   goal().levelData[*moths] = 3;
-  const int top = board().GridZSize - 1;
-  for (int x = 0; x < board().GridXSize; ++x) {
+  const int top = board().GridZSize() - 1;
+  for (int x = 0; x < board().GridXSize(); ++x) {
     EXPECT_EQ(board().GetTypeBall(x, top, false) == kMoth, x % 2 == 0) << "column " << x;
   }
   Place(kMoth, 4, 0);

@@ -83,8 +83,8 @@ class EndOfTurnTest : public TurnFixture, public ::testing::WithParamInterface<b
   // Plays the three reds of the bottom row; the time the turn gave touch back.
   double PlayTurn() {
     Drag({{0, 0}, {1, 0}, {2, 0}});
-    int before = board().Turn()->sequencesFinished;
-    return TimeWhen([&] { return board().Turn()->sequencesFinished > before; }, 20);
+    int before = board().Turn()->SequencesFinished();
+    return TimeWhen([&] { return board().Turn()->SequencesFinished() > before; }, 20);
   }
 };
 
@@ -151,7 +151,7 @@ TEST_P(EndOfTurnTest, PhaseThatReportsWorkStartsTheSequenceOver) {
 TEST_P(EndOfTurnTest, WaterRetestsAreOneChainHoweverManyAsk) {
   ASSERT_TRUE(Settle());
   StepSeconds(1);
-  board().GBLayer->Element<GB_Water>()->StopForWater = true;
+  board().GBLayer()->Element<GB_Water>()->StopForWater = true;
   int pending = engine::Scheduler::PendingCount();
   for (int i = 0; i < 3; ++i) board().Turn()->IsLevelPass();
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(board().Turn()->IsLevelPassNoDelay());
@@ -159,7 +159,7 @@ TEST_P(EndOfTurnTest, WaterRetestsAreOneChainHoweverManyAsk) {
   StepSeconds(2);  // the chain asks again every 0.8 s, still one at a time
   EXPECT_EQ(engine::Scheduler::PendingCount(), pending + 1);
   int tests = engine::Log::Count("win and loss test");
-  board().GBLayer->Element<GB_Water>()->StopForWater = false;
+  board().GBLayer()->Element<GB_Water>()->StopForWater = false;
   StepSeconds(1.2);
   EXPECT_EQ(engine::Log::Count("win and loss test"), tests + 1);
 }
@@ -172,15 +172,15 @@ TEST_F(TurnFixture, WaterSpreadingEatsIntoTheNewerSequencesPhaseCap) {
   info.r_Balls = 50;
   BuildSettled(info, RecordFromStart);
   Journal::Stalled().insert("Owl.BlastAllReadyOwls");
-  GB_Water& water = *board().GBLayer->Element<GB_Water>();
+  GB_Water& water = *board().GBLayer()->Element<GB_Water>();
   water.StopForWater = true;
   double start = Now();
-  int finished = board().Turn()->sequencesFinished;
+  int finished = board().Turn()->SequencesFinished();
   board().Turn()->AfterBallDestructionCheck(true, false, 0);
   // Water runs for 2 s: its poll at start + 2 s finds it gone.
   app().StepUntil([&] { return Now() >= start + 2 - kFrame - 1e-9; }, 5);
   water.StopForWater = false;
-  double done = TimeWhen([&] { return board().Turn()->sequencesFinished > finished; });
+  double done = TimeWhen([&] { return board().Turn()->SequencesFinished() > finished; });
   EXPECT_NEAR(done - start, 3.0, 1e-9);
 }
 

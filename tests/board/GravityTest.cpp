@@ -86,24 +86,24 @@ TEST_P(GravityTest, PiecesFallFirstThenRefillsComeTopCellFirst) {
 
 TEST_P(GravityTest, OlderVersionWaitsWhileHeldAndTheNewerOneDoesNot) {
   BuildRecorded({"G", "R", "Y"});
-  board().Turn()->state.stopArrang = true;
-  board().GBLayer->Element<GB_Water>()->StopForWater = true;
+  board().Turn()->HoldGravity();
+  board().GBLayer()->Element<GB_Water>()->StopForWater = true;
   Remove(0, 0);
   StepSeconds(1);
   EXPECT_EQ(KindAt(0, 0) != PlayerType::Count, GetParam());
-  board().Turn()->state.stopArrang = false;
-  board().GBLayer->Element<GB_Water>()->StopForWater = false;
+  board().Turn()->ReleaseGravity();
+  board().GBLayer()->Element<GB_Water>()->StopForWater = false;
   StepSeconds(1);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"B", "G", "R"}));
 }
 
 TEST_P(GravityTest, TouchHoldIsGivenBackAfterFiveSeconds) {
   BuildRecorded({"R"});
-  board().Turn()->state.stopTouches = true;
+  board().Turn()->StopTouches();
   StepSeconds(4.9);
-  EXPECT_TRUE(board().Turn()->state.stopTouches);
+  EXPECT_TRUE(board().Turn()->State().stopTouches);
   StepSeconds(0.2);
-  EXPECT_FALSE(board().Turn()->state.stopTouches);
+  EXPECT_FALSE(board().Turn()->State().stopTouches);
   EXPECT_EQ(board().Gravity()->safetyReleases, 1);
 }
 
@@ -123,7 +123,7 @@ TEST_P(GravityTest, ASlotWrittenEmptyIsFilledThoughNoPieceWasDestroyed) {
   BuildRecorded({"G", "R", "Y"});
   StepSeconds(0.5);
   engine::Ref<BallManager> taken = Piece(0, 0);
-  board().BallMgrsArr.at(0, 0) = nullptr;
+  board().BallMgrsArr().Take(0, 0);
   EXPECT_EQ(KindAt(0, 1), PlayerType::PlayerRed);
   StepSeconds(1);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"B", "G", "R"}));
@@ -156,19 +156,20 @@ TEST_F(ColumnWaitTest, ColumnWaitsThreeTenthsFromTheFrameAfterItsHole) {
 }
 
 TEST_F(ColumnWaitTest, ColumnWaitsLongerWhileALinkIsCleared) {
-  board().Blast()->link.linkDestruction = true;
-  board().Blast()->link.selectedBalls = 10;
+  board().Blast()->SetClearing(true);
+  // The wait grows with the number of linked pieces, not with which they are.
+  for (int i = 0; i < 10; ++i) board().Blast()->ExtendLink(Piece(0, 3));
   board().Blast()->DestroyBallNow(Piece(0, 0));
   double removed = Now();
   EXPECT_NEAR(Landed() - removed, kFrame + 0.65, 1e-9);
 }
 
 TEST_F(ColumnWaitTest, AHoleMadeWhileColumnsAreHeldIsFilledOnceTheyAreNot) {
-  board().Turn()->state.stopArrangV2 = true;
+  board().Turn()->HoldColumns();
   board().Blast()->DestroyBallNow(Piece(0, 0));
   StepSeconds(1);
   EXPECT_EQ(KindAt(0, 0), PlayerType::Count);
-  board().Turn()->state.stopArrangV2 = false;
+  board().Turn()->ReleaseColumns();
   double released = Now();
   EXPECT_NEAR(Landed() - released, kFrame + 0.3, 1e-9);
 }

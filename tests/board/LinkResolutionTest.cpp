@@ -66,11 +66,11 @@ TEST_F(LinkResolutionTest, ThreeRedsAlongTheBottomRowPlayOneTimedTurn) {
   double release = Now();
   EXPECT_EQ(goal().levelData.moves, 4);
   EXPECT_EQ(goal().movesUsed, 1);
-  EXPECT_FALSE(board().Turn()->state.IsInputEnabled);
+  EXPECT_FALSE(board().Turn()->State().IsInputEnabled);
 
-  double t0 = TimeWhen([&] { return board().Turn()->state.turnEnded; });
+  double t0 = TimeWhen([&] { return board().Turn()->State().turnEnded; });
   EXPECT_NEAR(t0 - release, 0.155, 1e-9);
-  double sequence = TimeWhen([&] { return board().Turn()->sequencesStarted == 2; });
+  double sequence = TimeWhen([&] { return board().Turn()->SequencesStarted() == 2; });
   double won = TimeWhen([&] { return State() == GameState::LevelComplete; });
 
   EXPECT_EQ(goal().levelData[GoalId::r_Balls], 0);
@@ -98,9 +98,9 @@ TEST_F(LinkResolutionTest, ThreeRedsAlongTheBottomRowPlayOneTimedTurn) {
                         "YBGBG",
                         "GPYGY",
                     }));
-  EXPECT_FALSE(board().Turn()->state.stopTouches);
-  EXPECT_FALSE(board().Turn()->state.stopArrang);
-  EXPECT_FALSE(board().Blast()->link.linkDestruction);
+  EXPECT_FALSE(board().Turn()->State().stopTouches);
+  EXPECT_FALSE(board().Turn()->State().stopArrang);
+  EXPECT_FALSE(board().Blast()->Link().linkDestruction);
 }
 
 TEST_F(LinkResolutionTest, HitsLandAtZeroThenEverySeventyFiveThousandths) {
@@ -108,7 +108,7 @@ TEST_F(LinkResolutionTest, HitsLandAtZeroThenEverySeventyFiveThousandths) {
   info.r_Balls = 10;
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}, {2, 0}});
-  double t0 = TimeWhen([&] { return board().Turn()->state.turnEnded; });
+  double t0 = TimeWhen([&] { return board().Turn()->State().turnEnded; });
   std::vector<double> hits;
   for (int left = 9; left >= 7; --left) hits.push_back(TimeWhen([&] { return goal().levelData[GoalId::r_Balls] == left; }));
   ASSERT_EQ(hits.size(), 3u);
@@ -123,7 +123,7 @@ TEST_F(LinkResolutionTest, LastMoveWithoutTheGoalIsLostAtTheSameTime) {
   info.r_Balls = 4;
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}, {2, 0}});
-  double t0 = TimeWhen([&] { return board().Turn()->state.turnEnded; });
+  double t0 = TimeWhen([&] { return board().Turn()->State().turnEnded; });
   double lost = TimeWhen([&] { return State() == GameState::LevelFailed; });
   EXPECT_NEAR(lost - t0, 1.15, 1e-9);
   EXPECT_EQ(goal().levelData.moves, 0);
@@ -136,8 +136,8 @@ TEST_F(LinkResolutionTest, OlderSequenceReleasesGravityAtT0PlusFortyFiveAndDecid
   info.r_Balls = 3;
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}, {2, 0}});
-  double t0 = TimeWhen([&] { return board().Turn()->state.turnEnded; });
-  double released = TimeWhen([&] { return !board().Turn()->state.stopArrang; });
+  double t0 = TimeWhen([&] { return board().Turn()->State().turnEnded; });
+  double released = TimeWhen([&] { return !board().Turn()->State().stopArrang; });
   double won = TimeWhen([&] { return State() == GameState::LevelComplete; });
   EXPECT_NEAR(released - t0, 0.45, 1e-9);
   // Every column falls on the first frame gravity may run; the sequence (started at T0 + 0.5)
@@ -154,20 +154,20 @@ TEST_F(LinkResolutionTest, ClosedTwoByTwoLoopHasFiveEntriesAndClearsItsColour) {
   info.r_Balls = 20;
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, false);
-  EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.size(), 5u);
-  EXPECT_TRUE(board().Blast()->link.isSquareSelected);
-  EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.back().Get(), board().Blast()->link.TouchedBallMgrsList.front().Get());
+  EXPECT_EQ(board().Blast()->Link().TouchedBallMgrsList.size(), 5u);
+  EXPECT_TRUE(board().Blast()->Link().isSquareSelected);
+  EXPECT_EQ(board().Blast()->Link().TouchedBallMgrsList.back().Get(), board().Blast()->Link().TouchedBallMgrsList.front().Get());
   // Moving on adds nothing while the loop is closed.
   engine::Input::TouchMove(ScreenAt(0, 2));
   Step(1);
-  EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.size(), 5u);
+  EXPECT_EQ(board().Blast()->Link().TouchedBallMgrsList.size(), 5u);
   Release({0, 0});
   ASSERT_TRUE(Settle());
   // Four linked reds and the four other reds of the board; the refills are green.
   EXPECT_EQ(goal().levelData[GoalId::r_Balls], 12);
   EXPECT_EQ(board().GetTypeCounterOnBoard(PlayerType::PlayerRed), 0);
   EXPECT_EQ(board().GetTypeCounterOnBoard(PlayerType::PlayerBlue), 6);
-  EXPECT_EQ(board().DebugBlitzCollected, 8);
+  EXPECT_EQ(board().DebugBlitzCollected(), 8);
 }
 
 TEST_F(LinkResolutionTest, ShortLinkSpendsNoMoveAndDropsTheLink) {
@@ -176,10 +176,10 @@ TEST_F(LinkResolutionTest, ShortLinkSpendsNoMoveAndDropsTheLink) {
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}});
   EXPECT_EQ(goal().levelData.moves, 5);
-  EXPECT_TRUE(board().Blast()->link.TouchedBallMgrsList.empty());
+  EXPECT_TRUE(board().Blast()->Link().TouchedBallMgrsList.empty());
   StepSeconds(1);
   EXPECT_EQ(KindAt(0, 0), PlayerType::PlayerRed);
-  EXPECT_FALSE(board().Turn()->state.stopTouches);
+  EXPECT_FALSE(board().Turn()->State().stopTouches);
 }
 
 // Faults that must not reach players, in their sound form.
@@ -188,19 +188,20 @@ TEST_F(LinkResolutionTest, LinkRefusedByATutorialCostsNoMoveAndLeavesNothingHeld
   LevelInfo info = Drawn(kFiveByFive, {PlayerType::PlayerBlue}, 5);
   info.r_Balls = 3;
   BuildRecorded(info);
-  board().Blast()->link.tutorial = board().Blast()->link.forceSquare = true;
+  board().Blast()->StartTutorial();
+  board().Blast()->AskForSquare();
   Drag({{0, 0}, {1, 0}, {2, 0}});
   StepSeconds(0.5);
   EXPECT_EQ(goal().levelData.moves, 5);
   EXPECT_EQ(goal().levelData[GoalId::r_Balls], 3);
-  EXPECT_FALSE(board().Turn()->state.stopTouches);
-  EXPECT_FALSE(board().Turn()->state.stopArrang);
-  EXPECT_FALSE(board().Turn()->state.turnEnded);
-  EXPECT_FALSE(board().Blast()->link.linkDestruction);
-  EXPECT_TRUE(board().Turn()->state.IsInputEnabled);
-  EXPECT_TRUE(board().Blast()->link.TouchedBallMgrsList.empty());
+  EXPECT_FALSE(board().Turn()->State().stopTouches);
+  EXPECT_FALSE(board().Turn()->State().stopArrang);
+  EXPECT_FALSE(board().Turn()->State().turnEnded);
+  EXPECT_FALSE(board().Blast()->Link().linkDestruction);
+  EXPECT_TRUE(board().Turn()->State().IsInputEnabled);
+  EXPECT_TRUE(board().Blast()->Link().TouchedBallMgrsList.empty());
   // The board still plays once the tutorial is over.
-  board().Blast()->link.tutorial = board().Blast()->link.forceSquare = false;
+  board().Blast()->EndTutorial();
   Drag({{0, 0}, {1, 0}, {2, 0}});
   ASSERT_TRUE(Settle());
   EXPECT_EQ(goal().levelData.moves, 4);
@@ -212,13 +213,14 @@ TEST_F(LinkResolutionTest, TutorialHoldMetAtResolutionReleasesEverything) {
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}, {2, 0}});
   // The tutorial starts between the release and the resolution.
-  board().Blast()->link.tutorial = board().Blast()->link.forceThree = true;
+  board().Blast()->StartTutorial();
+  board().Blast()->AskForThree();
   StepSeconds(0.5);
-  EXPECT_FALSE(board().Turn()->state.stopTouches);
-  EXPECT_FALSE(board().Turn()->state.stopArrang);
-  EXPECT_FALSE(board().Turn()->state.turnEnded);
-  EXPECT_FALSE(board().Blast()->link.linkDestruction);
-  EXPECT_TRUE(board().Turn()->state.IsInputEnabled);
+  EXPECT_FALSE(board().Turn()->State().stopTouches);
+  EXPECT_FALSE(board().Turn()->State().stopArrang);
+  EXPECT_FALSE(board().Turn()->State().turnEnded);
+  EXPECT_FALSE(board().Blast()->Link().linkDestruction);
+  EXPECT_TRUE(board().Turn()->State().IsInputEnabled);
 }
 
 class ReopenedLoopTest : public LinkResolutionTest, public ::testing::WithParamInterface<bool> {};
@@ -229,13 +231,13 @@ TEST_P(ReopenedLoopTest, LeavesNoColourClearForALaterLink) {
   LevelInfo info = Drawn(kLoopBoard, {PlayerType::PlayerGreen}, 5);
   info.r_Balls = 20;
   BuildRecorded(info);
-  GameBoardBoosters& boosters = *board().GBLayer->Boosters;
+  GameBoardBoosters& boosters = *board().GBLayer()->Boosters();
   Drag({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, false);
   ASSERT_TRUE(boosters.isColorClearBoom);
   // Back onto the second (or third) piece: the loop is open again.
   engine::Input::TouchMove(ScreenAt(1, releaseShort ? 0.f : 1.f));
   Step(1);
-  EXPECT_FALSE(board().Blast()->link.isSquareSelected);
+  EXPECT_FALSE(board().Blast()->Link().isSquareSelected);
   EXPECT_FALSE(boosters.isColorClearBoom);
   Release({1, releaseShort ? 0.f : 1.f});
   int most = 0;
@@ -268,11 +270,11 @@ TEST_F(LinkResolutionTest, LeftoverTestDoesNotLoseALastMoveStillBeingCleared) {
   info.r_Balls = 6;
   BuildRecorded(info);
   Drag({{0, 0}, {1, 0}, {2, 0}});
-  int finished = board().Turn()->sequencesFinished;
-  app().StepUntil([&] { return board().Turn()->sequencesFinished > finished; }, 5);
+  int finished = board().Turn()->SequencesFinished();
+  app().StepUntil([&] { return board().Turn()->SequencesFinished() > finished; }, 5);
   ASSERT_TRUE(engine::Scheduler::IsPending(board().Turn(), GameBoardTurn::kDecideName));
   Drag({{0, 0}, {1, 0}, {2, 0}}, false);
-  fprintf(stderr, "DBGLINK %zu stop=%d\n", board().Blast()->link.TouchedBallMgrsList.size(), board().Turn()->state.stopTouches);
+  fprintf(stderr, "DBGLINK %zu stop=%d\n", board().Blast()->Link().TouchedBallMgrsList.size(), board().Turn()->State().stopTouches);
   Release({2, 0});
   EXPECT_EQ(goal().levelData.moves, 0);
   EXPECT_GE(TimeWhen([&] { return State() != GameState::InGame; }), 0);

@@ -77,7 +77,7 @@ class LinkRulesTest : public TurnFixture {
   }
   std::vector<std::string> Link() {
     std::vector<std::string> out;
-    for (const auto& ref : board().Blast()->link.TouchedBallMgrsList) {
+    for (const auto& ref : board().Blast()->Link().TouchedBallMgrsList) {
       out.push_back(ref ? std::to_string(ref->GridX) + "," + std::to_string(ref->GridZ) : "-");
     }
     return out;
@@ -97,15 +97,15 @@ TEST_F(LinkRulesTest, SkippedCellIsIgnoredUntilTheFingerIsNextToTheLastPieceAgai
   Move(2, 2);  // now next to the last piece
   EXPECT_EQ(Link(), (std::vector<std::string>{"0,2", "1,1", "2,2"}));
   Move(3, 3);  // blue: another colour never links
-  EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.size(), 3u);
+  EXPECT_EQ(board().Blast()->Link().TouchedBallMgrsList.size(), 3u);
 }
 
 TEST_F(LinkRulesTest, DraggingBackCutsTheLinkToThePieceUnderTheFinger) {
   Drag({{0, 0}, {1, 0}, {2, 0}, {3, 0}}, false);
-  EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.size(), 4u);
+  EXPECT_EQ(board().Blast()->Link().TouchedBallMgrsList.size(), 4u);
   Move(2, 0);
   EXPECT_EQ(Link(), (std::vector<std::string>{"0,0", "1,0", "2,0"}));
-  EXPECT_EQ(board().Blast()->link.selectedBalls, 3);
+  EXPECT_EQ(board().Blast()->Link().selectedBalls, 3);
   Move(0, 0);
   EXPECT_EQ(Link(), (std::vector<std::string>{"0,0"}));
   Release({0, 0});
@@ -115,17 +115,17 @@ TEST_F(LinkRulesTest, DraggingBackCutsTheLinkToThePieceUnderTheFinger) {
 TEST_F(LinkRulesTest, ClosedSquareAddsTheStartAgainAndReopensWhenTheFingerGoesBack) {
   Drag({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, false);
   EXPECT_EQ(Link(), (std::vector<std::string>{"0,0", "1,0", "1,1", "0,1", "0,0"}));
-  EXPECT_TRUE(board().Blast()->link.isSquareSelected);
+  EXPECT_TRUE(board().Blast()->Link().isSquareSelected);
   // Every red pulses while the loop is closed.
   EXPECT_TRUE(Piece(2, 2)->shakeTween && Piece(2, 2)->shakeTween->IsPlaying());
   EXPECT_FALSE(Piece(1, 2)->shakeTween && Piece(1, 2)->shakeTween->IsPlaying());
   Move(2, 0);  // a new piece adds nothing
-  EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.size(), 5u);
+  EXPECT_EQ(board().Blast()->Link().TouchedBallMgrsList.size(), 5u);
   Move(0, 0);  // resting on the closing piece keeps the loop
-  EXPECT_TRUE(board().Blast()->link.isSquareSelected);
+  EXPECT_TRUE(board().Blast()->Link().isSquareSelected);
   Move(1, 1);  // back onto the third piece
   EXPECT_EQ(Link(), (std::vector<std::string>{"0,0", "1,0", "1,1"}));
-  EXPECT_FALSE(board().Blast()->link.isSquareSelected);
+  EXPECT_FALSE(board().Blast()->Link().isSquareSelected);
 }
 
 TEST_F(LinkRulesTest, TriangleClosesOnlyWithItsSwitch) {
@@ -133,8 +133,8 @@ TEST_F(LinkRulesTest, TriangleClosesOnlyWithItsSwitch) {
     SCOPED_TRACE(on);
     ABTestManager::GamePlayConfig.ThreeShape = on;
     Drag({{0, 0}, {1, 0}, {1, 1}, {0, 0}}, false);
-    EXPECT_EQ(board().GBLayer->Boosters->isDiamond, on);
-    EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.size(), on ? 4u : 1u);
+    EXPECT_EQ(board().GBLayer()->Boosters()->isDiamond, on);
+    EXPECT_EQ(board().Blast()->Link().TouchedBallMgrsList.size(), on ? 4u : 1u);
     // A new gesture starts clean.
     Release({0, 0});
     Step(1);
@@ -145,11 +145,11 @@ TEST_F(LinkRulesTest, BoosterArmedPlacesInsteadOfLinkingOnPiecesThatTakeBoosters
   Powerups* bar = Powerups::Instance();
   bar->isOn = bar->isBoom = true;
   Drag({{0, 0}, {1, 0}}, false);
-  EXPECT_TRUE(board().Blast()->link.TouchedBallMgrsList.empty());
-  EXPECT_EQ(board().Blast()->link.firstBall.Get(), Piece(0, 0));
+  EXPECT_TRUE(board().Blast()->Link().TouchedBallMgrsList.empty());
+  EXPECT_EQ(board().Blast()->Link().firstBall.Get(), Piece(0, 0));
   Release({1, 0});
   // The bomb holds touches until the pass its blast starts is over.
-  EXPECT_TRUE(board().Turn()->state.stopTouches);
+  EXPECT_TRUE(board().Turn()->State().stopTouches);
   EXPECT_TRUE(Settle());
   Piece(3, 0)->CanPlaceBoostersOnIt = false;
   Drag({{3, 0}, {2, 0}}, false);
@@ -157,10 +157,10 @@ TEST_F(LinkRulesTest, BoosterArmedPlacesInsteadOfLinkingOnPiecesThatTakeBoosters
 }
 
 TEST_F(LinkRulesTest, CloudCoveredPiecesNeitherStartNorJoinALink) {
-  board().ContainerGrids.at(1, 0)->cloud = true;
-  board().ContainerGrids.at(0, 1)->cloud = true;
+  board().ContainerGrids().at(1, 0)->cloud = true;
+  board().ContainerGrids().at(0, 1)->cloud = true;
   Drag({{1, 0}}, false);
-  EXPECT_TRUE(board().Blast()->link.TouchedBallMgrsList.empty());
+  EXPECT_TRUE(board().Blast()->Link().TouchedBallMgrsList.empty());
   Release({1, 0});
   Drag({{0, 0}, {1, 0}, {0, 1}}, false);
   EXPECT_EQ(Link(), (std::vector<std::string>{"0,0"}));
@@ -169,7 +169,7 @@ TEST_F(LinkRulesTest, CloudCoveredPiecesNeitherStartNorJoinALink) {
 TEST_F(LinkRulesTest, TouchAfterTheGoalsAreDoneWinsAtOnceAndLinksNothing) {
   goal().levelData[GoalId::r_Balls] = 0;
   Drag({{0, 0}, {1, 0}}, false);
-  EXPECT_TRUE(board().Blast()->link.TouchedBallMgrsList.empty());
+  EXPECT_TRUE(board().Blast()->Link().TouchedBallMgrsList.empty());
   EXPECT_EQ(State(), GameState::LevelComplete);
 }
 
@@ -216,19 +216,19 @@ TEST_F(TurnFixture, RingOfSixIsASquareAndARotatedSquareOnlyADiamond) {
   info.r_Balls = 50;
   BuildSettled(info);
   Drag({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 0}}, false);
-  EXPECT_TRUE(board().Blast()->link.isSquareSelected);
-  EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.size(), 7u);
+  EXPECT_TRUE(board().Blast()->Link().isSquareSelected);
+  EXPECT_EQ(board().Blast()->Link().TouchedBallMgrsList.size(), 7u);
   engine::Input::TouchMove(ScreenAt(1, 0));  // back onto the second piece: open, two left
   Step(1);
-  EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.size(), 2u);
+  EXPECT_EQ(board().Blast()->Link().TouchedBallMgrsList.size(), 2u);
   Release({1, 0});
   for (bool on : {false, true}) {
     SCOPED_TRACE(on);
     ABTestManager::GamePlayConfig.DiamondShape = on;
     Drag({{3, 1}, {4, 2}, {3, 3}, {2, 2}, {3, 1}}, false);
-    EXPECT_FALSE(board().Blast()->link.isSquareSelected);
-    EXPECT_EQ(board().GBLayer->Boosters->isDiamond, on);
-    EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.size(), on ? 5u : 1u);
+    EXPECT_FALSE(board().Blast()->Link().isSquareSelected);
+    EXPECT_EQ(board().GBLayer()->Boosters()->isDiamond, on);
+    EXPECT_EQ(board().Blast()->Link().TouchedBallMgrsList.size(), on ? 5u : 1u);
     if (!on) Release({3, 1});
   }
 }

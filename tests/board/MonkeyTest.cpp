@@ -68,7 +68,7 @@ class MonkeyTest : public BoardFixture {
   // refilled) and the link markers (their pools only grow, by design).
   Census Count() {
     long objects = 0, slots = 0;
-    Tally(board().ContainerGO.Get(), objects, slots);
+    Tally(board().ContainerGO(), objects, slots);
     if (TouchMarkersManager* markers = TouchMarkersManager::Instance()) Tally(markers->ContainerGO.Get(), objects, slots);
     return {static_cast<long>(engine::ObjectTable::LiveCount()) - slots,
             static_cast<long>(engine::Objects::Count()) - objects, engine::Scheduler::RunningCount(),
@@ -78,7 +78,7 @@ class MonkeyTest : public BoardFixture {
   bool Settled() {
     return AutoplayBot::BoardIdle(board()) || State() != GameState::InGame;
   }
-  GameState State() { return board().RGOM->GameStateMgr->CurGameState; }
+  GameState State() { return board().RGOM()->GameStateMgr->CurGameState; }
 
   // A fresh board of the level; the census once it is quiet.
   Census Open(const std::string& level) {
@@ -86,7 +86,7 @@ class MonkeyTest : public BoardFixture {
     Restart();
     board_ = BuildAsset(level);
     // Idle looks come and go on a quiet board; the census is of what turns leave behind.
-    if (board_ && board_->GBLayer && board_->GBLayer->Element<GB_Beetles>()) board_->GBLayer->Element<GB_Beetles>()->idleHops = false;
+    if (board_ && board_->GBLayer() && board_->GBLayer()->Element<GB_Beetles>()) board_->GBLayer()->Element<GB_Beetles>()->idleHops = false;
     EXPECT_TRUE(app().StepUntil([this] { return Settled(); }, 10)) << level;
     StepSeconds(2);
     frames_ += 60 * 2;
@@ -94,9 +94,9 @@ class MonkeyTest : public BoardFixture {
   }
 
   engine::Vector2 Screen(float x, float z) {
-    engine::Camera* camera = board().MainCamera->GetComponent<engine::Camera>();
+    engine::Camera* camera = board().MainCamera()->GetComponent<engine::Camera>();
     engine::Vector3 s = camera->WorldToScreenPoint(
-        {0.5f - board().GridXSize / 2.f + x, 0, 0.5f - board().GridZSize / 2.f + z});
+        {0.5f - board().GridXSize() / 2.f + x, 0, 0.5f - board().GridZSize() / 2.f + z});
     return {s.x, s.y};
   }
 
@@ -109,7 +109,7 @@ class MonkeyTest : public BoardFixture {
   // of neighbouring steps (some back to where it began, some along a link the bot would play,
   // wandering off it at random), up; one event per frame.
   void Gesture() {
-    std::uniform_int_distribution<int> col(-1, board().GridXSize), row(-1, board().GridZSize);
+    std::uniform_int_distribution<int> col(-1, board().GridXSize()), row(-1, board().GridZSize());
     std::uniform_int_distribution<int> step(-1, 1), length(0, 9), coin(0, 9);
     std::vector<GridPos> planned;
     if (coin(rng_) < 5) planned = AutoplayBot::FindBestLink(board(), 2000).cells;
@@ -143,7 +143,7 @@ class MonkeyTest : public BoardFixture {
 
   // A booster from the bar, the level session or the idle hint, on a random piece.
   void UseBooster() {
-    GameBoardBoosters& b = *board().GBLayer->Boosters;
+    GameBoardBoosters& b = *board().GBLayer()->Boosters();
     switch (std::uniform_int_distribution<int>(0, 5)(rng_)) {
       case 0: b.AddBomb(true, false, false); break;
       case 1: b.AddBomb(true, false, true); break;

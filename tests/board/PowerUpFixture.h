@@ -19,8 +19,8 @@ class PowerUpFixture : public TurnFixture {
     engine::Random::InitState(11);
   }
 
-  GameBoardBoosters& boosters() { return *board().GBLayer->Boosters; }
-  GameBoardEffects& effects() { return *board().GBLayer->Effects; }
+  GameBoardBoosters& boosters() { return *board().GBLayer()->Boosters(); }
+  GameBoardEffects& effects() { return *board().GBLayer()->Effects(); }
 
   // Replaces the piece of (x, z) with a new piece of kind (the old one is dropped at once).
   template <class T>

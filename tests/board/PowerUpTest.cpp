@@ -27,13 +27,13 @@ TEST_F(PowerUpTest, NinePieceLinkLeavesACrossRocketThatFiresInTheFeverPhase) {
   std::vector<std::pair<float, float>> path;
   for (int x = 0; x < 9; ++x) path.push_back({static_cast<float>(x), 0.f});
   Drag(path, false);
-  EXPECT_EQ(board().Blast()->link.TouchedBallMgrsList.size(), 9u);
+  EXPECT_EQ(board().Blast()->Link().TouchedBallMgrsList.size(), 9u);
   Release(path.back());
   ASSERT_GE(TimeWhen([&] { return KindAt(8, 0) == PT::RocketItem; }), 0);
   RocketItem* rocket = Piece(8, 0)->GetComponent<RocketItem>();
   ASSERT_NE(rocket, nullptr);
   EXPECT_EQ(rocket->sides, 2);
-  EXPECT_EQ(board().Turn()->state.feverRocket.Get(), Piece(8, 0));
+  EXPECT_EQ(board().Turn()->State().feverRocket.Get(), Piece(8, 0));
 
   double fired = TimeWhen([&] { return rocket->Triggered; });
   ASSERT_GE(fired, 0);
@@ -48,7 +48,7 @@ TEST_F(PowerUpTest, NinePieceLinkLeavesACrossRocketThatFiresInTheFeverPhase) {
   engine::Ref<BallManager> untouched = Piece(3, 1);
 
   std::vector<double> when = RemovalTimes(hit);
-  engine::Vector3 origin = board().Turn()->state.posEffect;
+  engine::Vector3 origin = board().Turn()->State().posEffect;
   // Fires 0.1 s after the fever phase, blasts 0.5 s later, each hit travels at 15 units a second.
   for (size_t i = 0; i < hit.size(); ++i) {
     SCOPED_TRACE(i);
@@ -57,9 +57,9 @@ TEST_F(PowerUpTest, NinePieceLinkLeavesACrossRocketThatFiresInTheFeverPhase) {
   }
   EXPECT_TRUE(untouched) << "off its lines";
   EXPECT_TRUE(Settle());
-  EXPECT_TRUE(board().Turn()->phases.doneFever);
+  EXPECT_TRUE(board().Turn()->Phases().doneFever);
   EXPECT_EQ(boosters().activeRockets, 0);
-  EXPECT_TRUE(board().Turn()->phases.doneRocket);
+  EXPECT_TRUE(board().Turn()->Phases().doneRocket);
 }
 
 // ---------------------------------------------------------------- colour clear
@@ -127,10 +127,10 @@ TEST_F(PowerUpTest, RemovedPowerUpsCountInFlightAndRaiseTheirDoneFlagOnceLanded)
   board().Blast()->DestroyBallNow(item->ballMgr.Get());
   EXPECT_TRUE(item->Triggered);
   EXPECT_EQ(boosters().activeColorBooms, 1);
-  EXPECT_FALSE(board().Turn()->phases.doneColorClear);
+  EXPECT_FALSE(board().Turn()->Phases().doneColorClear);
   EXPECT_TRUE(boosters().colorboomWaitingForSwitch);
   double landed = TimeWhen([&] { return boosters().activeColorBooms == 0; });
-  double done = TimeWhen([&] { return board().Turn()->phases.doneColorClear; });
+  double done = TimeWhen([&] { return board().Turn()->Phases().doneColorClear; });
   ASSERT_GE(landed, 0);
   EXPECT_NEAR(done - landed, GameBoardBoosters::kDoneFlagDelay, kSlack);
   EXPECT_FALSE(boosters().colorboomWaitingForSwitch);
@@ -149,7 +149,7 @@ TEST_F(PowerUpTest, PowerUpRemovedAgainBeforeItActsStillLowersItsCount) {
   Step(1);
   EXPECT_FALSE(own);
   EXPECT_EQ(boosters().activeColorBooms, 0);
-  EXPECT_GE(TimeWhen([&] { return board().Turn()->phases.doneColorClear; }, 1), 0);
+  EXPECT_GE(TimeWhen([&] { return board().Turn()->Phases().doneColorClear; }, 1), 0);
 }
 
 // ---------------------------------------------------------------- flying boom
@@ -191,21 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"Ice",
                    {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"},
                    [](GameBoardManager& b) {
-                     b.ContainerGrids.at(4, 1)->IceLayers = 1;
-                     b.ContainerGrids.at(1, 3)->IceLayers = 2;
+                     b.ContainerGrids().at(4, 1)->IceLayers = 1;
+                     b.ContainerGrids().at(1, 3)->IceLayers = 2;
                    },
                    GoalId::Ices,
                    {1, 3}},
         TargetCase{"IceUnderABoxIsNoColourPiece",
                    {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "XRRRR"},
-                   [](GameBoardManager& b) { b.ContainerGrids.at(0, 0)->IceLayers = 1; },
+                   [](GameBoardManager& b) { b.ContainerGrids().at(0, 0)->IceLayers = 1; },
                    GoalId::Ices,
                    {-1, -1}},
         TargetCase{"SwitchOff",
                    {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"},
                    [](GameBoardManager& b) {
                      for (auto [x, z, on] : {std::tuple{0, 4, true}, {3, 1, false}}) {
-                       ContainerGrid* cell = b.ContainerGrids.at(x, z).Get();
+                       ContainerGrid* cell = b.ContainerGrids().at(x, z).Get();
                        cell->switchLayer = engine::GameObject::Create("switch", cell->gameObject());
                        cell->isSwitchedOn = on;
                      }
@@ -215,9 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"Grass",
                    {"RRRRR", "RRRRR", "RRRRR", "RRRRR", "RRRRR"},
                    [](GameBoardManager& b) {
-                     b.ContainerGrids.at(0, 0)->Goo = true;  // no hit points left
-                     b.ContainerGrids.at(4, 4)->Goo = true;
-                     b.ContainerGrids.at(4, 4)->GooHP = 1;
+                     b.ContainerGrids().at(0, 0)->Goo = true;  // no hit points left
+                     b.ContainerGrids().at(4, 4)->Goo = true;
+                     b.ContainerGrids().at(4, 4)->GooHP = 1;
                    },
                    GoalId::Goo,
                    {4, 4}},
@@ -270,8 +270,8 @@ TEST_F(PowerUpTest, FlyingBoomFliesToItsTargetAndHitsIt) {
   StepSeconds(5);
   EXPECT_FALSE(own);
   EXPECT_EQ(boosters().activeFlyingBooms, 0);
-  EXPECT_TRUE(board().Turn()->phases.doneFlyingBoom);
-  EXPECT_FALSE(board().Turn()->state.stopArrang);
+  EXPECT_TRUE(board().Turn()->Phases().doneFlyingBoom);
+  EXPECT_FALSE(board().Turn()->State().stopArrang);
 }
 
 TEST_F(PowerUpTest, FlyingBoomWithNothingToHitAndAnEmptyFallbackCellLandsWhereItIs) {
@@ -303,7 +303,7 @@ TEST_F(PowerUpTest, TappingARocketAlreadyGoingDoesNothing) {
   int moves = goal().levelData.moves;
   Drag({{2, 1}});
   EXPECT_TRUE(own) << "still there to fire";
-  EXPECT_TRUE(board().Blast()->link.TouchedBallMgrsList.empty());
+  EXPECT_TRUE(board().Blast()->Link().TouchedBallMgrsList.empty());
   EXPECT_EQ(goal().levelData.moves, moves);
   engine::Ref<BallManager> inRow = Piece(0, 1);
   StepSeconds(1.5);

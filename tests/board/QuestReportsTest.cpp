@@ -90,9 +90,9 @@ TEST_F(QuestReportsTest, ACellNewlyFloodedCountsOnce) {
   ABTestManager::QuestsConfig.DailyQuests = true;
   Prefs::SetString(QuestsUtils::CURRENT_DAILY_QUESTS, "16");
   Build(Uniform(3, 1, PT::PlayerBlue));
-  ContainerGrid* cell = board().ContainerGrids.at(1, 0).Get();
-  cell->AddWater(board().RGOM.Get(), 0, 0, 0);
-  cell->AddWater(board().RGOM.Get(), 0, 0, 0);  // a second wet neighbour's flow
+  ContainerGrid* cell = board().ContainerGrids().at(1, 0).Get();
+  cell->AddWater(board().RGOM(), 0, 0, 0);
+  cell->AddWater(board().RGOM(), 0, 0, 0);  // a second wet neighbour's flow
   EXPECT_TRUE(cell->Water);
   EXPECT_EQ(QuestsUtils::GetDailyQuestValue(ContainerGrid::kFloodedQuest), 1);
 }

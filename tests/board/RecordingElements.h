@@ -179,7 +179,7 @@ class RecBox : public GB_Box {
 
 // Puts a recorder in every registry slot the turn calls into.
 inline void InstallRecorders(GameBoardManager& board) {
-  GameBoardLayers& l = *board.GBLayer;
+  GameBoardLayers& l = *board.GBLayer();
   auto make = [](const char* name) { return engine::GameObject::Create(name); };
   l.Replace<GB_Ice>(make("RecIce")->AddComponent<RecIce>());
   l.Replace<GB_Goo>(make("RecGoo")->AddComponent<RecGoo>());

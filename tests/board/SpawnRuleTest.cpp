@@ -220,7 +220,7 @@ TEST_F(SpawnRuleTest, PearlNeedsAClearWayDownAndSpongeNoLitSponge) {
   }
   data()[GoalId::SpecialItems] = 0;
   data()[GoalId::Gems] = 2;
-  board().GBLayer->Element<GB_Gems>()->currentIgnitedGems = 1;
+  board().GBLayer()->Element<GB_Gems>()->currentIgnitedGems = 1;
   for (int seed = 0; seed < 40; ++seed) {
     engine::Random::InitState(seed);
     EXPECT_NE(board().GetTypeBall(3, kTop, false), PlayerType::Sponge);

@@ -84,17 +84,17 @@ class TurnFixture : public BoardFixture {
   // The board now, in the same drawing.
   std::vector<std::string> Rows() {
     std::vector<std::string> rows;
-    for (int z = board().GridZSize - 1; z >= 0; --z) {
+    for (int z = board().GridZSize() - 1; z >= 0; --z) {
       std::string row;
-      for (int x = 0; x < board().GridXSize; ++x) row += Letter(KindAt(x, z));
+      for (int x = 0; x < board().GridXSize(); ++x) row += Letter(KindAt(x, z));
       rows.push_back(row);
     }
     return rows;
   }
 
-  engine::Camera& camera() { return *board().MainCamera->GetComponent<engine::Camera>(); }
+  engine::Camera& camera() { return *board().MainCamera()->GetComponent<engine::Camera>(); }
   engine::Vector2 ScreenAt(float x, float z) {
-    engine::Vector3 world = {0.5f - board().GridXSize / 2.f + x, 0, 0.5f - board().GridZSize / 2.f + z};
+    engine::Vector3 world = {0.5f - board().GridXSize() / 2.f + x, 0, 0.5f - board().GridZSize() / 2.f + z};
     engine::Vector3 s = camera().WorldToScreenPoint(world);
     return {s.x, s.y};
   }
@@ -129,16 +129,16 @@ class TurnFixture : public BoardFixture {
     return app().StepUntil(
         [this] {
           GameBoardTurn* turn = board().Turn();
-          return turn && turn->sequencesStarted > 0 && turn->sequencesFinished == turn->sequencesStarted &&
-                 !board().Turn()->state.stopTouches && !board().Turn()->state.turnEnded && !board().Blast()->link.FinalizeBlast && board().Turn()->state.IsInputEnabled &&
-                 board().Blast()->link.TouchedBallMgrsList.empty() && board().Gravity()->IsBoardArranged() &&
+          return turn && turn->SequencesStarted() > 0 && turn->SequencesFinished() == turn->SequencesStarted() &&
+                 !board().Turn()->State().stopTouches && !board().Turn()->State().turnEnded && !board().Blast()->Link().FinalizeBlast && board().Turn()->State().IsInputEnabled &&
+                 board().Blast()->Link().TouchedBallMgrsList.empty() && board().Gravity()->IsBoardArranged() &&
                  !engine::Scheduler::IsPending(turn, GameBoardTurn::kRetestName) &&
                  !engine::Scheduler::IsPending(turn, GameBoardTurn::kDecideName);
         },
         maxSeconds);
   }
 
-  GameState State() { return board().RGOM->GameStateMgr->CurGameState; }
+  GameState State() { return board().RGOM()->GameStateMgr->CurGameState; }
   double Now() { return engine::Time::TimeNs() * 1e-9; }
   // Steps until pred holds; the virtual time it first held, or -1.
   double TimeWhen(const std::function<bool()>& pred, double maxSeconds = 10) {

@@ -13,7 +13,7 @@ using PT = PlayerType;
 class BeehivesTest : public ElementFixture {
  protected:
   GB_Beehive& hives() { return *layers().Element<GB_Beehive>(); }
-  int Icons() { return layers().Effects->iconsToGoal; }
+  int Icons() { return layers().Effects()->iconsToGoal; }
   bool Drips(int x, int z) {
     Beehive* hive = Piece(x, z)->GetComponent<Beehive>();
     return hive && hive->honeyDrip && hive->honeyDrip->activeSelf();
@@ -91,12 +91,12 @@ TEST_F(BeehivesTest, TheTurnEndsOnlyOnceTheLastDropHasLanded) {
   Put(info, PT::Beehive, 1, 1);
   info.Honey = 5;
   BuildSettled(info);
-  int finished = board().Turn()->sequencesFinished;
+  int finished = board().Turn()->SequencesFinished();
   Drag({{0, 0}, {1, 0}, {2, 0}});
   double sent = TimeWhen([this] { return Icons() > 0; });
   ASSERT_GT(sent, 0);
   double landed = TimeWhen([this] { return goal().levelData[GoalId::Honey] == 4; });
-  double ended = TimeWhen([this, finished] { return board().Turn()->sequencesFinished > finished; });
+  double ended = TimeWhen([this, finished] { return board().Turn()->SequencesFinished() > finished; });
   EXPECT_NEAR(landed - sent, GB_Beehive::kFlightTime, 0.011);
   ASSERT_GT(ended, 0);
   // The sequence polls the flight every 0.05 s once its element phases are over.

@@ -26,7 +26,7 @@ class BullsTest : public ElementFixture {
     goal().levelData[GoalId::Bulls] = 10;
     for (auto [x, z] : at) Place(PT::Bull, x, z);
   }
-  float CellX(int x) { return 0.5f - static_cast<float>(board().GridXSize) / 2.f + static_cast<float>(x); }
+  float CellX(int x) { return 0.5f - static_cast<float>(board().GridXSize()) / 2.f + static_cast<float>(x); }
 };
 
 TEST_F(BullsTest, TwoBullsChargeTheSpanIsSweptFromTheOutsideInAndTheClashExplodes) {
@@ -38,7 +38,7 @@ TEST_F(BullsTest, TwoBullsChargeTheSpanIsSweptFromTheOutsideInAndTheClashExplode
   const int bullsBefore = goal().levelData[GoalId::Bulls];
   const double t0 = Now();
   EXPECT_TRUE(bulls().BlastAllBulls());
-  EXPECT_TRUE(board().Turn()->state.stopArrang) << "gravity waits for the battle";
+  EXPECT_TRUE(board().Turn()->State().stopArrang) << "gravity waits for the battle";
   EXPECT_TRUE(b1->GetComponent<Bull>()->triggered);
   // The two bulls are the first pair of the sweep; the pieces between come one step later.
   const double sweep = t().delayBeforeClash + t().scaleUpSpeed + 2 * t().ballsDamageDelay;
@@ -57,7 +57,7 @@ TEST_F(BullsTest, TwoBullsChargeTheSpanIsSweptFromTheOutsideInAndTheClashExplode
   for (int x = 0; x < 6; ++x) EXPECT_EQ(!above[static_cast<size_t>(x)], expectGone[static_cast<size_t>(x)]) << "x " << x;
   EXPECT_TRUE(out0);
   EXPECT_TRUE(out5);
-  double released = TimeWhen([&] { return !board().Turn()->state.stopArrang; }, 2);
+  double released = TimeWhen([&] { return !board().Turn()->State().stopArrang; }, 2);
   EXPECT_NEAR(released - t0, t().finishDelay, 0.006);
   double done = TimeWhen([&] { return bulls().PhaseDone(0); }, 2);
   EXPECT_NEAR(done - t0, t().finishDelay + 0.2, 0.006);
@@ -109,7 +109,7 @@ TEST_F(BullsTest, ALoneBullEndsTheStepAtOnceAndAHitRemovesIt) {
   engine::Ref<BallManager> bull = Piece(2, 1);
   EXPECT_FALSE(bulls().BlastAllBulls());
   EXPECT_TRUE(bulls().PhaseDone(0));
-  EXPECT_FALSE(board().Turn()->state.stopArrang);
+  EXPECT_FALSE(board().Turn()->State().stopArrang);
   const int before = goal().levelData[GoalId::Bulls];
   board().Blast()->DamageBall(bull.Get(), 0, false, 1);
   Step(2);

@@ -25,9 +25,9 @@ class CellLayersTest : public ElementFixture {
   // The layer drawing of the board now: W wet, C cloud, G grass (g one hit left), '.' nothing.
   std::vector<std::string> Drawing(char (*of)(const ContainerGrid&)) {
     std::vector<std::string> rows;
-    for (int z = board().GridZSize - 1; z >= 0; --z) {
+    for (int z = board().GridZSize() - 1; z >= 0; --z) {
       std::string row;
-      for (int x = 0; x < board().GridXSize; ++x) row += of(*Cell(x, z));
+      for (int x = 0; x < board().GridXSize(); ++x) row += of(*Cell(x, z));
       rows.push_back(row);
     }
     return rows;
@@ -98,7 +98,7 @@ TEST_F(CellLayersTest, IceGrassAndStaticCellsNeverTakeWater) {
   EXPECT_FALSE(Cell(1, 1)->Water) << "grass keeps water out";
   EXPECT_FALSE(Cell(2, 1)->Water) << "so does ice";
   engine::Vector3 from = Cell(1, 2)->transform().position();
-  Cell(2, 2)->AddWater(board().RGOM.Get(), from.x, from.y, from.z);
+  Cell(2, 2)->AddWater(board().RGOM(), from.x, from.y, from.z);
   EXPECT_FALSE(Cell(2, 2)->Water) << "the wall's cell is static";
 }
 

@@ -68,14 +68,14 @@ class CloversTest : public ElementFixture {
     Build(Level(rows), false);
     Step(1);
     std::vector<engine::Ref<BallManager>> before;
-    for (int x = 0; x < board().GridXSize; ++x) {
-      for (int z = 0; z < board().GridZSize; ++z) before.emplace_back(Piece(x, z));
+    for (int x = 0; x < board().GridXSize(); ++x) {
+      for (int z = 0; z < board().GridZSize(); ++z) before.emplace_back(Piece(x, z));
     }
     EXPECT_TRUE(Settle());
     std::vector<std::string> hit;
     for (size_t i = 0; i < before.size(); ++i) {
       const BallManager* p = before[i].Get();
-      int x = static_cast<int>(i) / board().GridZSize, z = static_cast<int>(i) % board().GridZSize;
+      int x = static_cast<int>(i) / board().GridZSize(), z = static_cast<int>(i) % board().GridZSize();
       bool wasHit = !p || p->hexaLinked;
       if (wasHit) hit.push_back(std::to_string(x) + "," + std::to_string(z));
     }

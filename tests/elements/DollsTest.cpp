@@ -190,8 +190,8 @@ TEST_F(DollsTest, AnIdleDollHopsEveryFewSecondsButNotWhileTheBoardIsBusy) {
     }, seconds);
     return top;
   };
-  board().Turn()->state.stopTouches = true;
+  board().Turn()->StopTouches();
   EXPECT_FLOAT_EQ(highest(4.5), 0) << "no hop while the board is busy";
-  board().Turn()->state.stopTouches = false;
+  board().Turn()->ResumeTouches();
   EXPECT_GE(highest(6.5), 0.2f) << "a hop of 0.25 to 0.35 within 4 to 6 s";
 }

@@ -55,8 +55,8 @@ class ElementFixture : public TurnFixture {
     Tile(info, x, z).ColorVariation = color;
   }
 
-  ContainerGrid* Cell(int x, int z) { return board().ContainerGrids.at(x, z).Get(); }
-  GameBoardLayers& layers() { return *board().GBLayer; }
+  ContainerGrid* Cell(int x, int z) { return board().ContainerGrids().at(x, z).Get(); }
+  GameBoardLayers& layers() { return *board().GBLayer(); }
   // Removes the piece of (x, z) the way a hit that removes it does, at once.
   void Remove(int x, int z) {
     if (BallManager* p = Piece(x, z)) board().Blast()->DestroyBallNow(p);

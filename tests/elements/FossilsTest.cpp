@@ -13,7 +13,7 @@ using PT = PlayerType;
 class FossilsTest : public ElementFixture {
  protected:
   GB_Fossiel& fossils() { return *layers().Element<GB_Fossiel>(); }
-  int Icons() { return layers().Effects->iconsToGoal; }
+  int Icons() { return layers().Effects()->iconsToGoal; }
   // A fossil in the middle of a yellow 3 x 3 board with a box above it and ice under it.
   engine::Ref<BallManager> Fossil(int value = 0) {
     LevelInfo info = Drawn({"YXY", "YYY", "YYY"}, {PT::PlayerYellow});

@@ -22,7 +22,7 @@ TEST_F(GroupCooldownsTest, ASecondHitCountsOnlyOnceTheSecondIsOver) {
     std::function<void(GameBoardLayers&, GameBoardManager&)> hit;
     std::function<int(LevelData&)> left;
   };
-  auto cell = [](GameBoardManager& b, int x, int z) { return b.BallMgrsArr.Get(x, z).Get(); };
+  auto cell = [](GameBoardManager& b, int x, int z) { return b.BallMgrsArr().Get(x, z).Get(); };
   const Case cases[] = {
       {"an oven cell",
        [](LevelInfo& info) {

@@ -90,7 +90,7 @@ TEST_F(LogsTest, RunsAreGroupedByDirectionAndOneCellLogsGoInTheFirstPass) {
     }
     int logsAtBuild = -1;
     Build(info, false);
-    ASSERT_TRUE(app().StepUntil([&] { return board().boardGenerated; }, 1));
+    ASSERT_TRUE(app().StepUntil([&] { return board().boardGenerated(); }, 1));
     logsAtBuild = goal().levelData[GoalId::Log];
     ASSERT_TRUE(Settle());
     EXPECT_EQ(logsAtBuild, c.logs) << c.label;

@@ -56,8 +56,8 @@ TEST_F(OvensTest, BlocksAreGroupedFromTheBottomLeftAndTheFirstFaultyOneEndsTheSc
     EXPECT_EQ(goal().levelData[GoalId::Bread], c.bread) << c.label;
     EXPECT_EQ(engine::Log::Count(GB_Oven::kFaultyLine), c.faulty ? 1 : 0) << c.label;
     int mains = 0;
-    for (int x = 0; x < board().GridXSize; ++x) {
-      for (int z = 0; z < board().GridZSize; ++z) mains += OvenAt(x, z) && OvenAt(x, z)->isMain;
+    for (int x = 0; x < board().GridXSize(); ++x) {
+      for (int z = 0; z < board().GridZSize(); ++z) mains += OvenAt(x, z) && OvenAt(x, z)->isMain;
     }
     EXPECT_EQ(mains, static_cast<int>(c.mains.size())) << c.label;
     for (auto [x, z] : c.mains) {
@@ -160,11 +160,11 @@ TEST_F(OvensTest, APlayedTurnCountsOneHitPerCellTouchedInBothSequenceVersions) {
     ABTestManager::ResetConfigs();
     ABTestManager::GamePlayMechanics.NewMechanicsSequence = v2;
     OneOven();
-    int finished = board().Turn()->sequencesFinished;
+    int finished = board().Turn()->SequencesFinished();
     // Up the column beside the oven: the cells (1, 0) and (1, 1) each lose one.
     Drag({{2, 0}, {2, 1}, {2, 2}});
     ASSERT_TRUE(Settle()) << "version " << (v2 ? 2 : 1);
-    EXPECT_GT(board().Turn()->sequencesFinished, finished);
+    EXPECT_GT(board().Turn()->SequencesFinished(), finished);
     EXPECT_EQ(Piece(0, 0)->ballValueAmount, 9) << "the door and one loaf";
     EXPECT_EQ(goal().levelData[GoalId::Bread], 9);
     EXPECT_EQ(KindAt(1, 1), PT::Oven);

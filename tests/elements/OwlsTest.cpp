@@ -57,7 +57,7 @@ TEST_P(OwlsTest, TheFlightHitsThePathAndExplodesOnTheFirstBlocker) {
   const double t0 = Now();
   EXPECT_TRUE(owls().BlastAllReadyOwls());
   EXPECT_TRUE(owl->GetComponent<Owl>()->triggered);
-  EXPECT_TRUE(board().Turn()->state.stopArrang);
+  EXPECT_TRUE(board().Turn()->State().stopArrang);
   EXPECT_EQ(owls().CheckFlightEndPoint(owl.Get()), Cell(2, 1));
   double hit = TimeWhen([&] { return !path; }, 2);
   EXPECT_NEAR(hit - t0, GB_Owl::kTakeOff + t().delayBeforeBallsDestruction, 0.006);
@@ -75,7 +75,7 @@ TEST_P(OwlsTest, TheFlightHitsThePathAndExplodesOnTheFirstBlocker) {
   double gone = TimeWhen([&] { return !owl; }, 1);
   EXPECT_NEAR(gone - t0, arrival + t().delayBeforeExplosion + 0.01, 0.006);
   EXPECT_EQ(goal().levelData[GoalId::Owls], owlsBefore - 1);
-  double released = TimeWhen([&] { return !board().Turn()->state.stopArrang; }, 3);
+  double released = TimeWhen([&] { return !board().Turn()->State().stopArrang; }, 3);
   EXPECT_NEAR(released - t0, t().finishDelay, 0.006);
   double done = TimeWhen([&] { return owls().PhaseDone(0); }, 1);
   EXPECT_NEAR(done - t0, t().finishDelay + 0.2, 0.006);

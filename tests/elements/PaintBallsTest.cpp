@@ -25,8 +25,8 @@ class PaintBallsTest : public ElementFixture {
     return info;
   }
   std::pair<int, int> Where(const BallManager* piece) {
-    for (int x = 0; x < board().GridXSize; ++x) {
-      for (int z = 0; z < board().GridZSize; ++z) {
+    for (int x = 0; x < board().GridXSize(); ++x) {
+      for (int z = 0; z < board().GridZSize(); ++z) {
         if (Piece(x, z) == piece) return {x, z};
       }
     }
@@ -91,7 +91,7 @@ TEST_F(PaintBallsTest, AnAttackTakesARandomEdibleNeighboursCellAtOnceAndComplete
     EXPECT_TRUE(paint().PhaseDone(0));
     EXPECT_EQ(ball->ballValueAmount, 4);
     EXPECT_EQ(ball->GetGridPos(), (GridPos{at.first, at.second}));
-    EXPECT_EQ(ball->transform().parent(), &board().BallContainersArr.at(at.first, at.second)->transform());
+    EXPECT_EQ(ball->transform().parent(), &board().BallContainersArr().at(at.first, at.second)->transform());
     EXPECT_EQ(Piece(1, 1)->transform().localScale().x, 1.f);
     EXPECT_EQ(goal().levelData[GoalId::r_Balls], before[GoalId::r_Balls]) << "an eaten piece lowers no goal";
     EXPECT_EQ(goal().levelData[GoalId::p_Balls], before[GoalId::p_Balls]);

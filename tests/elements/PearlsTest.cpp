@@ -38,7 +38,7 @@ TEST_F(PearlsTest, PearlsOnTheBottomRowGoInOnePhaseAndOnlyOnce) {
   EXPECT_TRUE(high->gameObject()->activeSelf());
   // An overlapping pass while the two wait for their removal collects nothing more.
   EXPECT_FALSE(pearls().CollectAllReadyPearls());
-  EXPECT_EQ(layers().Effects->iconsToGoal, 2) << "one icon per pearl";
+  EXPECT_EQ(layers().Effects()->iconsToGoal, 2) << "one icon per pearl";
   StepSeconds(0.55);
   EXPECT_TRUE(a && b) << "removed 0.6 s after they vanished";
   StepSeconds(0.1);

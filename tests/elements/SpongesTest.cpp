@@ -31,7 +31,7 @@ class SpongesTest : public ElementFixture {
   }
   // The end of a turn, touches held as a release holds them.
   void StartEndOfTurn() {
-    board().Turn()->state.stopTouches = true;
+    board().Turn()->StopTouches();
     board().Turn()->AfterBallDestructionCheck(true, false, 0);
   }
   void EndOfTurn() {
@@ -176,10 +176,10 @@ TEST_F(SpongesTest, ALitCountLeftStandingWhileTheBoardTakesTouchesIsDroppedAfter
   Hit(Piece(1, 1));
   Remove(1, 1);
   ASSERT_EQ(gems().currentIgnitedGems, 1);
-  board().Turn()->state.stopTouches = true;
+  board().Turn()->StopTouches();
   StepSeconds(3);
   EXPECT_EQ(gems().currentIgnitedGems, 1) << "the failsafe waits while touches are held";
-  board().Turn()->state.stopTouches = false;
+  board().Turn()->ResumeTouches();
   StepSeconds(1.9);
   EXPECT_EQ(gems().currentIgnitedGems, 1);
   StepSeconds(0.2);

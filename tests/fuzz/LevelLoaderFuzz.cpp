@@ -31,15 +31,15 @@ void Require(bool condition) {
 
 // Every piece sits in the slot of its own cell, as a child of that cell's object.
 void CheckBoard(const GameBoardManager& board, const LevelInfo& info) {
-  Require(board.GridXSize == info.Grid_Width && board.GridZSize == info.Grid_Height);
-  Require(board.boardGenerated);
-  for (int x = 0; x < board.GridXSize; ++x) {
-    for (int z = 0; z < board.GridZSize; ++z) {
-      Require(static_cast<bool>(board.ContainerGrids.at(x, z)));
-      const BallManager* piece = board.BallMgrsArr.at(x, z).Get();
+  Require(board.GridXSize() == info.Grid_Width && board.GridZSize() == info.Grid_Height);
+  Require(board.boardGenerated());
+  for (int x = 0; x < board.GridXSize(); ++x) {
+    for (int z = 0; z < board.GridZSize(); ++z) {
+      Require(static_cast<bool>(board.ContainerGrids().at(x, z)));
+      const BallManager* piece = board.BallMgrsArr().at(x, z).Get();
       if (!piece) continue;
       Require(piece->GridX == x && piece->GridZ == z);
-      Require(piece->transform().parent() == &board.BallContainersArr.at(x, z)->transform());
+      Require(piece->transform().parent() == &board.BallContainersArr().at(x, z)->transform());
     }
   }
 }

@@ -60,7 +60,7 @@ TEST_P(AuthoredLevelsTest, NoGoalMovesBeforeTheFirstLink) {
     engine::Random::InitState(seed);
     GameBoardManager* board = BuildAsset(Name());
     ASSERT_NE(board, nullptr);
-    ASSERT_TRUE(app().StepUntil([board] { return board->boardGenerated; }, 5));
+    ASSERT_TRUE(app().StepUntil([board] { return board->boardGenerated(); }, 5));
     goal().UpdateGoaldsText(true);
     const std::vector<int32_t> before = Goals(goal().levelData);
     EXPECT_LE(std::count_if(before.begin(), before.end(), [](int32_t n) { return n > 0; }), kGoalsTheBarHolds);

@@ -116,7 +116,7 @@ TEST_F(AutoplayBotTest, WaitingOnABoardWithoutALinkTheBotSeesItChange) {
          Piece(1, 3)->CurBallType = PlayerType::PlayerRed;
          Piece(1, 3)->TakeColorOf(*Piece(0, 3));
        }},
-      {"the shuffle booster", [](GameBoardManager& b) { b.GBLayer->Boosters->SwitchColor(false); }},
+      {"the shuffle booster", [](GameBoardManager& b) { b.GBLayer()->Boosters()->SwitchColor(false); }},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.name);

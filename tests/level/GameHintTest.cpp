@@ -86,8 +86,8 @@ TEST_F(GameHintTest, ARestingBoardIsSearchedOnceAndAChangedOneOnTheNextFrame) {
     EXPECT_EQ(hint->reshuffles, 0);
     // Take the link away, as a piece changing colour would: the next frame sees it.
     BallManager* changed = nullptr;
-    for (int x = 0; x < board().GridXSize && !changed; ++x) {
-      for (int z = 0; z < board().GridZSize && !changed; ++z) {
+    for (int x = 0; x < board().GridXSize() && !changed; ++x) {
+      for (int z = 0; z < board().GridZSize() && !changed; ++z) {
         BallManager* piece = Piece(x, z);
         if (!piece || piece->CurBallType != PlayerType::PlayerRed) continue;
         piece->CurBallType = PlayerType::PlayerBlue;
@@ -102,7 +102,7 @@ TEST_F(GameHintTest, ARestingBoardIsSearchedOnceAndAChangedOneOnTheNextFrame) {
     Step();
     EXPECT_EQ(hint->searches, 1) << "a change the board did not tell is not looked for";
     if (told == Told::InPlace) board().NoteChange();
-    if (told == Told::CellWritten) board().BallMgrsArr.at(changed->GridX, changed->GridZ) = changed;
+    if (told == Told::CellWritten) board().BallMgrsArr().Place(changed->GridX, changed->GridZ, changed);
     if (told == Told::TurnRun) board().Turn()->AfterBallDestructionCheck(true, false, 0);
     Step();
     EXPECT_EQ(hint->searches, 2);

@@ -60,7 +60,7 @@ TEST_P(PowerUpAutoplayTest, PlaysTheLevelToAResultWithPowerUpsFiring) {
   EXPECT_GT(fired.rockets + fired.booms + fired.clears, 0)
       << "rockets " << fired.rockets << ", booms " << fired.booms << ", clears " << fired.clears;
   StepSeconds(5);
-  GameBoardBoosters& boosters = *board->GBLayer->Boosters;
+  GameBoardBoosters& boosters = *board->GBLayer()->Boosters();
   EXPECT_EQ(boosters.activeRockets, 0);
   EXPECT_EQ(boosters.activeFlyingBooms, 0);
   EXPECT_EQ(boosters.activeColorBooms, 0);

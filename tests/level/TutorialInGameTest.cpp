@@ -104,8 +104,8 @@ TEST_F(TutorialInGameTest, EachTracedTutorialDimsAllButItsPatternAndTakesOnlyIts
     EXPECT_EQ(tutorial->textPopup->text(), row.text) << "no translation loaded: the key shows";
     EXPECT_TRUE(tutorial->poup->activeSelf());
     EXPECT_TRUE(tutorial->Hand->activeSelf());
-    EXPECT_TRUE(board().Blast()->link.tutorial);
-    EXPECT_EQ(board().Blast()->link.forceSquare, row.force == Force::Square);
+    EXPECT_TRUE(board().Blast()->Link().tutorial);
+    EXPECT_EQ(board().Blast()->Link().forceSquare, row.force == Force::Square);
     const auto cells = TutorialInGame::PatternCells(*entry);
     for (int x = 0; x < 7; ++x) {
       for (int z = 0; z < 7; ++z) {
@@ -127,8 +127,8 @@ TEST_F(TutorialInGameTest, EachTracedTutorialDimsAllButItsPatternAndTakesOnlyIts
     Settle();
     EXPECT_EQ(Removed(), moves - 1);
     EXPECT_EQ(TutorialInGame::Instance(), nullptr) << "the tutorial object is gone";
-    EXPECT_FALSE(board().Blast()->link.tutorial);
-    EXPECT_FALSE(board().Blast()->link.forceSquare);
+    EXPECT_FALSE(board().Blast()->Link().tutorial);
+    EXPECT_FALSE(board().Blast()->Link().forceSquare);
     StepSeconds(0.3);
     for (int x = 0; x < 7; ++x) {
       for (int z = 0; z < 7; ++z) {
@@ -201,7 +201,7 @@ TEST_F(TutorialInGameTest, OffTheTableOrPastTheLastLevelNothingShows) {
   TutorialInGame* late = Start(10);
   ASSERT_NE(late, nullptr);
   EXPECT_FALSE(late->startTutorial) << "no tutorial past the last main-track level, even on a table row";
-  EXPECT_FALSE(board().Blast()->link.tutorial);
+  EXPECT_FALSE(board().Blast()->Link().tutorial);
 }
 
 // A level that does not match its tutorial (the traced cells are not one colour) would leave no
@@ -212,8 +212,8 @@ TEST_F(TutorialInGameTest, ATracedMoveTheBoardDoesNotHoldShowsNoTutorial) {
   });
   ASSERT_NE(tutorial, nullptr);
   EXPECT_FALSE(tutorial->startTutorial);
-  EXPECT_FALSE(board().Blast()->link.forceSquare);
-  EXPECT_FALSE(board().Blast()->link.tutorial);
+  EXPECT_FALSE(board().Blast()->Link().forceSquare);
+  EXPECT_FALSE(board().Blast()->Link().tutorial);
   EXPECT_TRUE(Touchable(0, 0));
   EXPECT_FLOAT_EQ(Alpha(0, 0), 1.0f);
   EXPECT_TRUE(engine::Log::Contains("[Tutorial] the cells traced by \"TutorialSquare\" do not hold one colour"));
@@ -223,7 +223,7 @@ TEST_F(TutorialInGameTest, TheFlyingBoomLevelForcesTheClosedTriangle) {
   ABTestManager::GamePlayConfig.ThreeShape = true;
   TutorialInGame* tutorial = Start(0, true);
   ASSERT_NE(tutorial, nullptr);
-  EXPECT_TRUE(board().Blast()->link.forceThree);
+  EXPECT_TRUE(board().Blast()->Link().forceThree);
   EXPECT_EQ(tutorial->textPopup->text(), "Make a <color=#FFAD00>CLOSED triangle shape</color> to spawn a dice!");
   EXPECT_TRUE(Touchable(3, 3));
   EXPECT_TRUE(Touchable(4, 4));

@@ -121,7 +121,7 @@ TEST_F(BoosterBarWindowTest, BuyingABombWithTheMouseThenPlacingItClearsThePieceU
   Shot("booster_armed.png");
 
   // The touch on the board places it there: the piece goes, the stock is charged.
-  BallManager* target = board->BallMgrsArr.at(2, 2).Get();
+  BallManager* target = board->BallMgrsArr().at(2, 2).Get();
   ASSERT_TRUE(target);
   Ref<BallManager> before = target;
   Vector3 s = Camera::main()->WorldToScreenPoint(board->CellCenter(2, 2));

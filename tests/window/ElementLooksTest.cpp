@@ -107,9 +107,9 @@ class ElementLooksTest : public WindowTest, public ::testing::WithParamInterface
 
   // The hits that put each state of kKinds on its cell.
   static void Drive(GameBoardManager& board, App& app) {
-    GameBoardLayers& layers = *board.GBLayer;
-    auto cell = [&](int x, int z) { return board.ContainerGrids.at(x, z).Get(); };
-    auto piece = [&](int x, int z) { return board.BallMgrsArr.Get(x, z).Get(); };
+    GameBoardLayers& layers = *board.GBLayer();
+    auto cell = [&](int x, int z) { return board.ContainerGrids().at(x, z).Get(); };
+    auto piece = [&](int x, int z) { return board.BallMgrsArr().Get(x, z).Get(); };
     for (auto [x, hits] : {std::pair{1, 1}, std::pair{2, 2}}) {
       for (int i = 0; i < hits; ++i) layers.Element<GB_Ice>()->RemoveIce(board.CellCenter(x, 6), cell(x, 6));
     }
@@ -169,8 +169,8 @@ TEST_P(ElementLooksTest, EachStateOfEachKindIsDrawnApartFromTheOthers) {
 TEST_P(ElementLooksTest, TheStatesAreThoseTheBoardHolds) {
   GameBoardManager* board = BuildAndDrive();
   ASSERT_NE(board, nullptr);
-  auto cell = [&](int x, int z) { return board->ContainerGrids.at(x, z).Get(); };
-  auto piece = [&](int x, int z) { return board->BallMgrsArr.Get(x, z).Get(); };
+  auto cell = [&](int x, int z) { return board->ContainerGrids().at(x, z).Get(); };
+  auto piece = [&](int x, int z) { return board->BallMgrsArr().Get(x, z).Get(); };
   EXPECT_EQ(cell(0, 6)->IceLayers, 3);
   EXPECT_EQ(cell(1, 6)->IceLayers, 2);
   EXPECT_EQ(cell(2, 6)->IceLayers, 1);

@@ -107,8 +107,8 @@ class FirstSceneFixture : public BackendTest {
     // Saga level 1 comes from the classic track under the default configuration.
     std::optional<LevelInfo> one = LevelLoader::LoadClassic(1);
     const LevelGoal* goal = LevelGoal::Instance();
-    return board && one && goal && goal->levelNumber == 1 && board->GridXSize == one->Grid_Width &&
-           board->GridZSize == one->Grid_Height;
+    return board && one && goal && goal->levelNumber == 1 && board->GridXSize() == one->Grid_Width &&
+           board->GridZSize() == one->Grid_Height;
   }
 
   engine::WindowBackend window;

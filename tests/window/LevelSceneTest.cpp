@@ -117,9 +117,9 @@ TEST_F(LevelSceneTest, TheScreenshotShowsEachPieceOfTheLevelInTheColourOfItsKind
     image_ = window.ReadPixels();
     std::map<PlayerType, int> onBoard, seen;
     int pieces = 0;
-    for (int x = 0; x < board->GridXSize; ++x) {
-      for (int z = 0; z < board->GridZSize; ++z) {
-        BallManager* piece = board->BallMgrsArr.Get(x, z).Get();
+    for (int x = 0; x < board->GridXSize(); ++x) {
+      for (int z = 0; z < board->GridZSize(); ++z) {
+        BallManager* piece = board->BallMgrsArr().Get(x, z).Get();
         Color at = SeenAt(board->CellCenter(x, z));
         Color expected = piece ? PieceLook(piece->CurBallType) : CellLook();
         EXPECT_TRUE(ColorNear(at, expected, 0.04f)) << x << "," << z;
@@ -161,11 +161,11 @@ TEST_F(LevelSceneTest, AfterAResizeTheWholeBoardIsOnScreen) {
     ASSERT_EQ(Screen::width(), w);
     Step(2);
     image_ = window.ReadPixels();
-    for (int x = 0; x < board->GridXSize; ++x) {
-      for (int z = 0; z < board->GridZSize; ++z) {
+    for (int x = 0; x < board->GridXSize(); ++x) {
+      for (int z = 0; z < board->GridZSize(); ++z) {
         Vector2 s = ScreenOf(board->CellCenter(x, z));
         EXPECT_TRUE(s.x > 0 && s.x < w && s.y > 0 && s.y < h) << x << "," << z;
-        BallManager* piece = board->BallMgrsArr.Get(x, z).Get();
+        BallManager* piece = board->BallMgrsArr().Get(x, z).Get();
         if (piece) {
           EXPECT_TRUE(ColorNear(SeenAt(board->CellCenter(x, z)), PieceLook(piece->CurBallType), 0.04f));
         }
@@ -266,9 +266,9 @@ TEST_F(LevelSceneTest, SpongesPaintBallsAndCloversShowTheirColourShapeAndPoints)
   const Color cell = CellLook(), mark{0.12f, 0.12f, 0.12f, 1};
   std::map<PlayerType, int> seen;
   int paintBalls = 0;
-  for (int x = 0; x < board->GridXSize; ++x) {
-    for (int z = 0; z < board->GridZSize; ++z) {
-      const BallManager* piece = board->BallMgrsArr.Get(x, z).Get();
+  for (int x = 0; x < board->GridXSize(); ++x) {
+    for (int z = 0; z < board->GridZSize(); ++z) {
+      const BallManager* piece = board->BallMgrsArr().Get(x, z).Get();
       if (!piece) continue;
       PlayerType kind = piece->CurBallType;
       if (kind != PlayerType::Sponge && kind != PlayerType::PaintBall && kind != PlayerType::Clover) continue;
@@ -307,13 +307,13 @@ TEST_F(LevelSceneTest, HivesFossilsOvensAndLogsShowTheirStage) {
   auto at = [&](int x, int z, float dx = 0, float dz = 0) {
     return image_.AtScreenPoint(ScreenOf(board->CellCenter(x, z) + Vector3{dx, 0, dz}));
   };
-  auto piece = [&](int x, int z) { return board->BallMgrsArr.Get(x, z).Get(); };
+  auto piece = [&](int x, int z) { return board->BallMgrsArr().Get(x, z).Get(); };
   // The oven's door drops and one loaf is eaten; the log loses its far end.
-  GB_Oven& ovens = *board->GBLayer->Element<GB_Oven>();
+  GB_Oven& ovens = *board->GBLayer()->Element<GB_Oven>();
   ovens.GiveBread(piece(4, 3));
   StepSeconds(1.05);
   ovens.GiveBread(piece(5, 4));
-  board->GBLayer->Element<GB_Log>()->HitLog(piece(2, 1));
+  board->GBLayer()->Element<GB_Log>()->HitLog(piece(2, 1));
   StepSeconds(1.2);
   Shoot("obstacles-36.png");
 
@@ -352,7 +352,7 @@ TEST_F(LevelSceneTest, AJamShelfShowsTheJarsLeftInTheirColours) {
   auto at = [&](int x, int z, float dx, float dz) {
     return image_.AtScreenPoint(ScreenOf(board->CellCenter(x, z) + Vector3{dx, 0, dz}));
   };
-  Jam* shelf = board->BallMgrsArr.Get(3, 3).Get()->GetComponent<Jam>();
+  Jam* shelf = board->BallMgrsArr().Get(3, 3).Get()->GetComponent<Jam>();
   ASSERT_TRUE(shelf && shelf->isMain);
   shelf->TakeJar(1);
   StepSeconds(1.2);
@@ -378,11 +378,11 @@ TEST_F(LevelSceneTest, SheepDollsBullsAndOwlsAreDrawnInTheirOwnLooks) {
   // The fixture: a sheep at (1, 3), a bull at (4, 3), a doll at (1, 1) and an owl at (4, 1).
   GameBoardManager* board = BuildLevel("Fixtures/elements6x5");
   ASSERT_NE(board, nullptr);
-  auto piece = [&](int x, int z) { return board->BallMgrsArr.Get(x, z).Get(); };
+  auto piece = [&](int x, int z) { return board->BallMgrsArr().Get(x, z).Get(); };
   BallManager* doll = piece(1, 1);
   ASSERT_TRUE(doll && doll->CurBallType == PlayerType::Doll);
   // One hit opens the outer shell: the doll shows its middle colour.
-  board->GBLayer->Element<GB_Beetles>()->DamageBeetle(doll);
+  board->GBLayer()->Element<GB_Beetles>()->DamageBeetle(doll);
   StepSeconds(1.2);
   Shoot("sheep-dolls-bulls-owls.png");
   auto at = [&](int x, int z, float dx = 0, float dz = 0) {

@@ -50,7 +50,7 @@ class LinkAndTutorialWindowTest : public MenuFixture {
     } else {
       engine::Scenes::LoadAsync(GameScenes::kLevelScene);
     }
-    ASSERT_TRUE(app().StepUntil([] { return GameBoardManager::Instance() && GameBoardManager::Instance()->boardGenerated; }, 5));
+    ASSERT_TRUE(app().StepUntil([] { return GameBoardManager::Instance() && GameBoardManager::Instance()->boardGenerated(); }, 5));
     StepSeconds(2);  // settled, the fades over
   }
   static Vector2 OnScreen(const BallManager* piece) {
@@ -60,11 +60,11 @@ class LinkAndTutorialWindowTest : public MenuFixture {
   // Three pieces of one colour side by side in a row of the board, on the screen.
   static std::optional<std::vector<Vector2>> ThreeInARow() {
     GameBoardManager* board = GameBoardManager::Instance();
-    for (int z = 0; z < board->GridZSize; ++z) {
-      for (int x = 0; x + 2 < board->GridXSize; ++x) {
-        const BallManager* a = board->BallMgrsArr.Get(x, z).Get();
-        const BallManager* b = board->BallMgrsArr.Get(x + 1, z).Get();
-        const BallManager* c = board->BallMgrsArr.Get(x + 2, z).Get();
+    for (int z = 0; z < board->GridZSize(); ++z) {
+      for (int x = 0; x + 2 < board->GridXSize(); ++x) {
+        const BallManager* a = board->BallMgrsArr().Get(x, z).Get();
+        const BallManager* b = board->BallMgrsArr().Get(x + 1, z).Get();
+        const BallManager* c = board->BallMgrsArr().Get(x + 2, z).Get();
         if (a && b && c && board->CanBeLinked(a, b) && board->CanBeLinked(b, c)) {
           return std::vector<Vector2>{OnScreen(a), OnScreen(b), OnScreen(c)};
         }
@@ -133,8 +133,8 @@ TEST_F(LinkAndTutorialWindowTest, ASquareTutorialDimsTheBoardShowsItsTextAndTheH
   window.Screenshot(MenuShotPath("level_tutorial_square"));
   GameBoardManager* board = GameBoardManager::Instance();
   // A traced piece keeps its look; one off the pattern is drawn faded toward the background.
-  const BallManager* traced = board->BallMgrsArr.Get(2, 2).Get();
-  const BallManager* dimmed = board->BallMgrsArr.Get(0, 0).Get();
+  const BallManager* traced = board->BallMgrsArr().Get(2, 2).Get();
+  const BallManager* dimmed = board->BallMgrsArr().Get(0, 0).Get();
   ASSERT_TRUE(traced && dimmed);
   auto distance = [](Color x, Color y) { return std::fabs(x.r - y.r) + std::fabs(x.g - y.g) + std::fabs(x.b - y.b); };
   // The cell shows around its piece, inside the cell.
