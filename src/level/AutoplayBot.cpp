@@ -273,6 +273,10 @@ AutoplayBot::Plan AutoplayBot::TutorialLink(const GameBoardManager& board) {
 bool AutoplayBot::BoardIdle(const GameBoardManager& board) {
   const GameBoardTurn* turn = board.Turn();
   if (!turn || turn->sequencesStarted <= 0 || turn->sequencesFinished < turn->sequencesStarted) return false;
+  // The coin continue's bomb and rocket come a moment after the offer closes and hold the board
+  // when they land: a link begun before them would lose its release.
+  const GameStateManager* session = board.RGOM ? board.RGOM->GameStateMgr.Get() : nullptr;
+  if (session && session->ContinuePowerUpsPending()) return false;
   const GameBoardBlast* blast = board.Blast();
   return !turn->state.stopTouches && !turn->state.turnEnded && !blast->link.FinalizeBlast && turn->state.IsInputEnabled &&
          blast->link.TouchedBallMgrsList.empty() && board.Gravity()->IsBoardArranged() &&
