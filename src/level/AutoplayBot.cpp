@@ -273,6 +273,10 @@ AutoplayBot::Plan AutoplayBot::TutorialLink(const GameBoardManager& board) {
 bool AutoplayBot::BoardIdle(const GameBoardManager& board) {
   const GameBoardTurn* turn = board.Turn();
   if (!turn || turn->SequencesStarted() <= 0 || turn->SequencesFinished() < turn->SequencesStarted()) return false;
+  // The coin continue's bomb and rocket come a moment after the offer closes and hold the board
+  // when they land: a link begun before them would lose its release.
+  const GameStateManager* session = board.RGOM() ? board.RGOM()->GameStateMgr.Get() : nullptr;
+  if (session && session->ContinuePowerUpsPending()) return false;
   const GameBoardBlast* blast = board.Blast();
   return !turn->State().stopTouches && !turn->State().turnEnded && !blast->Link().FinalizeBlast && turn->State().IsInputEnabled &&
          blast->Link().TouchedBallMgrsList.empty() && board.Gravity()->IsBoardArranged() &&

@@ -71,7 +71,8 @@ class AutoplayBot : public engine::Component {
   static Plan FindBestLink(const GameBoardManager& board, const BoardState& state, int budget = kSearchBudget);
   // The move a showing tutorial traces, when its pieces can be linked; empty otherwise.
   static Plan TutorialLink(const GameBoardManager& board);
-  // The board is waiting for the player: no turn in progress and nothing held.
+  // The board is waiting for the player: no turn in progress, nothing held and no continue's
+  // bomb or rocket on its way.
   static bool BoardIdle(const GameBoardManager& board);
   // Opens the level scene (the scenes registered first) on the level in the running app and lets
   // the bot play it through the real frame loop, as fast as the clock can be advanced, until it

@@ -261,7 +261,7 @@ void GameStateManager::AddMoviesCoins() {
           GameBoardManager* board = GameBoardManager::Instance();
           if (board && board->GBLayer() && board->GBLayer()->Boosters()) board->GBLayer()->Boosters()->AddBomb(true, false, false);
         },
-        this, {.name = "ContinueBomb"});
+        this, {.name = kContinueBombName});
   }
   if (stage >= 4) {
     engine::Scheduler::After(
@@ -270,7 +270,7 @@ void GameStateManager::AddMoviesCoins() {
           GameBoardManager* board = GameBoardManager::Instance();
           if (board && board->GBLayer() && board->GBLayer()->Boosters()) board->GBLayer()->Boosters()->AddRocket(true);
         },
-        this, {.name = "ContinueRocket"});
+        this, {.name = kContinueRocketName});
   }
   Powerups* bar = Powerups::Instance();
   if (bar) bar->coinsUsed += price;
@@ -279,6 +279,10 @@ void GameStateManager::AddMoviesCoins() {
   AddMoves(true, moves);
   stageEGP += 1;
   if (bar) bar->UpdateText();
+}
+
+bool GameStateManager::ContinuePowerUpsPending() const {
+  return engine::Scheduler::IsPending(this, kContinueBombName) || engine::Scheduler::IsPending(this, kContinueRocketName);
 }
 
 void GameStateManager::LookForExtraMove() {

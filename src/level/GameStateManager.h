@@ -69,6 +69,10 @@ class GameStateManager : public SingletonMB<GameStateManager> {
   static constexpr int kMaxContinueBonus = 12;
   static constexpr double kContinueBombDelay = 0.2;
   static constexpr double kContinueRocketDelay = 1.25;
+  static constexpr const char* kContinueBombName = "ContinueBomb";
+  static constexpr const char* kContinueRocketName = "ContinueRocket";
+  // A coin continue's bomb or rocket is still to come: the board is about to be held.
+  bool ContinuePowerUpsPending() const;
   int GetExtraMoves() const;
   void AddMoviesCoins();
   void LookForExtraMove();

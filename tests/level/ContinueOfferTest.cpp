@@ -7,11 +7,13 @@
 #include "engine/present/ui/Text.h"
 #include "engine/sdk/FakePublisherSdk.h"
 #include "engine/storage/Prefs.h"
+#include "level/AutoplayBot.h"
 #include "level/EGP.h"
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "menu/BlackoutFader.h"
+#include "menu/GameScenes.h"
 #include "SessionFixture.h"
 
 using engine::Prefs;
@@ -213,6 +215,28 @@ TEST_F(ContinueOfferTest, ADrawingLevelOffersOneContinueThenGoesToTheFailureView
   ASSERT_TRUE(offer);
   EXPECT_TRUE(offer->LevelFailed->activeSelf()) << "stage 2 of a drawing level: straight to the failure view";
   EXPECT_FALSE(offer->popUp);
+}
+
+// The bot buys three continues in a real level scene and plays every move they grant. Every
+// piece is red, so each link is a long loop: still being drawn when a continue's bomb lands
+// 0.2 s after the offer closes, had the bot begun it at once.
+TEST_F(ContinueOfferTest, TheBotPlaysEveryMoveOfItsCoinContinuesTheBombsIncluded) {
+  UseOwnAssets();
+  LevelInfo info = Definition(1);
+  info.Grid_Width = info.Grid_Height = 5;
+  info.AvailableColors = {PlayerType::PlayerRed};
+  info.r_Balls = 5000;  // never reached
+  info.Tiles.assign(25, TileData{TileType::RandomColor, PlayerType::Random, {}, {}, 0, 0});
+  Write("Levels/31", info);
+  Game().Level = 30;
+  Prefs::SetInt(GameStateManager::kEGPPlus1, 0);
+  engine::Objects::DontDestroyOnLoad(economy->gameObject());
+  economy->SetCoinsNoTrack(5000 - economy->GetCoins());
+  GameScenes::Register();
+  AutoplayReport report = AutoplayBot::Play(app(), 31, 60 * 600);
+  EXPECT_EQ(report.result, "lost") << report.ToJson();
+  EXPECT_EQ(report.movesUsed, 1 + 3 + 6 + 6) << "the level's move and the three continues' moves";
+  EXPECT_EQ(economy->GetCoins(), 5000 - 250 - 400 - 600);
 }
 
 }  // namespace
