@@ -31,8 +31,8 @@ class GameHintTest : public TurnFixture {
   float Scale(int x, int z) { return Piece(x, z)->transform().localScale().x; }
   int Pulsing() {
     int n = 0;
-    for (int x = 0; x < board().GridXSize; ++x) {
-      for (int z = 0; z < board().GridZSize; ++z) n += Scale(x, z) > 1.01f ? 1 : 0;
+    for (int x = 0; x < board().GridXSize(); ++x) {
+      for (int z = 0; z < board().GridZSize(); ++z) n += Scale(x, z) > 1.01f ? 1 : 0;
     }
     return n;
   }
