@@ -53,13 +53,6 @@ constexpr int kMaxFall = 14;  // the places a list drawn around the last rank st
 
 float LocalY(const GameObject* go) { return go->transform().localPosition().y; }
 
-std::string RandomFlag() {
-  const LeaguesRandom draws;
-  const PlayerInfo* info = PlayerInfo::Instance();
-  if (!info) return {};
-  return info->flags[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(info->flags.size())))];
-}
-
 }  // namespace
 
 void LeaguesTabController::Build(const MenuEvents::Places& places) {
@@ -260,13 +253,13 @@ void LeaguesTabController::InitializeLeaderboard() {
   PlayerSlot->Init("", p, s0, true, info ? info->myFlag : "");
   for (int i = 0; i < kRowsBelow; ++i) {
     LB_Slote* row = Slot->Clone(TempContainer.Get(), static_cast<float>(i) * SLOT_OFFSET - SLOT_OFFSET * kRowsBelow);
-    row->Init(nameAt(i), p + kRowsBelow - i, 0, false, RandomFlag());
+    row->Init(nameAt(i), p + kRowsBelow - i, 0, false, LB_Slote::RandomFlag());
     BotSlotList.push_back(row);
   }
   for (int i = 0; i < d + kRowsAboveExtra; ++i) {
     if (p - 1 - i <= 0) break;  // nothing above the first place
     LB_Slote* row = Slot->Clone(TempContainer.Get(), SLOT_OFFSET + static_cast<float>(i) * SLOT_OFFSET);
-    row->Init(nameAt(kRowsBelow + i), p - 1 - i, 0, false, RandomFlag());
+    row->Init(nameAt(kRowsBelow + i), p - 1 - i, 0, false, LB_Slote::RandomFlag());
     BotSlotList.push_back(row);
   }
   PlayerSlot->UpdateMe(s0, p);
