@@ -47,6 +47,8 @@ constexpr engine::Vector2 kButtonSize{520, 150};
 constexpr engine::Vector2 kButtonAt{0, -120};
 constexpr float kRowWidth = 900, kRowHeight = 110, kListHeight = 1000, kListY = -40;
 constexpr float kFooterHeight = 300;
+constexpr float kListTop = kListY + kListHeight / 2;
+constexpr float kEndedListBottom = -kWindowSize.y / 2 + 150 + kFooterHeight + 10;  // clear of the end footer
 constexpr engine::Color kLeagueButton{0.98f, 0.67f, 0.15f, 1};
 
 std::string T(const char* key) { return Localization::GetTranslation(key, false); }
@@ -272,6 +274,12 @@ void EndLeague::UpdateLeaderBoard() {
   if (!rrendata) return;
   const bool shown = leaderBoardWindow && leaderBoardWindow->activeSelf();
   const bool ended = !rrendata->IsEndLeagueActive();
+  // Once ended the list makes room for the footer below it.
+  if (scroll) {
+    const float bottom = ended ? kEndedListBottom : kListTop - kListHeight;
+    engine::RectTransform::Of(scroll->gameObject())->SetSizeDelta({kRowWidth, kListTop - bottom});
+    engine::RectTransform::Of(scroll->gameObject())->SetAnchoredPosition({0, (kListTop + bottom) / 2});
+  }
   PopulateRankings();
   if (shown) {
     if (leagueNormalTop) leagueNormalTop->SetActive(!ended);
@@ -317,10 +325,11 @@ void EndLeague::SnapTo(const RankBar* row) {
   if (!row || !listParent) return;
   // The list's top at the viewport's top moved down by the rows above the player, less half a
   // view, kept inside the list.
+  const float view = scroll ? engine::RectTransform::Of(scroll->gameObject())->sizeDelta().y : kListHeight;
   const float contentHeight = kRowHeight * kRows;
-  const float lowest = (kListHeight - contentHeight) / 2;
+  const float lowest = (view - contentHeight) / 2;
   const float highest = -lowest;
-  const float y = lowest + kRowHeight * (static_cast<float>(row->rank) - 0.5f) - kListHeight / 2;
+  const float y = lowest + kRowHeight * (static_cast<float>(row->rank) - 0.5f) - view / 2;
   engine::RectTransform* list = engine::RectTransform::Of(listParent.Get());
   list->SetAnchoredPosition({list->anchoredPosition().x, std::clamp(y, lowest, highest)});
 }
