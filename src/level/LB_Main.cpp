@@ -16,6 +16,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/present/tween/Tweens.h"
+#include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RawImage.h"
 #include "engine/present/ui/RectMask2D.h"
@@ -29,7 +30,9 @@
 #include "level/GameMenuManager.h"
 #include "level/LB_Slote.h"
 #include "level/LevelPanel.h"
+#include "level/LeaguesInfoPanel.h"
 #include "level/LevelPass.h"
+#include "level/RankUpPanelController.h"
 #include "meta/profile/PlayerInfo.h"
 
 using engine::GameObject;
@@ -46,6 +49,8 @@ constexpr const char* kBubbleSprites[] = {"BubblePromote", "BubbleRemain", "Bubb
 constexpr float kHeaderHeight = 40, kPodiumHeight = 50, kRowHeight = 68, kFont = 34;
 constexpr float kRowUp = 250, kPlayerUp = 245, kNumber1Time = 1, kPassTime = 0.2f, kPassStagger = 0.02f;
 constexpr float kPodiumSpreadMin = 0.6f, kPodiumSpreadMax = 0.625f;
+constexpr engine::Vector2 kRankUpBanner{600, 110}, kRankUpIcon{150, 150};
+constexpr float kRankUpIconX = 120, kRankUpIconY = 320;
 
 std::string Translated(const std::string& key, std::initializer_list<std::string_view> args) {
   const std::string pattern = Localization::GetTranslation(key, false);
@@ -55,13 +60,6 @@ std::string Translated(const std::string& key, std::initializer_list<std::string
 }
 
 float LocalY(const GameObject* go) { return go->transform().localPosition().y; }
-
-std::string RandomFlag() {
-  const LeaguesRandom draws;
-  const PlayerInfo* info = PlayerInfo::Instance();
-  if (!info) return {};
-  return info->flags[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(info->flags.size())))];
-}
 
 }  // namespace
 
@@ -82,6 +80,12 @@ LB_Main* LB_Main::Make(GameObject* card, GameObject* canvas, engine::Vector2 pos
                             palette.text);
   lb->TimerTexts.push_back(
       W::Label("Timer", board, "", {size.x / 2 - 150, top - 20}, {200, kHeaderHeight}, kFont, palette.gold));
+  // The league's icon opens the info panel: the ladder, the gifts, how a period settles.
+  lb->InfoPanel = LeaguesInfoPanel::Make(canvas);
+  W::Button("InfoButton", board, "?", {size.x / 2 - 25, top - 20}, {kHeaderHeight, kHeaderHeight}, palette.button,
+            [panel = lb->InfoPanel] {
+              if (panel) panel->ToggleLeaguesInfoPanel(true);
+            }, kFont * 0.7f);
   GameObject* bubble = W::Box("PromotionBubble", board, {220, kHeaderHeight}, {60, top - 20});
   lb->PromotionBubbleParent = bubble;
   lb->BubbleIcon = W::Picture("Icon", bubble, {30, 30}, {-95, 0}, kBubbleSprites[0]);
@@ -119,6 +123,14 @@ LB_Main* LB_Main::Make(GameObject* card, GameObject* canvas, engine::Vector2 pos
   background->SetTexture("LeagueUpPattern");
   lb->LeagueUpBackground = background;
   lb->LeagueUpLeagueText = LevelPanel::AddLine(up, "League", "", 160, 64);
+  // The rank-up: the league left and the next side by side above the title, on its banner.
+  auto* rankUp = up->AddComponent<RankUpPanelController>();
+  rankUp->Banner = W::Picture("Banner", upCard, kRankUpBanner, {0, 160}, "");
+  rankUp->Banner->transform().SetAsFirstSibling();
+  rankUp->LeagueIcon = W::Picture("LeagueIcon", upCard, kRankUpIcon, {-kRankUpIconX, kRankUpIconY}, "");
+  rankUp->NextLeagueIcon = W::Picture("NextLeagueIcon", upCard, kRankUpIcon, {kRankUpIconX, kRankUpIconY}, "");
+  rankUp->LeagueText = lb->LeagueUpLeagueText;
+  lb->RankUp = rankUp;
   lb->LeagueUpPercentageText = LevelPanel::AddLine(up, "Percentage", "", 40, 44);
   GameObject* gift = LevelPanel::AddButton(up, "Gift", "Open gift", -200, W::Calls(lb, &LB_Main::ClaimLeagueUpGift));
   lb->LeagueUpGiftParent = gift;
@@ -216,14 +228,14 @@ void LB_Main::Create(int rank, int score, int below, int above, const std::vecto
   const auto nextName = [&]() -> std::string { return name < names.size() ? names[name++] : std::string(); };
   for (int i = 1; i <= below; ++i) {
     LB_Slote* row = m_PlayerSlotObject->Clone(m_N1.Get(), -static_cast<float>(i) * m_SlotOffset);
-    row->Init(nextName(), rank + i, -1, false, RandomFlag());
+    row->Init(nextName(), rank + i, -1, false, LB_Slote::RandomFlag());
     m_BotSlotList.push_back(row);
   }
   for (int i = 1; i <= above; ++i) {
     const std::string rowName = nextName();
     if (rank - i < 1) break;  // no rows above the first place
     LB_Slote* row = m_PlayerSlotObject->Clone(m_N1.Get(), static_cast<float>(i) * m_SlotOffset);
-    row->Init(rowName, rank - i, -1, false, RandomFlag());
+    row->Init(rowName, rank - i, -1, false, LB_Slote::RandomFlag());
     m_BotSlotList.push_back(row);
   }
   m_PlayerSlot->UpdateMe(score, rank);
@@ -297,7 +309,7 @@ void LB_Main::UpdatePodium() {
   float t = move_.newScore + engine::Random::Range(kPodiumSpreadMin, kPodiumSpreadMax) * static_cast<float>(move_.newRank);
   for (size_t i = 0; i < PodiumSlots.size() && i < 3; ++i) {
     if (LB_Slote* slot = PodiumSlots[i].Get()) {
-      slot->Init(i < names.size() ? names[i] : "", static_cast<int>(i) + 1, -1, false, RandomFlag());
+      slot->Init(i < names.size() ? names[i] : "", static_cast<int>(i) + 1, -1, false, LB_Slote::RandomFlag());
       slot->UpdateScore(static_cast<int>(std::trunc(t)));
     }
     t -= 2 * engine::Random::Range(kPodiumSpreadMin, kPodiumSpreadMax);
@@ -404,8 +416,8 @@ void LB_Main::ToggleLeagueUpPanel(bool active) {
   }
   const int from = settlement_.league;
   const int to = std::min(from + 1, Utils::kLeagues - 1);
-  if (const LeaguesManager* leagues = LeaguesManager::Instance()) {
-    if (LeagueUpLeagueText) leagues->ApplyLeagueTitle(*LeagueUpLeagueText, to);
+  if (RankUp) {
+    RankUp->Play(from, to);
   } else if (LeagueUpLeagueText) {
     LeagueUpLeagueText->SetText(Localization::GetTranslation(std::string(LeaguesManager::LeaguesNames[static_cast<size_t>(to)]) + "_League", false));
   }

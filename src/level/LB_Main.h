@@ -16,6 +16,8 @@ class Image;
 class RawImage;
 class Text;
 }  // namespace engine
+class LeaguesInfoPanel;
+class RankUpPanelController;
 #include "level/LB_Slote.h"
 
 // The level-won screen's league leaderboard: adds the level's stars to the period, moves the
@@ -57,6 +59,8 @@ class LB_Main : public engine::Component {
   engine::Ref<engine::GameObject> LeagueUpPanel, LeagueUpGiftParent;
   engine::Ref<engine::Text> LeagueUpLeagueText, LeagueUpPercentageText;
   engine::Ref<engine::RawImage> LeagueUpBackground;
+  engine::Ref<RankUpPanelController> RankUp;
+  engine::Ref<LeaguesInfoPanel> InfoPanel;
 
   // The leaderboard on the screen's card, the panels on the canvas.
   static LB_Main* Make(engine::GameObject* card, engine::GameObject* canvas, engine::Vector2 position,

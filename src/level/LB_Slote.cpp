@@ -13,7 +13,9 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
+#include "engine/util/Random.h"
 #include "events/competitive/LeaguesManager.h"
+#include "events/competitive/LeaguesRandom.h"
 #include "meta/profile/PlayerInfo.h"
 
 namespace {
@@ -51,6 +53,13 @@ LB_Slote* LB_Slote::Make(engine::GameObject* parent, engine::Vector2 size) {
   coins->SetActive(false);
   row->SetActive(false);
   return slot;
+}
+
+std::string LB_Slote::RandomFlag() {
+  const LeaguesRandom draws;
+  const PlayerInfo* info = PlayerInfo::Instance();
+  if (!info) return {};
+  return info->flags[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(info->flags.size())))];
 }
 
 LB_Slote* LB_Slote::Clone(engine::GameObject* parent, float y) const {

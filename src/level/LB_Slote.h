@@ -29,6 +29,8 @@ class LB_Slote : public engine::Component {
   static LB_Slote* Make(engine::GameObject* parent, engine::Vector2 size);
   // A shown clone of the template under parent at local y.
   LB_Slote* Clone(engine::GameObject* parent, float y) const;
+  // A generated row's flag: one of the profile's flags, drawn from the leagues' sequence.
+  static std::string RandomFlag();
 
   void Init(const std::string& name, int rank, int score, bool isPlayer, const std::string& flag);
   // -1 leaves the score or the rank as it is.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "events/competitive/LeagueLeaderboardUtils.h"
+#include "events/competitive/LeaguesManager.h"
 #include "menu/GrantJournal.h"
 
 namespace {
@@ -9,15 +10,17 @@ namespace {
 using Type = CollectionRewardType;
 using Utils = LeagueLeaderboardUtils;
 
+// The gift of a league from the manager's lists: its coins, then its item.
 std::vector<CollectionRewardItem> Table(int league) {
-  switch (league) {
-    case 1: return {{Type::Coins, 50}, {Type::Rocket, 2}};
-    case 2: return {{Type::Coins, 100}, {Type::Shuffle, 2}};
-    case 3: return {{Type::SkipIts, 2}};
-    case 4: return {{Type::Coins, 50}, {Type::Bomb, 3}};
-    case 5: return {{Type::Coins, 200}, {Type::SkipIts, 2}};
-    default: return {};
+  static constexpr Type kItems[] = {Type::Bomb, Type::Rocket, Type::Shuffle, Type::SkipIts};
+  if (league < 0 || league >= LeaguesManager::kLeagues) return {};
+  const size_t l = static_cast<size_t>(league);
+  std::vector<CollectionRewardItem> items;
+  if (LeaguesManager::LeaguesCoins[l] > 0) items.push_back({Type::Coins, LeaguesManager::LeaguesCoins[l]});
+  if (LeaguesManager::LeaguesRewardValues[l] > 0) {
+    items.push_back({kItems[static_cast<size_t>(LeaguesManager::LeaguesRewardTypes[l])], LeaguesManager::LeaguesRewardValues[l]});
   }
+  return items;
 }
 
 // One journal entry: the lines credited, then the marks set, in the journal's saved steps.

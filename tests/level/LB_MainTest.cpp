@@ -5,10 +5,15 @@
 #include "data/PlayerData.h"
 #include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/Text.h"
+#include "engine/util/Random.h"
 #include "events/competitive/LeagueLeaderboardUtils.h"
 #include "events/competitive/LeaguesManager.h"
 #include "menu/LeaguesUtils.h"
 #include "level/LevelPass.h"
+#include "level/LeaguesInfoPanel.h"
+#include "level/RankUpPanelController.h"
+#include "engine/present/ui/RectTransform.h"
+#include "engine/present/ui/Image.h"
 #include "menu/MenuFixture.h"
 
 namespace {
@@ -138,16 +143,30 @@ TEST_F(LB_MainTest, AWinAfterTheEndSettles4sLaterAndTheCoinsArePaidOnceAcrossAKi
 TEST_F(LB_MainTest, AFirstPromotionOpensTheLeagueUpPanelAndItsGiftIsMarkedWhenGranted) {
   SetPeriod(0, 150, 40, -1);
   LB_Main& lb = ShowScreen();
+  // The win's climb is scripted: 1.2 x 50 places from 150 lands on 90, inside Bronze's 100.
+  engine::Random::Script({1.2, 1.0, 1.0});
   StepSeconds(4.1);
+  EXPECT_EQ(engine::Random::ScriptedLeft(), 0u);
+  EXPECT_EQ(lb.move().newRank, 90);
   ASSERT_TRUE(lb.settled());
-  if (!lb.settlement().leagueUp) GTEST_SKIP() << "the climb stopped short of the promotion";
+  ASSERT_TRUE(lb.settlement().leagueUp);
   EXPECT_TRUE(lb.LeagueUpPanel->activeSelf());
   EXPECT_FALSE(lb.LeagueEndedPanel->activeSelf());
   EXPECT_EQ(Utils::CoinsOwed(), 0) << "no coins by rank with a league-up";
   EXPECT_EQ(player().CurrentLeagueIndex, 1);
   EXPECT_FALSE(Utils::GiftClaimed(1));
+  // The rank-up: Bronze empties while Silver fills, then the banner and the title turn Silver.
+  ASSERT_NE(lb.RankUp.Get(), nullptr);
+  EXPECT_EQ(lb.RankUp->shownLeague(), 0) << "the league left first";
+  EXPECT_FLOAT_EQ(lb.RankUp->LeagueIcon->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(lb.RankUp->NextLeagueIcon->fillAmount(), 0);
+  StepSeconds(1.6);
+  EXPECT_EQ(lb.RankUp->shownLeague(), 1);
+  EXPECT_NEAR(lb.RankUp->LeagueIcon->fillAmount(), 0, 0.01);
+  EXPECT_NEAR(lb.RankUp->NextLeagueIcon->fillAmount(), 1, 0.01);
+  EXPECT_EQ(lb.LeagueUpLeagueText->text(), LeaguesManager::Instance()->GetLeagueName(1, true));
   // The background scrolls a full tile every 16 s.
-  StepSeconds(4);
+  StepSeconds(2.4);
   EXPECT_NEAR(lb.leagueUpBackgroundOffset(), 0.25, 0.02);
   const int before = economy->GetCoins();
   auto disks = KillPoints([&] { lb.ClaimLeagueUpGift(); });
@@ -173,6 +192,70 @@ TEST_F(LB_MainTest, TheDoublingAfterTheSettlingImprovesTheNewPeriodsRank) {
   StepSeconds(6);  // it waits for the climb to end
   EXPECT_EQ(game().RankLeaderboard, 955) << "from the new period's 1000, not the ended rank";
   EXPECT_EQ(Prefs::GetInt(Utils::kScore), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::Prefs;
+using Utils = LeagueLeaderboardUtils;
+
+class LeaguesInfoPanelTest : public LB_MainTest {};
+
+TEST_F(LeaguesInfoPanelTest, TheLadderClimbsOntoTheLeagueAndMarksTheGiftsStillToEarn) {
+  Prefs::SetInt(Utils::GiftKey(1), 1);
+  SetPeriod(2, 400, 10, 24);  // Gold, Silver's gift taken
+  LB_Main& lb = ShowScreen();
+  ASSERT_NE(lb.InfoPanel.Get(), nullptr);
+  LeaguesInfoPanel& panel = *lb.InfoPanel;
+  EXPECT_FALSE(panel.shown());
+  panel.ToggleLeaguesInfoPanel(true);
+  ASSERT_TRUE(panel.shown());
+  EXPECT_TRUE(panel.InfoPanelDescriptions[2]->activeSelf());
+  EXPECT_TRUE(panel.InfoPanelDescriptions[3]->activeSelf());
+  for (int i = 0; i < LeaguesManager::kLeagues; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    EXPECT_EQ(panel.UnlockBadgesV2[k]->activeSelf(), i > 2) << i;
+    EXPECT_FALSE(panel.UnlockBadges[k]->activeSelf()) << i;
+    EXPECT_EQ(panel.GiftInfoButtons[k]->activeSelf(), i >= 2) << "gifts not taken, league " << i;
+    EXPECT_EQ(panel.CheckBadges[k]->activeSelf(), i < 1) << i;
+  }
+  const float start = panel.HighlightIndicator->transform().localPosition().y;
+  StepSeconds(1.05);
+  const float end = panel.HighlightIndicator->transform().localPosition().y;
+  EXPECT_NEAR(end - start, LeaguesInfoPanel::kStep, 0.5f) << "one step up, onto Gold";
+  EXPECT_TRUE(panel.CheckBadges[1]->activeSelf()) << "Silver is checked on arrival";
+  EXPECT_FALSE(panel.storedGiftClaimed());
+  panel.ToggleLeaguesInfoPanel(false);
+  EXPECT_FALSE(panel.shown());
+}
+
+TEST_F(LeaguesInfoPanelTest, TheGiftBubbleFitsWhatTheGiftHolds) {
+  struct Case {
+    int league;
+    std::string amount, coins;
+    bool item, hasCoins;
+    float width;
+  };
+  const Case cases[] = {{1, "x2", "50", true, true, 64 + 2 * 128},
+                        {3, "x2", "0", true, false, 64 + 128},
+                        {5, "x2", "200", true, true, 64 + 2 * 128}};
+  SetPeriod(0, 400, 10, 24);
+  LB_Main& lb = ShowScreen();
+  LeaguesInfoPanel& panel = *lb.InfoPanel;
+  panel.ToggleLeaguesInfoPanel(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.league);
+    panel.ShowGiftInfo(c.league);
+    EXPECT_TRUE(panel.GiftInfoPanel->activeSelf());
+    EXPECT_EQ(panel.InfoRewardText->text(), c.amount);
+    EXPECT_EQ(panel.InfoRewardCoinsText->text(), c.coins);
+    EXPECT_EQ(panel.RewardParents[0]->activeSelf(), c.item);
+    EXPECT_EQ(panel.RewardParents[1]->activeSelf(), c.hasCoins);
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(panel.RewardInfoBubble.Get())->sizeDelta().x, c.width);
+  }
+  EXPECT_EQ(panel.InfoRewardIcon->sprite(), "SkipitsTealBox");
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ class LeaguesManager : public SingletonMB<LeaguesManager> {
   static constexpr std::array<int, kLeagues> PromoteCap{100, 50, 50, 50, 50, 50};
   static constexpr std::array<int, kLeagues> RemainCap{500, 500, 500, 500, 500, 500};
   static constexpr std::array<int, kLeagues> TopPlayersPercentages{90, 80, 75, 50, 25, 10};
+  // The league gifts as three lists: the item (0 bombs, 1 rockets, 2 shuffles, 3 skip-its), its
+  // amount and the coins.
+  static constexpr std::array<int, kLeagues> LeaguesRewardTypes{0, 1, 2, 3, 0, 3};
+  static constexpr std::array<int, kLeagues> LeaguesRewardValues{0, 2, 2, 2, 3, 2};
+  static constexpr std::array<int, kLeagues> LeaguesCoins{0, 50, 100, 0, 50, 200};
 
   bool IsGameScene = false;
   // Art set on the scene object: seven entries each (the six leagues and one past the top).

@@ -14,6 +14,7 @@
 #include "meta/panels/NewRRScreen.h"
 #include "meta/panels/NewSagaMap.h"
 #include "events/panels/competitive/BlitzBattleManager.h"
+#include "events/panels/competitive/EndLeague.h"
 #include "events/panels/competitive/EpisodeRaceManagerNew.h"
 #include "events/panels/competitive/LeaguesLevelUpPanel.h"
 #include "events/panels/competitive/LeaguesTabController.h"
@@ -28,6 +29,7 @@ namespace {
 const std::vector<MenuEvents::Row> kRows = {
     {"NewSagaMap", &NewSagaMap::BuildInMenu, &NewSagaMap::Dismiss},
     {"NewRRScreen", &NewRRScreen::BuildInMenu, &NewRRScreen::DismissForBot},
+    {"EndLeague", &EndLeague::Build, &EndLeague::Dismiss},
     {"QuestsManager", &QuestsManager::BuildInMenu},
     {"SpinningWheelManager", &SpinningWheelManager::BuildInMenu, &SpinningWheelManager::Dismiss},
     {"SpaceMissionManager", [](const MenuEvents::Places& p) { SpaceMissionPanels::Build(p); }, &SpaceMissionPanels::Dismiss},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/FMODAudioManager.h"
 #include "core/Localization.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
 #include "engine/present/tween/Tweens.h"
+#include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/RectTransform.h"
@@ -27,7 +29,11 @@
 #include "events/competitive/LeaguesManager.h"
 #include "events/competitive/RandomizePseudo.h"
 #include "level/LB_Main.h"
+#include "events/panels/pass/EventRewardCell.h"
 #include "menu/BotBanner.h"
+#include "menu/CollectionReward.h"
+#include "menu/CollectionRewardVisualizer.h"
+#include "menu/LeaguesUtils.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
 #include "menu/NotificationsManager.h"
@@ -49,16 +55,12 @@ constexpr const char* kLeagueSprites[] = {"LeagueBronze", "LeagueSilver", "Leagu
 constexpr float kLadderY = 250, kHeaderY = 175, kPodiumY = 115, kRowHeight = 100, kIconSize = 80;
 constexpr float kRowUp = 250, kPlayerUp = 245, kListTop = 560, kRefreshLowering = 336;
 constexpr int kNamesExtra = 25, kRowsAboveExtra = 5;
-constexpr int kMaxFall = 14;  // the places a list drawn around the last rank still covers
+constexpr int kMaxFall = 14;
+constexpr float kBubbleY = 100, kBubbleTipRise = 90;
+constexpr float kBubbleCell = CollectionRewardVisualizer::BUBBLE_CELL_SIZE;
+constexpr int kBubbleColumns = CollectionRewardVisualizer::BUBBLE_MAXIMUM_COLUMN_COUNT;  // the places a list drawn around the last rank still covers
 
 float LocalY(const GameObject* go) { return go->transform().localPosition().y; }
-
-std::string RandomFlag() {
-  const LeaguesRandom draws;
-  const PlayerInfo* info = PlayerInfo::Instance();
-  if (!info) return {};
-  return info->flags[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(info->flags.size())))];
-}
 
 }  // namespace
 
@@ -83,6 +85,11 @@ void LeaguesTabController::Build(const MenuEvents::Places& places) {
     const float x = static_cast<float>(i) * ICONS_SPAN - ICONS_RANGE;
     tab->LeaguesIcons.push_back(W::Picture("League" + std::to_string(i), holder, {kIconSize, kIconSize}, {x, kLadderY},
                                            kLeagueSprites[i]));
+    engine::Button* button = W::Button("LeagueButton" + std::to_string(i), holder, "", {x, kLadderY},
+                                       {kIconSize, kIconSize}, palette.clear, [self = engine::Ref<LeaguesTabController>(tab), i] {
+                                         if (self) self->ShowBubbleParent(i);
+                                       });
+    tab->IconParents.emplace_back(button);
     GameObject* gift = W::Picture("Gift" + std::to_string(i), holder, {36, 36}, {x + 30, kLadderY + 30}, "GiftIcon")
                            ->gameObject();
     tab->GiftsIcons.push_back(gift);
@@ -91,6 +98,24 @@ void LeaguesTabController::Build(const MenuEvents::Places& places) {
     tab->ActiveArrows.push_back(arrow);
   }
   tab->BubbleText = W::Label("Bubble", holder, "", {0, kLadderY - 60}, {860, 40}, 30, palette.text);
+  tab->BubbleTip = W::Picture("BubbleTip", holder, {30, 20}, {0, kLadderY - 40}, "TipWhiteDiamond")->gameObject();
+
+  // The gift bubble: a tap anywhere closes it.
+  engine::Button* closer = W::Button("RewardsBubbleParent", holder, "", {}, {1, 1}, palette.clear,
+                                     [self = engine::Ref<LeaguesTabController>(tab)] {
+                                       if (self && self->RewardsBubbleParent) self->RewardsBubbleParent->SetActive(false);
+                                     });
+  W::Stretch(closer->gameObject());
+  tab->RewardsBubbleParent = closer->gameObject();
+  tab->RewardsBubble = W::Panel("RewardsBubble", closer->gameObject(), CollectionRewardVisualizer::BubbleSize(1),
+                                palette.popup, {0, kBubbleY});
+  tab->RewardsBubbleTip = W::Picture("Tip", closer->gameObject(), {30, 20}, {0, kBubbleY + kBubbleTipRise}, "TipWhiteDiamond")
+                              ->gameObject();
+  for (int k = 0; k < kBubbleWidgets; ++k) {
+    tab->ProgressRewardVisualizers.emplace_back(
+        EventRewardCell::Build(tab->RewardsBubble.Get(), "Reward" + std::to_string(k), {}, kBubbleCell));
+  }
+  tab->RewardsBubbleParent->SetActive(false);
 
   // The header: the league's title and the time left in the period.
   tab->LeagueText = W::Label("LeagueText", holder, "", {-180, kHeaderY}, {480, 60}, 44, palette.text);
@@ -207,12 +232,14 @@ void LeaguesTabController::UpdateBubble() {
     const size_t k = static_cast<size_t>(i);
     const bool pending = i > league && !Utils::GiftClaimed(i);
     if (k < GiftsIcons.size() && GiftsIcons[k]) GiftsIcons[k]->SetActive(pending);
+    if (k < IconParents.size() && IconParents[k]) IconParents[k]->SetEnabled(pending);
     if (k < LeaguesIcons.size() && LeaguesIcons[k]) LeaguesIcons[k]->SetColor(i > league ? kLockedIcon : kIcon);
     if (k < ActiveArrows.size() && ActiveArrows[k]) ActiveArrows[k]->SetActive(i < league);
   }
   const float x = static_cast<float>(league) * ICONS_SPAN - ICONS_RANGE;
-  if (LeagueIconGlow) {
-    engine::RectTransform* rect = engine::RectTransform::Of(LeagueIconGlow.Get());
+  for (const auto& marker : {LeagueIconGlow, BubbleTip}) {
+    if (!marker) continue;
+    engine::RectTransform* rect = engine::RectTransform::Of(marker.Get());
     rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
   }
   if (BubbleText) {
@@ -260,13 +287,13 @@ void LeaguesTabController::InitializeLeaderboard() {
   PlayerSlot->Init("", p, s0, true, info ? info->myFlag : "");
   for (int i = 0; i < kRowsBelow; ++i) {
     LB_Slote* row = Slot->Clone(TempContainer.Get(), static_cast<float>(i) * SLOT_OFFSET - SLOT_OFFSET * kRowsBelow);
-    row->Init(nameAt(i), p + kRowsBelow - i, 0, false, RandomFlag());
+    row->Init(nameAt(i), p + kRowsBelow - i, 0, false, LB_Slote::RandomFlag());
     BotSlotList.push_back(row);
   }
   for (int i = 0; i < d + kRowsAboveExtra; ++i) {
     if (p - 1 - i <= 0) break;  // nothing above the first place
     LB_Slote* row = Slot->Clone(TempContainer.Get(), SLOT_OFFSET + static_cast<float>(i) * SLOT_OFFSET);
-    row->Init(nameAt(kRowsBelow + i), p - 1 - i, 0, false, RandomFlag());
+    row->Init(nameAt(kRowsBelow + i), p - 1 - i, 0, false, LB_Slote::RandomFlag());
     BotSlotList.push_back(row);
   }
   PlayerSlot->UpdateMe(s0, p);
@@ -404,4 +431,38 @@ int LeaguesTabController::PlayerRowIndex() const {
     if (listed_[i] == PlayerSlot) return static_cast<int>(i);
   }
   return -1;
+}
+
+void LeaguesTabController::ShowBubbleParent(int league) {
+  if (league < 0 || league >= LeaguesManager::kLeagues) {
+    engine::Log::Warning("[Leagues] no gift bubble for league " + std::to_string(league));
+    return;
+  }
+  if (!RewardsBubbleParent || !RewardsBubble) return;
+  const std::vector<CollectionRewardItem> items = LeaguesUtils::GiftItems(league);
+  const int n = static_cast<int>(items.size());
+  const int columns = std::min(n, kBubbleColumns);
+  for (int k = 0; k < static_cast<int>(ProgressRewardVisualizers.size()); ++k) {
+    CollectionRewardVisualizer* widget = ProgressRewardVisualizers[static_cast<size_t>(k)].Get();
+    if (!widget) continue;
+    widget->gameObject()->SetActive(k < n);
+    if (k >= n) continue;
+    widget->VisualizeReward(std::make_shared<CollectionReward>(items[static_cast<size_t>(k)]));
+    // Rows of four from the top, each row centred.
+    const int row = k / kBubbleColumns, inRow = std::min(n - row * kBubbleColumns, kBubbleColumns);
+    const float cx = (static_cast<float>(k % kBubbleColumns) - static_cast<float>(inRow - 1) / 2) * kBubbleCell;
+    const float cy = n > kBubbleColumns ? (row == 0 ? kBubbleCell / 2 : -kBubbleCell / 2) : 0;
+    engine::RectTransform::Of(widget->gameObject())->SetAnchoredPosition({cx, cy});
+  }
+  // The bubble stays on the page; its tip stays under the icon.
+  const float x = static_cast<float>(league) * ICONS_SPAN - ICONS_RANGE;
+  const float margin = static_cast<float>(((kBubbleColumns - columns) * static_cast<int>(kBubbleCell)) / 2);
+  engine::RectTransform* bubble = engine::RectTransform::Of(RewardsBubble.Get());
+  bubble->SetSizeDelta(CollectionRewardVisualizer::BubbleSize(n));
+  bubble->SetAnchoredPosition({std::clamp(x, -BUBBLE_RANGE - margin, BUBBLE_RANGE + margin), bubble->anchoredPosition().y});
+  if (RewardsBubbleTip) {
+    engine::RectTransform* tip = engine::RectTransform::Of(RewardsBubbleTip.Get());
+    tip->SetAnchoredPosition({x, tip->anchoredPosition().y});
+  }
+  RewardsBubbleParent->SetActive(true);
 }

@@ -12,9 +12,11 @@
 
 namespace engine {
 class GameObject;
+class Button;
 class Image;
 class Text;
 }  // namespace engine
+class CollectionRewardVisualizer;
 
 // The menu's leaderboard page with leagues on: the ladder of the six leagues with the gifts still
 // to earn, the league's header, the time left, a podium and the rows around the player. The list
@@ -31,6 +33,8 @@ class LeaguesTabController : public SingletonMB<LeaguesTabController> {
   static constexpr float SCROLL_THRESHOLD = 128;
   static constexpr double REMINDER_DELAY_HOURS = -6;
   static constexpr double kStartDelay = 0.1, kAnimationDelay = 1, kScrollSetUpDelay = 1;
+  static constexpr float BUBBLE_RANGE = 160;
+  static constexpr int kBubbleWidgets = 8;
 
   static void Build(const MenuEvents::Places& places);
 
@@ -38,7 +42,11 @@ class LeaguesTabController : public SingletonMB<LeaguesTabController> {
   PseudoPool pseudoPool;
   std::vector<engine::Ref<engine::Image>> LeaguesIcons;
   std::vector<engine::Ref<engine::GameObject>> GiftsIcons, ActiveArrows;
-  engine::Ref<engine::GameObject> LeagueIconGlow;
+  engine::Ref<engine::GameObject> LeagueIconGlow, BubbleTip;
+  std::vector<engine::Ref<engine::Button>> IconParents;  // the ladder's buttons, live while a gift is pending
+  // The gift bubble of a ladder league: its items, over the ladder.
+  engine::Ref<engine::GameObject> RewardsBubbleParent, RewardsBubble, RewardsBubbleTip;
+  std::vector<engine::Ref<CollectionRewardVisualizer>> ProgressRewardVisualizers;
   engine::Ref<engine::Text> BubbleText, LeagueText, TimerText;
   engine::Ref<engine::GameObject> ItemsParent, PodiumParent, Content, TempContainer, TempPlayerContainer, Confetti;
   std::vector<engine::Ref<LB_Slote>> PodiumSlots;
@@ -47,6 +55,8 @@ class LeaguesTabController : public SingletonMB<LeaguesTabController> {
 
   // The menu shows the leaderboard page: replays a climb not shown yet (1 s later).
   void TryToAnimateLeaderboard();
+  // Opens the gift bubble of that league (a ladder button).
+  void ShowBubbleParent(int league);
 
   // What the tab shows, for tests.
   int rank() const { return Rank; }

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "data/PlayerData.h"
+#include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "events/competitive/LeagueLeaderboardUtils.h"
 #include "events/competitive/LeaguesManager.h"
 #include "events/panels/MenuEventsTable.h"
 #include "menu/BotBanner.h"
+#include "menu/CollectionRewardVisualizer.h"
 #include "menu/GameNotificationsManager.h"
 #include "menu/MenuFixture.h"
 #include "menu/NotificationsManager.h"
@@ -153,6 +156,43 @@ TEST_F(LeaguesTabTest, TheLadderMarksTheGiftsStillToEarnAndTheTimerShowsTheTimeL
   engine::DeviceClock::SetLocalNow(engine::DeviceClock::Now().AddHours(-50));
   StepSeconds(1.1);
   EXPECT_NE(tab.TimerText->text(), "Ended");
+}
+
+TEST_F(LeaguesTabTest, TheGiftBubbleFitsItsItemsAndStaysOnThePageUnderItsIcon) {
+  struct Case {
+    int sagaLevel;  // skip-its are gifts from level 100 on
+    int league;
+    int items;
+    engine::Vector2 size;
+    float x;
+  };
+  // Silver: 50 coins and 2 rockets; Emerald: 2 skip-its; Diamond: 200 coins and 2 skip-its,
+  // then pulled 36 inward of its icon at 300.
+  const Case cases[] = {{10, 1, 2, {272, 168}, -180}, {10, 3, 0, {64, 168}, 60},  {10, 5, 1, {168, 168}, 300},
+                        {100, 3, 1, {168, 168}, 60},  {100, 5, 2, {272, 168}, 264}};
+  Prefs::SetInt(Utils::GiftKey(4), 1);
+  SetRanks(40, 40);
+  OpenMenu();
+  LeaguesTabController& tab = ShowTab();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sagaLevel) + " " + std::to_string(c.league));
+    game().Level = c.sagaLevel;
+    data->Save(game());
+    ASSERT_TRUE(tab.IconParents[static_cast<size_t>(c.league)]->enabled()) << "its gift is pending";
+    tab.ShowBubbleParent(c.league);
+    ASSERT_TRUE(tab.RewardsBubbleParent->activeSelf());
+    const engine::RectTransform* bubble = engine::RectTransform::Of(tab.RewardsBubble.Get());
+    EXPECT_FLOAT_EQ(bubble->sizeDelta().x, c.size.x);
+    EXPECT_FLOAT_EQ(bubble->sizeDelta().y, c.size.y);
+    EXPECT_FLOAT_EQ(bubble->anchoredPosition().x, c.x);
+    const float icon = static_cast<float>(c.league) * LeaguesTabController::ICONS_SPAN - LeaguesTabController::ICONS_RANGE;
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(tab.RewardsBubbleTip.Get())->anchoredPosition().x, icon);
+    for (int k = 0; k < LeaguesTabController::kBubbleWidgets; ++k) {
+      EXPECT_EQ(tab.ProgressRewardVisualizers[static_cast<size_t>(k)]->gameObject()->activeSelf(), k < c.items) << k;
+    }
+  }
+  EXPECT_FALSE(tab.IconParents[0]->enabled()) << "the current league has no gift to show";
+  EXPECT_FALSE(tab.IconParents[4]->enabled()) << "a claimed gift's button does not react";
 }
 
 TEST_F(LeaguesTabTest, TheReminderHasItsOwnIdAndComesSixHoursBeforeTheEnd) {
