@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/net/PlainHttp.h"
 #include "engine/net/transport/HttpTransport.h"
 
 #ifndef ORBILUNE_HTTP_MODULE
@@ -58,12 +59,19 @@ struct Module {
   std::once_flag once;
   HttpTransportPerform perform = nullptr;
   std::string problem;
+  std::atomic<bool> loaded{false};
 };
 
-HttpTransportPerform Transport(std::string& why) {
+Module& TheModule() {
   static Module* m = new Module();
-  std::call_once(m->once, [] {
+  return *m;
+}
+
+HttpTransportPerform Transport(std::string& why) {
+  Module* m = &TheModule();
+  std::call_once(m->once, [m] {
     void* module = ::dlopen(ORBILUNE_HTTP_MODULE, RTLD_NOW | RTLD_LOCAL);
+    m->loaded = module != nullptr;
     if (!module) {
       const char* error = ::dlerror();
       m->problem = error ? error : "cannot load " ORBILUNE_HTTP_MODULE;
@@ -77,6 +85,13 @@ HttpTransportPerform Transport(std::string& why) {
 }
 
 HttpResponse Perform(const HttpRequest& request) {
+  // Plain http needs none of the web module's libraries, and loading them (TLS above all) is
+  // most of a start's cost: only https loads them.
+  if (request.scheme == "http") {
+    HttpResponse plain = PlainHttp::Perform(request);
+    if (plain.error.empty()) plain.result = plain.ok() ? HttpResult::Success : HttpResult::ProtocolError;
+    return plain;
+  }
   HttpResponse response;
   std::string why;
   HttpTransportPerform perform = Transport(why);
@@ -249,6 +264,8 @@ bool HttpClient::Settle(double maxSeconds) {
   JoinDoneWorkers(s);
   return settled;
 }
+
+bool HttpClient::WebModuleLoaded() { return TheModule().loaded; }
 
 void HttpClient::DelayRequestsForTest(double seconds) { S().testDelaySeconds = seconds; }
 

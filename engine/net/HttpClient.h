@@ -47,7 +47,8 @@ struct HttpResponse {
   bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };
 
-// Web requests off the main thread. Each request runs on a worker thread; its result waits in
+// Web requests off the main thread: http through a plain socket of our own, https through the
+// web module, loaded by the first such request. Each request runs on a worker thread; its result waits in
 // a queue that the App drains once per frame, so completions always run on the main thread,
 // in the order the answers arrived.
 class HttpClient {
@@ -77,6 +78,8 @@ class HttpClient {
   // calls it before it ends: ending the process while a request is loading or using the web
   // libraries runs their clean-up under it and crashes.
   static bool Settle(double maxSeconds);
+  // Whether a request has loaded the web module (its TLS libraries): only an https one does.
+  static bool WebModuleLoaded();
   // For tests: each request sent from now on waits this long on its thread before it starts.
   static void DelayRequestsForTest(double seconds);
 

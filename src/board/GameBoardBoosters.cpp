@@ -483,6 +483,7 @@ engine::Routine GameBoardBoosters::ChangeColorRoutine(engine::Ref<BallManager> o
   piece.CurBallColor = look.CurBallColor;
   if (!piece.GetSprite().empty() && !look.GetSprite().empty()) piece.SetSprite(look.GetSprite());
   piece.UpdateBallToColorBlindMode();
+  if (GB) GB->NoteChange();
   if (FXManager* fx = FXManager::Instance()) fx->Splash(piece.transform().position(), piece.GetBallColor());
 }
 

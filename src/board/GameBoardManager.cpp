@@ -23,6 +23,7 @@
 #include "elements/GB_Element.h"
 #include "elements/GB_Goo.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Objects.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
@@ -391,6 +392,17 @@ engine::Routine GameBoardManager::FirstSequenceRoutine() {
 GameBoardBlast* GameBoardManager::Blast() const { return blast_.Get(); }
 GameBoardGravity* GameBoardManager::Gravity() const { return gravity_.Get(); }
 GameBoardTurn* GameBoardManager::Turn() const { return turn_.Get(); }
+
+uint64_t GameBoardManager::Changes() const {
+  const GameBoardTurn* turn = turn_.Get();
+  uint64_t turns = turn ? static_cast<uint64_t>(turn->sequencesStarted) + static_cast<uint64_t>(turn->sequencesFinished) : 0;
+  return BallMgrsArr.writes() + ContainerGrids.writes() + engine::Object::destroyedCount() + turns + changes_;
+}
+
+bool GameBoardManager::TurnRunning() const {
+  const GameBoardTurn* turn = turn_.Get();
+  return turn && turn->sequencesFinished < turn->sequencesStarted;
+}
 
 // ---------------------------------------------------------------- queries
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,13 @@ class GameBoardManager : public SingletonMB<GameBoardManager> {
   // World centre of cell (x, z).
   engine::Vector3 CellCenter(int x, int z) const;
   const LevelInfo* Level() const;
+  // Grows when a piece moves, appears or goes (a cell written), an object is destroyed or a turn
+  // starts or ends; while no turn runs and it stands still, every piece is as it was.
+  uint64_t Changes() const;
+  // An end-of-turn sequence is under way: its phases may change pieces without writing a cell.
+  bool TurnRunning() const;
+  // For a piece changed in place (another kind or colour) outside a turn.
+  void NoteChange() { ++changes_; }
 
   // --- build and spawning ---
   void InitCoulmnsList();
@@ -133,4 +141,5 @@ class GameBoardManager : public SingletonMB<GameBoardManager> {
   std::vector<Spawner> spawners_;
   const LevelInfo* spawnLevel_ = nullptr;
   int jokersOnBoard_ = 0;
+  uint64_t changes_ = 0;  // see NoteChange
 };

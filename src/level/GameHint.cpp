@@ -57,8 +57,14 @@ void GameHint::Update() {
 }
 
 void GameHint::CheckBoard() {
+  const GameBoardManager* board = gameBoard.Get();
+  // Between turns a board that has not changed since the resting picture needs no new picture.
+  if (board && !restingPicture.empty() && !board->TurnRunning() && board->Changes() == restingChanges) return;
   TakePicture(picture);
-  if (!restingPicture.empty() && picture == restingPicture) return;
+  if (!restingPicture.empty() && picture == restingPicture) {
+    if (board) restingChanges = board->Changes();
+    return;
+  }
   int before = reshuffles;
   ShowHint(true);
   restingPicture.clear();
@@ -67,7 +73,10 @@ void GameHint::CheckBoard() {
   TakePicture(after);
   // A search may leave a sheep or a joker with another colour; only a search that leaves the
   // board as it found it is sure to do the same next time.
-  if (after == picture) restingPicture = std::move(after);
+  if (after == picture) {
+    restingPicture = std::move(after);
+    if (board) restingChanges = board->Changes();
+  }
 }
 
 void GameHint::TakePicture(std::vector<uintptr_t>& out) const {

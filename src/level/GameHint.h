@@ -76,5 +76,6 @@ class GameHint : public SingletonMB<GameHint> {
   // board looks the same, the search would find it again.
   std::vector<uintptr_t> restingPicture;
   std::vector<uintptr_t> picture;  // scratch for the frame's picture
+  uint64_t restingChanges = 0;     // the board's change count when restingPicture was last confirmed
   bool piecesInCells = false;      // for the search under way
 };

@@ -71,29 +71,43 @@ TEST_F(GameHintTest, ABoardWithALinkIsNeverReshuffled) {
 }
 
 TEST_F(GameHintTest, ARestingBoardIsSearchedOnceAndAChangedOneOnTheNextFrame) {
-  LevelInfo info = Drawn({"RRRB", "GYGY", "RBRB", "GYGY"}, kFour, 10);
-  info.r_Balls = 50;
-  Watch(info, false);
-  StepSeconds(2.5);  // the third tick: the pause's checks begin
-  ASSERT_EQ(hint->searches, 1);
-  StepSeconds(1.9);  // still before the sixth tick, whose chain hint searches anew
-  EXPECT_EQ(hint->searches, 1) << "nothing changed: the link found is still there";
-  EXPECT_EQ(hint->reshuffles, 0);
-  // Take the link away, as a piece changing colour would: the next frame sees it.
-  bool changed = false;
-  for (int x = 0; x < board().GridXSize && !changed; ++x) {
-    for (int z = 0; z < board().GridZSize && !changed; ++z) {
-      BallManager* piece = Piece(x, z);
-      if (!piece || piece->CurBallType != PlayerType::PlayerRed) continue;
-      piece->CurBallType = PlayerType::PlayerBlue;
-      changed = AutoplayBot::FindBestLink(board()).cells.empty();
-      if (!changed) piece->CurBallType = PlayerType::PlayerRed;
+  // The ways the board tells a change: a piece changed in place, its cell written, a turn run.
+  enum class Told { InPlace, CellWritten, TurnRun };
+  for (Told told : {Told::InPlace, Told::CellWritten, Told::TurnRun}) {
+    SCOPED_TRACE(static_cast<int>(told));
+    Restart();
+    LevelInfo info = Drawn({"RRRB", "GYGY", "RBRB", "GYGY"}, kFour, 10);
+    info.r_Balls = 50;
+    Watch(info, false);
+    StepSeconds(2.5);  // the third tick: the pause's checks begin
+    ASSERT_EQ(hint->searches, 1);
+    StepSeconds(1.9);  // still before the sixth tick, whose chain hint searches anew
+    EXPECT_EQ(hint->searches, 1) << "nothing changed: the link found is still there";
+    EXPECT_EQ(hint->reshuffles, 0);
+    // Take the link away, as a piece changing colour would: the next frame sees it.
+    BallManager* changed = nullptr;
+    for (int x = 0; x < board().GridXSize && !changed; ++x) {
+      for (int z = 0; z < board().GridZSize && !changed; ++z) {
+        BallManager* piece = Piece(x, z);
+        if (!piece || piece->CurBallType != PlayerType::PlayerRed) continue;
+        piece->CurBallType = PlayerType::PlayerBlue;
+        if (AutoplayBot::FindBestLink(board()).cells.empty()) {
+          changed = piece;
+        } else {
+          piece->CurBallType = PlayerType::PlayerRed;
+        }
+      }
     }
+    ASSERT_TRUE(changed);
+    Step();
+    EXPECT_EQ(hint->searches, 1) << "a change the board did not tell is not looked for";
+    if (told == Told::InPlace) board().NoteChange();
+    if (told == Told::CellWritten) board().BallMgrsArr.at(changed->GridX, changed->GridZ) = changed;
+    if (told == Told::TurnRun) board().Turn()->AfterBallDestructionCheck(true, false, 0);
+    Step();
+    EXPECT_EQ(hint->searches, 2);
+    EXPECT_EQ(hint->reshuffles, 1) << "a board left without a link is reshuffled on the frame it is seen";
   }
-  ASSERT_TRUE(changed);
-  Step();
-  EXPECT_EQ(hint->searches, 2);
-  EXPECT_EQ(hint->reshuffles, 1) << "a board left without a link is reshuffled on the frame it is seen";
 }
 
 TEST_F(GameHintTest, TheSquareHintPulsesOnTheFifthTickThenATouchStopsIt) {
