@@ -66,10 +66,10 @@ TEST_F(TimerUtilsTest, TheShippedTablesHoldBothFormatsInEveryLanguage) {
     const char* wholeDay;
     const char* wholeHours;
   };
-  for (const Case& c : {Case{"EN", "1d", "02h"}, Case{"FR", "1 j", "02 h"}}) {
+  for (const Case& c : {Case{"EN", "2 days", "02h"}, Case{"FR", "2 jours", "02 h"}}) {
     SCOPED_TRACE(c.language);
     Localization::SetLanguage(c.language, false);
-    EXPECT_EQ(TimerUtils::GetTimerString(Span(1, 0, 0, 0)), c.wholeDay);
+    EXPECT_EQ(TimerUtils::GetTimerString(Span(2, 0, 0, 0)), c.wholeDay);
     EXPECT_EQ(TimerUtils::GetTimerString(Span(0, 2, 0, 0)), c.wholeHours);
   }
   EXPECT_EQ(engine::Log::Count("Timer text"), 0) << "no table lacks a format";
