@@ -284,10 +284,16 @@ void EGP::BuildFailure(EGP* egp, engine::GameObject* root) {
   auto leave = [self] {
     if (self) self->ExitGamePlay();
   };
-  LevelPanel::AddButton(failed, GameMenuManager::kRetryButton, "Retry", -60, [self] {
-    if (self) self->TryAgain();
-  });
-  LevelPanel::AddButton(failed, GameMenuManager::kMenuButton, "Menu", -260, leave);
+  // A mini-game level is not played again from here: a retry would open the mini-game once more,
+  // and its only way on is back to the menu.
+  if (DrawingLevel()) {
+    LevelPanel::AddButton(failed, GameMenuManager::kMenuButton, "Menu", -60, leave);
+  } else {
+    LevelPanel::AddButton(failed, GameMenuManager::kRetryButton, "Retry", -60, [self] {
+      if (self) self->TryAgain();
+    });
+    LevelPanel::AddButton(failed, GameMenuManager::kMenuButton, "Menu", -260, leave);
+  }
   failed->SetActive(false);
   egp->LevelFailed = failed;
 

@@ -107,16 +107,16 @@ GameObject* LevelPass::Make(GameObject* parent, const std::string& name, const s
   LevelPanel::AddLine(panel, "Complete", "Complete!", kCompleteY, 56);
 
   // The stars: the counter, and the star template that flies from it.
-  Disc(card, "StarIcon", -150, kStarsY, 80, kStar, "StarCircle");
-  pass->starsText = LevelPanel::MakeText(card, "Stars", "", 60, kStarsY, 360, 80, 56, kStar);
-  GameObject* star = Disc(card, "FlyingStar", -150, kStarsY, 70, kStar, "StarCircle");
+  Disc(card, "StarIcon", kStarIconX, kStarsY, 80, kStar, "StarCircle");
+  pass->starsText = LevelPanel::MakeText(card, "Stars", "", kStarsTextX, kStarsY, 360, 80, 56, kStar);
+  GameObject* star = Disc(card, "FlyingStar", kStarIconX, kStarsY, 70, kStar, "StarCircle");
   star->SetActive(false);
   pass->starPart = star;
 
   // The piggy bank indicator the coins fly to (shown only with the piggy bank).
   GameObject* piggy = Disc(card, "PiggyIndicator", 330, kStarsY, 80, kPiggy, "PiggyCircle");
   pass->coinTargetPos = piggy;
-  GameObject* coin = Disc(card, "FlyingCoin", -150, kStarsY, 60, kStar, "CoinCircle");
+  GameObject* coin = Disc(card, "FlyingCoin", kStarIconX, kStarsY, 60, kStar, "CoinCircle");
   coin->SetActive(false);
   pass->coinPart = coin;
   piggy->SetActive(PiggyBankRule());

@@ -29,6 +29,9 @@ class LevelPass : public SingletonMB<LevelPass> {
   static constexpr const char* kGameWon = "GameWon";
   static constexpr const char* k2xPaints = "2xPaints";
   static constexpr const char* kVideoPlacement = "LeaderboardMultiStars";
+  // The star counter and, right of it, the star icon the flights leave from (so no flight
+  // crosses the counter's text).
+  static constexpr float kStarsTextX = -70, kStarIconX = 170;
   static constexpr double kFirstStar = 1.5, kStarSpacing = 0.12;
   static constexpr double kPiggyWait = 2.0, kInterstitialDelay = 2.0, kHideMenuDelay = 0.2;
   static constexpr float kFlightTime = 1.0f;

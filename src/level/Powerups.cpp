@@ -10,8 +10,11 @@
 #include "data/GameData.h"
 #include "data/TimerUtils.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
+#include "engine/present/anim/SpriteRenderer.h"
+#include "engine/present/tween/Tweens.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
@@ -27,6 +30,8 @@ using engine::Prefs;
 using W = PanelWidgets;
 
 namespace {
+
+constexpr engine::LogTag kLogTag{"Powerups"};
 
 constexpr const char* kPlacement[] = {"BoosterBoom", "BoosterRocket", "BoosterShuffle"};
 constexpr float kBarHeight = 230;
@@ -58,12 +63,15 @@ FMODAudioManager* Audio() { return FMODAudioManager::Instance(); }
 
 const PanelStyle::Palette& kColour = PanelStyle::palette;
 constexpr engine::Color kBubble{0.98f, 0.98f, 1, 1};
+constexpr engine::Color kBombGlow{1.0f, 0.62f, 0.15f, 0.9f};  // the blast's orange
+constexpr int kBombEffectOrder = 40;  // over the pieces
 
 }  // namespace
 
 // ---------------------------------------------------------------- the bar's widgets
 
 void Powerups::BuildBar(engine::GameObject* canvas) {
+  RegisterBombEffect();
   engine::GameObject* bar = engine::GameObject::Create(kBar, canvas);
   W::DockVertically(bar, -1, kBarHeight);
   bar->AddComponent<engine::Image>()->SetColor(kColour.hudBar);
@@ -363,6 +371,29 @@ bool Powerups::SpendFreeUse(Kind kind, bool markedFree) {
   return true;
 }
 
+void Powerups::RegisterBombEffect() {
+  if (engine::Objects::HasTemplate(kBombEffect)) return;
+  engine::Objects::RegisterTemplate(kBombEffect, [](engine::GameObject* parent) {
+    engine::GameObject* burst = engine::GameObject::Create(kBombEffect, parent);
+    auto* glow = burst->AddComponent<engine::SpriteRenderer>("GlowCircle");
+    glow->SetColor(kBombGlow);
+    glow->SetSortingOrder(kBombEffectOrder);
+    burst->transform().SetLocalScale({0.6f, 0.6f, 1});
+    engine::Tweens::Scale(burst->transform(), 1.4f, static_cast<float>(kBombEffectLifeOneBall))->SetLink(burst);
+    engine::Tweens::Fade(*glow, 0, static_cast<float>(kBombEffectLife))->SetLink(burst);
+    return burst;
+  });
+}
+
+void Powerups::ShowBombEffect(const std::string& look, engine::Vector3 pos) {
+  if (!engine::Objects::HasTemplate(look)) {
+    engine::Log::Warning(kLogTag, "no bomb effect '" + look + "' to show");
+    return;
+  }
+  engine::GameObject* effect = engine::Objects::Instantiate(look, pos + kBombEffectRaise);
+  engine::Objects::Destroy(effect, ABTestManager::DotsConfig.Boom1Ball ? kBombEffectLifeOneBall : kBombEffectLife);
+}
+
 void Powerups::AddBomb(engine::Vector3 pos, bool isFree, const std::string& pref) {
   bool free = SpendFreeUse(Kind::Bomb, isFree) || unlimitedBoosters;
   EconomyManager* economy = EconomyManager::Instance();
@@ -376,8 +407,7 @@ void Powerups::AddBomb(engine::Vector3 pos, bool isFree, const std::string& pref
     DailyQuest(12);
     DailyQuest(13);
   }
-  (void)pref;  // the effect's look comes with the board's own blast
-  (void)pos;
+  ShowBombEffect(pref.empty() ? bomb_effect : pref, pos);
   if (FMODAudioManager* audio = Audio()) audio->PlayBombPlacementEvent();
   WeeklyQuest(11);
   AllOff();

@@ -30,6 +30,10 @@ class Powerups : public SingletonMB<Powerups> {
   static constexpr const char* kShufflesTutorialShown = "ShufflesTutorialShown";
   // Buttons of the bar (tests and the autoplay find them by these).
   static constexpr const char* kBar = "BoosterBar";
+  // The burst shown where a bomb lands, and how long it stays (shorter for a one-piece bomb).
+  static constexpr const char* kBombEffect = "BombPlacementEffect";
+  static constexpr double kBombEffectLife = 1.0, kBombEffectLifeOneBall = 0.8;
+  static constexpr engine::Vector3 kBombEffectRaise{0, 1, 0.13f};
   static constexpr const char* kBombButton = "BombButton";
   static constexpr const char* kRocketButton = "RocketButton";
   static constexpr const char* kShuffleButton = "ShuffleButton";
@@ -55,6 +59,7 @@ class Powerups : public SingletonMB<Powerups> {
   engine::Ref<engine::GameObject> bomb_BGImage, rocket_BGImage, swiColor_BGImage;
   engine::Ref<engine::Text> TimerBoom, TimerRocket, TimerShuffl;
   engine::Ref<engine::GameObject> boomDiscBig, boomDiscSmall;
+  std::string bomb_effect = kBombEffect;  // the placement effect's template
   engine::Ref<engine::GameObject> UnlimitedBoosterTutorial, TutorialBubbleTip;
 
   // The bar's widgets at the bottom of the level's canvas.
@@ -75,6 +80,8 @@ class Powerups : public SingletonMB<Powerups> {
   // Called by the board as it places a booster. isFree: placed by the board itself (a
   // random placement for a pre-game, streak or continue booster, or a fever rocket).
   void AddBomb(engine::Vector3 pos, bool isFree, const std::string& pref = {});
+  // The default bomb effect's template (made once).
+  static void RegisterBombEffect();
   void AddRocket(engine::Vector3 position, bool isFree);
   void AddColor();
   // A line rocket placed in fill mode.
@@ -91,6 +98,7 @@ class Powerups : public SingletonMB<Powerups> {
   void Start() override;
 
  private:
+  void ShowBombEffect(const std::string& look, engine::Vector3 pos);
   enum class Kind { Bomb, Rocket, Shuffle };
   void Arm(Kind kind);
   void Buy(Kind kind);

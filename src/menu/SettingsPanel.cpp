@@ -145,6 +145,7 @@ void BuildSceneRows(GameObject* card, SettingsUI* ui, bool isGameScene) {
     engine::Button* privacy =
         UiButton("PrivacyButton", card, "Privacy", {-kWideX, -500}, kWide, kColour.button, ui, &SettingsUI::ShowGDRB);
     ui->PrivacySettingsButton = privacy->gameObject();
+    ui->PrivacyText = W::LabelOf(privacy->gameObject());
     // The version line: ten taps on it, then one on Privacy, switch the developer mode (where
     // the build allows developer tools at all).
     engine::Button* version = W::Button("VersionButton", card, "v" + engine::Application::version(), {kWideX, -500},
@@ -200,7 +201,9 @@ GameObject* SettingsPanel::Build(const std::string& name, GameObject* parent, bo
                          if (ref) ref->ToggleTutorials(true);
                        }, kRowFont)->gameObject()),
              "TutorialsButton");
-  UiButton("RestoreButton", card, "Restore", {kWideX, -280}, kWide, kColour.button, ui, &SettingsUI::RestorePurchases);
+  ui->RestoreText = W::LabelOf(
+      UiButton("RestoreButton", card, "Restore", {kWideX, -280}, kWide, kColour.button, ui, &SettingsUI::RestorePurchases)
+          ->gameObject());
   UiButton("LeaderboardButton", card, "Leaderboard", {-kWideX, -390}, kWide, kColour.button, ui, &SettingsUI::showGC);
   UiButton("SocialButton", card, "Social page", {kWideX, -390}, kWide, kColour.button, ui, &SettingsUI::OpenFacebook);
 

@@ -11,6 +11,7 @@
 #include "core/FMODAudioManager.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
+#include "core/Translator.h"
 #include "data/NakamaManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -305,10 +306,26 @@ void SettingsUI::ToggleTutorials(bool IsActive) {
   if (MainPanel) MainPanel->SetActive(!IsActive);
 }
 
-void SettingsUI::RestorePurchases() { Nimbrel::RestorePurchases(); }
+// Restored products arrive through the store's purchase handler; the answer only tells the
+// player that the press did something.
+void SettingsUI::RestorePurchases() {
+  FlashButtonText(RestoreText, "Settings_Restoring", "Restoring...");
+  engine::Ref<SettingsUI> self = this;
+  Nimbrel::RestorePurchases([self](bool done) {
+    if (!self) return;
+    if (done) {
+      self->FlashButtonText(self->RestoreText, "Settings_Restored", "Restored");
+    } else {
+      self->FlashButtonText(self->RestoreText, "Settings_Restore_Failed", "Not restored");
+    }
+  });
+}
 
 void SettingsUI::ShowGDRB() {
-  Nimbrel::ShowGDPRSettings();
+  engine::Ref<SettingsUI> self = this;
+  Nimbrel::ShowGDPRSettings([self] {
+    if (self) self->FlashButtonText(self->PrivacyText, "Settings_Privacy_Saved", "Saved");
+  });
   if (DebugHack* tools = engine::Objects::FindObjectOfType<DebugHack>()) tools->AddY();
 }
 
@@ -333,6 +350,17 @@ void SettingsUI::CopyToClipboard() {
   engine::Scheduler::After(kCopiedLabelLife, [label] {
     if (label) label->SetActive(false);
   }, this, {.name = {}, .repeatEvery = 0, .unscaled = true});
+}
+
+void SettingsUI::FlashButtonText(engine::Ref<engine::Text> label, const std::string& key, const std::string& english) {
+  if (!label) return;
+  const std::string text = Localization::GetTranslation(key, false);
+  label->SetText(text == key ? english : text);
+  engine::Scheduler::CancelNamed(this, "FlashText" + label->gameObject()->name());
+  engine::Scheduler::After(kCopiedLabelLife, [label] {
+    if (!label) return;
+    if (Translator* own = label->GetComponent<Translator>()) own->Refresh();
+  }, this, {.name = "FlashText" + label->gameObject()->name(), .repeatEvery = 0, .unscaled = true});
 }
 
 void SettingsUI::HideSettings() {

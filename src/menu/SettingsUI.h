@@ -78,6 +78,8 @@ class SettingsUI : public engine::Component {
   engine::Ref<engine::GameObject> PrivacySettingsButton;
   engine::Ref<engine::GameObject> MainPanel, TutorialsPanel;
   engine::Ref<engine::GameObject> CopiedLabel;
+  // The labels of the Restore and Privacy buttons: each says for a moment what its press did.
+  engine::Ref<engine::Text> RestoreText, PrivacyText;
   engine::Ref<engine::Text> PlayerIdText;
   engine::Ref<engine::RectTransform> QuitLabel;
   engine::Ref<engine::GameObject> LostLifeIcon;
@@ -98,6 +100,9 @@ class SettingsUI : public engine::Component {
   void OpenFacebook();
   void CopyToClipboard();
   void HideSettings();
+  // The label says the text of key (english where no table has it) for kCopiedLabelLife
+  // seconds, then its own text again.
+  void FlashButtonText(engine::Ref<engine::Text> label, const std::string& key, const std::string& english);
   void ExitSettings();
   void QuitGame();
   int CurrentLanguageIndex() const;

@@ -53,7 +53,8 @@ void PiggyBankIndicatorManager::HangOn(LevelPass& pass) {
     // The stars take the widget's place.
     engine::Transform* icon = card->transform().Find("StarIcon");
     if (icon) icon->gameObject()->SetActive(true);
-    for (GameObject* moved : {pass.starsText ? pass.starsText->gameObject() : nullptr, pass.starPart.Get()}) {
+    for (GameObject* moved : {pass.starsText ? pass.starsText->gameObject() : nullptr, pass.starPart.Get(),
+                              icon ? icon->gameObject() : nullptr}) {
       if (engine::RectTransform* rect = moved ? engine::RectTransform::Of(moved) : nullptr) {
         rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{kStarShift, 0});
       }

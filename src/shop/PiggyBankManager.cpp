@@ -8,6 +8,7 @@
 #include "core/FMODAudioManager.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
+#include "core/NumberText.h"
 #include "core/Translator.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
@@ -331,6 +332,12 @@ void PiggyBankManager::UpdateProgressPanel() {
   for (auto& text : BreakButtonTexts) {
     if (text) text->SetColor(full ? kColour.text : engine::Color{0.75f, 0.75f, 0.75f, 1});
   }
+  if (BreakReasonText) {
+    BreakReasonText->gameObject()->SetActive(!full);
+    const std::string missing = NumberText::N0(std::max(0, PiggyBankMaximumCapacity - PiggyBankCoins));
+    const std::string format = Localization::GetTranslation("PB_Break_Locked", false);
+    BreakReasonText->SetText(format == "PB_Break_Locked" ? "Break it once full: " + missing + " coins to go" : Fill(format, missing));
+  }
   const bool extended = full && c.DynamicCap && PiggyBankMaximumCapacity < c.DynamicMaximumCapacity;
   if (ProgressBody) {
     engine::RectTransform* body = engine::RectTransform::Of(ProgressBody.Get());
@@ -643,6 +650,9 @@ void PiggyBankManager::BuildProgressPanel(PiggyBankManager* piggy, GameObject* h
     group->SetActive(false);
     *g.slot = group;
   }
+  piggy->BreakReasonText =
+      W::Label("BreakReason", body, "", {0, -510}, {820, 60}, kSize.smallFont, kColour.darkText);
+  piggy->BreakReasonText->gameObject()->SetActive(false);
   piggy->ProgressCloseButton = W::Button("CloseButton", body, "X", {380, 520}, {110, 110}, kColour.red, [self] {
                                  if (self) self->ToggleProgressPanel(false);
                                })->gameObject();

@@ -72,6 +72,8 @@ class PiggyBankManager : public SingletonMB<PiggyBankManager> {
   engine::Ref<engine::GameObject> BreakButtonParent, BreakButtonOptimizedParent, ButtonRVParent;
   std::vector<engine::Ref<engine::Image>> BreakButtons;
   std::vector<engine::Ref<engine::Text>> BreakButtonTexts, BreakPriceTexts, RVButtonTexts;
+  // Under a greyed break button: the coins the bank still needs before it can be broken.
+  engine::Ref<engine::Text> BreakReasonText;
   std::vector<engine::Ref<engine::GameObject>> RVButtons;
   engine::Ref<engine::GameObject> BreakPanel, RewardGroup, OpenButton, TapHint, ClaimButton, BankGlow, GlowingImage;
   engine::Ref<engine::Text> RewardText;

@@ -59,6 +59,22 @@ TEST_F(TimerUtilsTest, TimerStringTable) {
   for (const Case& c : cases) EXPECT_EQ(TimerUtils::GetTimerString(c.span), c.expected) << c.span.Ticks();
 }
 
+TEST_F(TimerUtilsTest, TheShippedTablesHoldBothFormatsInEveryLanguage) {
+  engine::GameObject::Create("Localization")->AddComponent<Localization>();
+  struct Case {
+    const char* language;
+    const char* wholeDay;
+    const char* wholeHours;
+  };
+  for (const Case& c : {Case{"EN", "2 days", "02h"}, Case{"FR", "2 jours", "02 h"}}) {
+    SCOPED_TRACE(c.language);
+    Localization::SetLanguage(c.language, false);
+    EXPECT_EQ(TimerUtils::GetTimerString(Span(2, 0, 0, 0)), c.wholeDay);
+    EXPECT_EQ(TimerUtils::GetTimerString(Span(0, 2, 0, 0)), c.wholeHours);
+  }
+  EXPECT_EQ(engine::Log::Count("Timer text"), 0) << "no table lacks a format";
+}
+
 TEST_F(TimerUtilsTest, SmallOnlyTable) {
   UseFormats("{0} days", "{0} hours");  // never used by the small form
   struct Case {

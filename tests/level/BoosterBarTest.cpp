@@ -125,6 +125,44 @@ TEST_F(BoosterBarTest, ChargesAndFreeUsesByKind) {
   }
 }
 
+TEST_F(BoosterBarTest, APlacedBombShowsItsEffectAboveThePieceForItsTime) {
+  struct Row {
+    bool oneBall;
+    const char* pref;  // the board's look; empty: the bar's own
+    const char* shown;
+    double life;
+  } rows[] = {
+      {true, "", Powerups::kBombEffect, Powerups::kBombEffectLifeOneBall},
+      {false, "", Powerups::kBombEffect, Powerups::kBombEffectLife},
+      {true, "TestDynamite", "TestDynamite", Powerups::kBombEffectLifeOneBall},
+  };
+  engine::Objects::RegisterTemplate("TestDynamite", [](engine::GameObject* parent) {
+    return engine::GameObject::Create("TestDynamite", parent);
+  });
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.shown);
+    ABTestManager::DotsConfig.Boom1Ball = row.oneBall;
+    Start(40, 2, 0, 0, 0);
+    bar->AddBomb({1.5f, -2, 0}, false, row.pref);
+    engine::GameObject* effect = engine::Objects::Find(row.shown);
+    ASSERT_TRUE(effect);
+    const engine::Vector3 at = effect->transform().position();
+    EXPECT_FLOAT_EQ(at.x, 1.5f);
+    EXPECT_FLOAT_EQ(at.y, -1) << "a unit above the piece";
+    EXPECT_FLOAT_EQ(at.z, 0.13f);
+    engine::Ref<engine::GameObject> held = effect;
+    StepSeconds(row.life - 0.1);
+    EXPECT_TRUE(held);
+    StepSeconds(0.15);
+    EXPECT_FALSE(held) << "gone after its time";
+  }
+  engine::Log::Clear();
+  bar->bomb_effect = "NoSuchEffect";
+  bar->AddBomb({}, true);
+  EXPECT_EQ(engine::Log::Count("no bomb effect 'NoSuchEffect'"), 1);
+  EXPECT_EQ(Weekly(11), 4) << "the bomb still counts";
+}
+
 TEST_F(BoosterBarTest, RocketsAndShufflesAreChargedOnTheirOwnTerms) {
   economy->SetInfinitRocket(30);
   Start(40, 0, 0, 0, 500);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "data/RRenData.h"
 #include "engine/core/Objects.h"
 #include "engine/present/ui/Button.h"
@@ -12,6 +15,8 @@
 #include "level/LevelHud.h"
 #include "level/LevelPass.h"
 #include "SessionFixture.h"
+#include "engine/present/ui/RectTransform.h"
+#include "window/ScreenCheck.h"
 
 using engine::Prefs;
 using Game::Scripts::Data::RRenData;
@@ -82,6 +87,36 @@ TEST_F(LevelPassTest, TheStarsAreRecordedShownAndFlownOneByOne) {
     EXPECT_EQ(pass.starsFlown, row.stars);
     EXPECT_EQ(piggyCoins, row.piggy ? row.stars : 0) << "each landed coin credits the piggy bank";
     EXPECT_FALSE(sdk->CallsTo("ShowInterstitial").empty()) << "the interstitial is asked for at 2 s";
+    for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject(), pass.gameObject()}) {
+      engine::Objects::DestroyImmediate(go);
+    }
+  }
+}
+
+// The star counter sits left of the icon the flights leave from: no star or coin crosses it.
+TEST_F(LevelPassTest, NoFlyingStarOrCoinCrossesTheStarCounter) {
+  for (int lastCleared : {3, 20}) {  // stars alone, then a coin before each star
+    SCOPED_TRACE(lastCleared);
+    LevelPass& pass = Win(lastCleared, 3);
+    std::set<std::string> crossed;
+    int seen = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+      Step();
+      const engine::Rect counter = engine::RectTransform::Of(pass.starsText->gameObject())->ScreenRect();
+      for (engine::Transform* child : pass.starPart->transform().parent()->children()) {
+        engine::GameObject* go = child->gameObject();
+        const bool flying = go != pass.starPart.Get() && go != pass.coinPart.Get() &&
+                            (go->name() == pass.starPart->name() || go->name() == pass.coinPart->name());
+        if (!flying || !go->activeInHierarchy()) continue;
+        ++seen;
+        if (screen_check::OverlapArea(engine::RectTransform::Of(go)->ScreenRect(), counter) > 1) {
+          crossed.insert(go->name() + " at frame " + std::to_string(frame));
+        }
+      }
+    }
+    EXPECT_GT(seen, 0) << "the flights were watched";
+    EXPECT_TRUE(crossed.empty()) << ::testing::PrintToString(crossed);
+    EXPECT_EQ(pass.starsFlown, 3);
     for (auto* go : {state->gameObject(), goal->gameObject(), menu->gameObject(), pass.gameObject()}) {
       engine::Objects::DestroyImmediate(go);
     }

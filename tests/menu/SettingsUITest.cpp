@@ -210,6 +210,36 @@ TEST_F(SettingsUITest, ChoosingALanguageStoresItAndReloadsTheMenu) {
   EXPECT_FALSE(MenuManager::Instance()->ActiveSettings);
 }
 
+TEST_F(SettingsUITest, RestoreAndPrivacySayWhatTheirPressDidThenTheirOwnTextAgain) {
+  OpenMenu();
+  SettingsUI& ui = Open();
+  struct Case {
+    const char* button;
+    engine::Ref<engine::Text> SettingsUI::*label;
+    const char* call;
+    const char* said;
+    const char* own;
+  };
+  for (const Case& c : {Case{"Box/RestoreButton", &SettingsUI::RestoreText, "RestorePurchases", "Restored", "Restore"},
+                        Case{"Box/PrivacyButton", &SettingsUI::PrivacyText, "ShowPrivacySettings", "Saved", "Privacy"}}) {
+    SCOPED_TRACE(c.button);
+    engine::Text* label = (ui.*c.label).Get();
+    ASSERT_TRUE(label);
+    ASSERT_EQ(label->text(), c.own);
+    ClickOn(ui, c.button);
+    EXPECT_EQ(sdk->CountOf(c.call), 1);
+    EXPECT_EQ(label->text(), c.said) << "the answer came at once";
+    StepSeconds(SettingsUI::kCopiedLabelLife - 0.5);
+    EXPECT_EQ(label->text(), c.said);
+    // A second press starts the moment again.
+    ClickOn(ui, c.button);
+    StepSeconds(SettingsUI::kCopiedLabelLife - 0.5);
+    EXPECT_EQ(label->text(), c.said);
+    StepSeconds(1);
+    EXPECT_EQ(label->text(), c.own);
+  }
+}
+
 TEST_F(SettingsUITest, TheBackKeyAndTheCopyButtonWithoutAnIdDoNothingHarmful) {
   OpenMenu();
   SettingsUI& ui = Open();

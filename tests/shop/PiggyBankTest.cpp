@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ShopFixture.h"
+#include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
 #include "level/GameMenuManager.h"
@@ -116,8 +117,11 @@ TEST_F(PiggyBankTest, TheWidgetWaitsForTheStartLevelAndBuildsWithoutStoreFillTo2
   Step();
   EXPECT_FALSE(PiggyBankIndicatorManager::Instance());
   EXPECT_FLOAT_EQ(engine::RectTransform::Of(LevelPass::Instance()->starsText->gameObject())->anchoredPosition().x,
-                  60 + PiggyBankIndicatorManager::kStarShift)
+                  LevelPass::kStarsTextX + PiggyBankIndicatorManager::kStarShift)
       << "the stars move over to the bank's place";
+  EXPECT_FLOAT_EQ(engine::RectTransform::Of(LevelPass::Instance()->starPart.Get())->anchoredPosition().x,
+                  LevelPass::kStarIconX + PiggyBankIndicatorManager::kStarShift)
+      << "the star leaves from its icon";
 
   sdk->storeEnabled = false;
   game().Level = 30;
@@ -164,6 +168,29 @@ TEST_F(PiggyBankTest, MenuPopUpsFollowTheirLevels) {
   EXPECT_EQ(Prefs::GetInt(PiggyBankManager::kPiggyBankFullPopupLevel), 26);
   EXPECT_TRUE(piggy->IndicatorFullLabel->activeSelf());
   EXPECT_FALSE(piggy->IndicatorCount->gameObject()->activeSelf());
+}
+
+TEST_F(PiggyBankTest, AGreyedBreakButtonSaysHowManyCoinsTheBankStillNeeds) {
+  struct Case {
+    int coins;
+    bool greyed;
+    const char* reason;
+  };
+  for (const Case& c : {Case{600, true, "Break it once full: 400 coins to go"},
+                        Case{990, true, "Break it once full: 10 coins to go"}, Case{1000, false, ""}}) {
+    SCOPED_TRACE(c.coins);
+    Prefs::SetInt(PiggyBankManager::kPiggyBankRVPopupLevel, 1000);  // the break view, not the video offer
+    PiggyBankManager* piggy = Menu(20, c.coins);
+    piggy->IsRVPanel = false;
+    piggy->ToggleProgressPanel(true);
+    ASSERT_TRUE(piggy->BreakReasonText);
+    EXPECT_EQ(piggy->BreakButtons[0]->greyscale(), c.greyed);
+    EXPECT_EQ(piggy->BreakReasonText->gameObject()->activeSelf(), c.greyed);
+    if (c.greyed) {
+      EXPECT_EQ(piggy->BreakReasonText->text(), c.reason);
+    }
+    piggy->ToggleProgressPanel(false);
+  }
 }
 
 // A full bank broken by its purchase pays out once; the claim leads to the next bank.

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
-#include "RealPointer.h"
-#include "WindowTest.h"
+#include "MiniGameWindowTest.h"
 #include "engine/util/PixelImage.h"
 #include "engine/window/SpriteLook.h"
 #include "minigames/dig/DigFixture.h"
@@ -13,27 +9,9 @@ using namespace engine;
 
 namespace {
 
-// The digging scene in a window of 360x640: the ground, the balls and the tunnels the mouse digs.
-class DigWindowTest : public DigFixture {
+// The digging scene in a window: the ground, the balls and the tunnels the mouse digs.
+class DigWindowTest : public MiniGameWindowTest<DigFixture> {
  protected:
-  static constexpr int kWidth = 360, kHeight = 640;
-
-  void SetUp() override {
-    DigFixture::SetUp();
-    ASSERT_TRUE(window.Open("dig test", kWidth, kHeight, WindowBackend::Mode::Offscreen));
-  }
-  void TearDown() override {
-    window.Close();
-    DigFixture::TearDown();
-  }
-  std::pair<int, int> WindowXY(Vector3 world) const {
-    Vector2 s = ScreenOf(world);
-    return {static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y)};
-  }
-  void Pump() {
-    ASSERT_TRUE(window.PumpEvents());
-    Step();
-  }
   // The mouse pressed at a, dragged to b in steps, and let go.
   void MouseDig(Vector3 a, Vector3 b) {
     auto [x0, y0] = WindowXY(a);
@@ -48,8 +26,6 @@ class DigWindowTest : public DigFixture {
     PushMouseButton(false, x1, y1);
     Pump();
   }
-
-  WindowBackend window;
 };
 
 TEST_F(DigWindowTest, TheTunnelsDugShowTheSkyThroughTheGroundAndTheBallsInThem) {
@@ -58,7 +34,7 @@ TEST_F(DigWindowTest, TheTunnelsDugShowTheSkyThroughTheGroundAndTheBallsInThem) 
   MouseDig({-2.5f, 3.6f, 0}, {-2.5f, -1.0f, 0});
   MouseDig({3.5f, 0.0f, 0}, {-3.5f, -3.0f, 0});
   StepSeconds(1);
-  if (const char* dir = std::getenv("ORBILUNE_SHOTS")) window.Screenshot(std::string(dir) + "/dig_after_digs.png");
+  Keep("dig_after_digs.png");
   PixelImage image = window.ReadPixels();
   const Color ground = DigGameScene::kGroundColor;
   EXPECT_FALSE(ColorNear(image.AtScreenPoint(ScreenOf({-2.5f, 1.5f, 0})), ground, 0.1f)) << "the shaft is open";
@@ -70,22 +46,7 @@ TEST_F(DigWindowTest, TheTunnelsDugShowTheSkyThroughTheGroundAndTheBallsInThem) 
   EXPECT_LT(Balls(1)[0]->transform().position().y, 0) << "the red ball fell down the shaft";
 }
 
-// A real window on a display, played with the display's own pointer.
-class WindowOnDisplayDigTest : public DigFixture {
- protected:
-  void SetUp() override {
-    DigFixture::SetUp();
-    const char* x11 = std::getenv("DISPLAY");
-    if (!(x11 && *x11)) GTEST_SKIP() << "no X display: run under xvfb-run -a to test the real pointer";
-    if (!RealPointer::Available()) GTEST_SKIP() << "no xdotool to drive the pointer (ORBILUNE_WITH_XVFB=1 scripts/deps)";
-    ASSERT_TRUE(window.Open("Orbilune", 360, 640, WindowBackend::Mode::Visible));
-  }
-  void TearDown() override {
-    window.Close();
-    DigFixture::TearDown();
-  }
-  WindowBackend window;
-};
+using WindowOnDisplayDigTest = MiniGameOnDisplayTest<DigFixture>;
 
 TEST_F(WindowOnDisplayDigTest, TheMouseDigsAVUnderThePairAndWinsTheLevel) {
   UseFixture(Level({{1, -1.5f}, {1, 1.5f}}));
@@ -105,7 +66,7 @@ TEST_F(WindowOnDisplayDigTest, TheMouseDigsAVUnderThePairAndWinsTheLevel) {
   for (int i = 0; i < 240 && !state->LevelWon; ++i) pointer.Hold(1);
   EXPECT_EQ(goal->ColorConnect[0], 0);
   EXPECT_TRUE(state->LevelWon);
-  if (const char* dir = std::getenv("ORBILUNE_SHOTS")) window.Screenshot(std::string(dir) + "/dig_won.png");
+  Keep("dig_won.png");
 }
 
 }  // namespace

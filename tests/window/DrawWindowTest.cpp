@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
-#include "RealPointer.h"
-#include "WindowTest.h"
+#include "MiniGameWindowTest.h"
 #include "engine/util/PixelImage.h"
 #include "engine/window/SpriteLook.h"
 #include "menu/SettingsUI.h"
@@ -14,34 +10,8 @@ using namespace engine;
 
 namespace {
 
-// The drawing scene in a window of 360x640: what the player sees of a stroke.
-class DrawWindowTest : public DrawFixture {
- protected:
-  static constexpr int kWidth = 360, kHeight = 640;
-
-  void SetUp() override {
-    DrawFixture::SetUp();
-    ASSERT_TRUE(window.Open("draw test", kWidth, kHeight, WindowBackend::Mode::Offscreen));
-  }
-  void TearDown() override {
-    window.Close();
-    DrawFixture::TearDown();
-  }
-  // The window's pixel row counts from the top.
-  std::pair<int, int> WindowXY(Vector3 world) const {
-    Vector2 s = ScreenOf(world);
-    return {static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y)};
-  }
-  void Pump() {
-    ASSERT_TRUE(window.PumpEvents());
-    Step();
-  }
-  void Keep(const char* name) {
-    if (const char* dir = std::getenv("ORBILUNE_SHOTS")) window.Screenshot(std::string(dir) + "/" + name);
-  }
-
-  WindowBackend window;
-};
+// The drawing scene in a window: what the player sees of a stroke.
+using DrawWindowTest = MiniGameWindowTest<DrawFixture>;
 
 TEST_F(DrawWindowTest, AStrokeHalfWayIsPaintedInItsColourBetweenTheBalls) {
   UseFixture(Level(4, {1, 1}, {{1, -3, 2}, {1, 3, 2}, {2, -3, -2}, {2, 3, -2}}));
@@ -73,22 +43,7 @@ TEST_F(DrawWindowTest, AStrokeHalfWayIsPaintedInItsColourBetweenTheBalls) {
       << "the release erased the stroke";
 }
 
-// A real window on a display, played with the display's own pointer.
-class WindowOnDisplayDrawTest : public DrawFixture {
- protected:
-  void SetUp() override {
-    DrawFixture::SetUp();
-    const char* x11 = std::getenv("DISPLAY");
-    if (!(x11 && *x11)) GTEST_SKIP() << "no X display: run under xvfb-run -a to test the real pointer";
-    if (!RealPointer::Available()) GTEST_SKIP() << "no xdotool to drive the pointer (ORBILUNE_WITH_XVFB=1 scripts/deps)";
-    ASSERT_TRUE(window.Open("Orbilune", 360, 640, WindowBackend::Mode::Visible));
-  }
-  void TearDown() override {
-    window.Close();
-    DrawFixture::TearDown();
-  }
-  WindowBackend window;
-};
+using WindowOnDisplayDrawTest = MiniGameOnDisplayTest<DrawFixture>;
 
 TEST_F(WindowOnDisplayDrawTest, TheMouseDrawsEachPairAndWinsTheLevel) {
   UseFixture(Level(4, {1, 1}, {{1, -3, 2}, {1, 3, 2}, {2, -3, -2}, {2, 3, -2}}));
@@ -110,7 +65,7 @@ TEST_F(WindowOnDisplayDrawTest, TheMouseDrawsEachPairAndWinsTheLevel) {
   EXPECT_EQ(state->CurGameState, GameState::LevelComplete);
   for (int i = 0; i < 120 && !state->LevelWon; ++i) pointer.Hold(1);
   EXPECT_TRUE(state->LevelWon);
-  if (const char* dir = std::getenv("ORBILUNE_SHOTS")) window.Screenshot(std::string(dir) + "/draw_won.png");
+  Keep("draw_won.png");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EventPanelWindowTest.h"
 #include "MenuWindowTest.h"
 #include "WindowTest.h"
 #include "engine/present/ui/Image.h"
@@ -7,12 +8,10 @@
 #include "engine/present/ui/Text.h"
 #include "events/collection/RurorOrozudUtils.h"
 #include "events/panels/collection/RurorOrozudManager.h"
-#include "menu/MenuFixture.h"
 #include "menu/MenuSequence.h"
 #include "menu/MenuStyle.h"
 #include "menu/RewardLayer.h"
 #include "menu/RewardPopup.h"
-#include "shop/PiggyBankManager.h"
 
 using namespace engine;
 
@@ -20,36 +19,12 @@ namespace {
 
 // The weekday reward ladder of the real menu drawn off screen: its widget in the top column
 // mid-way through its run after a won level, then the progress panel's column of steps.
-class LadderWindowTest : public MenuFixture {
+class LadderWindowTest : public EventPanelWindowTest {
  protected:
-  static constexpr int kWidth = 540, kHeight = 960;
-
   void SetUp() override {
     MenuFixture::SetUp();
-    ASSERT_TRUE(window.Open("ladder test", kWidth, kHeight, WindowBackend::Mode::Offscreen));
-    DeviceClock::SetLocalNow(DateTime(2026, 1, 7, 12, 0, 0, 0, DateTimeKind::Local));
-    StoreLives(5);
-    game().Level = 95;
-    Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
-    Prefs::SetInt(PiggyBankManager::kPiggyBankFullPopupLevel, 1000);
-    Prefs::SetInt(PiggyBankManager::kPiggyBankRVPopupLevel, 1000);
-    ABTestManager::SpaceMissionConfig.SpaceMission = false;
-    // The other events' daily and start pop-ups would come first.
-    ABTestManager::SpinningWheelConfig.SpinningWheel = false;
-    ABTestManager::TrophyTournamentConfig.TrophyTournament = false;
+    OpenWindow("ladder test", 95);
   }
-  void TearDown() override {
-    window.Close();
-    MenuFixture::TearDown();
-  }
-  static Vector2 CentreOf(GameObject* go) {
-    if (!go) return {-1, -1};
-    Rect r = RectTransform::Of(go)->ScreenRect();
-    return {r.x + r.width / 2, r.y + r.height / 2};
-  }
-  static bool OnScreen(Vector2 p) { return p.x > 0 && p.y > 0 && p.x < kWidth && p.y < kHeight; }
-
-  WindowBackend window;
 };
 
 TEST_F(LadderWindowTest, TheWidgetMidRunAndTheProgressPanel) {

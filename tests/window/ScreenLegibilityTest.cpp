@@ -110,6 +110,12 @@ TEST_P(ScreenLegibilityTest, TheSettingsPanel) {
   ExpectReadable(settings, box, "screen_settings");
   EXPECT_EQ(screen_check::Lines(Untranslated(box, settings->GetComponent<SettingsUI>()->Languages)), "");
   EXPECT_EQ(screen_check::Lines(Untranslated(Objects::Find("MenuCanvas/BottomBar"), {})), "") << "the tabs";
+  // What Restore and Privacy say after a press reads as well, in the player's language.
+  SettingsUI* ui = settings->GetComponent<SettingsUI>();
+  ui->RestorePurchases();
+  ui->ShowGDRB();
+  ExpectReadable(settings, box, "screen_settings_restored");
+  EXPECT_EQ(screen_check::Lines(Untranslated(box, ui->Languages)), "");
 }
 
 TEST_P(ScreenLegibilityTest, TheRedMessageOverThePage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EventPanelWindowTest.h"
 #include "MenuWindowTest.h"
 #include "WindowTest.h"
 #include "core/Localization.h"
@@ -9,9 +10,7 @@
 #include "events/panels/collection/VuzaZidManager.h"
 #include "events/panels/collection/VuzaZidTierController.h"
 #include "menu/CollectionRewardVisualizer.h"
-#include "menu/MenuFixture.h"
 #include "menu/MenuStyle.h"
-#include "shop/PiggyBankManager.h"
 
 using namespace engine;
 
@@ -19,40 +18,17 @@ namespace {
 
 // The weekday tier event of the real menu drawn off screen: the ladder with a gift waiting to
 // be claimed and the coffees, then the claim-all panel that the window's close hands it to.
-class VuzaZidWindowTest : public MenuFixture {
+class VuzaZidWindowTest : public EventPanelWindowTest {
  protected:
-  static constexpr int kWidth = 540, kHeight = 960;
-
   void SetUp() override {
     MenuFixture::SetUp();
-    ASSERT_TRUE(window.Open("tier event test", kWidth, kHeight, WindowBackend::Mode::Offscreen));
-    DeviceClock::SetLocalNow(DateTime(2026, 1, 7, 12, 0, 0, 0, DateTimeKind::Local));
-    StoreLives(5);
-    game().Level = 120;
-    Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
-    Prefs::SetInt(PiggyBankManager::kPiggyBankFullPopupLevel, 1000);
-    Prefs::SetInt(PiggyBankManager::kPiggyBankRVPopupLevel, 1000);
-    // The other events' pop-ups would come first.
-    ABTestManager::SpaceMissionConfig.SpaceMission = false;
+    OpenWindow("tier event test", 120);
+    // The weekly ladders' pop-ups would come first too.
     ABTestManager::RurorOrozudConfig.RurorOrozud = ABTestManager::VovoriVizaConfig.VovoriViza = false;
-    ABTestManager::SpinningWheelConfig.SpinningWheel = false;
-    ABTestManager::TrophyTournamentConfig.TrophyTournament = false;
     GameObject* texts = GameObject::Create("Localization");
     texts->AddComponent<Localization>();  // the shipped texts
     Objects::DontDestroyOnLoad(texts);
   }
-  void TearDown() override {
-    window.Close();
-    MenuFixture::TearDown();
-  }
-  static Vector2 CentreOf(GameObject* go) {
-    if (!go) return {-1, -1};
-    Rect r = RectTransform::Of(go)->ScreenRect();
-    return {r.x + r.width / 2, r.y + r.height / 2};
-  }
-  static bool OnScreen(Vector2 p) { return p.x > 0 && p.y > 0 && p.x < kWidth && p.y < kHeight; }
-
-  WindowBackend window;
 };
 
 TEST_F(VuzaZidWindowTest, TheLadderWithAClaimableGiftAndTheClaimAllPanel) {

@@ -12,6 +12,10 @@
 // are the same handler when both match, so one built again from the same object and method
 // removes the earlier subscription. A handler made from any other callable is its own
 // identity (its copies are the same handler, a second one built from the same lambda is not).
+// One count for every handler made from a callable, whatever its type: two lambdas of different
+// types never share an identity.
+inline std::atomic<uint64_t> signal_handler_serial{0};
+
 template <class... Args>
 class SignalHandler {
  public:
@@ -45,8 +49,7 @@ class SignalHandler {
   template <class F>
     requires(!std::same_as<std::decay_t<F>, SignalHandler> && std::invocable<F&, Args...>)
   SignalHandler(F callable) : call_(std::move(callable)) {
-    static std::atomic<uint64_t> serial{0};
-    uint64_t own = ++serial;
+    uint64_t own = ++signal_handler_serial;
     function_ = &typeid(SignalHandler);
     std::memcpy(bytes_, &own, sizeof own);
   }

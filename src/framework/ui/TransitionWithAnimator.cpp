@@ -16,17 +16,23 @@ void TransitionWithAnimator::Animate(engine::Transform& target, std::function<vo
   _wait = StartCoroutine(WaitForEnd());
 }
 
-// The engine's animator holds a non-looping state at 1 once it has played through.
-bool TransitionWithAnimator::StillPlaying() const {
+// Still playing while the state's normalised time is at most 1. The engine's animator holds a
+// non-looping state at 1 once it has played through, so the check that first finds it at 1
+// still counts as playing; the next one sees it past its end.
+bool TransitionWithAnimator::StillPlaying(bool& atEnd) const {
   engine::Animator* animator = _animator.Get();
   if (!animator) return false;
   engine::Animator::StateInfo info = animator->GetCurrentStateInfo(0);
   if (!info.IsName(StateNameText(StateName))) return false;
-  return info.loop ? info.normalizedTime <= 1 : info.normalizedTime < 1;
+  if (info.loop || info.normalizedTime < 1) return info.normalizedTime <= 1;
+  if (atEnd) return false;
+  atEnd = true;
+  return true;
 }
 
 engine::Routine TransitionWithAnimator::WaitForEnd() {
-  while (StillPlaying()) {
+  bool atEnd = false;
+  while (StillPlaying(atEnd)) {
     engine::NextFrame next;
     co_await next;
   }

@@ -17,7 +17,7 @@ class TransitionWithAnimator : public UITransition {
   void Animate(engine::Transform& target, std::function<void()> onTransitionCompleteCallback) override;
 
  private:
-  bool StillPlaying() const;
+  bool StillPlaying(bool& atEnd) const;
   engine::Routine WaitForEnd();
 
   engine::Ref<engine::Animator> _animator;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/signals/ASignal.h"
@@ -153,6 +155,26 @@ TEST_F(SignalHubTest, ASignalThatGoesAwayLeavesNoRecord) {
   }
   EXPECT_EQ(SignalHub::RecordCount(&a), 0);
   SignalHub::RemoveAllListeners(&a);  // nothing dangling to clear
+}
+
+TEST_F(SignalHubTest, ConcurrentSubscriptionsAndRemovalsKeepOneAnother) {
+  Scored& s = hub.Get<Scored>();
+  constexpr int kThreads = 8, kEach = 500;
+  std::atomic<int> total{0};
+  SignalHandler<int> removed([](int) {});
+  s.AddListener(nullptr, removed);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&s, &total, &removed, t] {
+      for (int i = 0; i < kEach; ++i) s.AddListener(nullptr, [&total](int v) { total += v; });
+      if (t == 0) s.RemoveListener(removed);
+      s.Dispatch(0);  // a dispatch meanwhile runs over a whole list
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(s.listenerCount(), kThreads * kEach) << "no subscription lost, the removal kept";
+  s.Dispatch(1);
+  EXPECT_EQ(total.load(), kThreads * kEach);
 }
 
 }  // namespace

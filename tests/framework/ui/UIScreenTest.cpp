@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/present/anim/Animator.h"
 #include "engine/present/anim/LegacyAnimation.h"
@@ -129,6 +130,31 @@ TEST_F(UIScreenTest, AnimatorTransitionRunsOnUnscaledTimeAndOnlyTheLastCallbackC
   auto* none = still->AddComponent<Tessarine::UIFramework::TransitionWithAnimator>();
   none->Animate(still->transform(), Count());
   EXPECT_EQ(calls, 2) << "nothing playing: called back inside Animate";
+}
+
+TEST_F(UIScreenTest, AnimatorTransitionEndsTheFrameAfterItsStateReachesTheEnd) {
+  for (float length : {0.5f, 1.0f, 0.25f}) {
+    SCOPED_TRACE(length);
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    auto* animator = target->AddComponent<engine::Animator>();
+    animator->AddState("Show", length);
+    auto* transition = target->AddComponent<Tessarine::UIFramework::TransitionWithAnimator>();
+    calls = 0;
+    transition->Animate(target->transform(), Count());
+    int frames = 0;
+    while (animator->GetCurrentStateInfo(0).normalizedTime < 1 && frames < 200) {
+      Step();
+      ++frames;
+    }
+    ASSERT_LT(frames, 200);
+    EXPECT_EQ(calls, 0) << "a time of 1 is still the state playing";
+    Step();
+    EXPECT_EQ(calls, 1) << "the next frame finds it played through";
+    Step(5);
+    EXPECT_EQ(calls, 1);
+    engine::Objects::Destroy(target);
+    Step();
+  }
 }
 
 TEST_F(UIScreenTest, ScaleInStretchesXThenY) {

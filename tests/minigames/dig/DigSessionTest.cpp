@@ -92,6 +92,30 @@ TEST_F(DigSessionTest, TwoColoursMeetingLoseASecondLaterWithOneIconAndNoContinue
   EXPECT_EQ(Game().Level, 4);
 }
 
+TEST_F(DigSessionTest, TheFailedViewHasNoRetryAndItsOnlyWayOnIsTheMenu) {
+  Prefs::SetInt(GameStateManager::kLives, 3);
+  UseFixture(Level({{1, -1.5f}, {2, 1.5f}}));
+  Open(4);
+  DigV(-1.5f, 1.5f);
+  ASSERT_TRUE(app().StepUntil([this] { return state->CurGameState == GameState::LevelFailed; }, 4));
+  ASSERT_TRUE(PopUp());
+  ASSERT_TRUE(PopUp()->LevelFailed->activeSelf());
+  EXPECT_EQ(engine::Objects::Find(GameMenuManager::kRetryButton), nullptr) << "a retry would open the digging game again";
+  std::vector<std::string> requested;
+  const LevelMenuHooks served = GameMenuManager::menuHooks;
+  GameMenuManager::menuHooks.goToScene = [&requested](const std::string& scene, engine::Scenes::Builder) {
+    requested.push_back(scene);
+    return true;
+  };
+  engine::GameObject* menu = engine::Objects::Find(GameMenuManager::kMenuButton);
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(menu->activeInHierarchy());
+  menu->GetComponent<engine::Button>()->Click();
+  GameMenuManager::menuHooks = served;
+  EXPECT_EQ(requested, std::vector<std::string>{"Menu"});
+  EXPECT_EQ(Prefs::GetInt(GameStateManager::kLives), 3) << "going back spends no life";
+}
+
 TEST_F(DigSessionTest, AFastHitOnAnObstacleGivesAHapticAndNothingElse) {
   Prefs::SetInt("VIBRATIONS_ON", 1);
   // A ball dropped from the sky onto a wide obstacle above the ground.
