@@ -74,14 +74,11 @@ std::string BlackoutFader::ResolveScene(std::string name) {
     name = kDrawGameScene;
     Prefs::SetInt(kDrawLevels, 1);
   }
-#ifdef ORBILUNE_DEBUG_BUILD
-  // The developer's mini-game switch; a player's build never reads it.
   int forced = Prefs::GetInt(kForcedMiniGame, 0);
   if (forced > 0 && (name == kGameScene || name == kDrawGameScene)) {
     name = forced == 1 ? std::string(kDrawGameScene) : "MiniGame" + std::to_string(forced);
     Prefs::SetInt(kDrawLevels, 1);
   }
-#endif
   // A mini-game scene this build does not have would leave the screen black for ever.
   if (name != requested && !engine::Scenes::IsRegistered(name)) {
     engine::Log::Warning(kLogTag, "scene '" + name + "' is not in this build; opening '" + requested + "' instead");

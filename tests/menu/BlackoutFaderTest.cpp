@@ -66,18 +66,7 @@ class BlackoutFaderTest : public EngineTest {
   DataManager* data = nullptr;
 };
 
-// The developer's "ForcedMiniGame" is read only where the developer tools are built in.
-#ifdef ORBILUNE_DEBUG_BUILD
-constexpr bool kForcedSwitchRead = true;
-#else
-constexpr bool kForcedSwitchRead = false;
-#endif
-
 TEST_F(BlackoutFaderTest, TheRequestedSceneAndDrawLevels) {
-  struct Outcome {
-    const char* scene;
-    int drawLevels;
-  };
   struct Row {
     const char* name;
     const char* request;
@@ -86,24 +75,22 @@ TEST_F(BlackoutFaderTest, TheRequestedSceneAndDrawLevels) {
     int forced = 0;  // "ForcedMiniGame"; 0 leaves it missing
     bool customLevel = false;
     int spacing = 5;
-    Outcome expected = {"", 0};
-    Outcome playersBuild = expected;  // where the developer switch is not built in
+    const char* expected = "";
+    int drawLevels = 0;
   } rows[] = {
-      {"the first saga level is the drawing game", "Game", 0, true, 0, false, 5, {"DrawGame", 1}},
-      {"level 10 is a multiple of the spacing", "Game", 9, true, 0, false, 5, {"DrawGame", 1}},
-      {"level 11 is a saga level", "Game", 10, true, 0, false, 5, {"Game", 0}},
-      {"the menu is never substituted", "Menu", 0, true, 2, false, 5, {"Menu", 0}},
-      {"mini-games off", "Game", 0, false, 0, false, 5, {"Game", 0}},
-      {"mini-games off, a forced drawing game still applies", "Game", 10, false, 1, false, 5, {"DrawGame", 1},
-       {"Game", 0}},
-      {"forced 2 turns the level scene into MiniGame2", "Game", 10, true, 2, false, 5, {"MiniGame2", 1}, {"Game", 0}},
-      {"forced 2 also turns a substituted drawing game", "Game", 0, true, 2, false, 5, {"MiniGame2", 1},
-       {"DrawGame", 1}},
-      {"forced 1 on a saga level", "Game", 10, true, 1, false, 5, {"DrawGame", 1}, {"Game", 0}},
-      {"a developer custom level is not substituted", "Game", 0, true, 0, true, 5, {"Game", 0}},
-      {"a spacing of zero leaves only the start level", "Game", 9, true, 0, false, 0, {"Game", 0}},
-      {"a spacing of zero, the start level", "Game", 0, true, 0, false, 0, {"DrawGame", 1}},
-      {"a mini-game scene this build lacks falls back to the level scene", "Game", 10, true, 7, false, 5, {"Game", 0}},
+      {"the first saga level is the drawing game", "Game", 0, true, 0, false, 5, "DrawGame", 1},
+      {"level 10 is a multiple of the spacing", "Game", 9, true, 0, false, 5, "DrawGame", 1},
+      {"level 11 is a saga level", "Game", 10, true, 0, false, 5, "Game", 0},
+      {"the menu is never substituted", "Menu", 0, true, 2, false, 5, "Menu", 0},
+      {"mini-games off", "Game", 0, false, 0, false, 5, "Game", 0},
+      {"mini-games off, a forced drawing game still applies", "Game", 10, false, 1, false, 5, "DrawGame", 1},
+      {"forced 2 turns the level scene into MiniGame2", "Game", 10, true, 2, false, 5, "MiniGame2", 1},
+      {"forced 2 also turns a substituted drawing game", "Game", 0, true, 2, false, 5, "MiniGame2", 1},
+      {"forced 1 on a saga level", "Game", 10, true, 1, false, 5, "DrawGame", 1},
+      {"a developer custom level is not substituted", "Game", 0, true, 0, true, 5, "Game", 0},
+      {"a spacing of zero leaves only the start level", "Game", 9, true, 0, false, 0, "Game", 0},
+      {"a spacing of zero, the start level", "Game", 0, true, 0, false, 0, "DrawGame", 1},
+      {"a mini-game scene this build lacks falls back to the level scene", "Game", 10, true, 7, false, 5, "Game", 0},
   };
   auto* loader = GameObject::Create("CustomLevelLoader")->AddComponent<CustomLevelLoader>();
   for (const Row& row : rows) {
@@ -115,11 +102,10 @@ TEST_F(BlackoutFaderTest, TheRequestedSceneAndDrawLevels) {
     if (row.forced) Prefs::SetInt(BlackoutFader::kForcedMiniGame, row.forced);
     else Prefs::DeleteKey(BlackoutFader::kForcedMiniGame);
     Prefs::SetInt(BlackoutFader::kDrawLevels, 5);
-    const Outcome& expected = kForcedSwitchRead ? row.expected : row.playersBuild;
-    EXPECT_EQ(BlackoutFader::ResolveScene(row.request), expected.scene);
-    EXPECT_EQ(Prefs::GetInt(BlackoutFader::kDrawLevels), expected.drawLevels);
+    EXPECT_EQ(BlackoutFader::ResolveScene(row.request), row.expected);
+    EXPECT_EQ(Prefs::GetInt(BlackoutFader::kDrawLevels), row.drawLevels);
   }
-  EXPECT_EQ(engine::Log::Contains("scene 'MiniGame7' is not in this build; opening 'Game' instead"), kForcedSwitchRead);
+  EXPECT_TRUE(engine::Log::Contains("scene 'MiniGame7' is not in this build; opening 'Game' instead"));
   EXPECT_TRUE(engine::Log::Contains("MiniGameSpacing 0 is not positive"));
 }
 

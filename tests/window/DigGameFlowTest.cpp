@@ -21,8 +21,7 @@ using engine::Prefs;
 namespace {
 
 // The game as the program registers its scenes, played by the saga bot through the menu,
-// headless and offline, with the developer's "ForcedMiniGame" switch at 2 or off (a developer
-// build; a player's build never reads it).
+// headless and offline, with the developer's "ForcedMiniGame" switch at 2 or off.
 class DigGameFlowTest : public EngineTest {
  protected:
   struct Play {
@@ -63,8 +62,6 @@ class DigGameFlowTest : public EngineTest {
   }
 };
 
-// The switch is a developer tool: only a developer build reads it.
-#ifdef ORBILUNE_DEBUG_BUILD
 class DigGameFlowLevelTest : public DigGameFlowTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(DigGameFlowLevelTest, TheSwitchAtTwoOpensTheDiggingGameAndAWinLeadsBackToTheMenu) {
@@ -95,16 +92,6 @@ TEST_F(DigGameFlowTest, AQuitDiggingLevelIsALossThatReturnsToTheMenu) {
   EXPECT_EQ(Prefs::GetInt(DigGameGoal::kDigLevelNumber), 0);
   EXPECT_EQ(engine::Scenes::ActiveName(), GameScenes::kMenuScene);
 }
-
-#else
-
-TEST_F(DigGameFlowTest, APlayersBuildIgnoresAStoredSwitch) {
-  StartAt(0, 2);
-  for (const Play& p : Run(2)) EXPECT_NE(p.scene, BlackoutFader::kDigGameScene) << "level " << p.report.level;
-  EXPECT_EQ(Prefs::GetInt(DigGameGoal::kDigLevelNumber, 0), 0);
-}
-
-#endif
 
 TEST_F(DigGameFlowTest, WithTheSwitchOffNoLevelOpensTheDiggingGame) {
   StartAt(0, 0);
