@@ -64,6 +64,23 @@ class CollectionEventKit {
   // `landed` runs, the effect ends.
   static void FlyToIndicator(engine::Component* owner, engine::GameObject* icon, engine::GameObject* indicator,
                              std::function<void()> landed);
+  // The saga bot's way past an event's info, progress and start panels: closes the first one open.
+  template <class Manager>
+  static bool CloseFirstOpenPanel(Manager& m) {
+    if (m.InfoPanel && m.InfoPanel->activeSelf()) {
+      m.ToggleInfoPanel(false);
+      return true;
+    }
+    if (m.ProgressPanel && m.ProgressPanel->activeSelf()) {
+      m.ToggleProgressPanel(false);
+      return true;
+    }
+    if (m.StartPanel && m.StartPanel->activeSelf()) {
+      m.ToggleStartPanel(false);
+      return true;
+    }
+    return false;
+  }
 
  private:
   static void Show(engine::GameObject* go, bool on);

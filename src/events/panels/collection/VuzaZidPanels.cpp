@@ -289,17 +289,5 @@ bool VuzaZidPanels::Dismiss() {
     finished->Destroy();
     return true;
   }
-  if (m->InfoPanel && m->InfoPanel->activeSelf()) {
-    m->ToggleInfoPanel(false);
-    return true;
-  }
-  if (m->ProgressPanel && m->ProgressPanel->activeSelf()) {
-    m->ToggleProgressPanel(false);
-    return true;
-  }
-  if (m->StartPanel && m->StartPanel->activeSelf()) {
-    m->ToggleStartPanel(false);
-    return true;
-  }
-  return false;
+  return CollectionEventKit::CloseFirstOpenPanel(*m);
 }
