@@ -147,6 +147,14 @@ bool GameBoardBlast::TutorialRefuses() const {
   return (link_.forceSquare && !link_.isSquareSelected) || (link_.forceThree && !diamond);
 }
 
+bool GameBoardBlast::LinkHoldsTogether() const {
+  const auto& link = link_.TouchedBallMgrsList;
+  for (size_t i = 1; i < link.size(); ++i) {
+    if (!link[i - 1] || !link[i - 1]->IsNeighbor(link[i].Get())) return false;
+  }
+  return true;
+}
+
 void GameBoardBlast::DropLink() {
   if (GameBoardBoosters* boosters = Boosters()) boosters->ClearLinkPowerUps();
   link_.isSquareSelected = false;
@@ -171,6 +179,12 @@ engine::Routine GameBoardBlast::PerformBlastRoutine() {
       DestroyBallMgrAfterDelay(only, 0);
       b.Turn()->AfterBallDestructionCheck(true, true, 0.01f);
     }
+    DropLink();
+    co_return;
+  }
+  // Pieces moved under a link (a booster went off while it was drawn) are not one link any more.
+  if (!LinkHoldsTogether()) {
+    engine::Log::Warning("Link refused: its pieces no longer neighbour one another");
     DropLink();
     co_return;
   }

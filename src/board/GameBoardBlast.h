@@ -78,6 +78,8 @@ class GameBoardBlast : public engine::Component {
   // A new board: no link and no release waiting.
   void ForgetLink() { link_.TouchedBallMgrsList.clear(); }
   void CancelRelease() { link_.FinalizeBlast = false; }
+  // The short-link ending: nothing is spent and the link is dropped.
+  void DropLink();
 
   // Stagger between the hits of consecutive link entries.
   static constexpr float kHitStagger = 0.075f;
@@ -123,8 +125,8 @@ class GameBoardBlast : public engine::Component {
   engine::Routine SurvivedHitRoutine(engine::Ref<BallManager> piece, PlayerType kind, float delay);
   // True when a tutorial asks for a shape the link does not make.
   bool TutorialRefuses() const;
-  // The short-link ending: nothing is spent and the link is dropped.
-  void DropLink();
+  // Every entry still neighbours the one before it.
+  bool LinkHoldsTogether() const;
   void SheepWalk(const std::shared_ptr<Resolution>& state);
   void PlaceLinkPowerUp(BallManager* piece);
   void CountRemoval(const BallManager* piece);

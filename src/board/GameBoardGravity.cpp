@@ -49,7 +49,11 @@ void GameBoardGravity::Update() {
   GameBoardTouch* touch = b.GBLayer() ? b.GBLayer()->Touch() : nullptr;
   if (touch && state && state->CurGameState == GameState::InGame && !(menu && menu->isOpenUI)) {
     const TurnState& now = b.Turn()->State();
-    if (!now.stopTouches) touch->ProcessInput(now.IsLevelCleared, now.IsInputEnabled);
+    if (now.stopTouches) {
+      touch->CutHeldLink();
+    } else {
+      touch->ProcessInput(now.IsLevelCleared, now.IsInputEnabled);
+    }
   }
   if (NewSequence()) {
     CheckForColumnsToArrange();

@@ -313,6 +313,32 @@ void GameBoardTouch::TouchEnded() {
   GameBoardManager& b = *GB;
   IsTouchDown = false;
   b.Blast()->PerformBlast();
+  ClearLinkMarks();
+}
+
+void GameBoardTouch::CutHeldLink() {
+  if (!GB || !IsTouchDown) return;
+  GameBoardManager& b = *GB;
+  const auto& link = b.Blast()->Link().TouchedBallMgrsList;
+  if (link.empty()) return;
+  engine::Log::Info("The board is held: the link being drawn is dropped");
+  IsTouchDown = false;
+  // The pieces joined after the first give back the colour the link lent them, as on a step back;
+  // a loop's final entry is its first piece again.
+  bool loop = b.Blast()->Link().isSquareSelected;
+  for (size_t i = 1; i < link.size(); ++i) {
+    if (loop && i + 1 == link.size()) continue;
+    if (b.GBLayer()) b.GBLayer()->BallUnselect(link[i].Get());
+  }
+  // A booster may have taken over firstBall: the link's own first piece is its front.
+  BallManager* head = link.front().Get();
+  if (head && head->CurBallType == PlayerType::Sheep) ResetSheep(head);
+  b.Blast()->DropLink();
+  ClearLinkMarks();
+}
+
+void GameBoardTouch::ClearLinkMarks() {
+  GameBoardManager& b = *GB;
   if (GameBoardEffects* fx = b.GBLayer() ? b.GBLayer()->Effects() : nullptr) {
     fx->RemoveChain();
     fx->KillStarAnim();

@@ -32,6 +32,9 @@ class GameBoardTouch : public engine::Component {
   void TouchBegan(engine::Vector2 touchPos);
   void TouchMoved(engine::Vector2 touchPos);
   void TouchEnded();
+  // The board was held while a link was being drawn: the link is dropped as a short release
+  // drops it, and the finger has to start a new one.
+  void CutHeldLink();
   // The piece whose pick collider the ray through the screen point hits first; none without.
   BallManager* GetTouchedBallMgr(engine::Vector2 TouchPosition) const;
   // Appends the piece when it may follow the last piece.
@@ -51,4 +54,6 @@ class GameBoardTouch : public engine::Component {
   bool Covered(const BallManager* piece) const;
   void LinkSound(const BallManager* at) const;
   void ResetSheep(BallManager* sheep) const;
+  // What a gesture leaves on the board once its link is released or dropped.
+  void ClearLinkMarks();
 };

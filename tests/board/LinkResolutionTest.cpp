@@ -5,6 +5,7 @@
 
 #include "board/GameBoardBlast.h"
 #include "board/GameBoardBoosters.h"
+#include "board/GameBoardTouch.h"
 #include "board/GameBoardTurn.h"
 #include "data/ABTestManager.h"
 #include "engine/util/Random.h"
@@ -221,6 +222,61 @@ TEST_F(LinkResolutionTest, TutorialHoldMetAtResolutionReleasesEverything) {
   EXPECT_FALSE(board().Turn()->State().turnEnded);
   EXPECT_FALSE(board().Blast()->Link().linkDestruction);
   EXPECT_TRUE(board().Turn()->State().IsInputEnabled);
+}
+
+// A red bottom row under two rows that link nothing; refills are red.
+const std::vector<std::string> kRedRow = {
+    "BGBGBGB",
+    "GBGBGBG",
+    "RRRRRRR",
+};
+
+// A bomb that goes off in the middle of a link being drawn leaves four reds that no longer
+// touch one another: the link is cut when the bomb holds the board, and the finger kept down
+// through the hold plays nothing when it lets go.
+TEST_F(LinkResolutionTest, LinkBeingDrawnIsCutWhenABombHoldsTheBoard) {
+  ABTestManager::DotsConfig.Boom1Ball = false;  // the bomb takes its 3 x 3 block
+  LevelInfo info = Drawn(kRedRow, {PlayerType::PlayerRed}, 5);
+  info.r_Balls = 99;
+  BuildRecorded(info);
+  GameBoardTouch& touch = *board().GBLayer()->Touch();
+  Drag({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}, false);
+  ASSERT_EQ(board().Blast()->Link().TouchedBallMgrsList.size(), 7u);
+  board().Blast()->SetFirstBall(Piece(3, 1));
+  board().GBLayer()->Boosters()->AddBomb(false, false, false);
+  Step(1);
+  EXPECT_TRUE(board().Blast()->Link().TouchedBallMgrsList.empty());
+  EXPECT_FALSE(touch.IsTouchDown) << "no marker runs to the finger";
+  // The finger stays down through the bomb and moves on once touch is back.
+  ASSERT_TRUE(app().StepUntil([&] { return !board().Turn()->State().stopTouches && board().Turn()->SequencesFinished() == board().Turn()->SequencesStarted(); }, 5));
+  engine::Input::TouchMove(ScreenAt(5, 0));
+  Step(1);
+  EXPECT_TRUE(board().Blast()->Link().TouchedBallMgrsList.empty()) << "only a new touch starts a link";
+  Release({5, 0});
+  StepSeconds(1);
+  EXPECT_EQ(goal().levelData.moves, 5);
+  EXPECT_EQ(goal().levelData[GoalId::r_Balls], 99 - 3) << "the three reds of the bomb's block only";
+  // A new touch links again.
+  ASSERT_TRUE(Settle());
+  Drag({{0, 0}, {1, 0}, {2, 0}});
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(goal().levelData.moves, 4);
+}
+
+// However the pieces left a link, one whose entries no longer neighbour one another is not
+// played: the release spends nothing.
+TEST_F(LinkResolutionTest, ReleasedLinkWithAGapSpendsNoMove) {
+  LevelInfo info = Drawn(kRedRow, {PlayerType::PlayerBlue}, 5);
+  info.r_Balls = 99;
+  BuildRecorded(info);
+  std::vector<engine::Ref<BallManager>> ends = {Piece(0, 0), Piece(1, 0), Piece(5, 0), Piece(6, 0)};
+  Drag({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}, false);
+  for (int x = 2; x <= 4; ++x) Clear(x, 0);
+  Release({6, 0});
+  StepSeconds(1);
+  EXPECT_EQ(goal().levelData.moves, 5);
+  EXPECT_TRUE(board().Blast()->Link().TouchedBallMgrsList.empty());
+  for (const auto& piece : ends) EXPECT_TRUE(piece) << "still on the board";
 }
 
 class ReopenedLoopTest : public LinkResolutionTest, public ::testing::WithParamInterface<bool> {};
