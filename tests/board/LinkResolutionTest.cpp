@@ -330,7 +330,6 @@ TEST_F(LinkResolutionTest, LeftoverTestDoesNotLoseALastMoveStillBeingCleared) {
   app().StepUntil([&] { return board().Turn()->SequencesFinished() > finished; }, 5);
   ASSERT_TRUE(engine::Scheduler::IsPending(board().Turn(), GameBoardTurn::kDecideName));
   Drag({{0, 0}, {1, 0}, {2, 0}}, false);
-  fprintf(stderr, "DBGLINK %zu stop=%d\n", board().Blast()->Link().TouchedBallMgrsList.size(), board().Turn()->State().stopTouches);
   Release({2, 0});
   EXPECT_EQ(goal().levelData.moves, 0);
   EXPECT_GE(TimeWhen([&] { return State() != GameState::InGame; }), 0);
