@@ -92,6 +92,23 @@ std::string Localization::GetTranslation(const std::string& _key, bool logError)
   return self->Translate(_key, logError);
 }
 
+std::string Localization::GetPluralTranslation(const std::string& key, int count) {
+  Localization* self = instance();
+  if (self) {
+    self->Translate(key, false);  // settles the current language
+    const auto& languages = self->actualPool ? self->actualPool->languages : std::vector<Language>{};
+    const bool indexed = self->languageIndex >= 0 && self->languageIndex < static_cast<int>(languages.size());
+    const bool frenchRule = (indexed ? languages[static_cast<size_t>(self->languageIndex)].language : self->language) == "FR";
+    const bool singular = count == 1 || (frenchRule && count == 0);
+    const std::string one = key + "_One";
+    if (singular) {
+      std::string text = self->Translate(one, false);
+      if (text != one) return text;
+    }
+  }
+  return GetTranslation(key);
+}
+
 std::string Localization::Translate(const std::string& key, bool logError) {
   if (languageIndex == -1) {
     language = forcedLanguage.empty() ? DeviceLanguage() : forcedLanguage;

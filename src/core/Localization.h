@@ -38,6 +38,9 @@ class Localization : public SingletonMB<Localization> {
   // The text of `_key` in the current language; see the class comment. Without a Localization
   // in the scene the key is returned.
   static std::string GetTranslation(const std::string& _key, bool logError = true);
+  // The text of `key` for `count` things: the table's singular form `key` + "_One" where the
+  // current language takes the singular for that count (English 1, French 0 and 1), else `key`.
+  static std::string GetPluralTranslation(const std::string& key, int count);
   static std::string ForcedLanguage();
   // Empty: back to the device language; otherwise that language becomes current.
   static void SetForcedLanguage(const std::string& value);

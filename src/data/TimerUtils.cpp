@@ -20,7 +20,7 @@ std::string TimerUtils::GetTimerString(engine::TimeSpan t) {
   const int days = t.Days(), hours = t.Hours(), minutes = t.Minutes(), seconds = t.Seconds();
   if (days > 0) {
     std::string plain = Join(std::to_string(days), "d", AdjustTimerField(hours), "h");
-    return hours <= 0 ? Translated("Days", std::to_string(days), plain) : plain;
+    return hours <= 0 ? Translated("Days", std::to_string(days), plain, days) : plain;
   }
   if (hours <= 0 && minutes <= 0) return AdjustTimerField(seconds) + "s";
   if (hours <= 0) return Join(AdjustTimerField(minutes), "m", AdjustTimerField(seconds), "s");
@@ -45,8 +45,9 @@ std::string TimerUtils::GetTimerStringSmallOnly(engine::TimeSpan t) {
   return AdjustTimerField(seconds) + "s";
 }
 
-std::string TimerUtils::Translated(const std::string& key, const std::string& value, const std::string& plain) {
-  std::string format = Localization::GetTranslation(key);
+std::string TimerUtils::Translated(const std::string& key, const std::string& value, const std::string& plain,
+                                   int count) {
+  std::string format = count < 0 ? Localization::GetTranslation(key) : Localization::GetPluralTranslation(key, count);
   if (engine::TextFormat::Uses(format, 0, 1)) return *engine::TextFormat::Format(format, {value});
   engine::Log::Warning("Timer text: the translation of \"" + key + "\" is not a format with {0}: \"" + format +
                        "\"; the plain form is shown");

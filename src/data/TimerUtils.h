@@ -21,5 +21,7 @@ class TimerUtils {
  private:
   // The translation of `key` used as a format with {0} = value; `plain` when the translated
   // text is not a format holding {0} (logged).
-  static std::string Translated(const std::string& key, const std::string& value, const std::string& plain);
+  // `count` >= 0 picks the plural form for that many (see Localization::GetPluralTranslation).
+  static std::string Translated(const std::string& key, const std::string& value, const std::string& plain,
+                                int count = -1);
 };

@@ -25,6 +25,7 @@
 #include "level/LevelData.h"
 #include "level/LevelGoal.h"
 #include "level/LevelPanel.h"
+#include "level/LoadingEdge.h"
 
 using W = PanelWidgets;
 
@@ -34,6 +35,9 @@ const PanelStyle::Palette& kColour = PanelStyle::palette;
 constexpr engine::Vector2 kSlot{130, 210};
 constexpr float kSlotSpacing = 16;
 constexpr int kCanvasOrder = 100;
+constexpr engine::Vector2 kMeterHalf{350, 36};  // each half of the chain meter, from the middle out
+constexpr engine::Vector2 kMeterEdge{14, 54};   // the marker on each half's moving edge
+constexpr float kMeterEdgeGap = 7;              // half the marker: it sits just inside the fill
 constexpr engine::Vector2 kErrorPlate{920, 130};  // the refusal message over the board
 
 // Sprites of the goal slots, in the order of the goal counters: each the shape and colour the
@@ -136,14 +140,25 @@ LevelHud* LevelHud::Build(LevelGoal* goal, GameMenuManager* menu, RefGOManager* 
   engine::GameObject* meter = W::Box("ChainMeter", canvasGo, {700, 36});
   W::Pin(meter, {0.5f, 1}, {-60, -kTopBarHeight - 40});
   for (bool left : {true, false}) {
-    engine::GameObject* fill =
-        W::Sprite(left ? "MeterLeft" : "MeterRight", meter, {350, 36}, {left ? -175.f : 175.f, 0}, "ChainMeterBarWhite");
+    engine::GameObject* fill = W::Sprite(left ? "MeterLeft" : "MeterRight", meter, kMeterHalf,
+                                         {(left ? -0.5f : 0.5f) * kMeterHalf.x, 0}, "ChainMeterBarWhite");
     engine::Image* image = fill->GetComponent<engine::Image>();
     image->SetType(engine::Image::Type::Filled);
     image->SetFillMethod(engine::Image::FillMethod::Horizontal);
     image->SetFillOrigin(left ? 1 : 0);
     image->SetFillAmount(0);
     if (refs) (left ? refs->pLoadintL : refs->pLoadintR) = fill;
+    // A marker on each half's moving edge, in the chain's colour; the left half's track is the
+    // right one mirrored, since it fills from the middle leftwards.
+    engine::GameObject* track = W::Box(left ? "LeftEdgeTrack" : "RightEdgeTrack", meter, {0, 0});
+    if (left) track->transform().SetLocalScale({-1, 1, 1});
+    engine::GameObject* marker = W::Sprite("Edge", track, kMeterEdge, {}, "MeterEdgeWhiteBar");
+    W::LetTouchesThrough(marker);
+    auto* edge = marker->AddComponent<LoadingEdge>();
+    edge->targetImage = image;
+    edge->target_outLine = image;
+    edge->Gap = kMeterEdgeGap;
+    edge->Y = false;
   }
   meter->SetActive(false);
 

@@ -41,7 +41,7 @@ constexpr engine::Color kPiggy{1.0f, 0.6f, 0.7f, 1};
 constexpr engine::Color kRow{0.24f, 0.30f, 0.50f, 1};
 constexpr engine::Color kVideo{0.12f, 0.38f, 0.72f, 1};  // dark enough under white text
 // The card's lines from the top: the stars, the leaderboard, the paint, the video.
-constexpr float kCompleteY = 280, kStarsY = 205, kBoardY = 2, kPaintY = -175, kVideoY = -270;
+constexpr float kCompleteY = 280, kStarsY = 188, kBoardY = 2, kPaintY = -175, kVideoY = -270;
 constexpr engine::Vector2 kBoardSize{780, 280};
 
 int ClearedLevel() {
@@ -280,7 +280,8 @@ void LevelPass::CreateCoinPart() {
   copy->transform().SetPosition(coinPart->transform().position());
   copy->SetActive(true);
   const engine::Vector3 control1 = copy->transform().TransformPoint({400, 0, 0});
-  const engine::Vector3 control2 = coinTargetPos->transform().TransformPoint({0, 200, 0});
+  // The arc dips under the bank, clear of the lines above the stars.
+  const engine::Vector3 control2 = coinTargetPos->transform().TransformPoint({0, -200, 0});
   engine::Ref<GameObject> flying = copy;
   engine::Tweens::Path(copy->transform(), {control1, control2, coinTargetPos->transform().position()}, kFlightTime,
                        engine::PathType::CubicBezier)

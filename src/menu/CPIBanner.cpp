@@ -3,11 +3,12 @@
 #include "engine/present/ui/Image.h"
 #include "engine/storage/Prefs.h"
 
+bool CPIBanner::IsOn(int v) { return engine::Prefs::GetInt(OptionKey(v), 0) != 0; }
+
 void CPIBanner::LoadValues() {
   for (size_t i = 0; i < buttons.size(); ++i) {
     if (!buttons[i]) continue;
-    bool on = engine::Prefs::GetInt(OptionKey(static_cast<int>(i)), 0) != 0;
-    buttons[i]->SetSprite(on ? onSprite : offSprite);
+    buttons[i]->SetSprite(IsOn(static_cast<int>(i)) ? onSprite : offSprite);
   }
 }
 

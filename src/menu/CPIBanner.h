@@ -18,7 +18,10 @@ class CPIBanner : public engine::Component {
   std::string onSprite = "OptionOn";
   std::string offSprite = "OptionOff";
 
+  static constexpr int kTouchIndicator = 0;  // the level's touch indicator
+  static constexpr int kShopFps = 1;         // the frame rate in the shop's corner
   static std::string OptionKey(int v) { return "op" + std::to_string(v); }
+  static bool IsOn(int v);
   void LoadValues();
   void SetOption(int v);
 

@@ -15,6 +15,7 @@
 #include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Text.h"
 #include "menu/BotBanner.h"
+#include "menu/AddParticels.h"
 #include "menu/CPIBanner.h"
 #include "menu/CoinText.h"
 #include "menu/DeeplinkProcessor.h"
@@ -474,6 +475,11 @@ void BuildChestLayer(MenuParts& parts) {
   GameObject* effect = W::Box("OpenEffect", layer, {900, 700}, {0, 150});
   chest->GiftOpened = W::Picture("GiftOpened", effect, {380, 300}, {0, 250}, "LevelChestBrownBox");
   W::Picture("Glow", effect, {600, 600}, {0, 250}, "ChestGlowYellowRing");
+  // A burst where the chest opens (a cosmetic effect: not drawn).
+  engine::Objects::RegisterTemplate(MenuScene::kChestBurst, [](GameObject* parent) {
+    return GameObject::Create(MenuScene::kChestBurst, parent);
+  });
+  effect->AddComponent<AddParticels>()->particelPref = MenuScene::kChestBurst;
   effect->SetActive(false);
   chest->chestOpenEffect = effect;
   GameObject* goblin = W::Box("GoblinOpenEffect", layer, {900, 700}, {0, 150});
@@ -587,11 +593,17 @@ void BuildDeveloperPanel(MenuParts& parts) {
   options->onSprite = "OptionOnCircleGreen";
   options->offSprite = "OptionOffCircleGrey";
   engine::Ref<CPIBanner> optionsRef = options;
-  engine::Button* touch = W::Button("TouchIndicatorOption", box, "Touch indicator", {-230, -210}, {430, 100},
+  engine::Button* touch = W::Button("TouchIndicatorOption", box, "Touch indicator", {-230, -235}, {430, 100},
                                     kColour.button, [optionsRef] {
-                                      if (optionsRef) optionsRef->SetOption(0);
+                                      if (optionsRef) optionsRef->SetOption(CPIBanner::kTouchIndicator);
                                     }, kSize.smallFont);
   options->buttons.push_back(W::Picture("State", touch->gameObject(), {44, 44}, {180, 0}, options->offSprite));
+  // Option 1: the frame rate in the shop's corner, from the next menu on.
+  engine::Button* fps = W::Button("FpsOption", box, "Shop FPS", {230, -235}, {430, 100}, kColour.button,
+                                  [optionsRef] {
+                                    if (optionsRef) optionsRef->SetOption(CPIBanner::kShopFps);
+                                  }, kSize.smallFont);
+  options->buttons.push_back(W::Picture("State", fps->gameObject(), {44, 44}, {180, 0}, options->offSprite));
   menu->skipText = W::Label("SkipText", box, "", {-230, -320}, {430, 70}, kSize.smallFont, kColour.darkText);
   menu->skipDrawLevelText = W::Label("SkipDrawLevelText", box, "", {230, -320}, {430, 70}, kSize.smallFont,
                                      kColour.darkText);

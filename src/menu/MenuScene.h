@@ -13,6 +13,7 @@ class MenuScene {
   static constexpr const char* kLivesText = "MenuCanvas/TopBar/LivesLabel/Count";
   static constexpr const char* kCoinsText = "MenuCanvas/TopBar/CoinsLabel/Count";
   static constexpr const char* kSettingsPopup = "MenuSettings";
+  static constexpr const char* kChestBurst = "ChestOpenBurst";  // the particle template of a chest opening
   static constexpr const char* kSettingsButton = "MenuCanvas/TopBar/SettingsButton";
   static constexpr const char* kDeveloperPanel = "MenuCanvas/DeveloperPanel";
   static constexpr const char* kDeveloperButton = "MenuCanvas/Pages/Content/HomePage/DeveloperButton";

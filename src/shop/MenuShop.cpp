@@ -1,10 +1,13 @@
 #include "shop/MenuShop.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/core/Transform.h"
+#include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Text.h"
+#include "menu/PassThroughScroll.h"
 #include "menu/MenuManager.h"
 #include "shop/AdventureDealsManager.h"
 #include "shop/BuyFunction.h"
@@ -47,7 +50,20 @@ bool DismissOne(MenuShopHooks::Press press) {
 void MenuShop::Listen() {
   MenuManager::shopHooks = {
       .startService = [] { engine::GameObject::Create("ShopManager")->AddComponent<ShopManager>(); },
-      .buildPage = [](engine::GameObject* page) { ShopScreen::Build(page, false); },
+      .buildPage =
+          [](engine::GameObject* page) {
+            ShopScreen::Build(page, false);
+            // The rows scroll up and down inside the menu's pages: a sideways drag on them still
+            // turns the page.
+            engine::Transform* pages = page->transform().parent();
+            auto* outer = pages ? pages->gameObject()->GetComponentInParent<engine::ScrollRect>() : nullptr;
+            engine::Transform* rows = page->transform().Find(ShopScreen::kRowsView);
+            if (!outer || !rows) {
+              engine::Log::Warning("Shop page: no menu pages or rows view to pass drags between");
+              return;
+            }
+            rows->gameObject()->AddComponent<PassThroughScroll>()->yourScrollRect = outer;
+          },
       .markOffers =
           [](engine::GameObject* page, engine::GameObject* marker) {
             if (auto* buy = page->GetComponent<BuyFunction>()) buy->shopInd = marker;

@@ -52,6 +52,11 @@ const PanelStyle::Palette& kColour = PanelStyle::palette;
 const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr engine::Color kPink{0.93f, 0.48f, 0.66f, 1};
 constexpr engine::Color kGlow{1.0f, 0.95f, 0.6f, 1};
+// The progress panel's heading row: the title keeps clear of the close button at its right.
+constexpr engine::Vector2 kProgressTitleSize{520, 100};
+// A break label on the greyed button: dimmer than white, still 4.5:1 on the grey.
+constexpr engine::Color kGreyedText{0.85f, 0.85f, 0.85f, 1};
+constexpr engine::Vector2 kProgressCloseAt{345, 480}, kProgressCloseSize{190, 100};
 
 GameData* Saved() { return DataManager::Get<GameData>(); }
 int NextLevel() {
@@ -330,7 +335,7 @@ void PiggyBankManager::UpdateProgressPanel() {
     if (image) image->SetGreyscale(!full);
   }
   for (auto& text : BreakButtonTexts) {
-    if (text) text->SetColor(full ? kColour.text : engine::Color{0.75f, 0.75f, 0.75f, 1});
+    if (text) text->SetColor(full ? kColour.text : kGreyedText);
   }
   if (BreakReasonText) {
     BreakReasonText->gameObject()->SetActive(!full);
@@ -593,12 +598,16 @@ void PiggyBankManager::BuildProgressPanel(PiggyBankManager* piggy, GameObject* h
   GameObject* progress = W::Fill(kProgressPanel, holder, kColour.blocker);
   GameObject* body = W::Panel("Body", progress, {900, PROGRESS_PANEL_SIZE}, kColour.popup);
   piggy->ProgressBody = body;
-  W::Label("Title", body, "Piggy bank", {0, 480}, {800, 100}, kSize.titleFont, kColour.darkText);
+  engine::Text* title = W::Label("Title", body, "Piggy bank", {0, 480}, kProgressTitleSize, kSize.titleFont,
+                                 kColour.darkText);
+  title->SetBestFit(true);
+  Translator::Attach(title, "PB_Title");
   piggy->DescriptionText = W::Label("Description", body, "", {0, 340}, {820, 160}, kSize.smallFont, kColour.darkText);
   GameObject* bank = W::Sprite("Bank", body, {360, 360}, {0, 70}, "PiggyCircle", kPink);
   piggy->ProgressPiggyBank = bank;
   GameObject* fullBank = W::Sprite("FullBank", body, {380, 380}, {0, 70}, "PiggyCircle", kColour.coin);
-  W::Label("FullLabel", fullBank, "FULL", {0, 60}, {360, 90}, kSize.titleFont, kColour.darkText);
+  Translator::Attach(W::Label("FullLabel", fullBank, "FULL", {0, 60}, {360, 90}, kSize.titleFont, kColour.darkText),
+                     "PB_Full");
   piggy->FullCapacityText = W::Label("Capacity", fullBank, "", {0, -40}, {360, 80}, kSize.labelFont, kColour.darkText);
   fullBank->SetActive(false);
   piggy->FullPiggyBank = fullBank;
@@ -625,6 +634,7 @@ void PiggyBankManager::BuildProgressPanel(PiggyBankManager* piggy, GameObject* h
       engine::Text* label = W::LabelOf(breakButton->gameObject());
       if (label) {
         label->SetText("Break");
+        Translator::Attach(label, "PB_Break");
         engine::RectTransform::Of(label->gameObject())->SetAnchoredPosition({0, 28});
         piggy->BreakButtonTexts.push_back(label);
       }
@@ -653,9 +663,12 @@ void PiggyBankManager::BuildProgressPanel(PiggyBankManager* piggy, GameObject* h
   piggy->BreakReasonText =
       W::Label("BreakReason", body, "", {0, -510}, {820, 60}, kSize.smallFont, kColour.darkText);
   piggy->BreakReasonText->gameObject()->SetActive(false);
-  piggy->ProgressCloseButton = W::Button("CloseButton", body, "X", {380, 520}, {110, 110}, kColour.red, [self] {
-                                 if (self) self->ToggleProgressPanel(false);
-                               })->gameObject();
+  engine::Button* close = W::Button("CloseButton", body, "Close", kProgressCloseAt, kProgressCloseSize, kColour.red,
+                                    [self] {
+                                      if (self) self->ToggleProgressPanel(false);
+                                    }, kSize.smallFont);
+  Translator::Attach(W::LabelOf(close->gameObject()), "Close");
+  piggy->ProgressCloseButton = close->gameObject();
   progress->SetActive(false);
   piggy->ProgressPanel = progress;
 }

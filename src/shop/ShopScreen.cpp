@@ -12,6 +12,7 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Text.h"
+#include "menu/CPIBanner.h"
 #include "menu/GoldButton.h"
 #include "shop/BuyFunction.h"
 #include "shop/GetPriceTextShop.h"
@@ -19,6 +20,7 @@
 #include "shop/ShopManagement.h"
 #include "shop/ShopPackValues.h"
 #include "shop/ShopProductTable.h"
+#include "shop/ShowFps.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -31,6 +33,7 @@ const PanelStyle::Palette& kColour = PanelStyle::palette;
 const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr float kRowWidth = 960, kRowHeight = 170, kRowGap = 18;
 constexpr float kViewHeight = 1060;
+constexpr engine::Vector2 kFpsAt{400, 600}, kFpsSize{120, 60};  // right of the balance
 constexpr engine::Color kBundleRow{0.24f, 0.30f, 0.48f, 1};
 constexpr engine::Color kPackRow{0.21f, 0.36f, 0.40f, 1};
 constexpr float kChipHeight = 64, kChipIcon = 44;
@@ -229,7 +232,7 @@ ShopManagement* ShopScreen::Build(GameObject* area, bool isGameScene) {
   gold->valueText = W::Label("Value", balance, "0", {30, 0}, {320, 80}, kSize.labelFont, kColour.coin);
 
   // The rows scroll inside a masked view; a column layout stacks the shown ones.
-  GameObject* view = W::Panel("RowsView", area, {kRowWidth + 40, kViewHeight}, engine::Color::Clear(), {0, -20});
+  GameObject* view = W::Panel(kRowsView, area, {kRowWidth + 40, kViewHeight}, engine::Color::Clear(), {0, -20});
   view->AddComponent<engine::RectMask2D>();
   auto* scroll = view->AddComponent<engine::ScrollRect>();
   scroll->SetHorizontal(false);
@@ -273,6 +276,11 @@ ShopManagement* ShopScreen::Build(GameObject* area, bool isGameScene) {
                                   kColour.marker)->gameObject();
   confetti->SetActive(false);
   buy->confity = confetti;
+
+  // The developer's frame rate beside the balance (an option of the developer panel).
+  if (CPIBanner::IsOn(CPIBanner::kShopFps)) {
+    W::Label(kFps, area, "", kFpsAt, kFpsSize, kSize.smallFont, kColour.text)->gameObject()->AddComponent<ShowFps>();
+  }
 
   GameObject* loading = W::Fill("ShopLoading", area, kColour.blocker);
   W::Label("Label", loading, "Connecting to the store...", {0, 0}, {900, 100}, kSize.labelFont, kColour.text);

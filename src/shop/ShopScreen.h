@@ -15,9 +15,11 @@ class ShopManagement;
 // menu's shop page and the level's shop overlay.
 class ShopScreen {
  public:
+  static constexpr const char* kRowsView = "RowsView";  // the masked, scrolling view of the rows
   static constexpr const char* kRows = "ShopRows";
   static constexpr const char* kExpandButton = "ShopExpand";
   static constexpr const char* kCollapseButton = "ShopCollapse";
+  static constexpr const char* kFps = "Fps";  // the developer's frame rate, when switched on
   static constexpr const char* kChinaPack1 = "ChinaPack1";
   static constexpr const char* kChinaPack2 = "ChinaPack2";
 

@@ -65,6 +65,32 @@ TEST_F(LocalizationTest, FallbackTable) {
   }
 }
 
+TEST_F(LocalizationTest, ThePluralFormFollowsEachLanguagesRule) {
+  engine::GameObject* go = engine::GameObject::Create("Localization");
+  auto* loc = go->AddComponent<Localization>();
+  auto pool = std::make_shared<Localization::Pool>();
+  pool->languages = {
+      {"EN", true, true, {{"Days", "{0} days"}, {"Days_One", "{0} day"}, {"Hours", "{0}h"}}},
+      {"FR", true, true, {{"Days", "{0} jours"}, {"Days_One", "{0} jour"}}},
+  };
+  loc->actualPool = pool;
+  struct Row {
+    const char* language;
+    int count;
+    const char* key;
+    const char* expected;
+  } rows[] = {
+      {"EN", 1, "Days", "{0} day"},   {"EN", 0, "Days", "{0} days"}, {"EN", 2, "Days", "{0} days"},
+      {"FR", 1, "Days", "{0} jour"},  {"FR", 0, "Days", "{0} jour"}, {"FR", 2, "Days", "{0} jours"},
+      {"EN", 1, "Hours", "{0}h"},  // no singular form in the table: the one form serves
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.language) + " " + std::to_string(row.count));
+    Localization::SetLanguage(row.language, false);
+    EXPECT_EQ(Localization::GetPluralTranslation(row.key, row.count), row.expected);
+  }
+}
+
 TEST_F(LocalizationTest, ForcedLanguageAndSwitching) {
   engine::Application::SetSystemLanguage("EN");
   Make();

@@ -65,11 +65,13 @@ TEST_F(TimerUtilsTest, TheShippedTablesHoldBothFormatsInEveryLanguage) {
     const char* language;
     const char* wholeDay;
     const char* wholeHours;
+    const char* oneDay;  // the singular, by the language's own rule
   };
-  for (const Case& c : {Case{"EN", "2 days", "02h"}, Case{"FR", "2 jours", "02 h"}}) {
+  for (const Case& c : {Case{"EN", "2 days", "02h", "1 day"}, Case{"FR", "2 jours", "02 h", "1 jour"}}) {
     SCOPED_TRACE(c.language);
     Localization::SetLanguage(c.language, false);
     EXPECT_EQ(TimerUtils::GetTimerString(Span(2, 0, 0, 0)), c.wholeDay);
+    EXPECT_EQ(TimerUtils::GetTimerString(Span(1, 0, 30, 0)), c.oneDay);
     EXPECT_EQ(TimerUtils::GetTimerString(Span(0, 2, 0, 0)), c.wholeHours);
   }
   EXPECT_EQ(engine::Log::Count("Timer text"), 0) << "no table lacks a format";

@@ -14,6 +14,7 @@
 #include "level/DooberView.h"
 #include "level/DoobersManager.h"
 #include "level/LevelGoal.h"
+#include "level/LevelHud.h"
 #include "level/LoadingEdge.h"
 #include "menu/GameScenes.h"
 #include "engine/present/ui/Image.h"
@@ -165,6 +166,36 @@ TEST_F(FlyingCollectiblesTest, TheEdgeMarkerRidesOnTheFill) {
   image->SetFillAmount(0);
   Step(2);
   EXPECT_FLOAT_EQ(marker->transform().localScale().x, 0) << "hidden at fill 0";
+}
+
+// The chain meter's two halves carry a marker on their moving edge, in the chain's colour.
+TEST_F(FlyingCollectiblesTest, TheChainMeterCarriesAMarkerOnEachHalfsEdge) {
+  engine::GameObject* canvas = engine::Objects::Find(LevelHud::kCanvas);
+  ASSERT_NE(canvas, nullptr);
+  engine::Transform* meterAt = canvas->transform().Find("ChainMeter");  // hidden until a link grows
+  ASSERT_NE(meterAt, nullptr);
+  engine::GameObject* meter = meterAt->gameObject();
+  meter->SetActive(true);
+  for (const char* side : {"Left", "Right"}) {
+    SCOPED_TRACE(side);
+    engine::Transform* marker = meter->transform().Find(std::string(side) + "EdgeTrack/Edge");
+    ASSERT_NE(marker, nullptr);
+    auto* edge = marker->gameObject()->GetComponent<LoadingEdge>();
+    ASSERT_NE(edge, nullptr);
+    engine::Image* fill = meter->transform().Find(std::string("Meter") + side)->gameObject()->GetComponent<engine::Image>();
+    EXPECT_EQ(edge->targetImage.Get(), fill);
+    fill->SetColor({0.3f, 0.8f, 0.35f, 1});
+    fill->SetFillAmount(0.5f);
+    Step(2);
+    const float width = engine::RectTransform::Of(fill->gameObject())->rect().width;
+    EXPECT_FLOAT_EQ(marker->localPosition().x, 0.5f * width - edge->Gap);
+    const float middle = meter->transform().position().x;
+    EXPECT_EQ(marker->position().x < middle, side[0] == 'L') << "each marker on its own half";
+    EXPECT_FLOAT_EQ(marker->gameObject()->GetComponent<engine::Image>()->color().g, 0.8f) << "the chain's colour";
+    fill->SetFillAmount(0);
+    Step(2);
+    EXPECT_FLOAT_EQ(marker->localScale().x, 0) << "hidden while its half is empty";
+  }
 }
 
 }  // namespace

@@ -93,24 +93,29 @@ TEST_F(LevelPassTest, TheStarsAreRecordedShownAndFlownOneByOne) {
   }
 }
 
-// The star counter sits left of the icon the flights leave from: no star or coin crosses it.
-TEST_F(LevelPassTest, NoFlyingStarOrCoinCrossesTheStarCounter) {
+// The star counter sits left of the icon the flights leave from and "Complete!" above them: no
+// star or coin crosses either, its easing's overshoot and the coin's arc included.
+TEST_F(LevelPassTest, NoFlyingStarOrCoinCrossesTheStarCounterOrTheHeading) {
   for (int lastCleared : {3, 20}) {  // stars alone, then a coin before each star
     SCOPED_TRACE(lastCleared);
     LevelPass& pass = Win(lastCleared, 3);
+    engine::Transform* heading = pass.starPart->transform().parent()->Find("Complete");
+    ASSERT_NE(heading, nullptr);
     std::set<std::string> crossed;
     int seen = 0;
     for (int frame = 0; frame < 60 * 6; ++frame) {
       Step();
-      const engine::Rect counter = engine::RectTransform::Of(pass.starsText->gameObject())->ScreenRect();
-      for (engine::Transform* child : pass.starPart->transform().parent()->children()) {
-        engine::GameObject* go = child->gameObject();
-        const bool flying = go != pass.starPart.Get() && go != pass.coinPart.Get() &&
-                            (go->name() == pass.starPart->name() || go->name() == pass.coinPart->name());
-        if (!flying || !go->activeInHierarchy()) continue;
-        ++seen;
-        if (screen_check::OverlapArea(engine::RectTransform::Of(go)->ScreenRect(), counter) > 1) {
-          crossed.insert(go->name() + " at frame " + std::to_string(frame));
+      for (engine::GameObject* line : {pass.starsText->gameObject(), heading->gameObject()}) {
+        const engine::Rect box = engine::RectTransform::Of(line)->ScreenRect();
+        for (engine::Transform* child : pass.starPart->transform().parent()->children()) {
+          engine::GameObject* go = child->gameObject();
+          const bool flying = go != pass.starPart.Get() && go != pass.coinPart.Get() &&
+                              (go->name() == pass.starPart->name() || go->name() == pass.coinPart->name());
+          if (!flying || !go->activeInHierarchy()) continue;
+          ++seen;
+          if (screen_check::OverlapArea(engine::RectTransform::Of(go)->ScreenRect(), box) > 1) {
+            crossed.insert(go->name() + " over " + line->name() + " at frame " + std::to_string(frame));
+          }
         }
       }
     }

@@ -12,6 +12,7 @@
 #include "menu/Gift_Button.h"
 #include "menu/GrantJournal.h"
 #include "menu/MenuFixture.h"
+#include "menu/MenuScene.h"
 #include "menu/MenuSequence.h"
 #include "menu/RewardLayer.h"
 #include "menu/RewardPopup.h"
@@ -173,6 +174,11 @@ TEST_F(LevelChestTest, APendingChestOpensDrawsCreditsAndRedrawsForAVideo) {
   StepSeconds(0.5);
   ASSERT_TRUE(Chest()->chestLayer->activeSelf()) << "queued as a pop-up";
   Chest()->StartOpenEffect();
+  Step();
+  engine::GameObject* burst = engine::Objects::Find(MenuScene::kChestBurst);
+  ASSERT_NE(burst, nullptr) << "a burst where the chest opens";
+  EXPECT_EQ(burst->transform().parent(), nullptr);
+  EXPECT_EQ(burst->transform().position(), Chest()->chestOpenEffect->transform().position());
   EXPECT_EQ(Prefs::GetInt(ChestManager::kChestNumber, -1), 0) << "one opening takes every pending chest";
   EXPECT_EQ(Since(start), (Boosters{30, 3, 0, 0}));
   EXPECT_EQ(Chest()->lastDraw(), (std::vector<int>{ChestManager::Coins, ChestManager::Bombs}));
@@ -181,6 +187,7 @@ TEST_F(LevelChestTest, APendingChestOpensDrawsCreditsAndRedrawsForAVideo) {
   EXPECT_TRUE(Chest()->cards[ChestManager::Bombs]->activeSelf());
   EXPECT_FALSE(Chest()->cards[ChestManager::Rockets]->activeSelf());
   StepSeconds(4.1);
+  EXPECT_EQ(engine::Objects::Find(MenuScene::kChestBurst), nullptr) << "the burst is gone after 2 s";
   EXPECT_TRUE(Chest()->openRVButton->activeSelf());
   EXPECT_TRUE(Chest()->chestLayer->activeSelf());
   Chest()->OpenRV(Chest()->openRVButton.Get());

@@ -16,6 +16,7 @@
 #include "menu/LivesButton.h"
 #include "menu/MenuScene.h"
 #include "menu/SettingsUI.h"
+#include "shop/PiggyBankManager.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopProductTable.h"
 #include "shop/ShopScreen.h"
@@ -55,6 +56,37 @@ class ScreenLegibilityTest : public MenuFixture, public testing::WithParamInterf
   std::string Shot(const std::string& name) {
     return MenuShotPath(name + "_" + GetParam().language + (GetParam().dark ? "_dark" : ""));
   }
+  // Whether `shown` is the format `format` with each "{n}" filled in.
+  static bool Fills(const std::string& format, const std::string& shown) {
+    std::vector<std::string> pieces(1);
+    for (size_t i = 0; i < format.size(); ++i) {
+      const size_t close = format.find('}', i);
+      if (format[i] == '{' && close != std::string::npos && close > i + 1 &&
+          std::all_of(format.begin() + static_cast<long>(i) + 1, format.begin() + static_cast<long>(close),
+                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
+        pieces.emplace_back();
+        i = close;
+      } else {
+        pieces.back() += format[i];
+      }
+    }
+    if (pieces.size() == 1) return false;  // not a format
+    // What fills a place is a number: no letters in it.
+    auto noWords = [&](size_t from, size_t to) {
+      return std::none_of(shown.begin() + static_cast<long>(from), shown.begin() + static_cast<long>(to),
+                          [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    };
+    if (shown.compare(0, pieces.front().size(), pieces.front()) != 0) return false;
+    size_t at = pieces.front().size();
+    for (size_t p = 1; p + 1 < pieces.size(); ++p) {
+      const size_t found = shown.find(pieces[p], at);
+      if (found == std::string::npos || !noWords(at, found)) return false;
+      at = found + pieces[p].size();
+    }
+    const std::string& last = pieces.back();
+    return shown.size() >= at + last.size() && shown.compare(shown.size() - last.size(), last.size(), last) == 0 &&
+           noWords(at, shown.size() - last.size());
+  }
   // Texts under root that are not in the current language's table: every word a player reads
   // comes from it (numbers, the version and the languages' own names aside).
   static std::vector<std::string> Untranslated(GameObject* root, const std::vector<std::string>& ownNames) {
@@ -71,7 +103,8 @@ class ScreenLegibilityTest : public MenuFixture, public testing::WithParamInterf
       const bool words = std::any_of(shown.begin(), shown.end(), letter);
       const bool own = std::find(ownNames.begin(), ownNames.end(), shown) != ownNames.end();
       const bool version = shown.size() > 1 && shown[0] == 'v' && std::isdigit(static_cast<unsigned char>(shown[1]));
-      if (words && !own && !version && !table.count(shown)) {
+      const bool filled = std::any_of(table.begin(), table.end(), [&](const std::string& f) { return Fills(f, shown); });
+      if (words && !own && !version && !table.count(shown) && !filled) {
         faults.push_back(screen_check::PathOf(text->gameObject(), root) + ": " + shown);
       }
     }
@@ -144,6 +177,27 @@ TEST_P(ScreenLegibilityTest, TheShopPageExpanded) {
     GameObject* go = Objects::Find(row);
     ASSERT_NE(go, nullptr);
     ExpectReadable(go, go, std::string("screen_shop_") + row);
+  }
+}
+
+TEST_P(ScreenLegibilityTest, ThePiggyBanksProgressPanelFillingAndFull) {
+  game().Level = 19;
+  Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
+  Prefs::SetInt(PiggyBankManager::kPiggyBankFullPopupLevel, 100);
+  for (int coins : {500, 1000}) {  // the break button greyed with its reason, then free
+    SCOPED_TRACE(coins);
+    game().PiggyBankCoins = coins;
+    OpenMenu();
+    StepSeconds(1);
+    PiggyBankManager* piggy = PiggyBankManager::Instance();
+    ASSERT_NE(piggy, nullptr);
+    piggy->ToggleProgressPanel(true);
+    StepSeconds(0.5);
+    GameObject* panel = Objects::Find(PiggyBankManager::kProgressPanel);
+    ASSERT_NE(panel, nullptr);
+    GameObject* body = panel->transform().Find("Body")->gameObject();
+    ExpectReadable(panel, body, "screen_piggy_progress_" + std::to_string(coins));
+    EXPECT_EQ(screen_check::Lines(Untranslated(body, {})), "");
   }
 }
 

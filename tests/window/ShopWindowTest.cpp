@@ -12,6 +12,7 @@
 #include "engine/time/FixedOffsetTimeZone.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
+#include "menu/CPIBanner.h"
 #include "menu/MenuFixture.h"
 #include "menu/MenuSequence.h"
 #include "menu/MenuStyle.h"
@@ -109,6 +110,49 @@ TEST_F(ShopWindowTest, TheShopTabShowsThePacksOfTheTierAndSellsWithAClick) {
   EXPECT_EQ(engine::Prefs::GetInt(ShopManager::kPlayerPassDefult), 1);
   auto* balance = Objects::Find(std::string(MenuScene::kPageContent) + "/ShopPage/Balance/Value")->GetComponent<Text>();
   EXPECT_EQ(balance->text(), std::to_string(coins + 250));
+}
+
+// The rows scroll up and down in the menu's pages: a sideways drag on them turns the page, an
+// upward one scrolls the rows and leaves the page where it is.
+TEST_F(ShopWindowTest, ASidewaysDragOnTheRowsTurnsTheMenusPage) {
+  OpenMenu();
+  StepSeconds(1);
+  ClickAt(ScreenCentreOf(MenuScene::TabPath(0)));
+  StepSeconds(1.5);
+  ASSERT_EQ(MenuPageOnScreen(kWidth), 0);
+  const std::string view = std::string(MenuScene::kPageContent) + "/ShopPage/" + ShopScreen::kRowsView;
+  ASSERT_NE(Objects::Find(view), nullptr);
+  auto drag = [this](Vector2 from, Vector2 by) {
+    for (int i = 0; i <= 10; ++i) {
+      Input::QueueMouse(0, true, {from.x + by.x * static_cast<float>(i) / 10, from.y + by.y * static_cast<float>(i) / 10});
+      Step();
+    }
+    Input::QueueMouse(0, false, {from.x + by.x, from.y + by.y});
+    StepSeconds(1);
+  };
+  GameObject* rows = Objects::Find(std::string(MenuScene::kPageContent) + "/ShopPage/" + ShopScreen::kRowsView + "/" +
+                                   ShopScreen::kRows);
+  ASSERT_NE(rows, nullptr);
+  const float rowsY = rows->transform().position().y;
+  drag(ScreenCentreOf(view.c_str()), {0, 200});
+  EXPECT_EQ(MenuPageOnScreen(kWidth), 0) << "an upward drag keeps the page";
+  EXPECT_NE(rows->transform().position().y, rowsY) << "and scrolls the rows";
+  drag(ScreenCentreOf(view.c_str()), {-300, 0});
+  EXPECT_EQ(MenuPageOnScreen(kWidth), 1) << "a drag to the left brings the next page";
+}
+
+// The developer panel's frame-rate option puts the frame rate beside the shop's balance.
+TEST_F(ShopWindowTest, TheDevelopersFrameRateOptionShowsItInTheShop) {
+  const std::string fps = std::string(MenuScene::kPageContent) + "/ShopPage/" + ShopScreen::kFps;
+  OpenMenu();
+  StepSeconds(1);
+  EXPECT_EQ(Objects::Find(fps), nullptr) << "off by default";
+  engine::Prefs::SetInt(CPIBanner::OptionKey(CPIBanner::kShopFps), 1);
+  OpenMenu();
+  StepSeconds(1);
+  GameObject* label = Objects::Find(fps);
+  ASSERT_NE(label, nullptr);
+  EXPECT_NEAR(std::stoi(label->GetComponent<Text>()->text()), 60, 1) << "the virtual clock's frames per second";
 }
 
 TEST_F(ShopWindowTest, AFullPiggyBankIsBrokenWithTheMouse) {

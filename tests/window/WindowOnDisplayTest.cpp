@@ -23,6 +23,8 @@
 #include "core/Localization.h"
 #include "level/AutoplayBot.h"
 #include "level/GameMenuManager.h"
+#include "level/GameState.h"
+#include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "menu/GameScenes.h"
 #include "menu/MenuScene.h"
@@ -166,9 +168,9 @@ TEST_F(WindowOnDisplayPlayTest, FromTheFirstSceneAClickOnPlayOpensLevelOneAndADr
   EXPECT_GT(changed, 0) << "the linked pieces still look the same";
 }
 
-// A new player's first minutes with the display's pointer: level 1 won (the bot links the
-// pieces, the pointer presses every button), its won screen, back to the menu, a purchase in the
-// shop, the settings switched to French, and the menu again, now in French.
+// A new player's first minutes with the display's pointer: level 1 won by the pointer's own
+// drags (each link the one the bot would choose), its won screen, back to the menu, a purchase in
+// the shop, the settings switched to French, and the menu again, now in French.
 TEST_F(WindowOnDisplayPlayTest, FromTheFirstSceneThroughAWonLevelTheShopAndTheLanguageSwitch) {
   ASSERT_TRUE(StartToMenu());
   PlayTheBoardOnLevelOne();
@@ -185,9 +187,34 @@ TEST_F(WindowOnDisplayPlayTest, FromTheFirstSceneThroughAWonLevelTheShopAndTheLa
   };
   click(MenuScene::kPlayButton);
   ASSERT_TRUE(OpenedLevelOne());
-  auto* bot = Objects::FindObjectOfType<GameBoardManager>()->gameObject()->AddComponent<AutoplayBot>();
-  ASSERT_TRUE(RunUntil([&] { return bot->finished(); }, 120));
-  ASSERT_EQ(bot->result(), "won");
+  GameBoardManager* board = Objects::FindObjectOfType<GameBoardManager>();
+  ASSERT_NE(board, nullptr);
+  auto* camera = board->MainCamera()->GetComponent<Camera>();
+  auto screenOf = [&](GridPos cell) {
+    Vector3 at = camera->WorldToScreenPoint(board->CellCenter(cell.x, cell.z));
+    return Vector2{at.x, at.y};
+  };
+  auto ended = [] { return GameStateManager::Instance()->CurGameState != GameState::InGame; };
+  int links = 0;
+  while (!ended()) {
+    ASSERT_LT(links, LevelGoal::Instance()->levelInfo.moves + 1) << "more links than the level has moves";
+    ASSERT_TRUE(RunUntil([&] { return ended() || AutoplayBot::BoardIdle(*board); }, 10));
+    if (ended()) break;
+    AutoplayBot::Plan plan = AutoplayBot::TutorialLink(*board);
+    if (plan.cells.empty()) plan = AutoplayBot::FindBestLink(*board);
+    ASSERT_GE(plan.cells.size(), 3u) << "no link left on the board";
+    ASSERT_TRUE(pointer.MoveTo(screenOf(plan.cells.front())));
+    ASSERT_TRUE(pointer.Press());
+    for (size_t i = 1; i < plan.cells.size(); ++i) {
+      pointer.Hold(2);
+      ASSERT_TRUE(pointer.MoveTo(screenOf(plan.cells[i])));
+    }
+    pointer.Hold(2);
+    ASSERT_TRUE(pointer.Release());
+    ++links;
+    if (links == 1) Shot("play_level1_first_link.png");
+  }
+  ASSERT_EQ(GameStateManager::Instance()->CurGameState, GameState::LevelComplete) << "level 1 is won";
   ASSERT_TRUE(RunUntil([] { return Objects::Find(GameMenuManager::kContinueButton) != nullptr; }, 10));
   Run(3);  // the stars have flown
   Shot("play_level_won.png");
