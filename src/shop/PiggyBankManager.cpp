@@ -53,10 +53,10 @@ const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 constexpr engine::Color kPink{0.93f, 0.48f, 0.66f, 1};
 constexpr engine::Color kGlow{1.0f, 0.95f, 0.6f, 1};
 // The progress panel's heading row: the title keeps clear of the close button at its right.
-constexpr engine::Vector2 kProgressTitleSize{520, 100};
+constexpr engine::Vector2 kProgressTitleSize{500, 100};
 // A break label on the greyed button: dimmer than white, still 4.5:1 on the grey.
 constexpr engine::Color kGreyedText{0.85f, 0.85f, 0.85f, 1};
-constexpr engine::Vector2 kProgressCloseAt{345, 480}, kProgressCloseSize{190, 100};
+constexpr engine::Vector2 kProgressCloseAt{350, 480}, kProgressCloseSize{190, 100};
 
 GameData* Saved() { return DataManager::Get<GameData>(); }
 int NextLevel() {
@@ -612,7 +612,7 @@ void PiggyBankManager::BuildProgressPanel(PiggyBankManager* piggy, GameObject* h
   fullBank->SetActive(false);
   piggy->FullPiggyBank = fullBank;
   piggy->ProgressCount = W::Label("Count", body, "", {0, -170}, {800, 90}, kSize.labelFont, kColour.darkText);
-  GameObject* extra = W::Panel("ExtraCapacity", body, {200, 90}, kColour.play, {280, 200});
+  GameObject* extra = W::Panel("ExtraCapacity", body, {200, 90}, kColour.play, {300, 200});  // right of the full bank
   piggy->ExtraCapacityText = W::Label("Text", extra, "", {0, 0}, {200, 80}, kSize.smallFont, kColour.text);
   extra->SetActive(false);
   piggy->ExtraCapacity = extra;

@@ -184,6 +184,9 @@ TEST_P(ScreenLegibilityTest, ThePiggyBanksProgressPanelFillingAndFull) {
   game().Level = 19;
   Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
   Prefs::SetInt(PiggyBankManager::kPiggyBankFullPopupLevel, 100);
+  Prefs::SetInt(PiggyBankManager::kPiggyBankRVPopupLevel, 100);  // the bank's own panel, not the video offer
+  ABTestManager::PiggyBankConfig.PiggyBankTweakOptimization = false;
+  sdk->prices[ShopProductTable::Id("piggybank")] = "$4.99";
   for (int coins : {500, 1000}) {  // the break button greyed with its reason, then free
     SCOPED_TRACE(coins);
     game().PiggyBankCoins = coins;

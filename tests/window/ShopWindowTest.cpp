@@ -120,6 +120,8 @@ TEST_F(ShopWindowTest, ASidewaysDragOnTheRowsTurnsTheMenusPage) {
   ClickAt(ScreenCentreOf(MenuScene::TabPath(0)));
   StepSeconds(1.5);
   ASSERT_EQ(MenuPageOnScreen(kWidth), 0);
+  ClickAt(ScreenCentreOf((std::string(MenuScene::kPageContent) + "/ShopPage/" + ShopScreen::kExpandButton).c_str()));
+  Step(2);  // every row: more than the view holds
   const std::string view = std::string(MenuScene::kPageContent) + "/ShopPage/" + ShopScreen::kRowsView;
   ASSERT_NE(Objects::Find(view), nullptr);
   auto drag = [this](Vector2 from, Vector2 by) {
