@@ -25,6 +25,10 @@ int WorldLeaderboardUtils::TeamScore(int rank, bool world) {
   return world ? kWorldTeamTop - kWorldTeamStep * k * k : kCountryTeamTop - kCountryTeamStep * k * k;
 }
 
+int WorldLeaderboardUtils::TotalExperience(int level, int points) {
+  return level < 2 ? points : LeaguesManager::GetTotalExperienceByLevel(level - 1) + points;
+}
+
 int WorldLeaderboardUtils::WorldRank(int level) {
   const LeaguesRandom draws;
   const int a = LeaguesManager::GetTotalPlayersPerLevel(level);
@@ -38,7 +42,7 @@ int WorldLeaderboardUtils::WorldRank(int level) {
 std::vector<WorldLeaderboardUtils::Row> WorldLeaderboardUtils::CreateWorld(bool leagues, int stars, int leagueRank,
                                                                            int level, int points, int riseScope) {
   const LeaguesRandom draws;
-  const int total = level < 2 ? points : LeaguesManager::GetTotalExperienceByLevel(level - 1) + points;
+  const int total = TotalExperience(level, points);
   const int need = LeaguesManager::GetExperienceByLevel(level);
   const int q = std::max(need / 5, 1);
   const int rank = leagues ? WorldRank(level) : (leagueRank <= 0 ? kRankWithoutLeague : leagueRank);

@@ -35,6 +35,8 @@ class WorldLeaderboardUtils {
     bool player = false;
   };
 
+  // All the experience gathered up to `points` into that level.
+  static int TotalExperience(int level, int points);
   // The player's world rank at that experience level: above the players of the higher levels of
   // the ten-level band, at most those from the player's level on; 1 at the top level.
   static int WorldRank(int level);

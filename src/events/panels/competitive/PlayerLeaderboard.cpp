@@ -198,7 +198,7 @@ void PlayerLeaderboard::CreateWorld() {
   const bool leagues = ABTestManager::LeaguesConfig.Leagues;
   const int level = player ? player->ExperienceLevel : 1;
   const int points = player ? player->ExperiencePoints : 0;
-  const int total = level < 2 ? points : LeaguesManager::GetTotalExperienceByLevel(level - 1) + points;
+  const int total = Utils::TotalExperience(level, points);
   const int stars = Prefs::GetInt(LeagueLeaderboardUtils::kScore, 0);
   Utils::Rise rise;
   if (leagues) rise = Utils::RiseFor(level, Prefs::GetInt(LeaguesManager::kLeaderboardAnimationThreshold, 0));
