@@ -1,5 +1,6 @@
 #include "menu/MenuScene.h"
 
+#include <iterator>
 #include <string>
 
 #include "data/DataManager.h"
@@ -208,18 +209,22 @@ void BuildLeaderboardPage(GameObject* page, MenuParts& parts) {
                      "Menu_Leaderboard");
   GameObject* items = W::Box("Page3Items", page, {1000, 900}, {0, 0});
   auto* tabs = items->AddComponent<TabUI>();
-  static constexpr const char* kTabs[] = {"League", "Friends"};
-  for (int i = 0; i < 2; ++i) {
-    engine::Button* tabButton = W::Button(std::string(kTabs[i]) + "Tab", items, kTabs[i], {-200.0f + 400.0f * i, 380},
-                                          {360, 110}, TabUI::kIdle, {}, kSize.labelFont);
+  // The world and teams pages are filled by the leaderboards that sit above the menu.
+  static constexpr const char* kTabs[] = {"League", "World", "Teams", "Friends"};
+  static constexpr const char* kPlaceholders[] = {"1. You", "", "", "Invite friends to play"};
+  constexpr int kTabCount = static_cast<int>(std::size(kTabs));
+  constexpr float kTabSpan = 250;
+  for (int i = 0; i < kTabCount; ++i) {
+    const float x = kTabSpan * (static_cast<float>(i) - static_cast<float>(kTabCount - 1) / 2);
+    engine::Button* tabButton = W::Button(std::string(kTabs[i]) + "Tab", items, kTabs[i], {x, 380},
+                                          {kTabSpan - 20, 110}, TabUI::kIdle, {}, kSize.smallFont);
     engine::Ref<TabUI> tabsRef = tabs;
     tabButton->onClick.AddListener([tabsRef, i] {
       if (tabsRef) tabsRef->ActiveTab(i + 1);
     });
     tabs->buttonsImage.push_back(tabButton->GetComponent<engine::Image>());
     GameObject* panel = W::Panel(std::string(kTabs[i]) + "Panel", items, {900, 600}, kColour.page, {0, 0});
-    W::Label("Row", panel, i == 0 ? "1. You" : "Invite friends to play", {0, 200}, {860, 100}, kSize.labelFont,
-             kColour.text);
+    if (*kPlaceholders[i] != '\0') W::Label("Row", panel, kPlaceholders[i], {0, 200}, {860, 100}, kSize.labelFont, kColour.text);
     tabs->tabs.push_back(panel);
   }
   items->SetActive(false);

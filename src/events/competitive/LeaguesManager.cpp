@@ -107,7 +107,8 @@ void LeaguesManager::AddExperiencePoints(int points, bool noEffect) {
   const int level = player->ExperienceLevel;
   const int need = GetExperienceByLevel(level);
   const int total = player->ExperiencePoints + points;
-  if (total < need || level >= kMaxLevel) {
+  const bool levelUp = total >= need && level < kMaxLevel;
+  if (!levelUp) {
     player->ExperiencePoints = total;
   } else {
     // One level per grant; the rest is carried, even past the next level's points.
@@ -140,6 +141,7 @@ void LeaguesManager::AddExperiencePoints(int points, bool noEffect) {
   }
   data->Save(*player);
   if (points > 0 && ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(kQuestExperience, points);
+  experienceGained.Invoke(levelUp);
 }
 
 void LeaguesManager::ForceExperienceLevelUp() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/SingletonMB.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 
@@ -57,9 +58,16 @@ class LeaguesManager : public SingletonMB<LeaguesManager> {
 
   bool IsGameScene = false;
   // Art set on the scene object: seven entries each (the six leagues and one past the top).
-  std::vector<std::string> LeaguesIcons, LeaguesBanners, LeaguesTextMaterials;
-  std::vector<engine::Color> LeaguesColors;
+  std::vector<std::string> LeaguesIcons{"LeagueBronze", "LeagueSilver", "LeagueGold",   "LeagueEmerald",
+                                        "LeagueRuby",   "LeagueDiamond", "LeagueDiamond"};
+  std::vector<std::string> LeaguesBanners, LeaguesTextMaterials;
+  std::vector<engine::Color> LeaguesColors{{0.80f, 0.50f, 0.25f, 1}, {0.78f, 0.80f, 0.85f, 1}, {1.0f, 0.84f, 0.20f, 1},
+                                           {0.25f, 0.78f, 0.45f, 1}, {0.90f, 0.20f, 0.35f, 1}, {0.55f, 0.85f, 1.0f, 1},
+                                           {0.55f, 0.85f, 1.0f, 1}};
   std::vector<engine::Color> LeaguesTextColors;  // 2i top, 2i + 1 bottom of league i's title
+
+  // The menu's world page, refreshed after every gain (true at a level-up); it dies with its owner.
+  engine::Callback<bool> experienceGained;
 
   void AddExperiencePoints(int points, bool noEffect = false);
   void ForceExperienceLevelUp();

@@ -9,8 +9,25 @@
 namespace {
 
 constexpr int kTopLevel = 50, kBand = 10, kScoreLead = 15;
+constexpr int kWorldTeamTop = 8305, kWorldTeamStep = 44, kCountryTeamTop = 3305, kCountryTeamStep = 22;
 
 }  // namespace
+
+WorldLeaderboardUtils::Rise WorldLeaderboardUtils::RiseFor(int level, int gained) {
+  if (gained <= 0) return {};
+  const bool small = LeaguesManager::GetTotalPlayersPerLevel(level) <= kSmallBand || gained <= kSmallRiseGain;
+  const int scope = small ? kSmallScope : kLargeScope;
+  return {scope, scope - kRiseTail, small ? kSmallRiseSeconds : kLargeRiseSeconds};
+}
+
+int WorldLeaderboardUtils::TeamScore(int rank, bool world) {
+  const int k = rank - 1;
+  return world ? kWorldTeamTop - kWorldTeamStep * k * k : kCountryTeamTop - kCountryTeamStep * k * k;
+}
+
+int WorldLeaderboardUtils::TotalExperience(int level, int points) {
+  return level < 2 ? points : LeaguesManager::GetTotalExperienceByLevel(level - 1) + points;
+}
 
 int WorldLeaderboardUtils::WorldRank(int level) {
   const LeaguesRandom draws;
@@ -23,14 +40,15 @@ int WorldLeaderboardUtils::WorldRank(int level) {
 }
 
 std::vector<WorldLeaderboardUtils::Row> WorldLeaderboardUtils::CreateWorld(bool leagues, int stars, int leagueRank,
-                                                                           int level, int points) {
+                                                                           int level, int points, int riseScope) {
   const LeaguesRandom draws;
-  const int total = level < 2 ? points : LeaguesManager::GetTotalExperienceByLevel(level - 1) + points;
+  const int total = TotalExperience(level, points);
   const int need = LeaguesManager::GetExperienceByLevel(level);
   const int q = std::max(need / 5, 1);
   const int rank = leagues ? WorldRank(level) : (leagueRank <= 0 ? kRankWithoutLeague : leagueRank);
   const int p = leagues ? kPlayerRowLeaguesOn : kPlayerRowLeaguesOff;
-  const int count = leagues ? kRowsLeaguesOn : kRowsLeaguesOff;
+  const bool rising = leagues && riseScope > 0;
+  const int count = !leagues ? kRowsLeaguesOff : rising ? riseScope : kRowsLeaguesOn;
   // Generated rows' points stop at the end of the player's band.
   const int cap = LeaguesManager::GetTotalExperienceByLevel(std::min(kBand * (level / kBand) + kBand, kTopLevel));
   int x = leagues ? engine::Random::Range(total + need - q, total + need) : 0;
@@ -53,8 +71,9 @@ std::vector<WorldLeaderboardUtils::Row> WorldLeaderboardUtils::CreateWorld(bool 
       x = std::max(0, x - step);
     }
   }
-  // With leagues on the page keeps its first nine rows (four above the player, four below).
-  if (leagues && rows.size() > static_cast<size_t>(LEAGUES_LEADERBOARD_SCOPE)) {
+  // With leagues on the page keeps its first nine rows (four above the player, four below); the
+  // rise keeps them all until it has run.
+  if (leagues && !rising && rows.size() > static_cast<size_t>(LEAGUES_LEADERBOARD_SCOPE)) {
     rows.resize(static_cast<size_t>(LEAGUES_LEADERBOARD_SCOPE));
   }
   return rows;

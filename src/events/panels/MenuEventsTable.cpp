@@ -19,6 +19,8 @@
 #include "events/panels/competitive/LeaguesLevelUpPanel.h"
 #include "events/panels/competitive/LeaguesTabController.h"
 #include "events/panels/competitive/PiggyRaceManager.h"
+#include "events/panels/competitive/PlayerLeaderboard.h"
+#include "events/panels/competitive/TeamLeaderboard.h"
 #include "events/panels/competitive/TrophyTournamentManager.h"
 #include "meta/panels/AvatarCustomizationManager.h"
 
@@ -44,6 +46,8 @@ const std::vector<MenuEvents::Row> kRows = {
     {"EpisodeRaceManagerNew", &EpisodeRaceManagerNew::Build, &EpisodeRaceManagerNew::Dismiss},
     {"LeaguesLevelUpPanel", &LeaguesLevelUpPanel::Build, &LeaguesLevelUpPanel::Dismiss},
     {"LeaguesTabController", &LeaguesTabController::Build},
+    {"PlayerLeaderboard", &PlayerLeaderboard::Build},
+    {"TeamLeaderboard", &TeamLeaderboard::Build},
     {"AllRewardsPanelController", [](const MenuEvents::Places& p) { AllRewardsPanelController::Build(p); }, &AllRewardsPanelController::Dismiss},
 };
 

@@ -70,6 +70,19 @@ void EndLeague::Build(const MenuEvents::Places& places) {
   NewRRScreen::enterLeague = [] {
     if (EndLeague* self = Instance()) self->EnterLeague();
   };
+#ifdef ORBILUNE_DEBUG_BUILD
+  // The developer panel's crowns switch, beside the other league switches: ten crowns more.
+  if (engine::Transform* box = places.canvas->transform().Find("DeveloperPanel/Box")) {
+    engine::Ref<EndLeague> self = league;
+    W::Button("LeagueCrowns", box->gameObject(), "League crowns +10", {230, -210}, {430, 100},
+              MenuStyle::palette.button, [self] {
+                if (!self || !self->rrendata) return;
+                self->DebugSetCrowns = self->rrendata->leagueCrowns + kDebugCrownsStep;
+                self->CheatSetCrown();
+                self->UpdateLeaderBoard();
+              }, MenuStyle::spacing.smallFont);
+  }
+#endif
 }
 
 bool EndLeague::Dismiss() {

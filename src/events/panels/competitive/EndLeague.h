@@ -50,6 +50,7 @@ class EndLeague : public SingletonMB<EndLeague> {
   float minGainRate = 0.00002f, maxGainRate = 0.0001f;
   PseudoPool pseudoPool;
   int DebugSetCrowns = 0;
+  static constexpr int kDebugCrownsStep = 10;  // the developer panel's switch
 
   engine::Ref<RomesCollectionScreen> roomCollection;
   engine::Ref<engine::GameObject> roomsButton, leagueButton, Crown, leagueButtonNotification, treasureRoom;
