@@ -9,6 +9,7 @@
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/Image.h"
+#include "engine/present/ui/InputField.h"
 #include "engine/present/ui/PagedScrollView.h"
 #include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/RectTransform.h"
@@ -592,6 +593,33 @@ void BuildDeveloperPanel(MenuParts& parts) {
                                       if (optionsRef) optionsRef->SetOption(0);
                                     }, kSize.smallFont);
   options->buttons.push_back(W::Picture("State", touch->gameObject(), {44, 44}, {180, 0}, options->offSprite));
+#ifdef ORBILUNE_DEBUG_BUILD
+  // Typed fields, each handed to its switch when the edit ends: the league index, and the hours
+  // by which the weekend's start and end move.
+  struct Field {
+    const char* name;
+    const char* caption;
+    void (MenuManager::*op)(const std::string&);
+  };
+  static constexpr Field kFields[] = {
+      {"CurrentLeagueField", "League", &MenuManager::SetCurrentLeague},
+      {"WeekendStartField", "Weekend start h", &MenuManager::DebugStartWeekend},
+      {"WeekendEndField", "Weekend end h", &MenuManager::DebugEndWeekend},
+  };
+  for (size_t i = 0; i < std::size(kFields); ++i) {
+    const Field& f = kFields[i];
+    const float x = 90.0f + 140.0f * static_cast<float>(i);
+    W::Label(std::string(f.name) + "Caption", box, f.caption, {x, -170}, {136, 40}, kSize.smallFont - 14, kColour.darkText);
+    GameObject* field = W::Panel(f.name, box, {130, 70}, kColour.bar, {x, -225});
+    auto* input = field->AddComponent<engine::InputField>();
+    input->characterLimit = 4;
+    input->textComponent = W::Label("Text", field, "", {}, {120, 60}, kSize.smallFont, kColour.text);
+    auto op = f.op;
+    input->onEndEdit.AddListener([ref, op](const std::string& text) {
+      if (ref) (ref.Get()->*op)(text);
+    });
+  }
+#endif
   menu->skipText = W::Label("SkipText", box, "", {-230, -320}, {430, 70}, kSize.smallFont, kColour.darkText);
   menu->skipDrawLevelText = W::Label("SkipDrawLevelText", box, "", {230, -320}, {430, 70}, kSize.smallFont,
                                      kColour.darkText);
