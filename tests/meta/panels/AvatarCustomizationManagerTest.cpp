@@ -252,15 +252,13 @@ TEST_F(AvatarCustomizationManagerTest, AKillBetweenTheItemAndTheCoinsNeverLeaves
   // The item is written first: a kill before the coins' write keeps the old balance on disk.
   const std::unique_ptr<TempDir> killed = CopyOfData();
   int economyFiles = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(before->path())) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(before->path())) {
     if (entry.path().filename().string().find("EconomyData") == std::string::npos) continue;
-    std::filesystem::copy(entry.path(), killed->path() / entry.path().filename(),
-                          std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(entry.path(), killed->path() / std::filesystem::relative(entry.path(), before->path()),
+                               std::filesystem::copy_options::overwrite_existing);
     ++economyFiles;
   }
-  std::string names;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(before->path())) names += entry.path().string() + " ";
-  ASSERT_GT(economyFiles, 0) << "the economy's record on disk " << names;
+  ASSERT_EQ(economyFiles, 1) << "the economy's record on disk";
   struct Case {
     const TempDir* disk;
     int coins;
