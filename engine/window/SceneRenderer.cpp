@@ -70,6 +70,25 @@ std::optional<SDL_Rect> Intersect(const std::optional<SDL_Rect>& a, const SDL_Re
 
 float Fraction(float v) { return v - std::floor(v); }
 
+constexpr Color kMaterialOutline{0.16f, 0.10f, 0.05f, 1};
+
+// A label's style as the window draws it: the art has no font materials, so a material shows as
+// an outline, in the colour its name says (a dark one when it names none).
+TextPainter::Look TextLook(const Text::Style& style) {
+  TextPainter::Look look;
+  look.bold = style.bold;
+  if (!style.fontMaterial.empty()) {
+    const Color named = SpriteLook::Of(style.fontMaterial, Shape::Rect).color;
+    const bool plain = named.r == 1 && named.g == 1 && named.b == 1;
+    look.outline = plain ? kMaterialOutline : named;
+  }
+  if (style.enableVertexGradient) {
+    const Text::Style::Gradient& g = style.colorGradient;
+    look.gradient = std::array<Color, 4>{g.topLeft, g.topRight, g.bottomLeft, g.bottomRight};
+  }
+  return look;
+}
+
 }  // namespace
 
 SDL_FRect SceneRenderer::PixelRect(const Rect& s) const {
@@ -433,7 +452,7 @@ void SceneRenderer::DrawText(const Text& text, const SDL_FRect& box, float scale
   }
   int pixels = static_cast<int>(std::lround(text.fontSize() * scale * ky_));
   Vector2 anchor = AnchorFraction(text.alignment());
-  text_.Draw(runs, pixels, box, anchor, text.bestFit());
+  text_.Draw(runs, pixels, box, anchor, text.bestFit(), TextLook(text.style()));
   ++counts_.texts;
 }
 

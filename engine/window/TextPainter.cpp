@@ -86,20 +86,21 @@ TextPainter::~TextPainter() {
   }
 }
 
-TTF_Font* TextPainter::Font(int pixelSize, bool wide) {
-  std::map<int, TTF_Font*>& fonts = wide ? wideFonts_ : fonts_;
+TTF_Font* TextPainter::Font(int pixelSize, bool wide, bool bold) {
+  std::map<std::pair<int, bool>, TTF_Font*>& fonts = wide ? wideFonts_ : fonts_;
   std::string& path = wide ? widePath_ : fontPath_;
-  if (path.empty()) return wide ? Font(pixelSize, false) : nullptr;
-  auto it = fonts.find(pixelSize);
+  if (path.empty()) return wide ? Font(pixelSize, false, bold) : nullptr;
+  auto it = fonts.find({pixelSize, bold});
   if (it != fonts.end()) return it->second;
   TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
   if (!font) {
     Log::Warning("Cannot open the font " + path + ": " + TTF_GetError() +
                  (wide ? "; wide texts are drawn in the main font" : "; texts are not drawn"));
     path.clear();
-    return wide ? Font(pixelSize, false) : nullptr;
+    return wide ? Font(pixelSize, false, bold) : nullptr;
   }
-  fonts[pixelSize] = font;
+  if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  fonts[{pixelSize, bold}] = font;
   return font;
 }
 
@@ -188,9 +189,10 @@ std::vector<TextPainter::Line> TextPainter::BreakLines(std::span<const Run> runs
 
 // The largest size up to pixelSize at which the text fits the box: each try shrinks by the
 // share it overflowed, and by one pixel at least, so few sizes are measured.
-int TextPainter::FitPixelSize(std::span<const Run> runs, int pixelSize, float width, float height, bool wide) {
+int TextPainter::FitPixelSize(std::span<const Run> runs, int pixelSize, float width, float height, bool wide,
+                              bool bold) {
   while (pixelSize > kMinPixelSize) {
-    TTF_Font* font = Font(pixelSize, wide);
+    TTF_Font* font = Font(pixelSize, wide, bold);
     if (!font) break;
     std::vector<Line> lines = BreakLines(runs, font, width);
     float widest = 0;
@@ -203,9 +205,9 @@ int TextPainter::FitPixelSize(std::span<const Run> runs, int pixelSize, float wi
   return pixelSize;
 }
 
-TextPainter::Block TextPainter::Layout(std::span<const Run> runs, int pixelSize, float maxWidth, bool wide) {
+TextPainter::Block TextPainter::Layout(std::span<const Run> runs, int pixelSize, float maxWidth, bool wide, bool bold) {
   Block block;
-  TTF_Font* font = Font(pixelSize, wide);
+  TTF_Font* font = Font(pixelSize, wide, bold);
   if (!font) return block;
   float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
   float y = 0;
@@ -217,29 +219,75 @@ TextPainter::Block TextPainter::Layout(std::span<const Run> runs, int pixelSize,
   return block;
 }
 
-void TextPainter::Draw(std::span<const Run> runs, int pixelSize, const SDL_FRect& box, Vector2 anchor, bool bestFit) {
+void TextPainter::Draw(std::span<const Run> runs, int pixelSize, const SDL_FRect& box, Vector2 anchor, bool bestFit,
+                       const Look& look) {
   if (fontPath_.empty() || runs.empty() || pixelSize < kMinPixelSize) return;
   pixelSize = std::min(pixelSize, kMaxPixelSize);
   float width = std::max(box.w, 1.f);
   std::string key = BlockKey(runs, pixelSize, width);
   if (bestFit) key += "fit:" + std::to_string(static_cast<int>(box.h));  // the fitted size depends on the height too
+  if (look.bold) key += "bold";
   auto it = blocks_.find(key);
   if (it == blocks_.end()) {
     const bool wide = NeedsWide(runs);
-    int size = bestFit ? FitPixelSize(runs, pixelSize, width, box.h, wide) : pixelSize;
-    it = blocks_.emplace(key, Layout(runs, size, width, wide)).first;
+    int size = bestFit ? FitPixelSize(runs, pixelSize, width, box.h, wide, look.bold) : pixelSize;
+    it = blocks_.emplace(key, Layout(runs, size, width, wide, look.bold)).first;
   }
   Block& block = it->second;
   block.lastFrame = frame_;
   float top = box.y + (box.h - block.height) * anchor.y;
-  for (const Piece& p : block.pieces) {
-    SDL_Color c = Painter::ToSdl(runs[p.run].color);
-    SDL_SetTextureColorMod(p.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(p.texture, c.a);
-    SDL_FRect dst{box.x + (box.w - p.lineWidth) * anchor.x + p.dx, top + p.dy, static_cast<float>(p.width),
-                  static_cast<float>(p.height)};
-    SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+  float widest = 0;
+  for (const Piece& p : block.pieces) widest = std::max(widest, p.lineWidth);
+  const SDL_FRect blockBox{box.x + (box.w - widest) * anchor.x, top, widest, block.height};
+  auto place = [&](const Piece& p, float dx, float dy) {
+    return SDL_FRect{box.x + (box.w - p.lineWidth) * anchor.x + p.dx + dx, top + p.dy + dy, static_cast<float>(p.width),
+                     static_cast<float>(p.height)};
+  };
+  if (look.outline) {
+    // The outline is the glyphs drawn around the face in its colour, under it.
+    const float d = std::max(1.f, static_cast<float>(pixelSize) / 16);
+    for (const Piece& p : block.pieces) {
+      Color c = *look.outline;
+      c.a *= runs[p.run].color.a;
+      for (int k = 0; k < 8; ++k) {
+        const float dx = k == 0 || k == 3 || k == 5 ? -d : k == 2 || k == 4 || k == 7 ? d : 0;
+        const float dy = k < 3 ? -d : k > 4 ? d : 0;
+        DrawPiece(p, place(p, dx, dy), c, Look{}, blockBox);
+      }
+    }
   }
+  for (const Piece& p : block.pieces) DrawPiece(p, place(p, 0, 0), runs[p.run].color, look, blockBox);
+}
+
+void TextPainter::DrawPiece(const Piece& piece, const SDL_FRect& dst, Color color, const Look& look,
+                            const SDL_FRect& block) {
+  if (!look.gradient) {
+    SDL_Color c = Painter::ToSdl(color);
+    SDL_SetTextureColorMod(piece.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(piece.texture, c.a);
+    SDL_RenderCopyF(renderer_, piece.texture, nullptr, &dst);
+    return;
+  }
+  // Each corner of the piece takes the gradient's colour at its place in the block.
+  const std::array<Color, 4>& g = *look.gradient;
+  auto at = [&](float x, float y) {
+    const float u = block.w > 0 ? std::clamp((x - block.x) / block.w, 0.f, 1.f) : 0;
+    const float v = block.h > 0 ? std::clamp((y - block.y) / block.h, 0.f, 1.f) : 0;
+    auto mix = [](Color a, Color b, float t) {
+      return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    };
+    const Color c = mix(mix(g[0], g[1], u), mix(g[2], g[3], u), v);
+    return Painter::ToSdl(Color{c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a});
+  };
+  SDL_SetTextureColorMod(piece.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(piece.texture, 255);
+  const float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+  const SDL_Vertex vertices[4] = {{{x0, y0}, at(x0, y0), {0, 0}},
+                                  {{x1, y0}, at(x1, y0), {1, 0}},
+                                  {{x0, y1}, at(x0, y1), {0, 1}},
+                                  {{x1, y1}, at(x1, y1), {1, 1}}};
+  const int indices[6] = {0, 1, 2, 2, 1, 3};
+  SDL_RenderGeometry(renderer_, piece.texture, vertices, 4, indices, 6);
 }
 
 void TextPainter::Free(Block& block) {

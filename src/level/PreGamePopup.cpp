@@ -1,6 +1,8 @@
 #include "level/PreGamePopup.h"
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "core/ui/ExitBackAndroid.h"
 #include "core/ui/PanelStyle.h"
@@ -24,6 +26,8 @@ namespace {
 
 const PanelStyle::Palette& kColour = PanelStyle::palette;
 const PanelStyle::Spacing& kSize = PanelStyle::spacing;
+constexpr float kBadge = 72;
+constexpr float kBadgeStep = 92;  // the event badges along the info bubble
 constexpr engine::Vector2 kCard{920, 1180};
 
 struct BoosterLook {
@@ -149,8 +153,21 @@ GameObject* Build(GameObject* parent) {
 
   for (int i = 0; i < PreGameSelecter::kBoosters; ++i) BuyPanel(s, root, i);
 
-  GameObject* bubble = W::Panel("Bubble", root, {760, 220}, kColour.bar, {0, -470});
-  s->Blubble_info = W::Label("Info", bubble, "", {0, 0}, {740, 200}, kSize.smallFont, kColour.text);
+  GameObject* bubble = W::Panel("Bubble", root, {760, 300}, kColour.bar, {0, -510});
+  s->Blubble_info = W::Label("Info", bubble, "", {0, -40}, {740, 200}, kSize.smallFont, kColour.text);
+  // One badge per event a win feeds, in a row along the bubble's top.
+  const std::pair<engine::Ref<GameObject> PreGameSelecter::*, const char*> badges[] = {
+      {&PreGameSelecter::Blubble_Green, "BadgeGreenCircle"},   {&PreGameSelecter::Blubble_Rocket, "BadgeRocketBlueCircle"},
+      {&PreGameSelecter::Blubble_Blitz, "BadgeBlitzCyanCircle"}, {&PreGameSelecter::Blubble_Collector, "BadgeCollectorPurpleCircle"},
+      {&PreGameSelecter::Blubble_Trophy, "BadgeTrophyYellowCircle"}, {&PreGameSelecter::Blubble_GoGold, "BadgeGoldOrangeCircle"},
+      {&PreGameSelecter::Blubble_Treasure, "BadgeTreasureBrownCircle"}};
+  for (size_t i = 0; i < std::size(badges); ++i) {
+    const float x = (static_cast<float>(i) - (std::size(badges) - 1) / 2.0f) * kBadgeStep;
+    GameObject* badge = W::Picture(std::string("Blubble_") + std::to_string(i), bubble, {kBadge, kBadge}, {x, 100},
+                                   badges[i].second)->gameObject();
+    badge->SetActive(false);
+    s->*badges[i].first = badge;
+  }
   bubble->SetActive(false);
   root->AddComponent<ExitBackAndroid>();
   root->SetActive(false);

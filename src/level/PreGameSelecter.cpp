@@ -9,6 +9,8 @@
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "data/RRenData.h"
+#include "data/TimeManager.h"
 #include "data/TimerUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,11 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
+#include "events/collection/RurorOrozudUtils.h"
+#include "events/collection/VovoriVizaUtils.h"
+#include "events/competitive/BlitzBattleUtils.h"
+#include "events/competitive/PiggyRaceUtils.h"
+#include "events/pass/CollectorsPassUtils.h"
 #include "level/CreatRandomLevel.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelScene.h"
@@ -321,7 +328,21 @@ void PreGameSelecter::ExitPoup() {
 }
 
 void PreGameSelecter::OpenTagBubble() {
-  // The event badges come with their events; the bubble itself shows the multiplier text.
+  const TimeManager* clock = TimeManager::Instance();
+  const auto* rooms = DataManager::Get<Game::Scripts::Data::RRenData>();
+  auto show = [](const engine::Ref<engine::GameObject>& badge, bool running) {
+    if (badge) badge->SetActive(running);
+  };
+  show(Blubble_Green, ABTestManager::RurorOrozudConfig.RurorOrozud && RurorOrozudUtils::IsWeekday);
+  show(Blubble_Rocket, ABTestManager::VovoriVizaConfig.VovoriViza && VovoriVizaUtils::IsWeekend);
+  show(Blubble_Blitz, ABTestManager::BlitzBattleConfig.BlitzBattle && BlitzBattleUtils::GetEventStatus().first);
+  // The tournament runs on weekdays (its manager's weekend state).
+  show(Blubble_Trophy, ABTestManager::TrophyTournamentConfig.TrophyTournament && clock && !clock->IsWeekend(0, 0));
+  show(Blubble_GoGold, ABTestManager::PiggyRaceConfig.PiggyRace && clock &&
+                           clock->IsWeekend(PiggyRaceUtils::FEATURE_PADDING_DAYS_BEFORE,
+                                            PiggyRaceUtils::FEATURE_PADDING_DAYS_AFTER));
+  show(Blubble_Collector, ABTestManager::CollectorsPassConfig.CollectorsPass && CollectorsPassUtils::IsCollectorsPassActive());
+  show(Blubble_Treasure, ABTestManager::RRenConfigs.ChampionsLeague && rooms && rooms->inLeague);
   if (Blubble_info) {
     if (engine::Transform* bubble = Blubble_info->transform().parent()) bubble->gameObject()->SetActive(!bubbleActive);
   }

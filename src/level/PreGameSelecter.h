@@ -40,6 +40,9 @@ class PreGameSelecter : public engine::Component {
   std::string BoostersNotSelected = "BoosterWhitePanel";
   engine::Ref<engine::GameObject> conf;
   engine::Ref<engine::GameObject> tagDuble, tagDuble2;
+  // The events a win of the level feeds, shown in the info bubble while each runs.
+  engine::Ref<engine::GameObject> Blubble_Green, Blubble_Rocket, Blubble_Blitz, Blubble_Collector, Blubble_Trophy,
+      Blubble_GoGold, Blubble_Treasure;
   bool bubbleActive = false;
 
   static bool IsSelected(int i);

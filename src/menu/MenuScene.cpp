@@ -10,6 +10,7 @@
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/Image.h"
+#include "engine/present/ui/InputField.h"
 #include "engine/present/ui/PagedScrollView.h"
 #include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/RectTransform.h"
@@ -561,7 +562,7 @@ void BuildDeveloperPanel(MenuParts& parts) {
   if (!MenuManager::DeveloperSwitchesAllowed()) return;
   MenuManager* menu = parts.menu;
   GameObject* panel = W::Fill("DeveloperPanel", parts.canvas, kColour.blocker);
-  GameObject* box = W::Panel("Box", panel, {960, 1400}, kColour.popup);
+  GameObject* box = W::Panel("Box", panel, {960, 1560}, kColour.popup);
   W::Label("Title", box, "Developer", {0, 620}, {900, 100}, kSize.titleFont, kColour.darkText);
   menu->DebugHack_ = panel;
   engine::Ref<MenuManager> ref = menu;
@@ -609,6 +610,33 @@ void BuildDeveloperPanel(MenuParts& parts) {
                                     if (optionsRef) optionsRef->SetOption(CPIBanner::kShopFps);
                                   }, kSize.smallFont);
   options->buttons.push_back(W::Picture("State", fps->gameObject(), {44, 44}, {180, 0}, options->offSprite));
+#ifdef ORBILUNE_DEBUG_BUILD
+  // Typed fields, each handed to its switch when the edit ends: the league index, and the hours
+  // by which the weekend's start and end move.
+  struct Field {
+    const char* name;
+    const char* caption;
+    void (MenuManager::*op)(const std::string&);
+  };
+  static constexpr Field kFields[] = {
+      {"CurrentLeagueField", "League", &MenuManager::SetCurrentLeague},
+      {"WeekendStartField", "Weekend start h", &MenuManager::DebugStartWeekend},
+      {"WeekendEndField", "Weekend end h", &MenuManager::DebugEndWeekend},
+  };
+  for (size_t i = 0; i < std::size(kFields); ++i) {
+    const Field& f = kFields[i];
+    const float x = 90.0f + 140.0f * static_cast<float>(i);
+    W::Label(std::string(f.name) + "Caption", box, f.caption, {x, -560}, {136, 40}, kSize.smallFont - 14, kColour.darkText);
+    GameObject* field = W::Panel(f.name, box, {130, 70}, kColour.bar, {x, -615});
+    auto* input = field->AddComponent<engine::InputField>();
+    input->characterLimit = 4;
+    input->textComponent = W::Label("Text", field, "", {}, {120, 60}, kSize.smallFont, kColour.text);
+    auto op = f.op;
+    input->onEndEdit.AddListener([ref, op](const std::string& text) {
+      if (ref) (ref.Get()->*op)(text);
+    });
+  }
+#endif
   menu->skipText = W::Label("SkipText", box, "", {-230, -320}, {430, 70}, kSize.smallFont, kColour.darkText);
   menu->skipDrawLevelText = W::Label("SkipDrawLevelText", box, "", {230, -320}, {430, 70}, kSize.smallFont,
                                      kColour.darkText);
@@ -618,7 +646,7 @@ void BuildDeveloperPanel(MenuParts& parts) {
                                       kColour.darkText);
   menu->DebugTimeText = W::Label("DebugTimeText", box, "", {0, -500}, {900, 70}, kSize.smallFont, kColour.darkText);
   engine::Ref<GameObject> panelRef = panel;
-  W::Button("CloseButton", box, "Close", {0, -610}, {380, 110}, kColour.button, [panelRef] {
+  W::Button("CloseButton", box, "Close", {0, -700}, {380, 110}, kColour.button, [panelRef] {
     if (panelRef) panelRef->SetActive(false);
   });
   panel->SetActive(false);

@@ -4,6 +4,8 @@
 #include "data/DebugHack.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
+#include "engine/present/ui/InputField.h"
+#include "menu/MenuScene.h"
 #include "level/HandOnGame.h"
 #include "level/PlayButton.h"
 #include "engine/core/Scheduler.h"
@@ -226,5 +228,24 @@ TEST_F(DeveloperSwitchesTest, DoubleRewardsFromThePanelShowOnThePlayButtonAtOnce
   EXPECT_NE(play->X2RewardsText->text(), first) << "the badge counts down";
   EXPECT_TRUE(engine::Scheduler::IsPending(play, ::PlayButton::kBadgeStep));
 }
+
+#ifdef ORBILUNE_DEBUG_BUILD
+// The developer panel's typed fields hand their text to their switch when the edit ends.
+TEST_F(DeveloperSwitchesTest, TheLeagueFieldSetsTheLeagueWhenTheEditEnds) {
+  OpenMenuAs(true);
+  auto* player = DataManager::Get<Game::Scripts::Data::PlayerData>();
+  ASSERT_NE(player, nullptr);
+  engine::GameObject* field = Objects::Find(std::string(MenuScene::kCanvas) + "/DeveloperPanel/Box/CurrentLeagueField");
+  ASSERT_NE(field, nullptr);
+  auto* input = field->GetComponent<engine::InputField>();
+  ASSERT_NE(input, nullptr);
+  input->SetText("3");
+  input->ActivateInputField();
+  input->DeactivateInputField();
+  EXPECT_EQ(player->CurrentLeagueIndex, 3);
+  EXPECT_NE(Objects::Find(std::string(MenuScene::kCanvas) + "/DeveloperPanel/Box/WeekendStartField"), nullptr);
+  EXPECT_NE(Objects::Find(std::string(MenuScene::kCanvas) + "/DeveloperPanel/Box/WeekendEndField"), nullptr);
+}
+#endif
 
 }  // namespace

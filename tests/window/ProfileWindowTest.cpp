@@ -4,6 +4,7 @@
 
 #include "FirstSceneFixture.h"
 #include "MenuWindowTest.h"
+#include "engine/core/Application.h"
 #include "menu/MenuStyle.h"
 #include "meta/panels/AvatarCustomizationManager.h"
 
@@ -12,9 +13,18 @@ using namespace engine;
 namespace {
 
 // The profile panel as drawn in the menu: the badge, the name, the tabs and a tab of tiles.
-class ProfileWindowTest : public FirstSceneFixture {};
+// In English and in French (the device's language at the first start).
+class ProfileWindowTest : public FirstSceneFixture, public testing::WithParamInterface<const char*> {
+ protected:
+  void TearDown() override {
+    engine::Application::SetSystemLanguage("EN");
+    FirstSceneFixture::TearDown();
+  }
+  std::string Shot(const std::string& name) const { return MenuShotPath(name + "_" + GetParam()); }
+};
 
-TEST_F(ProfileWindowTest, TheProfilePanelIsDrawnInsideTheScreen) {
+TEST_P(ProfileWindowTest, TheProfilePanelIsDrawnInsideTheScreen) {
+  engine::Application::SetSystemLanguage(GetParam());
   OpenWindow(WindowBackend::Mode::Offscreen);
   ASSERT_TRUE(StartToMenu());
   auto* profile = AvatarCustomizationManager::Instance();
@@ -24,7 +34,7 @@ TEST_F(ProfileWindowTest, TheProfilePanelIsDrawnInsideTheScreen) {
   profile->OnItemClicked(AvatarCustomizationManager::kFrame, 3, AvatarCustomizationManager::UNLOCKABLE_ITEM_COST);
   Run(0.5);
   const PixelImage image = window.ReadPixels();
-  window.Screenshot(MenuShotPath("profile_frames"));
+  window.Screenshot(Shot("profile_frames"));
   const std::string box = std::string(MenuScene::kCanvas) + "/ProfilePanel/Box";
   const Rect panel = RectTransform::Of(Objects::Find(box))->ScreenRect();
   EXPECT_GE(panel.x, 0);
@@ -36,6 +46,16 @@ TEST_F(ProfileWindowTest, TheProfilePanelIsDrawnInsideTheScreen) {
   EXPECT_GT(CountNear(image, tab, 10, 4, MenuStyle::palette.tabChosen, 0.05f), 20);
   const Vector2 bubble = ScreenCentreOf((box + "/UnlockHud").c_str());
   EXPECT_GT(CountNear(image, {bubble.x, bubble.y + 20}, 4, 2, MenuStyle::palette.bar, 0.05f), 5);
+  // The name introduction, as the menu shows it once the profile is unlocked.
+  profile->TogglePanelParent(false);
+  profile->ShowIntroductionPanel();
+  Run(0.3);
+  window.Screenshot(Shot("profile_name"));
+  const Rect intro = RectTransform::Of(Objects::Find(std::string(MenuScene::kCanvas) + "/NameIntroductionPanel/Box"))->ScreenRect();
+  EXPECT_GE(intro.x, 0);
+  EXPECT_LE(intro.x + intro.width, kWidth);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProfileWindowTest, testing::Values("EN", "FR"));
 
 }  // namespace

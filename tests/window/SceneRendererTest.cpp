@@ -58,7 +58,8 @@ class SceneRendererTest : public WindowTest {
   }
 
   // A text at the centre of a new canvas, drawn once; returns its box on screen.
-  Rect Label(const std::string& content, Vector2 size, float fontSize, bool bestFit = false) {
+  Rect Label(const std::string& content, Vector2 size, float fontSize, bool bestFit = false,
+             const Text::Style& style = Text::Style()) {
     labelCanvas = MakeCanvas();
     GameObject* label = GameObject::Create("Label", labelCanvas);
     RectTransform::Of(label)->SetSizeDelta(size);
@@ -66,6 +67,7 @@ class SceneRendererTest : public WindowTest {
     text->SetText(content);
     text->SetFontSize(fontSize);
     text->SetBestFit(bestFit);
+    text->SetStyle(style);
     Step();
     return RectTransform::Of(label)->ScreenRect();
   }
@@ -399,6 +401,55 @@ TEST_F(SceneRendererTest, BestFitShrinksATextToItsBoxAndLeavesAFittingOneAlone) 
     for (int x = 0; x < kWidth; x += 2) differ += Near(plain.At(x, y), fitted.At(x, y), 0.01f) ? 0 : 1;
   }
   EXPECT_EQ(differ, 0);
+}
+
+// Bold glyphs ink more, a gradient colours the block from its corners, a font material shows as
+// an outline in the colour its name says.
+TEST_F(SceneRendererTest, TextStylesAreDrawnBoldGradedAndOutlined) {
+  const std::string word = "Trophies";
+  const Vector2 size{300, 80};
+  auto inkOf = [&](const Text::Style& style) {
+    const Rect box = Label(word, size, 40, false, style);
+    const float inked = Inked(window.ReadPixels(), box);
+    DropLabel();
+    return inked;
+  };
+  Text::Style bold;
+  bold.bold = true;
+  EXPECT_GT(inkOf(bold), inkOf({}) * 1.1f);
+
+  // Share of the inked pixels of a band near a colour.
+  auto share = [](const PixelImage& image, Rect band, Color colour) {
+    int inked = 0, near = 0;
+    for (int y = static_cast<int>(band.y); y < static_cast<int>(band.y + band.height); ++y) {
+      for (int x = static_cast<int>(band.x); x < static_cast<int>(band.x + band.width); ++x) {
+        const Color c = image.AtScreenPoint({static_cast<float>(x), static_cast<float>(y)});
+        if (Near(c, kBackground, 0.1f)) continue;
+        ++inked;
+        near += Near(c, colour, 0.3f) ? 1 : 0;
+      }
+    }
+    return inked > 0 ? static_cast<float>(near) / static_cast<float>(inked) : 0.f;
+  };
+  Text::Style graded;
+  graded.enableVertexGradient = true;
+  graded.colorGradient = Text::Style::Gradient::Vertical(Color::Red(), Color::Green());
+  Rect box = Label(word, size, 40, false, graded);
+  PixelImage image = window.ReadPixels();
+  // The glyphs' upper rows are reddish, their lower rows greenish (the box is taller than the line).
+  const Rect upper{box.x, box.y + box.height * 0.5f, box.width, box.height * 0.18f};
+  const Rect lower{box.x, box.y + box.height * 0.25f, box.width, box.height * 0.15f};
+  EXPECT_GT(share(image, upper, Color::Red()), share(image, upper, Color::Green()));
+  EXPECT_GT(share(image, lower, Color::Green()), share(image, lower, Color::Red()));
+  DropLabel();
+
+  Text::Style outlined;
+  outlined.fontMaterial = "TitleOutlineRedMaterial";
+  box = Label(word, size, 40, false, outlined);
+  EXPECT_GT(share(window.ReadPixels(), box, Color::Red()), 0.1f);
+  DropLabel();
+  box = Label(word, size, 40);
+  EXPECT_EQ(share(window.ReadPixels(), box, Color::Red()), 0.f);
 }
 
 TEST_F(SceneRendererTest, TheScreenFollowsTheWindowSize) {

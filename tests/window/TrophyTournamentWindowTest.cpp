@@ -4,6 +4,7 @@
 
 #include "FirstSceneFixture.h"
 #include "MenuWindowTest.h"
+#include "engine/core/Application.h"
 #include "data/ABTestManager.h"
 #include "engine/time/DeviceClock.h"
 #include "events/competitive/TrophyTournamentUtils.h"
@@ -18,9 +19,18 @@ namespace {
 
 // The trophy tournament's panels as the player sees them on a Monday morning: the start panel
 // the menu queues, then the leaderboard after joining with a few trophies won.
-class TrophyTournamentWindowTest : public FirstSceneFixture {};
+// In English and in French (the device's language at the first start).
+class TrophyTournamentWindowTest : public FirstSceneFixture, public testing::WithParamInterface<const char*> {
+ protected:
+  void TearDown() override {
+    engine::Application::SetSystemLanguage("EN");
+    FirstSceneFixture::TearDown();
+  }
+  std::string Shot(const std::string& name) const { return MenuShotPath(name + "_" + GetParam()); }
+};
 
-TEST_F(TrophyTournamentWindowTest, TheStartAndProgressPanelsAreDrawnInsideTheScreen) {
+TEST_P(TrophyTournamentWindowTest, TheStartAndProgressPanelsAreDrawnInsideTheScreen) {
+  engine::Application::SetSystemLanguage(GetParam());
   OpenWindow(WindowBackend::Mode::Offscreen);
   ABTestManager::TrophyTournamentConfig.FeatureStartLevel = 1;  // a new player sees it too
   DeviceClock::SetLocalNow(DateTime{2026, 1, 12, 10, 0, 0, 0, DateTimeKind::Local});
@@ -29,7 +39,7 @@ TEST_F(TrophyTournamentWindowTest, TheStartAndProgressPanelsAreDrawnInsideTheScr
   ASSERT_NE(tournament, nullptr);
   ASSERT_TRUE(RunUntil([&] { return tournament->StartPanel->activeSelf(); }, 10)) << "the start panel is queued";
   Run(0.5);
-  window.Screenshot(MenuShotPath("trophy_start"));
+  window.Screenshot(Shot("trophy_start"));
 
   tournament->OnStartButtonPressed();
   TrophyTournamentUtils::SetPlayerProgress(40);
@@ -42,7 +52,7 @@ TEST_F(TrophyTournamentWindowTest, TheStartAndProgressPanelsAreDrawnInsideTheScr
   tournament->ShowProgressPanel();
   Run(1.5);  // the rows slide in
   const PixelImage image = window.ReadPixels();
-  window.Screenshot(MenuShotPath("trophy_progress"));
+  window.Screenshot(Shot("trophy_progress"));
 
   const std::string panel = std::string(MenuScene::kCanvas) + "/TrophyTournamentProgressPanel/Box";
   const Rect box = RectTransform::Of(Objects::Find(panel))->ScreenRect();
@@ -62,5 +72,7 @@ TEST_F(TrophyTournamentWindowTest, TheStartAndProgressPanelsAreDrawnInsideTheScr
   }
   EXPECT_GT(highlighted, 3) << "the player's row is drawn in its own colour";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TrophyTournamentWindowTest, testing::Values("EN", "FR"));
 
 }  // namespace

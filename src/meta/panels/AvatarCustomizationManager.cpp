@@ -14,11 +14,15 @@
 #include "engine/core/Scheduler.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/InputField.h"
+#include "engine/present/ui/Slider.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
+#include "events/competitive/LeaguesManager.h"
 #include "events/pass/CollectorsPassUtils.h"
 #include "menu/MenuManager.h"
+#include "menu/MenuSequence.h"
 #include "menu/MenuStyle.h"
 #include "menu/MenuWidgets.h"
 #include "menu/TopBar.h"
@@ -40,6 +44,12 @@ constexpr engine::Color kLock{0.35f, 0.35f, 0.40f, 1};
 constexpr engine::Color kCheck{0.16f, 0.68f, 0.32f, 1};
 constexpr engine::Color kTileColour{0.86f, 0.84f, 0.80f, 1};
 constexpr int kNameLimit = 16;
+constexpr engine::Vector2 kHeaderSize{560, 110};
+constexpr engine::Vector2 kLeagueIconSize{90, 90};
+constexpr engine::Vector2 kHeaderSlider{330, 40};
+constexpr engine::Color kSliderTrack{0.30f, 0.28f, 0.34f, 1};
+constexpr engine::Color kSliderFill{0.35f, 0.72f, 0.95f, 1};
+constexpr engine::Vector2 kIntroFieldSize{620, 100};
 
 PlayerData* Player() { return DataManager::Get<PlayerData>(); }
 void Save(PlayerData& player) {
@@ -97,7 +107,12 @@ void AvatarCustomizationManager::Build(const MenuEvents::Places& places) {
 
 bool AvatarCustomizationManager::Dismiss() {
   AvatarCustomizationManager* manager = Instance();
-  if (!manager || !manager->PanelParent || !manager->PanelParent->activeSelf()) return false;
+  if (!manager) return false;
+  if (manager->IsIntroductionShown()) {
+    manager->ToggleIntroductionPanel(false);
+    return true;
+  }
+  if (!manager->PanelParent || !manager->PanelParent->activeSelf()) return false;
   manager->TogglePanelParent(false);
   return true;
 }
@@ -112,11 +127,21 @@ void AvatarCustomizationManager::OnEnable() {
     return;
   }
   SetUp();
+  const PlayerData* player = Player();
+  if (IsUnlocked() && player && !player->NameIntroductionPanelShown && !introductionQueued_) {
+    if (MenuSequence* queue = MenuSequence::Instance()) {
+      introductionQueued_ = true;
+      queue->AddSequence(MenuSequence::Action::Method(this, &AvatarCustomizationManager::ShowIntroductionPanel));
+    } else {
+      engine::Log::Warning("[Profile] no menu queue; the name introduction waits for the next menu");
+    }
+  }
   if (NotificationBud) NotificationBud->SetActive(IsUnlocked() && engine::Prefs::GetInt(kNotificationBudFirstTime) != 1);
   engine::Ref<AvatarCustomizationManager> self = this;
   engine::Scheduler::After(0.1, [self] {
     if (!self) return;
     for (int kind = 0; kind < kKinds; ++kind) self->UpdateTab(kind);
+    if (ABTestManager::LeaguesConfig.Leagues) self->UpdateLeaguesHeader();
   }, this);
 }
 
@@ -161,7 +186,7 @@ void AvatarCustomizationManager::SetUp() {
   SelectedAvatar = player->CurrentAvatarId;
   SelectedFrame = player->CurrentFrameId;
   SelectedBackground = player->CurrentBackgroundId;
-  if (NameField) NameField->SetText(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
+  WriteNameFields(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
   if (CoinsText) CoinsText->SetText(std::to_string(EconomyManager::Instance() ? EconomyManager::Instance()->GetCoins() : 0));
 }
 
@@ -178,6 +203,7 @@ void AvatarCustomizationManager::TogglePanelParent(bool active) {
       if (NameField) NameField->SetText(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
     }
     for (int kind = 0; kind < kKinds; ++kind) UpdateTab(kind);
+    if (ABTestManager::LeaguesConfig.Leagues) UpdateLeaguesHeader();
     if (CoinsText && EconomyManager::Instance()) CoinsText->SetText(std::to_string(EconomyManager::Instance()->GetCoins()));
     Nimbrel::TrackCustomEvent("avatar_customization_opened", {{"current_level", CurrentLevel()}});
   }
@@ -303,8 +329,73 @@ void AvatarCustomizationManager::UpdatePlayerName(const std::string& text) {
     player->PlayerName = text;
     Save(*player);
   }
-  if (NameField) NameField->SetText(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
+  WriteNameFields(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
   UpdatePlayerAvatars();
+}
+
+void AvatarCustomizationManager::WriteNameFields(const std::string& name) {
+  if (NameField) NameField->SetText(name);
+  if (IntroductionNameInputField) IntroductionNameInputField->SetText(name);
+}
+
+void AvatarCustomizationManager::ShowIntroductionPanel() {
+  if (!IntroductionPanel) {
+    engine::Log::Warning("[Profile] no name introduction panel; the queue moves on");
+    ToggleIntroductionPanel(false);
+    return;
+  }
+  if (const PlayerData* player = Player()) WriteNameFields(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
+  IntroductionPanel->SetActive(true);
+}
+
+bool AvatarCustomizationManager::IsIntroductionShown() const {
+  return IntroductionPanel && IntroductionPanel->activeSelf();
+}
+
+void AvatarCustomizationManager::ToggleIntroductionPanel(bool active) {
+  if (!active) {
+    if (PlayerData* player = Player(); player && !player->NameIntroductionPanelShown) {
+      player->NameIntroductionPanelShown = true;
+      Save(*player);
+    }
+    // Only the queued showing holds the queue, and it frees it once.
+    if (introductionQueued_) {
+      introductionQueued_ = false;
+      if (MenuSequence* queue = MenuSequence::Instance()) queue->RemoveSequence();
+    }
+  }
+  if (IntroductionPanel) IntroductionPanel->SetActive(active);
+}
+
+void AvatarCustomizationManager::UpdateIntroductionPlayerName(const std::string& text) {
+  PlayerData* player = Player();
+  if (!player) return;
+  if (!text.empty()) {
+    player->PlayerName = text;
+    Save(*player);
+  }
+  WriteNameFields(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
+  UpdatePlayerAvatars();
+}
+
+void AvatarCustomizationManager::UpdateLeaguesHeader() {
+  LeaguesManager* leagues = LeaguesManager::Instance();
+  const PlayerData* player = Player();
+  if (!leagues || !player) return;
+  const int league = leagues->GetCurrentLeague();
+  const int level = player->ExperienceLevel;
+  const bool top = level >= LeaguesManager::kMaxLevel;
+  const int needed = LeaguesManager::GetExperienceByLevel(level);
+  if (ProgressSlider) {
+    ProgressSlider->SetValue(top || needed <= 0 ? 1.0f : static_cast<float>(player->ExperiencePoints) / static_cast<float>(needed));
+  }
+  if (ProgressText) {
+    ProgressText->SetText(top ? "" : "XP " + std::to_string(player->ExperiencePoints) + " / " + std::to_string(needed));
+  }
+  if (XPLevelText) XPLevelText->SetText(std::to_string(level));
+  if (LeagueIcon) LeagueIcon->SetSprite(leagues->GetLeagueIcon(league));
+  if (LeagueText) leagues->ApplyLeagueTitle(*LeagueText, league);
+  if (LeagueBanner) LeagueBanner->SetSprite(leagues->GetLeagueBanner(league));
 }
 
 void AvatarCustomizationManager::AddPlayerAvatar(PlayerAvatarController* badge) {
@@ -389,7 +480,7 @@ void AvatarCustomizationManager::BuildPanel(engine::GameObject* canvas) {
            sizes.titleFont, colours.darkText);
   PlayerAvatarController::Create(box, 200, -300, kPanelSize.y / 2 - 260);
   // The name: a field the player types into; an empty edit gives the old name back.
-  engine::GameObject* nameBox = W::Panel("NameField", box, {560, 90}, kTileColour, {100, kPanelSize.y / 2 - 230});
+  engine::GameObject* nameBox = W::Panel("NameField", box, {560, 90}, kTileColour, {100, kPanelSize.y / 2 - 200});
   NameField = nameBox->AddComponent<engine::InputField>();
   NameField->characterLimit = kNameLimit;
   NameText = W::Label("Name", nameBox, GENERIC_PLAYER_NAME, {}, {540, 80}, sizes.labelFont, colours.darkText);
@@ -397,7 +488,9 @@ void AvatarCustomizationManager::BuildPanel(engine::GameObject* canvas) {
   NameField->onEndEdit.AddListener([self](const std::string& text) {
     if (self) self->UpdatePlayerName(text);
   });
-  CoinsText = W::Label("Coins", box, "0", {100, kPanelSize.y / 2 - 310}, {560, 70}, sizes.smallFont, colours.darkText);
+  BuildLeaguesHeader(box, {100, kPanelSize.y / 2 - 315});
+  CoinsText = W::Label("Coins", box, "0", {kPanelSize.x / 2 - 150, -kPanelSize.y / 2 + 90}, {240, 70}, sizes.smallFont,
+                       colours.coin);
   const char* tabKeys[kKinds] = {"Avatars", "Frames", "Backgrounds"};
   for (int kind = 0; kind < kKinds; ++kind) {
     engine::Button* tab = W::Button("TabButton" + std::to_string(kind), box, Localization::GetTranslation(tabKeys[kind]),
@@ -427,4 +520,56 @@ void AvatarCustomizationManager::BuildPanel(engine::GameObject* canvas) {
             });
   ActivateTab(kAvatar);
   PanelParent->SetActive(false);
+  BuildIntroductionPanel(canvas);
+}
+
+void AvatarCustomizationManager::BuildLeaguesHeader(engine::GameObject* box, engine::Vector2 at) {
+  const MenuStyle::Palette& colours = MenuStyle::palette;
+  const MenuStyle::Spacing& sizes = MenuStyle::spacing;
+  LeaguesHeader = W::Sprite("LeaguesHeader", box, kHeaderSize, at, "LeagueBannerBar");
+  LeagueBanner = LeaguesHeader->GetComponent<engine::Image>();
+  const float left = -kHeaderSize.x / 2;
+  LeagueIcon = W::Picture("LeagueIcon", LeaguesHeader.Get(), kLeagueIconSize, {left + 60, 0}, "LeagueIconCircle");
+  XPLevelText = W::Label("XPLevel", LeagueIcon->gameObject(), "1", {}, kLeagueIconSize, sizes.labelFont, colours.text);
+  const float right = left + 120 + kHeaderSlider.x / 2;
+  LeagueText = W::Label("LeagueText", LeaguesHeader.Get(), "", {right, 26}, {kHeaderSlider.x + 60, 50}, sizes.smallFont,
+                        colours.text);
+  engine::GameObject* track = W::Panel("ProgressSlider", LeaguesHeader.Get(), kHeaderSlider, kSliderTrack, {right, -26});
+  engine::GameObject* fill = W::Panel("Fill", track, kHeaderSlider, kSliderFill);
+  engine::RectTransform* fillRect = engine::RectTransform::Of(fill);
+  fillRect->SetSizeDelta({0, 0});
+  fillRect->SetAnchoredPosition({0, 0});
+  ProgressSlider = track->AddComponent<engine::Slider>();
+  ProgressSlider->SetFillRect(fillRect);
+  ProgressSlider->SetInteractable(false);
+  ProgressText = W::Label("ProgressText", track, "", {}, kHeaderSlider, sizes.smallFont - 10, colours.text);
+  LeaguesHeader->SetActive(ABTestManager::LeaguesConfig.Leagues);
+}
+
+void AvatarCustomizationManager::BuildIntroductionPanel(engine::GameObject* canvas) {
+  const MenuStyle::Palette& colours = MenuStyle::palette;
+  const MenuStyle::Spacing& sizes = MenuStyle::spacing;
+  engine::Ref<AvatarCustomizationManager> self = this;
+  IntroductionPanel = W::Fill("NameIntroductionPanel", canvas, colours.blocker);
+  engine::GameObject* box = W::Panel("Box", IntroductionPanel.Get(), sizes.popup, colours.popup);
+  W::Label("Title", box, Localization::GetTranslation("Name_Introduction_Title"), {0, sizes.popup.y / 2 - 90},
+           {sizes.popup.x - 60, 110}, sizes.titleFont, colours.darkText);
+  W::Label("Text", box, Localization::GetTranslation("Name_Introduction_Text"), {0, 110}, {sizes.popup.x - 80, 160},
+           sizes.labelFont, colours.darkText);
+  engine::GameObject* field = W::Panel("NameField", box, kIntroFieldSize, kTileColour, {0, -40});
+  IntroductionNameInputField = field->AddComponent<engine::InputField>();
+  IntroductionNameInputField->characterLimit = kNameLimit;
+  IntroductionNameText = W::Label("Name", field, GENERIC_PLAYER_NAME, {}, {kIntroFieldSize.x - 20, kIntroFieldSize.y - 10},
+                                  sizes.labelFont, colours.darkText);
+  IntroductionNameInputField->textComponent = IntroductionNameText;
+  IntroductionNameInputField->onEndEdit.AddListener([self](const std::string& text) {
+    if (self) self->UpdateIntroductionPlayerName(text);
+  });
+  W::Button("OkButton", box, Localization::GetTranslation("Continue"), {0, -sizes.popup.y / 2 + 110}, sizes.button,
+            colours.play, [self] {
+              if (!self) return;
+              if (self->IntroductionNameInputField) self->UpdateIntroductionPlayerName(self->IntroductionNameInputField->text());
+              self->ToggleIntroductionPanel(false);
+            });
+  IntroductionPanel->SetActive(false);
 }

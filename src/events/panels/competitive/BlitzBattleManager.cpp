@@ -58,12 +58,6 @@ constexpr double kBubbleDelay = 0.5;
 constexpr engine::Color kBlitzBlue{0.20f, 0.55f, 0.95f, 1};
 constexpr engine::Color kGold{1.0f, 0.80f, 0.20f, 1};
 
-std::vector<CollectionRewardItem> BundleItems(const CollectionRewardData& data) {
-  CollectionReward reward(data);
-  if (auto items = reward.GetBundleRewardItems()) return *items;
-  return {};
-}
-
 }  // namespace
 
 void BlitzBattleManager::Build(const MenuEvents::Places& places) {
@@ -346,7 +340,7 @@ void BlitzBattleManager::ToggleBubbleParent(bool active) {
     const engine::Vector2 content = engine::RectTransform::Of(ContentParent.Get())->anchoredPosition();
     at = {content.x + row.x + button.x, content.y + row.y + button.y - kBubbleBelowButton};
   }
-  RewardsBubble.Show(BundleItems(Utils::GetRewards()), at);
+  RewardsBubble.Show(ContestRewardsBubble::Items(Utils::GetRewards()), at);
 }
 
 void BlitzBattleManager::ResetDebugBlitzCollected() {

@@ -15,6 +15,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
+#include "engine/util/Random.h"
 #include "events/competitive/LiveEventFields.h"
 #include "menu/CollectionReward.h"
 #include "menu/GrantJournal.h"
@@ -255,7 +256,27 @@ void LiveEvent::RunFlight(int amount) {
   float delay = kIconDelay;
   if (economy && economy->GetX2Rewards()) {
     // The doubled share flies first, then the earned one: two "+N" of the undoubled amount.
-    CreateFloatingIcon(amount, kIconDuration, kIconDelay);
+    engine::GameObject* tag = host_.X2Tag();
+    engine::GameObject* icon = host_.FloatingIconTemplate();
+    if (tag && icon) {
+      const engine::Vector3 home = tag->transform().localPosition();
+      tag->SetActive(true);
+      engine::Ref<engine::GameObject> jumping = tag;
+      engine::Tweens::Jump(tag->transform(), icon->transform().position(), kTagJumpPower, 1, kTagDuration)
+          ->SetDelay(kIconDelay)
+          ->SetLink(&owner_)
+          ->OnStart([] {
+            if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayJump(engine::Random::Range(0, 3));
+          })
+          ->OnComplete([this, jumping, home, amount] {
+            if (!jumping) return;
+            CreateFloatingIcon(amount, kIconDuration, kIconDelay);
+            jumping->SetActive(false);
+            jumping->transform().SetLocalPosition(home);
+          });
+    } else {
+      CreateFloatingIcon(amount, kIconDuration, kIconDelay);
+    }
     delay = kIconDelayAfterX2;
   }
   CreateFloatingIcon(amount, kIconDuration, delay);

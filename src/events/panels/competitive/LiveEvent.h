@@ -82,6 +82,9 @@ class LiveEvent {
     // The "+N" flight's template (a hidden object with a Text) and where it lands; null: no flight.
     virtual engine::GameObject* FloatingIconTemplate() const { return nullptr; }
     virtual engine::Transform* FloatingIconTarget() const { return nullptr; }
+    // The double-rewards tag (hidden): under double rewards it jumps onto the template's place
+    // and sends the second "+N" from there. Null: the second icon flies alone.
+    virtual engine::GameObject* X2Tag() const { return nullptr; }
     // The claimed bundle's pop-up: a reward layer handed the journal entry that paid it
     // (RewardLayer::UseGrantEntry, so the showing credits nothing more and closes the entry), then
     // done when it closes. Without a pop-up: close the entry and call done.
@@ -96,6 +99,8 @@ class LiveEvent {
   static constexpr float kIconDelay = 0.5f;
   static constexpr float kIconDelayAfterX2 = 1.5f;
   static constexpr float kIconJumpPower = 192;
+  static constexpr float kTagJumpPower = 128;
+  static constexpr float kTagDuration = 0.5f;
 
   LiveEvent(Keys keys, Host& host, engine::Component& owner, engine::ProcessStatic<bool>& notificationsCreated);
 

@@ -15,8 +15,10 @@
 #include "data/TimerUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Transform.h"
 #include "engine/present/ui/Button.h"
+#include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/ScrollRect.h"
@@ -35,6 +37,7 @@
 #include "menu/NotificationsManager.h"
 #include "menu/NotificationsUtils.h"
 #include "menu/RewardLayer.h"
+#include "menu/RewardSkins.h"
 #include "menu/RewardSystem.h"
 #include "menu/TopBar.h"
 
@@ -46,11 +49,15 @@ using engine::TimeSpan;
 using Utils = TrophyTournamentUtils;
 
 constexpr engine::Vector2 kIndicatorSize{150, 150};
-constexpr engine::Vector2 kPanelSize{900, 1300};
-constexpr float kRowHeight = 68;
+constexpr engine::Vector2 kPanelSize{900, 1400};
+constexpr float kRowHeight = TrophyTournamentManager::SCROLL_VIEW_PLAYER_DELTA;
 constexpr float kRowWidth = 820;
-constexpr float kListHeight = 864;     // the scroll view (SCROLL_VIEW_HEIGHT)
-constexpr float kListHeightEnded = 512;  // with the results header (SCROLL_VIEW_HEIGHT_ENDED)
+// The list's bottom edge while the footer row shows under it (the box's units).
+constexpr float kListBottom = -kPanelSize.y / 2 + 300;
+constexpr float kHeaderTop = kPanelSize.y / 2 - 190;  // the results header's top, under the timer
+constexpr engine::Vector2 kHeaderIcon{110, 110};
+constexpr float kTrophyIconRaised = 32;
+constexpr float kTrophyIconLowered = 16;
 constexpr engine::Color kTrophyGold{0.96f, 0.72f, 0.16f, 1};
 constexpr engine::Color kBud{0.92f, 0.22f, 0.20f, 1};
 
@@ -65,6 +72,10 @@ void TrophyTournamentManager::Build(const MenuEvents::Places& places) {
 bool TrophyTournamentManager::Dismiss() {
   TrophyTournamentManager* manager = Instance();
   if (!manager || !manager->event_.IsFeatureActive()) return false;
+  if (manager->RewardsBubble.IsShown()) {
+    manager->HideBubbleParent();
+    return true;
+  }
   if (manager->StartPanel && manager->StartPanel->activeSelf()) {
     manager->ToggleStartPanel(false);
     return true;
@@ -88,6 +99,8 @@ bool TrophyTournamentManager::PassesGate() const {
 
 void TrophyTournamentManager::OnEnable() {
   LoadPool();
+  // The gift pop-up of a claim draws the claimed place's art (the layer keeps to ranks 0 to 3).
+  RewardSkins::SetGiftSkin(GiftType::TrophyTournament, [this] { return CurrentBundleSkinIndex; }, this);
   if (!event_.Enable()) return;
   IsWeekend = TimeManager::Instance() ? TimeManager::Instance()->IsWeekend(0, 0) : false;
 }
@@ -193,8 +206,15 @@ void TrophyTournamentManager::UpdateIndicator(bool isActive, bool isEventActive,
   if (IndicatorNotificationBud) IndicatorNotificationBud->SetActive(!event_.state().hideNotificationBud);
   if (!isActive) return;
   const bool shown = isEventActive || hasEnded;
+  if (TrophyIconParent) {
+    engine::RectTransform::Of(TrophyIconParent.Get())->SetAnchoredPosition({0, shown ? kTrophyIconRaised : kTrophyIconLowered});
+  }
   if (RankLabel) RankLabel->SetActive(shown);
-  if (shown && RankLabelText) RankLabelText->SetText(std::to_string(Utils::GetPlayerRank() + 1));
+  const int rank = shown ? Utils::GetPlayerRank() : -1;
+  if (shown && RankLabelText) RankLabelText->SetText(std::to_string(rank + 1));
+  if (shown && RankLabelImage) RankLabelImage->SetSprite(RankLabelSprites[rank == 0 ? 1 : 0]);
+  if (RankMedal) RankMedal->SetActive(rank == 0);
+  if (IndicatorRibbon) IndicatorRibbon->SetSprite(IndicatorRibbonSprites[hasEnded ? 1 : 0]);
   if (IndicatorRibbonText) {
     IndicatorRibbonText->SetText(Localization::GetTranslation(hasEnded ? "Finished" : "TT_Indicator_Label"));
   }
@@ -278,7 +298,8 @@ void TrophyTournamentManager::ShowClaimPopup(const LiveEvent::Cells& cells, int 
     return;
   }
   layer->UseGrantEntry(grantEntry);
-  layer->ShowGift(GiftType::TrophyTournament, RankText ? RankText->gameObject() : nullptr, 0.125f, cells, false,
+  engine::GameObject* start = RewardIcon ? RewardIcon->gameObject() : RankText ? RankText->gameObject() : nullptr;
+  layer->ShowGift(GiftType::TrophyTournament, start, 0.125f, cells, false,
                   engine::Callback<>::Closure(done, this));
 }
 
@@ -288,6 +309,7 @@ void TrophyTournamentManager::ToggleProgressPanel(bool active) {
   if (!ProgressPanel) return;
   if (!active) {
     event_.ReleaseQueue();
+    HideBubbleParent();
     ProgressPanel->SetActive(false);
     IsProgressPanelActive = false;
     return;
@@ -298,6 +320,21 @@ void TrophyTournamentManager::ToggleProgressPanel(bool active) {
       TrophyTournamentEntries[static_cast<size_t>(i)]->AnimateEntry(0.1f * static_cast<float>(i));
     }
   }
+  if (ScrollView) {
+    if (auto* scroll = ScrollView->GetComponent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(1);
+  }
+  engine::Ref<TrophyTournamentManager> self = this;
+  engine::Scheduler::After(kScrollHeightDelay, [self] {
+    if (self) self->UpdateScrollViewHeight();
+  }, this);
+  // The first opening shows by itself what the gifts hold.
+  engine::Scheduler::After(kTutorialBubbleDelay, [self] {
+    if (!self || self->event_.state().tutorialBubbleShown || !self->IsProgressPanelActive) return;
+    if (!self->TrophyTournamentEntries.empty() && self->TrophyTournamentEntries[0]) {
+      self->ShowBubbleParent(*self->TrophyTournamentEntries[0]);
+    }
+    self->event_.SetTutorialBubbleShown();
+  }, this);
   const bool over = engine::DeviceClock::Now() > event_.state().endDate;
   UpdateProgressHeader(over && !event_.state().ended);
   if (over && !event_.state().ended && FinishedLabel && !event_.state().finishedLabelShown) {
@@ -310,30 +347,107 @@ void TrophyTournamentManager::ToggleProgressPanel(bool active) {
   IsProgressPanelActive = true;
 }
 
+int TrophyTournamentManager::RewardSkinOf(int rank) {
+  const CollectionRewardData* bundle = LiveEventRewards::ForRank(Utils::GetRewards(), rank);
+  return bundle ? bundle->BundleSkinIndex : -1;
+}
+
+int TrophyTournamentManager::AdjustRewardIndex(int rank) {
+  switch (rank) {
+    case 1: return 1;
+    case 2: case 3: return 2;
+    case 4: case 5: return 3;
+    default: return 0;
+  }
+}
+
 void TrophyTournamentManager::UpdateContestantEntries() {
   const std::vector<Utils::TrophyTournamentContestant> sorted = Utils::GetContestants(true);
-  const int rewarded = static_cast<int>(Utils::GetRewards().size());
   for (size_t i = 0; i < sorted.size() && i < TrophyTournamentEntries.size(); ++i) {
-    if (TrophyTournamentEntries[i]) {
-      TrophyTournamentEntries[i]->UpdateEntry(static_cast<int>(i), sorted[i].Name, sorted[i].Progress, rewarded);
+    if (!TrophyTournamentEntries[i]) continue;
+    const int rank = static_cast<int>(i);
+    TrophyTournamentEntries[i]->UpdateEntry(rank, sorted[i].Name, sorted[i].Progress, RewardSkinOf(rank));
+    if (sorted[i].Name == LiveEventContestant::PLAYER_HANDLER) {
+      PlayerEntry = TrophyTournamentEntries[i]->gameObject();
+      if (FooterPlayerEntryController) {
+        FooterPlayerEntryController->UpdateEntry(rank, sorted[i].Name, sorted[i].Progress, RewardSkinOf(rank));
+      }
     }
   }
 }
+
+void TrophyTournamentManager::UpdateScrollViewHeight() {
+  if (!ScrollView) return;
+  const bool endedUnclaimed = engine::DeviceClock::Now() > event_.state().endDate && !event_.state().ended;
+  float height = endedUnclaimed ? SCROLL_VIEW_HEIGHT_ENDED : SCROLL_VIEW_HEIGHT;
+  bool footerShown = true;
+  if (FooterPlayerEntryController && PlayerEntry) {
+    engine::GameObject* footer = FooterPlayerEntryController->gameObject();
+    engine::RectTransform::Of(footer)->SetAnchoredPosition(footerHome_);
+    // The player's own row lies above the footer's place: it shows in the list, the list takes
+    // the footer's room.
+    if (footer->transform().position().y < PlayerEntry->transform().position().y) {
+      height += SCROLL_VIEW_PLAYER_DELTA;
+      footerShown = false;
+      engine::RectTransform::Of(footer)->SetAnchoredPosition({footerHome_.x, footerHome_.y + SCROLL_VIEW_PLAYER_DELTA});
+    }
+    footer->SetActive(footerShown);
+  }
+  ScrollViewHeight = height;
+  // The list hangs from its top; without the footer it reaches down into the footer's room.
+  const float bottom = kListBottom - (footerShown ? 0 : SCROLL_VIEW_PLAYER_DELTA);
+  const float top = kListBottom + (endedUnclaimed ? SCROLL_VIEW_HEIGHT_ENDED : SCROLL_VIEW_HEIGHT);
+  engine::RectTransform::Of(ScrollView.Get())->SetSizeDeltaAndAnchoredPosition({kRowWidth, top - bottom}, {0, (top + bottom) / 2});
+}
+
+void TrophyTournamentManager::ShowBubbleParent(const TrophyTournamentEntryController& entry) {
+  if (!RewardsBubble.Bubble || !entry.RewardButton) return;
+  int rank = Utils::GetPlayerRank();
+  if (!entry.IsFooterEntry) {
+    rank = -1;
+    for (size_t i = 0; i < TrophyTournamentEntries.size(); ++i) {
+      if (TrophyTournamentEntries[i].Get() == &entry) rank = static_cast<int>(i);
+    }
+  }
+  const CollectionRewardData* bundle = LiveEventRewards::ForRank(Utils::GetRewards(), rank);
+  if (!bundle) {
+    engine::Log::Warning("[TrophyTournament] place " + std::to_string(rank + 1) + " wins nothing; no bubble");
+    return;
+  }
+  // Hung below the gift in the list's upper half, set above it in the lower half.
+  engine::Transform& parent = RewardsBubble.Parent->transform();
+  const engine::Vector3 button = parent.InverseTransformPoint(entry.RewardButton->transform().position());
+  const engine::Vector3 row = ScrollView ? ScrollView->transform().InverseTransformPoint(entry.transform().position())
+                                         : engine::Vector3{};
+  const bool upper = entry.IsFooterEntry ? false : row.y > 0;
+  const float pivot = upper ? ContestRewardsBubble::kPivotTop : ContestRewardsBubble::kPivotBottom;
+  const float y = upper ? button.y - BUBBLE_OFFSET : button.y + BUBBLE_OFFSET;
+  RewardsBubble.Show(ContestRewardsBubble::Items(*bundle), {button.x, y}, pivot);
+}
+
+void TrophyTournamentManager::HideBubbleParent() { RewardsBubble.Hide(); }
 
 void TrophyTournamentManager::UpdateProgressHeader(bool hasEnded) {
   if (!FooterParent) return;
   FooterParent->SetActive(hasEnded);
   if (ClaimButton) ClaimButton->SetActive(hasEnded);
-  if (Content) {
-    if (auto* viewport = Content->transform().parent()) {
-      engine::RectTransform* rect = engine::RectTransform::Of(viewport->gameObject());
-      rect->SetSizeDelta({rect->sizeDelta().x, hasEnded ? kListHeightEnded : kListHeight});
-    }
-  }
+  UpdateScrollViewHeight();
   if (!hasEnded) return;
   const int rank = Utils::GetPlayerRank();
   if (RankText) {
     RankText->SetText(Localization::GetTranslation("TT_Your_Rank") + " " + std::to_string(rank + 1));
+  }
+  if (RewardIcon) {
+    const bool rewarded = LiveEventRewards::ForRank(Utils::GetRewards(), rank) != nullptr;
+    RewardIcon->gameObject()->SetActive(rewarded);
+    if (rewarded) {
+      RewardIcon->SetSprite(TrophyTournamentEntryController::RewardSprites[static_cast<size_t>(AdjustRewardIndex(rank))]);
+    }
+  }
+  if (MedalIcon) {
+    const bool medal = rank >= 0 && rank < TrophyTournamentEntryController::kMedals;
+    MedalIcon->gameObject()->SetActive(medal);
+    if (medal) MedalIcon->SetSprite(TrophyTournamentEntryController::MedalSprites[static_cast<size_t>(rank)]);
   }
 }
 
@@ -357,14 +471,25 @@ void TrophyTournamentManager::BuildWidgets(const MenuEvents::Places& places) {
   engine::Button* indicator = W::Button("TrophyTournamentIndicator", hud, "", {}, kIndicatorSize, kTrophyGold,
                                         call(&TrophyTournamentManager::OnIndicatorPressed));
   TrophyTournamentIndicator = indicator->gameObject();
+  TrophyIconParent = W::Box("TrophyIconParent", TrophyTournamentIndicator.Get(), {90, 90}, {0, kTrophyIconLowered});
+  W::Picture("TrophyIcon", TrophyIconParent.Get(), {90, 90}, {}, "TrophyYellowDiamond");
+  IndicatorRibbon = W::Picture("IndicatorRibbon", TrophyTournamentIndicator.Get(), {170, 44}, {0, -60},
+                               IndicatorRibbonSprites[0]);
   IndicatorRibbonText = W::Label("Ribbon", TrophyTournamentIndicator.Get(), "", {0, -60}, {170, 44}, sizes.smallFont - 10,
                                  colours.text);
   TimerTexts.push_back(W::Label("Timer", TrophyTournamentIndicator.Get(), "", {0, -100}, {200, 40}, sizes.smallFont - 12,
                                 colours.text));
-  RankLabel = W::Panel("RankLabel", TrophyTournamentIndicator.Get(), {70, 56}, colours.button, {0, 40});
+  RankLabel = W::Box("RankLabel", TrophyTournamentIndicator.Get(), {70, 56}, {48, 52});
+  RankLabelImage = W::Picture("Label", RankLabel.Get(), {70, 56}, {}, RankLabelSprites[0]);
   RankLabelText = W::Label("Text", RankLabel.Get(), "1", {}, {70, 56}, sizes.smallFont, colours.text);
+  RankMedal = W::Picture("RankMedal", RankLabel.Get(), {40, 40}, {-44, 0}, TrophyTournamentEntryController::MedalSprites[0])
+                  ->gameObject();
+  RankMedal->SetActive(false);
   IndicatorNotificationBud = W::Panel("NotificationBud", TrophyTournamentIndicator.Get(), {34, 34}, kBud, {70, 70});
   FloatingIcon = ContestWidgets::MakeFlight(TrophyTournamentIndicator.Get(), kTrophyGold);
+  X2RewardTag = W::Picture("X2RewardTag", TrophyTournamentIndicator.Get(), {70, 44}, {-60, 60}, "X2TagOrangeBox")->gameObject();
+  W::Label("Text", X2RewardTag.Get(), "x2", {}, {70, 44}, sizes.smallFont - 8, colours.text);
+  X2RewardTag->SetActive(false);
 
   // The start panel.
   StartPanel = W::Fill("TrophyTournamentStartPanel", places.canvas, colours.blocker);
@@ -388,31 +513,43 @@ void TrophyTournamentManager::BuildWidgets(const MenuEvents::Places& places) {
            sizes.titleFont, colours.darkText);
   TimerTexts.push_back(W::Label("Timer", box, "", {0, kPanelSize.y / 2 - 150}, {kPanelSize.x - 80, 60}, sizes.smallFont,
                                 colours.darkText));
-  FooterParent = W::Box("FooterParent", box, {kPanelSize.x - 80, 200}, {0, kPanelSize.y / 2 - 300});
-  RankText = W::Label("RankText", FooterParent.Get(), "", {0, 30}, {kPanelSize.x - 80, 80}, sizes.labelFont,
+  // The results header, over the shorter list of a finished contest.
+  const float headerHeight = kHeaderTop - (kListBottom + SCROLL_VIEW_HEIGHT_ENDED);
+  FooterParent = W::Box("FooterParent", box, {kPanelSize.x - 80, headerHeight}, {0, kHeaderTop - headerHeight / 2});
+  MedalIcon = W::Picture("MedalIcon", FooterParent.Get(), kHeaderIcon, {-kPanelSize.x / 2 + 130, 40},
+                         TrophyTournamentEntryController::MedalSprites[0]);
+  RankText = W::Label("RankText", FooterParent.Get(), "", {0, 40}, {kPanelSize.x - 380, 80}, sizes.labelFont,
                       colours.darkText);
-  FinishedLabel = W::Label("FinishedLabel", FooterParent.Get(), Localization::GetTranslation("Finished"), {0, -50},
+  RewardIcon = W::Picture("RewardIcon", FooterParent.Get(), kHeaderIcon, {kPanelSize.x / 2 - 130, 40},
+                          TrophyTournamentEntryController::RewardSprites[0]);
+  FinishedLabel = W::Label("FinishedLabel", FooterParent.Get(), Localization::GetTranslation("Finished"), {0, -70},
                            {kPanelSize.x - 80, 70}, sizes.labelFont, colours.red)
                       ->gameObject();
   FinishedLabel->SetActive(false);
   FooterParent->SetActive(false);
-  engine::GameObject* viewport = W::Box("ScrollView", box, {kRowWidth, kListHeight}, {0, -60});
+  ScrollView = W::Box("ScrollView", box, {kRowWidth, SCROLL_VIEW_HEIGHT}, {0, kListBottom + SCROLL_VIEW_HEIGHT / 2});
+  engine::GameObject* viewport = ScrollView.Get();
   viewport->AddComponent<engine::RectMask2D>();
   auto* scroll = viewport->AddComponent<engine::ScrollRect>();
   scroll->SetHorizontal(false);
   const float contentHeight = kRowHeight * Utils::CONTESTANTS_COUNT;
-  Content = W::Box("Content", viewport, {kRowWidth, contentHeight}, {0, (kListHeight - contentHeight) / 2});
+  Content = W::Box("Content", viewport, {kRowWidth, contentHeight}, {0, (SCROLL_VIEW_HEIGHT - contentHeight) / 2});
   scroll->SetContent(engine::RectTransform::Of(Content.Get()));
   for (int i = 0; i < Utils::CONTESTANTS_COUNT; ++i) {
     const float y = contentHeight / 2 - kRowHeight * (static_cast<float>(i) + 0.5f);
     TrophyTournamentEntries.push_back(TrophyTournamentEntryController::Create(Content.Get(), kRowWidth, kRowHeight, y));
   }
+  // The footer copy of the player's row, just under the list.
+  footerHome_ = {0, kListBottom - kRowHeight / 2};
+  FooterPlayerEntryController = TrophyTournamentEntryController::Create(box, kRowWidth, kRowHeight, footerHome_.y, true);
+  FooterPlayerEntryController->gameObject()->SetActive(false);
   ClaimButton = W::Button("ClaimButton", box, Localization::GetTranslation("Collect"), {-sizes.popup.x / 4 + 10, -kPanelSize.y / 2 + 90},
                           half, colours.play, call(&TrophyTournamentManager::EndEvent))
                     ->gameObject();
   ClaimButton->SetActive(false);
   ContestWidgets::CloseButton(box, {sizes.popup.x / 4 - 10, -kPanelSize.y / 2 + 90}, half,
                               ContestWidgets::Closes(this, &TrophyTournamentManager::ToggleProgressPanel));
+  RewardsBubble.Build(box);
   ProgressPanel->SetActive(false);
 }
 

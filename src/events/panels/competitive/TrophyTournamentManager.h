@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -9,25 +10,41 @@
 #include "engine/time/TimeSpan.h"
 #include "events/competitive/PseudoPool.h"
 #include "events/competitive/TrophyTournamentUtils.h"
+#include "events/panels/competitive/ContestRewardsBubble.h"
 #include "events/panels/competitive/LiveEvent.h"
 #include "menu/MenuEvents.h"
 
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 class TrophyTournamentEntryController;
 
 // The trophy tournament in the menu, on the live-event machinery: the indicator in the left HUD
 // column, the start panel (join: 30 minutes of unlimited lives), the progress panel with the 50
-// contestants and, once the contest is over, its results header and claim.
+// contestants and, once the contest is over, its results header and claim. The player's row is
+// copied into a footer under the list while it lies below the list's view; a reward gift on a row
+// opens the bubble of that place's bundle (shown once by itself as a tutorial). The gift pop-up
+// of a claim shows the art of the claimed rank (the reward layer asks RewardSkins).
 class TrophyTournamentManager : public SingletonMB<TrophyTournamentManager>, public LiveEvent::Host {
  public:
   static inline engine::ProcessStatic<bool> NotificationsCreated{false};
   static constexpr int PROGRESS_PANEL_UPDATE_FREQUENCY = 5;
   static constexpr int SCROLL_VIEW_VISIBLE_ENTRIES = 7;
   static constexpr int REMINDER_DELAY_HOURS = -6;
+  static constexpr float SCROLL_VIEW_HEIGHT = 864;
+  static constexpr float SCROLL_VIEW_HEIGHT_ENDED = 512;
+  static constexpr float SCROLL_VIEW_PLAYER_DELTA = 68;
+  static constexpr float BUBBLE_OFFSET = 128;  // from the reward button to the bubble's pivot
+  static constexpr double kTutorialBubbleDelay = 0.5;
+  static constexpr double kScrollHeightDelay = 0.1;
+  // 0 running, 1 ended.
+  static constexpr std::array<const char*, 2> IndicatorRibbonSprites = {"IndicatorRibbonRedBar",
+                                                                        "IndicatorRibbonGreyBar"};
+  // 0 any place, 1 first place.
+  static constexpr std::array<const char*, 2> RankLabelSprites = {"RankLabelBlueBox", "RankLabelYellowBox"};
   static constexpr int kWelcomeLivesMinutes = 30;
   static constexpr const char* kPoolAsset = "Names/PseudoPool.json";
 
@@ -37,13 +54,19 @@ class TrophyTournamentManager : public SingletonMB<TrophyTournamentManager>, pub
   int CurrentBundleSkinIndex = 0;
   PseudoPool Pool;
 
-  engine::Ref<engine::GameObject> TrophyTournamentIndicator, IndicatorNotificationBud, RankLabel;
+  engine::Ref<engine::GameObject> TrophyTournamentIndicator, IndicatorNotificationBud, RankLabel, RankMedal;
+  engine::Ref<engine::GameObject> TrophyIconParent, X2RewardTag;
+  engine::Ref<engine::Image> IndicatorRibbon, RankLabelImage;
   engine::Ref<engine::Text> RankLabelText, IndicatorRibbonText;
   std::vector<engine::Ref<engine::Text>> TimerTexts;
   engine::Ref<engine::GameObject> StartPanel, ProgressPanel, FooterParent, FinishedLabel, ClaimButton;
   engine::Ref<engine::Text> RankText;
-  engine::Ref<engine::GameObject> Content, FloatingIcon;
+  engine::Ref<engine::Image> MedalIcon, RewardIcon;
+  engine::Ref<engine::GameObject> ScrollView, Content, FloatingIcon, PlayerEntry;
+  engine::Ref<TrophyTournamentEntryController> FooterPlayerEntryController;
   std::vector<engine::Ref<TrophyTournamentEntryController>> TrophyTournamentEntries;
+  ContestRewardsBubble RewardsBubble;
+  float ScrollViewHeight = SCROLL_VIEW_HEIGHT;
 
   // The menu events table's row.
   static void Build(const MenuEvents::Places& places);
@@ -68,6 +91,14 @@ class TrophyTournamentManager : public SingletonMB<TrophyTournamentManager>, pub
   void UpdateIndicator(bool isActive, bool isEventActive, bool hasEnded);
   void UpdateContestantEntries();
   void UpdateProgressHeader(bool hasEnded);
+  // The list's height and the footer copy of the player's row (hidden while the row itself shows).
+  void UpdateScrollViewHeight();
+  // The bundle skin shown for a 0-based place: 1->1, 2->2, 3->2, 4->3, 5->3, any other 0.
+  static int AdjustRewardIndex(int rank);
+  int GetCurrentBundleSkinIndex() const { return CurrentBundleSkinIndex; }
+  // The rewards bubble of a row's place (the footer's: the player's place), under or over its gift.
+  void ShowBubbleParent(const TrophyTournamentEntryController& entry);
+  void HideBubbleParent();
   // The notifications this process would ask for now: (id, delay).
   struct Notice {
     int id;
@@ -91,6 +122,7 @@ class TrophyTournamentManager : public SingletonMB<TrophyTournamentManager>, pub
   void OnTimerStep() override;
   engine::GameObject* FloatingIconTemplate() const override { return FloatingIcon.Get(); }
   engine::Transform* FloatingIconTarget() const override;
+  engine::GameObject* X2Tag() const override { return X2RewardTag.Get(); }
   void ShowClaimPopup(const LiveEvent::Cells& cells, int grantEntry, const std::function<void()>& done) override;
 
  protected:
@@ -100,6 +132,9 @@ class TrophyTournamentManager : public SingletonMB<TrophyTournamentManager>, pub
   void BuildWidgets(const MenuEvents::Places& places);
   void LoadPool();
   engine::DateTime WeekendStart() const;
+  // The skin index of the bundle a place wins, or -1 past the table.
+  static int RewardSkinOf(int rank);
+  engine::Vector2 footerHome_{};
 
   LiveEvent event_{{"TrophyTournamentStarted", "TrophyTournamentEnded", "TrophyTournamentStartPanelFirstShown",
                     "HideTrophyTournamentNotificationBud", "IsFinishedLabelShown",

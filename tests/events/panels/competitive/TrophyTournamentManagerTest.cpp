@@ -4,10 +4,16 @@
 
 #include <string>
 
+#include "data/PlayerData.h"
 #include "engine/core/GameObject.h"
+#include "engine/present/ui/Image.h"
+#include "engine/present/ui/Text.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/PrefDate.h"
 #include "events/panels/MenuEventsTable.h"
+#include "events/panels/competitive/TrophyTournamentEntryController.h"
+#include "menu/GiftType.h"
+#include "menu/RewardSkins.h"
 #include "menu/MenuFixture.h"
 #include "menu/NotificationsUtils.h"
 
@@ -29,6 +35,9 @@ class TrophyTournamentManagerTest : public MenuFixture {
     At(Jan(12, 10));  // Monday 10:00
     game().Level = 120;
     data->Save(game());
+    // The profile's name pop-up would stand before the start panel.
+    DataManager::Get<Game::Scripts::Data::PlayerData>()->NameIntroductionPanelShown = true;
+    data->Save(*DataManager::Get<Game::Scripts::Data::PlayerData>());
   }
   void At(DateTime now) {
     engine::DeviceClock::SetLocalNow(now);
@@ -184,6 +193,127 @@ TEST_F(TrophyTournamentManagerTest, ClaimsPayTheRanksGiftOnce) {
     StepSeconds(8);  // the gift pop-up
     while (MenuEvents::DismissOne()) StepSeconds(3);
   }
+}
+
+TEST_F(TrophyTournamentManagerTest, TheFooterCopiesThePlayersRowOnlyWhileTheRowIsOutOfView) {
+  struct Case {
+    int ahead;
+    bool footer;
+    float height;
+  };
+  const Case cases[] = {
+      {2, false, TrophyTournamentManager::SCROLL_VIEW_HEIGHT + TrophyTournamentManager::SCROLL_VIEW_PLAYER_DELTA},
+      {30, true, TrophyTournamentManager::SCROLL_VIEW_HEIGHT},
+  };
+  JoinThroughThePanel();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ahead);
+    BotsAhead(c.ahead);
+    At(Jan(12, 12));
+    tournament()->ShowProgressPanel();
+    StepSeconds(1);
+    const TrophyTournamentEntryController* footer = tournament()->FooterPlayerEntryController.Get();
+    EXPECT_EQ(footer->gameObject()->activeSelf(), c.footer);
+    EXPECT_FLOAT_EQ(tournament()->ScrollViewHeight, c.height);
+    EXPECT_EQ(footer->RankText->text(), std::to_string(c.ahead + 1));
+    EXPECT_EQ(tournament()->PlayerEntry.Get(), tournament()->TrophyTournamentEntries[static_cast<size_t>(c.ahead)]->gameObject());
+    tournament()->ToggleProgressPanel(false);
+  }
+}
+
+TEST_F(TrophyTournamentManagerTest, RowsShowMedalsGiftsAndTheirBundlesInTheBubble) {
+  JoinThroughThePanel();
+  BotsAhead(30);
+  At(Jan(12, 12));
+  tournament()->ShowProgressPanel();
+  StepSeconds(0.2);
+  EXPECT_FALSE(tournament()->RewardsBubble.IsShown());
+  StepSeconds(0.5);
+  // The first opening shows the first place's bundle by itself, under its gift, once.
+  ASSERT_TRUE(tournament()->RewardsBubble.IsShown());
+  EXPECT_TRUE(tournament()->RewardsBubble.Tips[0]->activeSelf());
+  EXPECT_FALSE(tournament()->RewardsBubble.Tips[1]->activeSelf());
+  EXPECT_EQ(engine::Prefs::GetInt("TrophyTournamentTutorialBubbleShown"), 1);
+  const auto& rows = tournament()->TrophyTournamentEntries;
+  const size_t rewarded = Utils::GetRewards().size();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i]->RewardButton->activeSelf(), i < rewarded);
+    EXPECT_EQ(rows[i]->MedalIcon->gameObject()->activeSelf(), i < 3);
+    if (i < 3) {
+      EXPECT_EQ(rows[i]->MedalIcon->sprite(), TrophyTournamentEntryController::MedalSprites[i]);
+    }
+  }
+  EXPECT_EQ(rows[30]->EntryImage->sprite(), TrophyTournamentEntryController::EntrySprites[1]) << "the player's row";
+  EXPECT_EQ(rows[0]->EntryImage->sprite(), TrophyTournamentEntryController::EntrySprites[0]);
+  // The player's place (31st) wins nothing: its footer has no gift and opens no bubble.
+  tournament()->HideBubbleParent();
+  EXPECT_FALSE(tournament()->FooterPlayerEntryController->RewardButton->activeSelf());
+  tournament()->ShowBubbleParent(*tournament()->FooterPlayerEntryController);
+  EXPECT_FALSE(tournament()->RewardsBubble.IsShown());
+  // The saga bot closes the bubble before the panel.
+  tournament()->ShowBubbleParent(*rows[1]);
+  ASSERT_TRUE(tournament()->RewardsBubble.IsShown());
+  EXPECT_TRUE(TrophyTournamentManager::Dismiss());
+  EXPECT_FALSE(tournament()->RewardsBubble.IsShown());
+  EXPECT_TRUE(tournament()->ProgressPanel->activeSelf());
+  // Later openings leave the bubble closed.
+  tournament()->ToggleProgressPanel(false);
+  tournament()->ShowProgressPanel();
+  StepSeconds(1);
+  EXPECT_FALSE(tournament()->RewardsBubble.IsShown());
+}
+
+TEST_F(TrophyTournamentManagerTest, TheHeaderIndicatorAndGiftArtFollowThePlace) {
+  const int adjusted[] = {0, 1, 2, 2, 3, 3, 0, 0};
+  for (int rank = 0; rank < 8; ++rank) EXPECT_EQ(TrophyTournamentManager::AdjustRewardIndex(rank), adjusted[rank]) << rank;
+  for (int ahead : {0, 3}) {
+    SCOPED_TRACE(ahead);
+    const double days = ahead == 0 ? 0 : 7;
+    At(Jan(12, 10).AddDays(days));
+    JoinThroughThePanel();
+    BotsAhead(ahead);
+    At(Jan(14, 13).AddDays(days));
+    OpenMenuAndSettle();
+    ASSERT_TRUE(tournament()->HasEnded());
+    EXPECT_EQ(tournament()->IndicatorRibbon->sprite(), TrophyTournamentManager::IndicatorRibbonSprites[1]);
+    EXPECT_EQ(tournament()->RankLabelImage->sprite(), TrophyTournamentManager::RankLabelSprites[ahead == 0 ? 1 : 0]);
+    EXPECT_EQ(tournament()->RankMedal->activeSelf(), ahead == 0);
+    tournament()->ShowProgressPanel();
+    StepSeconds(1);
+    EXPECT_EQ(tournament()->MedalIcon->gameObject()->activeSelf(), ahead < 3);
+    EXPECT_EQ(tournament()->RewardIcon->sprite(),
+              TrophyTournamentEntryController::RewardSprites[static_cast<size_t>(TrophyTournamentManager::AdjustRewardIndex(ahead))]);
+    EXPECT_FLOAT_EQ(tournament()->ScrollViewHeight,
+                    TrophyTournamentManager::SCROLL_VIEW_HEIGHT_ENDED +
+                        (ahead < 7 ? TrophyTournamentManager::SCROLL_VIEW_PLAYER_DELTA : 0));
+    tournament()->EndEvent();
+    // The reward layer draws the gift with the art of the claimed place (its lists end at 3).
+    EXPECT_EQ(RewardSkins::GiftSkin(GiftType::TrophyTournament), ahead);
+    StepSeconds(8);
+    while (MenuEvents::DismissOne()) StepSeconds(3);
+  }
+}
+
+TEST_F(TrophyTournamentManagerTest, UnderDoubleRewardsTheTagJumpsOnAndSendsTheSecondTrophies) {
+  JoinThroughThePanel();
+  economy->SetX2Rewards(60);
+  Utils::SetAccumulatedProgress(3);
+  OpenMenu();
+  engine::GameObject* tag = tournament()->X2RewardTag.Get();
+  ASSERT_NE(tag, nullptr);
+  const engine::Vector3 home = tag->transform().localPosition();
+  bool shown = false;
+  for (int frame = 0; frame < 600 && !shown; ++frame) {
+    Step();
+    shown = tag->activeSelf();
+  }
+  EXPECT_TRUE(shown) << "the tag jumps while the flight runs";
+  StepSeconds(4);
+  EXPECT_FALSE(tag->activeSelf());
+  EXPECT_NEAR(tag->transform().localPosition().x, home.x, 0.01f);
+  EXPECT_NEAR(tag->transform().localPosition().y, home.y, 0.01f);
+  EXPECT_EQ(Utils::GetPlayerProgress(), 6);
 }
 
 }  // namespace
