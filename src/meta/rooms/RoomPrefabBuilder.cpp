@@ -1,10 +1,12 @@
 #include "meta/rooms/RoomPrefabBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/present/anim/Animator.h"
 #include "engine/present/anim/SpriteRenderer.h"
+#include "meta/rooms/CarryOverAsset.h"
 #include "meta/rooms/RRRoom.h"
 #include "meta/rooms/RRTask.h"
 
@@ -28,6 +30,24 @@ RRRoom* RoomPrefabBuilder::Create(const RoomSOS& room, const RoomSOS::Prefab& pr
     task->taskPrice = def.taskPrice;
     task->optionSprites = def.optionSprites;
     task->isObject = def.isObject;
+  }
+  for (size_t c = 0; c < prefab.carryOvers.size(); ++c) {
+    const RoomSOS::CarryOverPrefab& def = prefab.carryOvers[c];
+    engine::GameObject* holder = engine::GameObject::Create("CarryOver" + std::to_string(c + 1), root);
+    std::vector<engine::GameObject*> looks;
+    for (size_t k = 0; k < CarryOverAsset::kLooks; ++k) {
+      engine::GameObject* look = engine::GameObject::Create("Look" + std::to_string(k), holder);
+      look->AddComponent<engine::SpriteRenderer>(k < def.looks.size() ? def.looks[k] : std::string(kBareLookSprite));
+      looks.push_back(look);
+    }
+    auto* carry = holder->AddComponent<CarryOverAsset>();
+    carry->defaultOption = looks[0];
+    carry->option1 = looks[1];
+    carry->option2 = looks[2];
+    carry->option3 = looks[3];
+    carry->sourceRoom = def.sourceRoom;
+    carry->sourceTaskID = def.sourceTaskID;
+    carry->themed = def.themed;
   }
   engine::GameObject* eff = engine::GameObject::Create("FinishedEffect", root);
   eff->SetActive(false);
