@@ -438,8 +438,14 @@ void NewRRScreen::OnClickRoomsButton() {
   Save();
   UpdateRoomsButton();
   if (rrendata->CurrentRoom < maxRooms) {
-    // The next room goes on stage at once (the player enters it from its card on the map).
+    // The next room goes on stage at once (the player enters it from its card on the map); the
+    // map rests on its card, which opens with its effect.
     if (roomLoader) roomLoader->LoadRoom(rrendata->CurrentRoom, false);
+    if (RomesCollectionScreen* map = RomesCollectionScreen::Instance()) {
+      map->ScrollToItem();
+      const size_t card = static_cast<size_t>(rrendata->CurrentRoom - 1);
+      if (card < map->rooms.size() && map->rooms[card]) map->rooms[card]->LoadRoomUI(true);
+    }
     UpdateInfo();
     return;
   }
@@ -1038,8 +1044,10 @@ GameObject* CelebrationTemplate(GameObject* canvas) {
   for (int i = 0; i < 4; ++i) {
     const float side = i < 2 ? -1.0f : 1.0f;
     const float up = i % 2 == 0 ? 1.0f : -1.0f;
-    *trumpets[i] = W::Picture("Trumpet" + std::to_string(i + 1), panel, {160, 160},
-                              {side * kTrumpetAt.x, 200 + up * kTrumpetAt.y}, kTrumpetSprite)->gameObject();
+    engine::Image* horn = W::Picture("Trumpet" + std::to_string(i + 1), panel, {160, 160},
+                                     {side * kTrumpetAt.x, 200 + up * kTrumpetAt.y}, kTrumpetSprite);
+    horn->SetColor(kGoldColour);
+    *trumpets[i] = horn->gameObject();
   }
   panel->SetActive(false);
   return panel;

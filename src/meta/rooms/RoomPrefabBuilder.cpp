@@ -14,6 +14,11 @@ RRRoom* RoomPrefabBuilder::Create(const RoomSOS& room, const RoomSOS::Prefab& pr
   engine::GameObject* root = engine::GameObject::Create("Room" + std::to_string(room.RoomId), parent);
   for (const RoomSOS::TaskPrefab& def : prefab.tasks) {
     engine::GameObject* taskObject = engine::GameObject::Create("Task" + std::to_string(def.taskID), root);
+    // The templates carry no art positions yet: the tasks stand on a grid across the room.
+    const int place = def.taskID - 1;
+    taskObject->transform().SetLocalPosition(
+        {kGridStep.x * static_cast<float>(place % kGridColumns - 1),
+         kGridStep.y * (1.5f - static_cast<float>(place / kGridColumns)), 0});
     for (int p = 0; p < def.parts; ++p) {
       engine::GameObject* part = engine::GameObject::Create("Part" + std::to_string(p), taskObject);
       for (size_t k = 0; k <= def.optionSprites.size(); ++k) {

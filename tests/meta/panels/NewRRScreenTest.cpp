@@ -16,6 +16,8 @@
 #include "engine/present/ui/RectTransform.h"
 #include "engine/time/DeviceClock.h"
 #include "meta/panels/EditButton.h"
+#include "meta/panels/RomesCollectionScreen.h"
+#include "meta/panels/RoomMapItem.h"
 #include "meta/panels/PaintSwap.h"
 #include "meta/panels/RoomFinishPanel.h"
 
@@ -273,7 +275,10 @@ TEST_F(NewRRScreenTest, TheRoomsButtonMovesOnAndTheLastRoomLeadsIntoTheLeague) {
   Record().nextRoomReady = true;
   Record().Save();
   OpenRooms();
+  BotBanner::Instance()->SetPage(BotBanner::Rooms + 1);  // the map shows the cards
   StepSeconds(1.5);
+  RoomMapItem* next = RomesCollectionScreen::Instance()->rooms[28].Get();
+  EXPECT_EQ(next->state(), RoomMapItem::CardState::Locked);
   EXPECT_TRUE(Screen()->newRoomOuterButton->activeSelf());
   Screen()->OnClickRoomsButton();
   EXPECT_EQ(Record().CurrentRoom, 29);
@@ -282,6 +287,10 @@ TEST_F(NewRRScreenTest, TheRoomsButtonMovesOnAndTheLastRoomLeadsIntoTheLeague) {
   ASSERT_TRUE(RoomLoader::Instance()->currentRoomData);
   EXPECT_EQ(RoomLoader::Instance()->currentRoomData->roomID, 28) << "the next room is on stage";
   EXPECT_TRUE(Screen()->normalOuterButton->activeSelf());
+  EXPECT_EQ(next->state(), RoomMapItem::CardState::Progress) << "the next card unlocks";
+  EXPECT_FALSE(next->UnlockEffect->activeSelf());
+  StepSeconds(0.6);
+  EXPECT_TRUE(next->UnlockEffect->activeSelf()) << "with its effect half a second later";
 
   for (size_t i = 0; i < 12; ++i) Record().Rooms[28].Tasks[i].Option = 1;
   Record().Rooms[28].Completed = true;
@@ -496,8 +505,8 @@ TEST_F(NewRRScreenTest, AfterARemovalTheButtonsBelowMoveUpAPlace) {
 TEST_F(NewRRScreenTest, TheTaskParticleRisesFromTheTaskAndThePaintIconsFollowTheMode) {
   StoreRooms(1, 1, 0);
   OpenRooms();
-  RRTask* task = RoomLoader::Instance()->currentRoomData->tasks[0].Get();
-  task->pivot = {3, 2, 0};  // right of and above the room's centre
+  RRTask* task = RoomLoader::Instance()->currentRoomData->tasks[2].Get();  // top right of the room
+  task->pivot = {1, 1, 0};
   Screen()->FlyEffect(task);
   engine::GameObject* particle = nullptr;
   for (engine::Transform* child : Screen()->transform().children()) {
