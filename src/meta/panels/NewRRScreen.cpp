@@ -526,7 +526,17 @@ void NewRRScreen::FinishRoom() {
   if (roomShopPanal) roomShopPanal->SetActive(false);
   // A finished room (the themed one has no next room to move on to) is celebrated once.
   const RoomData* entry = CurrentRoomEntry();
-  if (celebrating_ || (entry && entry->Completed)) return;
+  if (celebrating_) return;
+  if (entry && entry->Completed) {
+    // A main room saved finished whose way on was lost: the rooms button leads on again.
+    if (!Themed() && !rrendata->nextRoomReady) {
+      engine::Log::Warning("[Rooms] room " + std::to_string(ShopRoom()) + " was saved finished without its way on; restored");
+      rrendata->nextRoomReady = true;
+      Save();
+      UpdateRoomsButton();
+    }
+    return;
+  }
   // A run that was stopped after the chest paid (before the room was saved finished) does not
   // show it again.
   if (PrefRoom(kChestPaidRoom) == MarkRoom()) {

@@ -267,6 +267,25 @@ TEST_F(NewRRScreenTest, AFinishedRoomPaysItsChestAndExperienceOnceAcrossKills) {
   }
 }
 
+TEST_F(NewRRScreenTest, ARoomSavedFinishedWithoutItsWayOnLeadsOnWithoutASecondChest) {
+  StoreRooms(3, 5, 0, 12);
+  Record().Rooms[2].Completed = true;
+  Record().nextRoomReady = false;
+  Record().Save();
+  OpenRooms();
+  const int coins = economy->GetCoins();
+  StepSeconds(1.5);
+  Screen()->OnClickRoomsButton();
+  StepSeconds(2);
+  EXPECT_FALSE(Screen()->chestLayer) << "paid once already";
+  EXPECT_TRUE(Record().nextRoomReady);
+  EXPECT_TRUE(Screen()->newRoomOuterButton->activeSelf());
+  Screen()->SwitchPurchaseWindow(false);
+  Screen()->OnClickRoomsButton();
+  EXPECT_EQ(Record().CurrentRoom, 4);
+  EXPECT_EQ(economy->GetCoins(), coins);
+}
+
 TEST_F(NewRRScreenTest, TheRoomsButtonMovesOnAndTheLastRoomLeadsIntoTheLeague) {
   int entered = 0;
   NewRRScreen::enterLeague = [&entered] { ++entered; };
