@@ -11,7 +11,14 @@
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/ScrollRect.h"
+#include "engine/present/ui/CanvasGroup.h"
+#include "meta/panels/CustomizationPanal.h"
+#include "meta/panels/LoadingAssetsUI.h"
 #include "meta/panels/NewRRScreen.h"
+#include "meta/panels/RoomFinishPanel.h"
+#include "meta/panels/RoomLoader.h"
+#include "meta/rooms/RRRoom.h"
+#include "meta/rooms/RRTask.h"
 #include "meta/panels/PurchaseTaskButton.h"
 #include "meta/panels/RomesCollectionScreen.h"
 #include "meta/panels/RoomMapItem.h"
@@ -108,6 +115,62 @@ TEST_F(RoomsWindowTest, TheRoomsTabShowsTheMapAndTheButtonOpensTheTaskShop) {
   EXPECT_EQ(screen->title->text(), "Kitchen");
   EXPECT_GT(CountNear(image, CentreOf(screen->title->gameObject()), 100, 12, colours.darkText, 0.2f), 40)
       << "the room's name is written";
+}
+
+TEST_F(RoomsWindowTest, ThePickerTheCelebrationAndTheLoadingPanelAreDrawn) {
+  OpenMenu();
+  StepSeconds(1);
+  ClickAt(ScreenCentreOf(MenuScene::TabPath(1)));
+  StepSeconds(1.5);
+  NewRRScreen* screen = NewRRScreen::Instance();
+  ASSERT_NE(screen, nullptr);
+  const MenuStyle::Palette& colours = MenuStyle::palette;
+
+  // The picker: three looks of the task, the gold one last.
+  RRTask* task = RoomLoader::Instance()->currentRoomData->tasks[5].Get();
+  screen->customizationPanal->InitlaizePanel(task, true);
+  StepSeconds(0.3);
+  PixelImage image = window.ReadPixels();
+  ASSERT_TRUE(window.Screenshot(MenuShotPath("rooms_picker")));
+  GameObject* picker = screen->customizationPanal->gameObject();
+  EXPECT_GT(CountNear(image, CentreOf(picker), 400, 40, colours.popup, 0.05f), 2000) << "the picker's panel";
+  for (const auto& look : {screen->customizationPanal->firstChoice, screen->customizationPanal->ThirdChoice}) {
+    EXPECT_TRUE(Inside(CentreOf(look->gameObject()), picker)) << "each look inside the picker";
+  }
+  EXPECT_TRUE(screen->customizationPanal->finishCustomizationBtn->activeSelf());
+  EXPECT_GT(CountNear(image, CentreOf(screen->customizationPanal->finishCustomizationBtn.Get()), 40, 12, colours.play, 0.05f),
+            300)
+      << "the finish button";
+  screen->customizationPanal->CloseWindow();
+
+  // The celebration: the backdrop over the page, the centre and four trumpets.
+  GameObject* made = Objects::Clone(screen->roomFinishWinScreen.Get(), screen->gameObject());
+  made->SetActive(true);
+  StepSeconds(0.3);
+  image = window.ReadPixels();
+  ASSERT_TRUE(window.Screenshot(MenuShotPath("rooms_celebration")));
+  RoomFinishPanel* finish = made->GetComponent<RoomFinishPanel>();
+  EXPECT_GT(CountNear(image, CentreOf(finish->centerParent.Get()), 300, 40, colours.popup, 0.05f), 2000);
+  EXPECT_GT(CountNear(image, CentreOf(finish->centerParent.Get()), 250, 30, colours.darkText, 0.2f), 30)
+      << "its text is written";
+  for (const auto& trumpet : {finish->trumpetLU, finish->trumpetRD}) {
+    EXPECT_TRUE(Inside(CentreOf(trumpet.Get()), made)) << "the trumpets on screen";
+  }
+  finish->HideFinishScreen();
+  StepSeconds(2.5);
+
+  // The loading panel with its percentage.
+  LoadingAssetsUI* loading = LoadingAssetsUI::Instance();
+  ASSERT_NE(loading, nullptr);
+  loading->ShowLoadingAssetsPanel();
+  loading->UpdatePercentage(37);
+  StepSeconds(0.7);
+  image = window.ReadPixels();
+  ASSERT_TRUE(window.Screenshot(MenuShotPath("rooms_loading")));
+  EXPECT_EQ(loading->percetageText->text(), "37%");
+  EXPECT_GT(CountNear(image, CentreOf(loading->percetageText->gameObject()), 60, 20, colours.darkText, 0.2f), 40)
+      << "the percentage is written";
+  EXPECT_GT(CountNear(image, CentreOf(loading->loadingPanel->gameObject()), 300, 40, colours.popup, 0.05f), 2000);
 }
 
 }  // namespace

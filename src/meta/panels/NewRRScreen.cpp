@@ -1,6 +1,7 @@
 #include "meta/panels/NewRRScreen.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/CollectionRewardType.h"
@@ -16,13 +17,16 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Camera.h"
 #include "engine/present/ui/Button.h"
+#include "engine/present/ui/Canvas.h"
 #include "engine/present/ui/CanvasGroup.h"
 #include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/ScrollRect.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
+#include "engine/present/ui/UiTweens.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/storage/Prefs.h"
 #include "menu/GrantJournal.h"
@@ -33,13 +37,18 @@
 #include "menu/RewardLayer.h"
 #include "menu/RewardSystem.h"
 #include "menu/TopBar.h"
+#include "meta/panels/CameraSizeToScreenAspectView.h"
 #include "meta/panels/CustomizationPanal.h"
+#include "meta/panels/EditButton.h"
+#include "meta/panels/PaintSwap.h"
 #include "meta/panels/PurchaseTaskButton.h"
 #include "meta/panels/RomesCollectionScreen.h"
+#include "meta/panels/RoomFinishPanel.h"
 #include "meta/panels/LoadingAssetsUI.h"
 #include "meta/panels/RemoteAssetsManager.h"
 #include "meta/panels/RoomMapItem.h"
 #include "meta/panels/SkipItShop.h"
+#include "meta/panels/SwipeManager.h"
 #include "shop/ShopManagement.h"
 #include "shop/ShopScreen.h"
 #include "meta/panels/RoomLoader.h"
@@ -65,6 +74,9 @@ void NewRRScreen::Awake() {
 }
 
 void NewRRScreen::Start() {
+  for (const auto& slot : buyTasksButtons) {
+    if (slot) slotHeights_.push_back(engine::RectTransform::Of(slot->gameObject())->anchoredPosition().y);
+  }
   if (!rrendata) {
     engine::Log::Error("[Rooms] no room record; the renovation page stays empty");
     return;
@@ -73,15 +85,20 @@ void NewRRScreen::Start() {
   const RoomCatalogue& catalogue = RoomCatalogue::Shipped();
   RoomProgress::SyncSavedLists(*rrendata, catalogue.rooms, catalogue.themedRoom);
   ABTestManager::ApplyThemedPeriod();
-  if (roomLoader) roomLoader->LoadRoom(rrendata->CurrentRoom, false);
+  if (roomLoader) roomLoader->LoadCurrentRoom();
   PayOwedExperience();
   StartCoroutine(StartUp());
 }
 
 engine::Routine NewRRScreen::StartUp() {
   GiveLevelWinPaint();
-  co_await engine::WaitForSeconds{0.25};
+  co_await engine::WaitForSeconds{kStartUpFirst};
   UpdateRoomsButton();
+  co_await engine::WaitForSeconds{kStartUpSecond + kStartUpThird};
+  // Where the bars rest once the menu has settled.
+  if (topBar) topBarPos = topBar->anchoredPosition().y;
+  if (navBar) navBarPos = navBar->anchoredPosition().y;
+  barsRecorded_ = true;
 }
 
 void NewRRScreen::Update() {
@@ -101,41 +118,125 @@ bool NewRRScreen::OpenEditRoomWindow() {
   if (!started) return false;
   editWindowSwitchDelayTimer = kEditWindowLock;
   editTargets.clear();
+  engine::RectTransform* container = editButtonsContainer ? engine::RectTransform::Of(editButtonsContainer->gameObject()) : nullptr;
+  const engine::Camera* camera = roomLoader ? roomLoader->roomCamera.Get() : nullptr;
   for (const auto& task : room->tasks) {
     const TaskData* saved = task ? task->taskData() : nullptr;
-    if (saved && saved->Option != -1) editTargets.push_back(task);
+    if (!saved || saved->Option == -1) continue;
+    editTargets.push_back(task);
+    if (!editButton || !container) continue;
+    engine::GameObject* made = engine::Objects::Clone(editButton.Get(), container->gameObject());
+    made->SetActive(true);
+    engine::Ref<EditButton> button = made->GetComponent<EditButton>();
+    button->targetTask = task;
+    made->GetComponent<engine::Button>()->onClick.AddListener([button] {
+      if (button) button->OnClickEdit();
+    });
+    const engine::Vector3 world = task->transform().TransformPoint(task->GetPivot());
+    const engine::Vector3 seen = camera ? camera->WorldToViewportPoint(world) : engine::Vector3{0.5f, 0.5f, 0};
+    engine::RectTransform::Of(made)->SetAnchoredPosition(EditButtonPosition({seen.x, seen.y}, {container->rect().width, container->rect().height}));
   }
   SwitchHomeUI(false);
   if (editWindw) editWindw->SetActive(true);
-  if (editButtonsContainer) editButtonsContainer->SetActive(true);
+  ShowEditButtons();
+  if (closeButtonInsideCustomizaionPanal) closeButtonInsideCustomizaionPanal->SetActive(true);
+  if (closeButtonInsideEditWindow) {
+    const engine::Vector2 at = closeButtonInsideEditWindow->anchoredPosition();
+    closeButtonInsideEditWindow->SetAnchoredPosition({kEditCloseFrom, at.y});
+    engine::UiTweens::AnchorPos(*closeButtonInsideEditWindow, {kEditCloseFrom - kEditCloseSlide, at.y}, kEditCloseSeconds)
+        ->SetDelay(kEditCloseDelay)
+        ->SetEase(engine::Ease::OutQuad);
+  }
   return true;
+}
+
+void NewRRScreen::ShowEditButtons() {
+  if (!editButtonsContainer) return;
+  editButtonsContainer->gameObject()->SetActive(true);
+  editButtonsContainer->SetAlpha(0);
+  engine::Ref<engine::CanvasGroup> group = editButtonsContainer;
+  engine::Tweens::Float(0, 1, kEditButtonsFade, [group](float alpha) {
+    if (group) group->SetAlpha(alpha);
+  })->SetTarget(group.Get());
+}
+
+engine::Vector2 NewRRScreen::EditButtonPosition(engine::Vector2 viewport, engine::Vector2 container) {
+  return {viewport.x * container.x - container.x / 2, viewport.y * container.y - container.y / 2};
+}
+
+bool NewRRScreen::editWindowShown() const { return editWindw && editWindw->activeSelf(); }
+
+void NewRRScreen::SwitchEditRoomWindow() {
+  if (editWindowShown()) {
+    GoBackEditRoom();
+  } else {
+    OpenEditRoomWindow();
+  }
 }
 
 void NewRRScreen::EditTask(RRTask* task) {
   if (!customizationPanal || !task) return;
   customizationPanal->InitlaizePanel(task, false);
-  if (editButtonsContainer) editButtonsContainer->SetActive(false);
+  if (editButtonsContainer) editButtonsContainer->gameObject()->SetActive(false);
+}
+
+void NewRRScreen::GoBackEditRoom() {
+  if (!customizationPanal || !customizationPanal->shown()) {
+    CloseEditWindow();
+    return;
+  }
+  customizationPanal->CloseWindow();
+  ShowEditButtons();
 }
 
 void NewRRScreen::CloseEditWindow() {
   if (editWindowSwitchDelayTimer > 0) return;
   editWindowSwitchDelayTimer = kEditWindowLock;
   SwitchHomeUI(true);
+  if (closeButtonInsideCustomizaionPanal) closeButtonInsideCustomizaionPanal->SetActive(false);
   if (editWindw) editWindw->SetActive(false);
   if (customizationPanal) customizationPanal->CloseWindow();
+  if (editButtonsContainer) {
+    const auto& buttons = editButtonsContainer->transform().children();
+    for (size_t i = buttons.size(); i-- > 0;) engine::Objects::Destroy(buttons[i]->gameObject());
+  }
   editTargets.clear();
 }
+
+#ifdef ORBILUNE_DEBUG_BUILD
+void NewRRScreen::ResetSaveData() {
+  if (rrendata) rrendata->ResetRoomData();
+}
+#endif
 
 void NewRRScreen::Save() {
   if (rrendata) rrendata->Save();
 }
 
-RoomData* NewRRScreen::CurrentRoomEntry() const {
-  if (!rrendata || rrendata->CurrentRoom < 1 || static_cast<size_t>(rrendata->CurrentRoom) > rrendata->Rooms.size()) {
-    return nullptr;
-  }
-  return &rrendata->Rooms[static_cast<size_t>(rrendata->CurrentRoom - 1)];
+bool NewRRScreen::Themed() const { return rrendata && rrendata->IsInThemedMode(); }
+
+int NewRRScreen::ShopRoom() const {
+  if (!rrendata) return 0;
+  return Themed() ? rrendata->currentThemedRoom_2 : rrendata->CurrentRoom;
 }
+
+RoomData* NewRRScreen::CurrentRoomEntry() const {
+  if (!rrendata) return nullptr;
+  auto& list = Themed() ? rrendata->ThemedRooms_2 : rrendata->Rooms;
+  const int room = ShopRoom();
+  if (room < 1 || static_cast<size_t>(room) > list.size()) return nullptr;
+  return &list[static_cast<size_t>(room - 1)];
+}
+
+const RoomSOS* NewRRScreen::CurrentRoomDef() const {
+  const RoomCatalogue& catalogue = RoomCatalogue::Shipped();
+  return Themed() ? catalogue.Themed(ShopRoom()) : catalogue.Main(ShopRoom());
+}
+
+// The themed room has one group counter: it is both the group bought and the group shown.
+int& NewRRScreen::Group() { return Themed() ? rrendata->CurrentThemedGroup_2 : rrendata->CurrentGroup; }
+int& NewRRScreen::ViewedGroup() { return Themed() ? rrendata->CurrentThemedGroup_2 : rrendata->CurrentViewedGroup; }
+int NewRRScreen::MarkRoom() const { return Themed() ? -ShopRoom() : ShopRoom(); }
 
 // --- paint income ---
 
@@ -214,7 +315,7 @@ void NewRRScreen::GivePaintAnimation(bool paint2X) {
 void NewRRScreen::UpdatePaintCount() {
   if (!rrendata) return;
   TopBar* bar = TopBar::Instance();
-  if (bar && bar->PaintNavText) bar->PaintNavText->SetText(std::to_string(rrendata->Paint));
+  if (bar && bar->PaintNavText) bar->PaintNavText->SetText(std::to_string(RoomLoader::Balance(*rrendata)));
 }
 
 // --- the page ---
@@ -226,6 +327,40 @@ void NewRRScreen::UpdateInfo() {
   }
   UpdaterogressBars();
   UpdateCanBuyRoomItemNotification();
+  UpdateThemedArrows();
+  if (editControl) editControl->SetActive(ABTestManager::RRenConfigs.EditRooms && !rrendata->inLeague);
+}
+
+void NewRRScreen::EnterViewMode() {
+  viewMode_ = true;
+  SwitchHomeUI(false);
+  if (exitViewButton) exitViewButton->SetActive(true);
+  if (roomLoader && roomLoader->treasureRoom) roomLoader->treasureRoom->transform().SetLocalScale({0, 0, 0});
+}
+
+void NewRRScreen::ExitViewMode() {
+  if (!viewMode_) return;
+  viewMode_ = false;
+  if (roomLoader) roomLoader->HideViewedRoom();
+  SwitchHomeUI(true);
+  if (exitViewButton) exitViewButton->SetActive(false);
+  if (roomLoader && roomLoader->treasureRoom) roomLoader->treasureRoom->transform().SetLocalScale({1, 1, 1});
+}
+
+void NewRRScreen::UpdateThemedArrows() {
+  const bool themed = Themed() && roomLoader;
+  if (themedPrevArrow) themedPrevArrow->SetActive(themed && roomLoader->HasThemedNeighbour(-1));
+  if (themedNextArrow) themedNextArrow->SetActive(themed && roomLoader->HasThemedNeighbour(+1));
+}
+
+void NewRRScreen::OnClickThemedArrow(int step) {
+  if (!Themed() || !roomLoader) return;
+  if (step < 0) {
+    roomLoader->showPrevRoom();
+  } else {
+    roomLoader->showNextRoom();
+  }
+  UpdateThemedArrows();
 }
 
 float NewRRScreen::progressValue() const { return outerProgresBar ? outerProgresBar->fillAmount() : 0; }
@@ -263,7 +398,7 @@ void NewRRScreen::UpdateCanBuyRoomItemNotification() {
   if (!newTaskAvailableNotification || !rrendata) return;
   bool show = false;
   if (!rrendata->nextRoomReady && !rrendata->inLeague && roomLoader) {
-    const int balance = rrendata->IsInThemedMode() ? rrendata->ThemedPaint_2 : rrendata->Paint;
+    const int balance = RoomLoader::Balance(*rrendata);
     const int needed = roomLoader->GetMinimumPaintNeeded();
     show = needed != -1 && balance >= needed;
   }
@@ -303,8 +438,14 @@ void NewRRScreen::OnClickRoomsButton() {
   Save();
   UpdateRoomsButton();
   if (rrendata->CurrentRoom < maxRooms) {
-    // The next room goes on stage at once (the player enters it from its card on the map).
+    // The next room goes on stage at once (the player enters it from its card on the map); the
+    // map rests on its card, which opens with its effect.
     if (roomLoader) roomLoader->LoadRoom(rrendata->CurrentRoom, false);
+    if (RomesCollectionScreen* map = RomesCollectionScreen::Instance()) {
+      map->ScrollToItem();
+      const size_t card = static_cast<size_t>(rrendata->CurrentRoom - 1);
+      if (card < map->rooms.size() && map->rooms[card]) map->rooms[card]->LoadRoomUI(true);
+    }
     UpdateInfo();
     return;
   }
@@ -327,22 +468,78 @@ void NewRRScreen::OnClickRoomsButton() {
 void NewRRScreen::SwitchHomeUI(bool flag) {
   homeUIShown_ = flag;
   MenuManager* menu = MenuManager::Instance();
-  if (!menu) return;
-  if (flag) {
-    menu->EntranceAnimation();
-  } else {
-    menu->ExitAnimation();
+  // The menu slides its side panels; the page moves its own two bars after it.
+  if (menu) {
+    if (flag) {
+      menu->EntranceAnimation();
+    } else {
+      menu->ExitAnimation();
+    }
   }
+  if (flag) {
+    ShowUIBars();
+  } else {
+    HideUIBars();
+  }
+}
+
+namespace {
+void MoveBar(engine::RectTransform* bar, float y, engine::Ease ease) {
+  if (!bar) return;
+  engine::Tweens::Kill(bar);
+  const engine::Vector2 at = bar->anchoredPosition();
+  engine::UiTweens::AnchorPos(*bar, {at.x, y}, NewRRScreen::kBarSeconds)->SetEase(ease);
+}
+}  // namespace
+
+void NewRRScreen::ShowUIBars() {
+  if (!barsRecorded_) RecordBarsFromMenu();
+  MoveBar(navBar.Get(), navBarPos, engine::Ease::OutBack);
+  MoveBar(topBar.Get(), topBarPos, engine::Ease::OutBack);
+}
+
+void NewRRScreen::HideUIBars() {
+  if (!barsRecorded_) RecordBarsFromMenu();
+  MoveBar(navBar.Get(), navBarPos - kBarTravel, engine::Ease::InBack);
+  MoveBar(topBar.Get(), topBarPos + kBarTravel, engine::Ease::InBack);
+}
+
+void NewRRScreen::ResetUIBars() {
+  for (auto [bar, y] : {std::pair{navBar.Get(), navBarPos}, std::pair{topBar.Get(), topBarPos}}) {
+    if (!bar) continue;
+    engine::Tweens::Kill(bar);
+    bar->SetAnchoredPosition({bar->anchoredPosition().x, y});
+  }
+}
+
+void NewRRScreen::RecordBarsFromMenu() {
+  // Before the start-up has measured them, the menu knows where its bars rest.
+  MenuManager* menu = MenuManager::Instance();
+  if (!menu) return;
+  topBarPos = menu->TopHudDefaultPos;
+  navBarPos = menu->BottomHudDefaultPos;
 }
 
 // --- finishing a room ---
 
 void NewRRScreen::FinishRoom() {
   if (roomShopPanal) roomShopPanal->SetActive(false);
+  // A finished room (the themed one has no next room to move on to) is celebrated once.
+  const RoomData* entry = CurrentRoomEntry();
   if (celebrating_) return;
+  if (entry && entry->Completed) {
+    // A main room saved finished whose way on was lost: the rooms button leads on again.
+    if (!Themed() && !rrendata->nextRoomReady) {
+      engine::Log::Warning("[Rooms] room " + std::to_string(ShopRoom()) + " was saved finished without its way on; restored");
+      rrendata->nextRoomReady = true;
+      Save();
+      UpdateRoomsButton();
+    }
+    return;
+  }
   // A run that was stopped after the chest paid (before the room was saved finished) does not
   // show it again.
-  if (PrefRoom(kChestPaidRoom) == rrendata->CurrentRoom) {
+  if (PrefRoom(kChestPaidRoom) == MarkRoom()) {
     StartCoroutine(DelayedNextRoomActivation(kCelebrationFirst, kCelebrationSecond));
     return;
   }
@@ -355,7 +552,7 @@ void NewRRScreen::ShowRoomChest() {
   if (!layer) {
     engine::Log::Error("[Rooms] no reward layer for the finished room's chest; paid without it");
   }
-  const int room = rrendata->CurrentRoom;
+  const int room = MarkRoom();
   const bool leagues = ABTestManager::LeaguesConfig.Leagues;
   const int id = GrantJournal::Open({GrantJournal::BaseLine(static_cast<int>(CollectionRewardType::Coins), kRoomCoins)},
                                     {},
@@ -389,16 +586,20 @@ void NewRRScreen::ChestCollected() {
 
 engine::Routine NewRRScreen::DelayedNextRoomActivation(double firstDelay, double secondDelay) {
   celebrating_ = true;
-  rrendata->nextRoomReady = true;
+  if (!Themed()) rrendata->nextRoomReady = true;
   if (RoomData* room = CurrentRoomEntry()) room->Completed = true;
   Save();
   co_await engine::WaitForSeconds{firstDelay};
   SwitchHomeUI(false);
-  if (roomFinishWinScreen) roomFinishWinScreen->SetActive(true);
+  if (roomFinishWinScreen) {
+    engine::GameObject* made = engine::Objects::Clone(roomFinishWinScreen.Get(), gameObject());
+    made->SetActive(true);
+    finishPanel = made->GetComponent<RoomFinishPanel>();
+  }
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayWinEvent();
   UtilsVibrate::Vibrate(HapticTypes::MediumImpact);
   co_await engine::WaitForSeconds{secondDelay};
-  if (roomFinishWinScreen) roomFinishWinScreen->SetActive(false);
+  if (finishPanel) finishPanel->HideFinishScreen();
   co_await engine::WaitForSeconds{kFinishPanelLeaves};
   if (roomLoader && roomLoader->currentRoomData) {
     roomLoader->currentRoomData->CleanRoom();
@@ -414,9 +615,11 @@ engine::Routine NewRRScreen::DelayedNextRoomActivation(double firstDelay, double
 void NewRRScreen::PayOwedExperience() {
   const int owed = PrefRoom(kExperienceOwedRoom);
   if (owed == 0 || celebrating_ || !rrendata) return;
-  const size_t index = static_cast<size_t>(owed - 1);
+  // Themed rooms are marked with their number negated.
+  const auto& list = owed < 0 ? rrendata->ThemedRooms_2 : rrendata->Rooms;
+  const size_t index = static_cast<size_t>(std::abs(owed) - 1);
   // Owed from the moment the room is saved finished; before that the celebration still comes.
-  if (owed < 1 || index >= rrendata->Rooms.size() || !rrendata->Rooms[index].Completed) return;
+  if (index >= list.size() || !list[index].Completed) return;
   if (!ABTestManager::LeaguesConfig.Leagues) {
     Prefs::SetInt(kExperienceOwedRoom, 0);
     Prefs::Save();
@@ -449,16 +652,16 @@ void NewRRScreen::UpdateRoomShopPanal(bool newGroup) {
     RRRoom* room = roomLoader ? roomLoader->currentRoomData.Get() : nullptr;
     RoomData* entry = CurrentRoomEntry();
     if (!room || !entry) return;
-    if (rrendata->CurrentViewedGroup > rrendata->CurrentGroup) {
-      rrendata->CurrentViewedGroup = rrendata->CurrentGroup;
+    if (ViewedGroup() > Group()) {
+      ViewedGroup() = Group();
       Save();
     }
     lastEnabledButtonIndex = -1;
     if (title) {
-      const RoomSOS* def = RoomCatalogue::Shipped().Main(rrendata->CurrentRoom);
+      const RoomSOS* def = CurrentRoomDef();
       title->SetText(def ? Localization::GetTranslation(def->roomName) : std::string());
     }
-    if (paintCount) paintCount->SetText(std::to_string(rrendata->Paint));
+    if (paintCount) paintCount->SetText(std::to_string(RoomLoader::Balance(*rrendata)));
     for (const auto& button : buyTasksButtons) {
       if (button) button->gameObject()->SetActive(false);
     }
@@ -467,7 +670,7 @@ void NewRRScreen::UpdateRoomShopPanal(bool newGroup) {
       RRTask* task = room->tasks[i].Get();
       if (!task || i >= entry->Tasks.size()) continue;
       TaskData& saved = entry->Tasks[i];
-      if (task->taskGroup != rrendata->CurrentViewedGroup || (task->completed && !saved.freshComplete)) continue;
+      if (task->taskGroup != ViewedGroup() || (task->completed && !saved.freshComplete)) continue;
       shown = true;
       EnableTaskButton(task, newGroup, saved.freshComplete);
       if (saved.freshComplete) {
@@ -484,14 +687,12 @@ void NewRRScreen::UpdateRoomShopPanal(bool newGroup) {
       FinishRoom();
       return;
     }
-    if (rrendata->CurrentViewedGroup == rrendata->CurrentGroup) {
-      rrendata->CurrentGroup = rrendata->CurrentGroup >= kGroupsWrapAfter ? 1 : rrendata->CurrentGroup + 1;
-    }
-    rrendata->CurrentViewedGroup = rrendata->CurrentGroup;
+    if (ViewedGroup() == Group()) Group() = Group() >= kGroupsWrapAfter ? 1 : Group() + 1;
+    ViewedGroup() = Group();
     Save();
     newGroup = false;
   }
-  engine::Log::Error("[Rooms] room " + std::to_string(rrendata->CurrentRoom) +
+  engine::Log::Error("[Rooms] room " + std::to_string(ShopRoom()) +
                      " has unbought tasks in no group; the task shop stays empty");
 }
 
@@ -510,6 +711,20 @@ void NewRRScreen::EnableTaskButton(RRTask* task, bool newGroup, bool freshComple
   if (freshCompleted) StartCoroutine(RemoveFinishedTask(lastEnabledButtonIndex));
 }
 
+void NewRRScreen::LayOutSlots() {
+  // As a grid would: the shown buttons packed from the top, each hidden one in its own place.
+  size_t place = 0;
+  for (size_t i = 0; i < buyTasksButtons.size() && i < slotHeights_.size(); ++i) {
+    PurchaseTaskButton* slot = buyTasksButtons[i].Get();
+    if (!slot) continue;
+    engine::RectTransform* rect = engine::RectTransform::Of(slot->gameObject());
+    engine::Tweens::Kill(rect);
+    const bool shown = slot->gameObject()->activeSelf();
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, slotHeights_[shown ? place : i]});
+    if (shown) ++place;
+  }
+}
+
 engine::Routine NewRRScreen::RemoveFinishedTask(int buttonIndex) {
   engine::Ref<PurchaseTaskButton> button = buyTasksButtons[static_cast<size_t>(buttonIndex)];
   if (button) button->BoughtAnimation();
@@ -517,16 +732,24 @@ engine::Routine NewRRScreen::RemoveFinishedTask(int buttonIndex) {
   if (button) engine::Tweens::Scale(button->transform(), 0.0f, 0.4f);
   co_await engine::WaitForSeconds{kShrinkStep};
   if (button) button->gameObject()->SetActive(false);
+  // The buttons below the removed one move up a place each (the hidden ones keep theirs).
+  for (size_t i = static_cast<size_t>(buttonIndex) + 1; i < buyTasksButtons.size() && i < slotHeights_.size(); ++i) {
+    PurchaseTaskButton* below = buyTasksButtons[i].Get();
+    if (!below || !below->gameObject()->activeSelf()) continue;
+    engine::RectTransform* rect = engine::RectTransform::Of(below->gameObject());
+    engine::UiTweens::AnchorPos(*rect, {rect->anchoredPosition().x, slotHeights_[i - 1]}, kSlideSeconds);
+  }
   co_await engine::WaitForSeconds{kSlideStep};
+  LayOutSlots();
   const bool anyShown = std::any_of(buyTasksButtons.begin(), buyTasksButtons.end(),
                                     [](const auto& b) { return b && b->gameObject()->activeSelf(); });
   if (anyShown) co_return;
-  if (rrendata->CurrentGroup >= kGroupsWrapAfter) {
+  if (Group() >= kGroupsWrapAfter) {
     FinishRoom();
     co_return;
   }
-  rrendata->CurrentGroup += 1;
-  rrendata->CurrentViewedGroup = rrendata->CurrentGroup;
+  Group() += 1;
+  ViewedGroup() = Group();
   Save();
   UpdateRoomShopPanal(true);
 }
@@ -536,14 +759,15 @@ void NewRRScreen::BuyTask(RRTask* task) { StartCoroutine(BuyTaskCo(task)); }
 engine::Routine NewRRScreen::BuyTaskCo(engine::Ref<RRTask> task) {
   if (!task) co_return;
   const int price = roomLoader ? roomLoader->GetPrice(task.Get()) : RoomLoader::kNoPrice;
-  if (rrendata->Paint < price) {
+  int& balance = RoomLoader::Balance(*rrendata);
+  if (balance < price) {
     ShowNoPaintWindow();
     co_return;
   }
   // Taken now and saved with the task's look below: a stop before that keeps both as they were.
-  rrendata->Paint -= price;
+  balance -= price;
   UpdatePaintCount();
-  if (paintCount) paintCount->SetText(std::to_string(rrendata->Paint));
+  if (paintCount) paintCount->SetText(std::to_string(balance));
   co_await engine::WaitForSeconds{kPayStep};
   if (roomShopPanal) roomShopPanal->SetActive(false);
   SwitchHomeUI(false);
@@ -595,16 +819,24 @@ void NewRRScreen::FlyEffect(RRTask* task) {
   }
   engine::GameObject* particle = engine::Objects::Clone(taskPartical.Get(), gameObject());
   particle->SetActive(true);
+  // It rises from the task, where the room camera shows it.
+  engine::RectTransform* rect = engine::RectTransform::Of(particle);
+  const engine::Camera* camera = roomLoader ? roomLoader->roomCamera.Get() : nullptr;
+  if (engine::Canvas* canvas = rect ? rect->canvas() : nullptr; canvas && camera) {
+    const engine::Vector3 screen = camera->WorldToScreenPoint(task->transform().TransformPoint(task->GetPivot()));
+    rect->SetAnchoredPosition(canvas->ScreenToCanvasPoint({screen.x, screen.y}));
+  }
   UtilsTween::MoveWithCurve(&particle->transform(), &particalDestination->transform(), kTaskFlightSpeed, 0.5f, 10, 10,
                             [land, particle] { land(particle); });
 }
 
 bool NewRRScreen::isRoomCompleted() const {
   const RRRoom* room = roomLoader ? roomLoader->currentRoomData.Get() : nullptr;
-  const RoomSOS* def = RoomCatalogue::Shipped().Main(rrendata->CurrentRoom);
-  if (!room || !def || rrendata->CurrentGroup != def->Group) return false;
-  return std::none_of(room->tasks.begin(), room->tasks.end(), [this](const engine::Ref<RRTask>& task) {
-    if (!task || task->taskGroup != rrendata->CurrentGroup) return false;
+  const RoomSOS* def = CurrentRoomDef();
+  const int group = Themed() ? rrendata->CurrentThemedGroup_2 : rrendata->CurrentGroup;
+  if (!room || !def || group != def->Group) return false;
+  return std::none_of(room->tasks.begin(), room->tasks.end(), [group](const engine::Ref<RRTask>& task) {
+    if (!task || task->taskGroup != group) return false;
     const TaskData* saved = task->taskData();
     return !saved || saved->Option == -1;
   });
@@ -632,14 +864,33 @@ constexpr Vector2 kPickerSize{960, 700};
 constexpr Vector2 kMapSize{900, 560};
 constexpr float kMapAt = -520;  // below the rooms button
 constexpr Vector2 kCardSize{860, 180};
+constexpr Vector2 kJumpSize{150, 80};
+constexpr Vector2 kFullScreen{1080, 1600};
+constexpr Vector2 kEditButtonSize{140, 80};
+constexpr Vector2 kTrumpetAt{420, 170};
+constexpr const char* kTrumpetSprite = "TrumpetGoldDiamond";
+const engine::Color kBackdropColour{0.05f, 0.07f, 0.14f, 0.75f};
 constexpr Vector2 kSkipItSize{900, 260};
 constexpr Vector2 kChoiceSize{260, 260};
 constexpr float kChoiceStep = 300;
 const engine::Color kBarBack{0.08f, 0.11f, 0.19f, 0.6f};
 const engine::Color kPaintColour{0.93f, 0.36f, 0.62f, 1};
 const engine::Color kGoldColour{0.95f, 0.75f, 0.2f, 1};
+constexpr const char* kPaintSprite = "PaintPinkCircle";
+constexpr const char* kThemedPaintSprite = "PaintOrangeCircle";
+constexpr const char* kCrownSprite = "CrownGoldDiamond";
 
 std::string T(const char* key) { return Localization::GetTranslation(key); }
+
+// The paint icons of a counter: themed paint in themed mode, crowns in the league where asked.
+void PaintIcons(GameObject* holder, engine::Image* icon, bool crowns) {
+  auto* swap = holder->AddComponent<PaintSwap>();
+  swap->imagesToreplace.emplace_back(icon);
+  swap->themedSprite = kThemedPaintSprite;
+  swap->crownIcon = kCrownSprite;
+  swap->replaceWithCrown = crowns;
+  swap->stopOnRoomFinish = true;
+}
 
 // A bar with its fill and its count.
 engine::Image* ProgressBar(GameObject* parent, Vector2 position, engine::Ref<engine::Text>& text) {
@@ -662,7 +913,7 @@ PurchaseTaskButton* Slot(GameObject* parent, int index) {
   slot->container = W::Panel("Back", box, {kSlotSize.x - 20, kSlotSize.y - 20}, kColour.block);
   slot->taskImage = W::Picture("Picture", box, {150, 150}, {-330, 0}, "RoomTaskBare");
   slot->purchaseText = W::Label("Name", box, "", {-60, 30}, {380, 70}, kSize.smallFont, kColour.text);
-  slot->paintImg = W::Picture("Paint", box, {50, 50}, {-200, -40}, "PaintPinkCircle");
+  slot->paintImg = W::Picture("Paint", box, {50, 50}, {-200, -40}, kPaintSprite);
   slot->purchaseCostText = W::Label("Price", box, "", {-90, -40}, {160, 60}, kSize.smallFont, kColour.text);
   engine::Ref<PurchaseTaskButton> ref = slot;
   slot->purchaseBtn = W::Button("Buy", box, T("RRen_Buy"), {290, 0}, {220, 120}, kColour.play, [ref] {
@@ -670,7 +921,7 @@ PurchaseTaskButton* Slot(GameObject* parent, int index) {
   });
   slot->doneIcon = W::Picture("Done", box, {100, 100}, {290, 0}, "TickGreenCircle")->gameObject();
   slot->doneIcon->SetActive(false);
-  GameObject* drop = W::Picture("PaintDrop", box, {40, 40}, {-200, -40}, "PaintPinkCircle")->gameObject();
+  GameObject* drop = W::Picture("PaintDrop", box, {40, 40}, {-200, -40}, kPaintSprite)->gameObject();
   drop->SetActive(false);
   slot->paintPart = drop;
   box->SetActive(false);
@@ -705,9 +956,8 @@ CustomizationPanal* Picker(GameObject* canvas) {
   return picker;
 }
 
-RoomMapItem* Card(GameObject* content, const RoomSOS& room, int index, RomesCollectionScreen* map) {
-  GameObject* box = W::Panel("Card" + std::to_string(room.RoomId), content, kCardSize, kColour.block,
-                             {0, RomesCollectionScreen::kCardStep * static_cast<float>(index)});
+RoomMapItem* Card(GameObject* content, const RoomSOS& room, float y, RomesCollectionScreen* map) {
+  GameObject* box = W::Panel("Card" + std::to_string(room.RoomId), content, kCardSize, kColour.block, {0, y});
   auto* card = box->AddComponent<RoomMapItem>();
   card->sos = room;
   card->roomsCollection = map;
@@ -722,6 +972,9 @@ RoomMapItem* Card(GameObject* content, const RoomSOS& room, int index, RomesColl
   card->UnlockEffect = W::Panel("Unlocked", box, {kCardSize.x, 10}, kColour.marker, {0, -85});
   card->UnlockEffect->SetActive(false);
   engine::Ref<RoomMapItem> ref = card;
+  card->viewButton = W::Button("View", box, T("RRen_View"), {230, 0}, {150, 90}, kColour.button, [ref] {
+    if (ref && ref->state() == RoomMapItem::CardState::Completed) ref->ViewRoom();
+  }, kSize.smallFont)->gameObject();
   card->enterButton = W::Button("Enter", box, T("RRen_Enter"), {230, 0}, {150, 90}, kColour.play, [ref] {
     if (ref && ref->state() == RoomMapItem::CardState::Progress) ref->EnterRoom();
   }, kSize.smallFont)->gameObject();
@@ -739,31 +992,107 @@ void Map(GameObject* page, RoomLoader* loader) {
   GameObject* content = W::Box("Content", view, {kMapSize.x, height}, {0, 0});
   scroll->SetContent(RectTransform::Of(content));
   auto* map = page->AddComponent<RomesCollectionScreen>();
+  page->AddComponent<SwipeManager>();
   map->roomLoader = loader;
   map->scroll = scroll;
   map->Content = RectTransform::Of(content);
-  for (size_t i = 0; i < catalogue.rooms.size(); ++i) {
-    map->rooms.emplace_back(Card(content, catalogue.rooms[i], static_cast<int>(i), map));
-  }
-  const float top = RomesCollectionScreen::kCardStep * static_cast<float>(catalogue.rooms.size());
+  // Room 1 at the bottom of the list, each next one a step higher, the treasure room on top.
+  auto row = [height](size_t i) { return -height / 2 + RomesCollectionScreen::kCardStep * (static_cast<float>(i) + 0.5f); };
+  for (size_t i = 0; i < catalogue.rooms.size(); ++i) map->rooms.emplace_back(Card(content, catalogue.rooms[i], row(i), map));
+  const float top = row(catalogue.rooms.size());
   map->treasureRoomPanel = W::Panel("TreasureRoom", content, kCardSize, kGoldColour, {0, top});
   W::Label("Text", map->treasureRoomPanel.Get(), T("RRen_TreasureRoom"), {0, 0}, {800, 100}, kSize.labelFont,
            kColour.darkText);
   map->morePaintInComingSoon = W::Label("ComingSoon", content, T("RRen_ComingSoon"), {0, top + 110}, {800, 60},
                                         kSize.smallFont, kColour.text)->gameObject();
   map->morePaintInComingSoon->SetActive(false);
+  // The floating jump buttons over the list's right edge.
+  const float edge = kMapSize.x / 2 - kJumpSize.x / 2 - 10;
+  engine::Ref<RomesCollectionScreen> mapRef = map;
+  engine::Button* jumpTop = W::Button("JumpTop", page, T("RRen_JumpTop"), {edge, kMapAt + kMapSize.y / 2 - 60}, kJumpSize,
+                                  kColour.button, [mapRef] {
+                                    if (mapRef) mapRef->SnapToTop();
+                                  }, kSize.smallFont);
+  engine::Button* jumpBottom = W::Button("JumpBottom", page, T("RRen_JumpBottom"), {edge, kMapAt - kMapSize.y / 2 + 60},
+                                     kJumpSize, kColour.button, [mapRef] {
+                                       if (mapRef) mapRef->SnapToBottom();
+                                     }, kSize.smallFont);
+  map->topSnapButton = jumpTop->gameObject();
+  map->bottomSnapButton = jumpBottom->gameObject();
+  map->topBtnComponent = jumpTop;
+  map->bottomBtnComponent = jumpBottom;
+  map->topBtnText = W::LabelOf(jumpTop->gameObject());
+  map->bottomBtnText = W::LabelOf(jumpBottom->gameObject());
+  jumpTop->gameObject()->SetActive(false);
+  jumpBottom->gameObject()->SetActive(false);
   // The themed section: one card for the three themed rooms, with the period's countdown.
   GameObject* themed = W::Panel("ThemedRooms", page, {kMapSize.x, 150}, kGoldColour, {0, kMapAt + kMapSize.y / 2 + 90});
   map->ThemUI = themed;
   map->TimerText = W::Label("Timer", themed, "", {300, 40}, {240, 60}, kSize.smallFont, kColour.darkText);
   if (!catalogue.themedRoom.empty()) {
-    RoomMapItem* card = Card(themed, catalogue.themedRoom.front(), 0, map);
+    RoomMapItem* card = Card(themed, catalogue.themedRoom.front(), 0.0f, map);
     card->isThemed = true;
     card->mainUI = true;
     RectTransform::Of(card->gameObject())->SetAnchoredPosition({0, -10});
     map->themedRoom.emplace_back(card);
   }
   themed->SetActive(false);
+}
+
+// The finished room's celebration, cloned for each room: a backdrop, the centre with its text and
+// four trumpets around it.
+GameObject* CelebrationTemplate(GameObject* canvas) {
+  GameObject* panel = W::Box("RoomFinished", canvas, kFullScreen, {0, 0});
+  auto* finish = panel->AddComponent<RoomFinishPanel>();
+  finish->backGround = W::Picture("Backdrop", panel, kFullScreen, {0, 0}, "RoomFinishBackdrop");
+  finish->backGround->SetColor(kBackdropColour);
+  GameObject* centre = W::Panel("Centre", panel, {700, 400}, kColour.popup, {0, 200});
+  W::Label("Text", centre, T("RRen_RoomFinished"), {0, 0}, {660, 200}, kSize.titleFont, kColour.darkText);
+  finish->centerParent = centre;
+  engine::Ref<engine::GameObject>* trumpets[] = {&finish->trumpetLU, &finish->trumpetLD, &finish->trumpetRU,
+                                                 &finish->trumpetRD};
+  for (int i = 0; i < 4; ++i) {
+    const float side = i < 2 ? -1.0f : 1.0f;
+    const float up = i % 2 == 0 ? 1.0f : -1.0f;
+    engine::Image* horn = W::Picture("Trumpet" + std::to_string(i + 1), panel, {160, 160},
+                                     {side * kTrumpetAt.x, 200 + up * kTrumpetAt.y}, kTrumpetSprite);
+    horn->SetColor(kGoldColour);
+    *trumpets[i] = horn->gameObject();
+  }
+  panel->SetActive(false);
+  return panel;
+}
+
+// The edit window: its control on the page (with RRenConfigs.EditRooms on), one button over each
+// bought task, its close control and the back control shown with it.
+void EditWindow(NewRRScreen* screen, GameObject* page, GameObject* canvas) {
+  engine::Ref<NewRRScreen> ref = screen;
+  screen->editControl = W::Button("EditRoom", page, T("RRen_Edit"), {330, -120}, {150, 110}, kColour.button, [ref] {
+    if (ref) ref->SwitchEditRoomWindow();
+  }, kSize.smallFont)->gameObject();
+  screen->editControl->SetActive(false);
+  GameObject* window = W::Box("EditRoomWindow", canvas, kFullScreen, {0, 0});
+  screen->editWindw = window;
+  GameObject* container = W::Box("EditButtons", window, kFullScreen, {0, 0});
+  screen->editButtonsContainer = container->AddComponent<engine::CanvasGroup>();
+  engine::Button* close = W::Button("Close", window, T("Close"), {NewRRScreen::kEditCloseFrom, 700}, {200, 100},
+                                    kColour.red, [ref] {
+                                      if (ref) ref->CloseEditWindow();
+                                    }, kSize.smallFont);
+  screen->closeButtonInsideEditWindow = RectTransform::Of(close->gameObject());
+  screen->closeButtonInsideCustomizaionPanal =
+      W::Button("Back", canvas, T("Close"), {-330, 700}, {200, 100}, kColour.button, [ref] {
+        if (ref) ref->GoBackEditRoom();
+      }, kSize.smallFont)->gameObject();
+  screen->closeButtonInsideCustomizaionPanal->SetActive(false);
+  // The template each bought task's button is cloned from.
+  engine::Button* edit = W::Button("EditTask", window, T("RRen_EditTask"), {0, 0}, kEditButtonSize, kColour.play, {},
+                                   kSize.smallFont);
+  // Each clone gets its own press (a clone starts without listeners).
+  edit->gameObject()->AddComponent<EditButton>();
+  edit->gameObject()->SetActive(false);
+  screen->editButton = edit->gameObject();
+  window->SetActive(false);
 }
 
 // The room art's loading panel: its percentage and, after 10 s, its exit.
@@ -829,15 +1158,26 @@ void NewRRScreen::BuildInMenu(const MenuEvents::Places& places) {
   GameObject* host = GameObject::Create("NewRRScreen", places.canvas);
   GameObject* stage = GameObject::Create("RoomStage");
   RoomLoader* loader = stage->AddComponent<RoomLoader>();
+  // The rooms' own camera, sized by the screen's shape; edit buttons stand where it shows a task.
+  GameObject* lens = GameObject::Create("RoomCamera", stage);
+  lens->transform().SetLocalPosition({0, 0, -10});
+  auto* camera = lens->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  lens->AddComponent<CameraSizeToScreenAspectView>()->camera = camera;
+  loader->roomCamera = camera;
   NewRRScreen* screen = host->AddComponent<NewRRScreen>();
   screen->roomLoader = loader;
   engine::Ref<NewRRScreen> ref = screen;
+  if (places.menu) {
+    screen->topBar = places.menu->TopHud;
+    screen->navBar = places.menu->BottomHud;
+  }
 
   // The paint counter in the top bar, where the level's paint flies to.
   TopBar* bar = places.menu && places.menu->TopHud ? places.menu->TopHud->gameObject()->GetComponent<TopBar>() : nullptr;
   if (bar && !bar->PaintNavText) {
     GameObject* paint = W::Panel("PaintLabel", bar->gameObject(), kPaintBlockSize, kColour.block, kPaintBlockAt);
-    W::Picture("Paint", paint, {50, 50}, {-42, 0}, "PaintPinkCircle");
+    PaintIcons(paint, W::Picture("Paint", paint, {50, 50}, {-42, 0}, kPaintSprite), true);
     bar->PaintNavText = W::Label("Count", paint, "0", {26, 0}, {76, 90}, kSize.smallFont, kColour.text);  // clear of the icon
     bar->PaintNavText->SetBestFit(true);
     places.menu->PaintNav = engine::RectTransform::Of(paint);
@@ -858,6 +1198,18 @@ void NewRRScreen::BuildInMenu(const MenuEvents::Places& places) {
                                              {500, 130}, kSize.labelFont, kColour.text)->gameObject();
   screen->newRoomOuterButton->SetActive(false);
   screen->treausreRoomOuterButton->SetActive(false);
+  screen->exitViewButton = W::Button("ExitView", page, T("Close"), {0, -120}, {520, 150}, kColour.red, [ref] {
+    if (ref) ref->ExitViewMode();
+  })->gameObject();
+  screen->exitViewButton->SetActive(false);
+  screen->themedPrevArrow = W::Button("ThemedPrev", page, "<", {-380, 230}, {100, 100}, kColour.button, [ref] {
+    if (ref) ref->OnClickThemedArrow(-1);
+  })->gameObject();
+  screen->themedNextArrow = W::Button("ThemedNext", page, ">", {380, 230}, {100, 100}, kColour.button, [ref] {
+    if (ref) ref->OnClickThemedArrow(+1);
+  })->gameObject();
+  screen->themedPrevArrow->SetActive(false);
+  screen->themedNextArrow->SetActive(false);
   screen->newTaskAvailableNotification = W::Panel("NewTask", rooms->gameObject(), {56, 56}, kColour.red, {250, 60});
   screen->newTaskAvailableNotification->SetActive(false);
 
@@ -872,7 +1224,8 @@ void NewRRScreen::BuildInMenu(const MenuEvents::Places& places) {
   screen->roomShopPanal = shop;
   screen->title = W::Label("Title", shop, "", {0, 660}, {900, 100}, kSize.titleFont, kColour.darkText);
   screen->paintContainer = W::Box("PaintCounter", shop, {400, 80}, {0, 560});
-  W::Picture("Paint", screen->paintContainer.Get(), {60, 60}, {-80, 0}, "PaintPinkCircle");
+  PaintIcons(screen->paintContainer.Get(), W::Picture("Paint", screen->paintContainer.Get(), {60, 60}, {-80, 0}, kPaintSprite),
+             false);
   screen->paintCount = W::Label("Count", screen->paintContainer.Get(), "0", {40, 0}, {200, 80}, kSize.labelFont, kColour.darkText);
   screen->innerProgresBar = ProgressBar(shop, {0, 480}, screen->innerProgresBarText);
   screen->tasksWindow = W::Box("Tasks", shop, {kShopSize.x, 1100}, {0, -60});
@@ -885,18 +1238,16 @@ void NewRRScreen::BuildInMenu(const MenuEvents::Places& places) {
   });
   shop->SetActive(false);
 
+  EditWindow(screen, page, places.canvas);
   screen->customizationPanal = Picker(places.canvas);
-  screen->roomFinishWinScreen = W::Panel("RoomFinished", places.canvas, {900, 500}, kColour.popup, {0, 200});
-  W::Label("Text", screen->roomFinishWinScreen.Get(), T("RRen_RoomFinished"), {0, 0}, {860, 200}, kSize.titleFont,
-           kColour.darkText);
-  screen->roomFinishWinScreen->SetActive(false);
+  screen->roomFinishWinScreen = CelebrationTemplate(places.canvas);
   screen->noInternetPanel = W::Popup("RoomNoInternet", places.canvas, T("RRen_NoInternetTitle"), T("No internet access"),
                                      T("Close"));
-  GameObject* icon = W::Picture("PaintFlight", places.canvas, {90, 90}, {0, 0}, "PaintPinkCircle")->gameObject();
+  GameObject* icon = W::Picture("PaintFlight", places.canvas, {90, 90}, {0, 0}, kPaintSprite)->gameObject();
   W::Label("Text", icon, "x2", {50, 40}, {90, 60}, kSize.smallFont, kColour.text)->gameObject()->SetActive(false);
   icon->SetActive(false);
   screen->paintEffect = icon;
-  GameObject* particle = W::Picture("TaskFlight", places.canvas, {60, 60}, {0, 0}, "PaintPinkCircle")->gameObject();
+  GameObject* particle = W::Picture("TaskFlight", places.canvas, {60, 60}, {0, 0}, kPaintSprite)->gameObject();
   particle->SetActive(false);
   screen->taskPartical = particle;
 }

@@ -7,12 +7,16 @@
 #include "data/RRenData.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
 #include "level/GameStateManager.h"
 #include "level/LevelPass.h"
 #include "menu/MenuEvents.h"
+#include "meta/rooms/RoomSOS.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
+class RectTransform;
 class Image;
 class Text;
 }  // namespace engine
@@ -20,6 +24,7 @@ class CustomizationPanal;
 class PurchaseTaskButton;
 class RRTask;
 class RewardLayer;
+class RoomFinishPanel;
 class RoomLoader;
 
 // The renovation page of the menu: the room being renovated, the paint a won level brought, the
@@ -50,11 +55,13 @@ class NewRRScreen : public SingletonMB<NewRRScreen> {
   static constexpr double kTickStep = 0.6;
   static constexpr double kShrinkStep = 0.3;
   static constexpr double kSlideStep = 0.51;
+  static constexpr float kSlideSeconds = 0.5f;
   static constexpr double kCelebrationFirst = 2.0;
   static constexpr double kCelebrationSecond = 3.5;
   static constexpr double kFinishPanelLeaves = 1.5;
   static constexpr double kReplayStep = 5.0;
   static constexpr double kLeagueEntryDelay = 0.2;
+  static constexpr double kStartUpFirst = 0.25, kStartUpSecond = 1.0, kStartUpThird = 0.2;
   static constexpr int kTaskFlightSpeed = 1000;
   static constexpr int kPaintFlightSpeed = 1400;
 
@@ -66,7 +73,8 @@ class NewRRScreen : public SingletonMB<NewRRScreen> {
   engine::Ref<engine::Text> outerProgresBarText, innerProgresBarText, outerRoomName;
   engine::Ref<engine::GameObject> normalOuterButton, newRoomOuterButton, treausreRoomOuterButton;
   engine::Ref<engine::GameObject> newTaskAvailableNotification, paintEffect, chest, particalDestination, taskPartical;
-  engine::Ref<engine::GameObject> roomFinishWinScreen;
+  engine::Ref<engine::GameObject> roomFinishWinScreen;  // template of the celebration, cloned per room
+  engine::Ref<RoomFinishPanel> finishPanel;             // the celebration showing
   engine::Ref<CustomizationPanal> customizationPanal;
   int lastEnabledButtonIndex = -1;
   Game::Scripts::Data::RRenData* rrendata = nullptr;
@@ -91,6 +99,16 @@ class NewRRScreen : public SingletonMB<NewRRScreen> {
   void OnClickRoomsButton();
   void FinishRoom();
   void SwitchHomeUI(bool flag);
+  // The home bars: the top bar up and the navigation bar down by 500 (0.5 s, ease in back), and
+  // back (ease out back). Measured from their resting places, so two hides in a row do not move
+  // a bar twice.
+  static constexpr float kBarTravel = 500;
+  static constexpr float kBarSeconds = 0.5f;
+  engine::Ref<engine::RectTransform> topBar, navBar;
+  float topBarPos = 0, navBarPos = 0;
+  void ShowUIBars();
+  void HideUIBars();
+  void ResetUIBars();
   bool homeUIShown() const { return homeUIShown_; }
   // Both progress bars' value and text.
   float progressValue() const;
@@ -104,9 +122,26 @@ class NewRRScreen : public SingletonMB<NewRRScreen> {
   bool isRoomCompleted() const;
   bool celebrating() const { return celebrating_; }
 
+  // --- view mode: another room looked at from the map ---
+  engine::Ref<engine::GameObject> exitViewButton;
+  void EnterViewMode();
+  void ExitViewMode();
+  bool viewMode() const { return viewMode_; }
+
+  // --- themed rooms: arrows between them while themed mode runs ---
+  engine::Ref<engine::GameObject> themedPrevArrow, themedNextArrow;
+  void UpdateThemedArrows();
+  void OnClickThemedArrow(int step);
+
   // --- the edit window: restyling the bought tasks of the room on stage ---
   static constexpr float kEditWindowLock = 0.75f;
-  engine::Ref<engine::GameObject> editWindw, editButtonsContainer;
+  static constexpr float kEditButtonsFade = 0.7f;
+  static constexpr float kEditCloseFrom = 175, kEditCloseSlide = 200;
+  static constexpr float kEditCloseSeconds = 0.5f, kEditCloseDelay = 0.25f;
+  engine::Ref<engine::GameObject> editButton, editWindw, editControl;
+  engine::Ref<engine::CanvasGroup> editButtonsContainer;
+  engine::Ref<engine::GameObject> closeButtonInsideCustomizaionPanal;
+  engine::Ref<engine::RectTransform> closeButtonInsideEditWindow;
   float editWindowSwitchDelayTimer = 0;
   std::vector<engine::Ref<RRTask>> editTargets;  // the tasks with an edit button, in list order
   // Opens only with RRenConfigs.EditRooms on, outside the league, with no other room viewed, a
@@ -114,7 +149,16 @@ class NewRRScreen : public SingletonMB<NewRRScreen> {
   // bought; false when it did not open.
   bool OpenEditRoomWindow();
   void CloseEditWindow();
+  void GoBackEditRoom();
+  void SwitchEditRoomWindow();
+  bool editWindowShown() const;
   void EditTask(RRTask* task);
+#ifdef ORBILUNE_DEBUG_BUILD
+  // Developer tool: the room record back to a fresh start.
+  void ResetSaveData();
+#endif
+  // Where an edit button stands in its container for a task seen at viewport point (vx, vy).
+  static engine::Vector2 EditButtonPosition(engine::Vector2 viewport, engine::Vector2 container);
 
  protected:
   void Awake() override;
@@ -128,14 +172,29 @@ class NewRRScreen : public SingletonMB<NewRRScreen> {
   engine::Routine DelayedNextRoomActivation(double firstDelay, double secondDelay);
   void EnableTaskButton(RRTask* task, bool newGroup, bool freshCompleted);
   void ShowRoomChest();
+  // The edit buttons' container fading in.
+  void ShowEditButtons();
+  void RecordBarsFromMenu();
+  void LayOutSlots();
   void ChestCollected();
   // Pays the experience a finished room still owes (once; nothing with the leagues off).
   void PayOwedExperience();
+  // The room the shop buys: the themed room in themed mode, else the current main room.
+  bool Themed() const;
+  int ShopRoom() const;
   Game::Scripts::Data::RoomData* CurrentRoomEntry() const;
+  const RoomSOS* CurrentRoomDef() const;
+  int& Group();
+  int& ViewedGroup();
+  // The room as the chest's marks name it: themed rooms negated.
+  int MarkRoom() const;
   void Save();
 
   int chestEntry_ = 0;
   bool homeUIShown_ = true;
+  bool viewMode_ = false;
+  bool barsRecorded_ = false;
+  std::vector<float> slotHeights_;  // each shop button's place, top first
   bool celebrating_ = false;
   bool paintFlying_ = false;
 };

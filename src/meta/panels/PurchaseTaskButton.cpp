@@ -86,7 +86,7 @@ void PurchaseTaskButton::BuyTask() {
   if (!screen || screen->pressDelay > 0 || !myTask) return;
   const auto* data = DataManager::Get<Game::Scripts::Data::RRenData>();
   const int price = PriceOf(myTask.Get());
-  if (!data || data->Paint < price) {
+  if (!data || RoomLoader::Balance(*data) < price) {
     TriggerBuy();
     return;
   }

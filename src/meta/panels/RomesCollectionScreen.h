@@ -11,6 +11,7 @@
 #include "engine/time/TimeSpan.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class RectTransform;
 class ScrollRect;
@@ -39,6 +40,26 @@ class RomesCollectionScreen : public SingletonMB<RomesCollectionScreen> {
   engine::Ref<engine::GameObject> morePaintInComingSoon, treasureRoomPanel;
   engine::DateTime StartDate, EndDate;
 
+  // The two floating jump buttons: shown while a touch has the list far from an end, faded out
+  // 1.8 s after the touch ends.
+  static constexpr float kJumpButtonReach = 250;
+  static constexpr float kJumpButtonsLinger = 1.8f;
+  static constexpr float kJumpButtonsFade = 1.0f;
+  static constexpr float kSnapSeconds = 0.5f;
+  engine::Ref<engine::GameObject> comingSoonPanel;
+  engine::Ref<engine::GameObject> topSnapButton, bottomSnapButton;
+  engine::Ref<engine::RectTransform> topMostPoint, bottomMostPoint;
+  float hideButtonsTimer = 0;
+  engine::Ref<engine::Button> topBtnComponent, bottomBtnComponent;
+  engine::Ref<engine::Text> topBtnText, bottomBtnText;
+
+  // Scrolls so that `target` (a row of the list) lands on the view's centre.
+  void SnapTo(engine::RectTransform* target, bool smooth);
+  void SnapToTop();
+  void SnapToBottom();
+  // How far a row of the list sits above the view's centre.
+  float DistanceFromCentre(const engine::RectTransform* item) const;
+
   // The card the list rests on: the current room's, or room 29's from the last room on.
   static int ScrollTarget(int currentRoom, int maxRooms);
   // "03d 04h", "02h 15m", "45m 07s".
@@ -48,11 +69,20 @@ class RomesCollectionScreen : public SingletonMB<RomesCollectionScreen> {
   float ScrollPositionFor(int index) const;
   void LoadRoom();
   void ShowAllRooms();
+#ifdef ORBILUNE_DEBUG_BUILD
+  // Developer tool: rooms 1..n finished, room n current at group 1, the menu loaded again.
+  void CheatSkipRooms(const std::string& field);
+#endif
 
  protected:
   void OnEnable() override;
+  void Update() override;
 
  private:
+  engine::RectTransform* TopTarget() const;
+  void ShowJumpButton(engine::GameObject* button, engine::Button* picture, engine::Text* text, bool show);
+  void FadeJumpButtons();
+  bool fading_ = false;
   engine::Routine Countdown();
   bool InThemePeriod() const;
 };

@@ -9,11 +9,13 @@
 #include "data/RecordJson.h"
 #include "menu/MenuManager.h"
 #include "meta/panels/LoadingAssetsUI.h"
+#include "meta/panels/NewRRScreen.h"
 #include "meta/panels/RemoteAssetsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
+#include "engine/present/tween/Tweens.h"
 #include "meta/rooms/RoomCatalogue.h"
 #include "meta/rooms/RoomPrefabBuilder.h"
 
@@ -145,17 +147,20 @@ void RoomLoader::LoadRoom(int roomNumber, bool themedRoom) {
   currentRoomData = made->GetComponent<RRRoom>();
 }
 
+const RoomSOS* RoomLoader::StartViewing(int room, bool isthemed) {
+  ReData = DataManager::Get<RRenData>();
+  selectedViewRoom = room;
+  const RoomSOS* def = Definition(room, isthemed);
+  if (!def) engine::Log::Warning("[Rooms] no room " + std::to_string(room) + (isthemed ? " (themed)" : "") + " to view");
+  return def;
+}
+
 void RoomLoader::LoadViewRoom(int room, bool isthemed) {
   if (newRoom) newRoom->SetActive(false);
   if (viewedRoom) engine::Objects::Destroy(viewedRoom.Get());
   viewedRoom = nullptr;
-  ReData = DataManager::Get<RRenData>();
-  selectedViewRoom = room;
-  const RoomSOS* def = Definition(room, isthemed);
-  if (!def) {
-    engine::Log::Warning("[Rooms] no room " + std::to_string(room) + " to view");
-    return;
-  }
+  const RoomSOS* def = StartViewing(room, isthemed);
+  if (!def) return;
   engine::GameObject* made = Create(*def, true);
   if (made) viewedRoom = made;
 }
@@ -170,15 +175,126 @@ void RoomLoader::HideViewedRoom() {
   viewedRoom = nullptr;
   if (newRoom) newRoom->SetActive(true);
   selectedViewRoom = 0;
+  if (themed && ReData) ShowSpecifcRoom(ReData->lastVisitedThemedRoom_2);
+}
+
+void RoomLoader::ResetViewedRooms() {
+  if (viewedRoom) engine::Objects::Destroy(viewedRoom.Get());
+  viewedRoom = nullptr;
+  if (newRoom) newRoom->SetActive(true);
+  selectedViewRoom = 0;
+}
+
+void RoomLoader::ShowSpecifcRoom(int roomid) {
+  if (!ReData) return;
+  if (roomid != ReData->currentThemedRoom_2) {
+    if (viewedRoom) engine::Objects::Destroy(viewedRoom.Get());
+    viewedRoom = nullptr;
+    LoadViewRoom(roomid, true);
+    return;
+  }
+  ResetViewedRooms();
+}
+
+bool RoomLoader::HasThemedNeighbour(int step) const {
+  const int next = ShownThemedRoom() + step;
+  return next >= 1 && static_cast<size_t>(next) <= RoomCatalogue::Shipped().themedRoom.size();
+}
+
+void RoomLoader::showNextRoom() { StepThemed(+1); }
+void RoomLoader::showPrevRoom() { StepThemed(-1); }
+
+void RoomLoader::StepThemed(int step) {
+  ReData = DataManager::Get<RRenData>();
+  if (!ReData) return;
+  if (!HasThemedNeighbour(step)) {
+    engine::Log::Warning("[Rooms] no themed room " + std::to_string(ShownThemedRoom() + step) + " to slide to");
+    return;
+  }
+  // Next slides the new room in from the right (direction -1), previous from the left.
+  const int direction = -step;
+  const float x = kThemedSlide * static_cast<float>(direction);
+  if (selectedViewRoom == 0) {
+    ReData->lastVisitedThemedRoom_2 = selectedRoom + step;
+    ReData->Save();
+    LoadViewRoomThemed(selectedRoom + step, direction);
+    return;
+  }
+  const int v = selectedViewRoom;
+  if (v + step == selectedRoom && !ReData->ThemedRoomDone_2) {
+    // Back to the room being renovated.
+    ReData->lastVisitedThemedRoom_2 = selectedRoom;
+    ReData->Save();
+    SlideOut(viewedRoom.Get(), x, true);
+    viewedRoom = nullptr;
+    selectedViewRoom = 0;
+    if (newRoom) {
+      newRoom->transform().SetPosition({-x, 0, 0});
+      newRoom->SetActive(true);
+      engine::Tweens::Move(newRoom->transform(), {0, 0, 0}, kThemedSlideSeconds)->SetEase(engine::Ease::OutBack);
+    }
+    return;
+  }
+  ReData->lastVisitedThemedRoom_2 = v + step;
+  ReData->Save();
+  LoadViewRoomThemed(v + step, direction);
+}
+
+void RoomLoader::SlideOut(engine::GameObject* room, float x, bool destroy) {
+  if (!room) return;
+  if (destroy) engine::Objects::Destroy(room, static_cast<float>(kThemedLeaving));
+  engine::Ref<engine::GameObject> leaving = room;
+  engine::Tweens::Move(room->transform(), {x, 0, 0}, kThemedSlideSeconds)
+      ->SetEase(engine::Ease::OutBack)
+      ->OnComplete([leaving, destroy] {
+        if (!leaving || destroy) return;
+        leaving->SetActive(false);
+        leaving->transform().SetLocalPosition({0, 0, 0});
+      });
+}
+
+void RoomLoader::LoadViewRoomThemed(int room, int direction) {
+  const float x = kThemedSlide * static_cast<float>(direction);
+  if (newRoom && newRoom->activeSelf()) SlideOut(newRoom.Get(), x, false);
+  SlideOut(viewedRoom.Get(), x, true);
+  viewedRoom = nullptr;
+  const RoomSOS* def = StartViewing(room, true);
+  if (!def) return;
+  // Themed rooms are always built in.
+  RRRoom* made = RoomPrefabBuilder::Create(*def, def->roomPrefab, gameObject());
+  made->transform().SetPosition({-x, 0, 0});
+  engine::Tweens::Move(made->transform(), {0, 0, 0}, kThemedSlideSeconds)->SetEase(engine::Ease::OutBack);
+  made->LoadRoom(*def);
+  viewedRoom = made->gameObject();
+}
+
+namespace {
+bool ThemedBalance(const RRenData& data) { return data.IsInThemedMode() && data.IsInThemePeriod(); }
+}  // namespace
+
+int& RoomLoader::Balance(RRenData& data) { return ThemedBalance(data) ? data.ThemedPaint_2 : data.Paint; }
+int RoomLoader::Balance(const RRenData& data) { return ThemedBalance(data) ? data.ThemedPaint_2 : data.Paint; }
+
+void RoomLoader::LoadCurrentRoom() {
+  ReData = DataManager::Get<RRenData>();
+  if (!ReData) return;
+  if (!ReData->IsInThemedMode()) {
+    LoadRoom(ReData->CurrentRoom, false);
+    return;
+  }
+  LoadRoom(ReData->currentThemedRoom_2, true);
+  if (ReData->lastVisitedThemedRoom_2 == 0) {
+    ReData->lastVisitedThemedRoom_2 = 1;
+    ReData->Save();
+  }
+  ShowSpecifcRoom(ReData->lastVisitedThemedRoom_2);
 }
 
 int RoomLoader::GetPrice(const RRTask* task) const {
   if (!task) return kNoPrice;
   const RRenData* data = ReData ? ReData : DataManager::Get<RRenData>();
   if (!data) return kNoPrice;
-  const bool themedMode = data->IsInThemedMode() && data->IsInThemePeriod();
-  const int balance = themedMode ? data->ThemedPaint_2 : data->Paint;
-  if (!stopPriceIncrease && balance > kPriceRaiseAbove) return task->taskPrice * kPriceRaise;
+  if (!stopPriceIncrease && Balance(*data) > kPriceRaiseAbove) return task->taskPrice * kPriceRaise;
   return task->taskPrice;
 }
 
@@ -207,3 +323,18 @@ int RoomLoader::GetMinimumPaintNeeded() const {
   }
   return m == kNone ? -1 : m;
 }
+
+#ifdef ORBILUNE_DEBUG_BUILD
+void RoomLoader::FinishRoomCheat() {
+  if (!currentRoomData) {
+    engine::Log::Warning("[Rooms] room finish refused: no room on stage");
+    return;
+  }
+  constexpr int kLook = 1;
+  for (const auto& task : currentRoomData->tasks) {
+    if (task) task->SaveOption(kLook);
+  }
+  if (ReData) ReData->Save();
+  if (NewRRScreen* screen = NewRRScreen::Instance()) screen->SwitchPurchaseWindow(true);
+}
+#endif

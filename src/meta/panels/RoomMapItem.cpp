@@ -9,6 +9,7 @@
 #include "engine/present/ui/Text.h"
 #include "meta/panels/NewRRScreen.h"
 #include "meta/panels/RomesCollectionScreen.h"
+#include "meta/panels/RoomLoader.h"
 #include "meta/rooms/RoomProgress.h"
 
 using Game::Scripts::Data::RoomData;
@@ -48,6 +49,7 @@ void RoomMapItem::LoadRoomUI(bool unlockNow) {
     bar->SetActive(state_ == CardState::Progress);
   }
   if (enterButton) enterButton->SetActive(state_ == CardState::Progress);
+  if (viewButton) viewButton->SetActive(state_ == CardState::Completed);
   switch (state_) {
     case CardState::Completed:
       if (completed) completed->SetActive(true);
@@ -75,6 +77,13 @@ void RoomMapItem::EnterRoom() {
     screen->UpdateInfo();
     screen->SwitchHomeUI(true);
   }
+}
+
+void RoomMapItem::ViewRoom() {
+  NewRRScreen* screen = NewRRScreen::Instance();
+  if (!screen || !screen->roomLoader) return;
+  screen->EnterViewMode();
+  screen->roomLoader->LoadViewRoom(sos.RoomId, isThemed);
 }
 
 void RoomMapItem::OpenEffect() {

@@ -29,6 +29,7 @@ class RoomMapItem : public engine::Component {
   engine::Ref<engine::Text> progressText;
   engine::Ref<engine::GameObject> UnlockEffect;
   engine::Ref<engine::GameObject> enterButton;  // shown on the room being renovated
+  engine::Ref<engine::GameObject> viewButton;   // shown on a finished room
   bool isThemed = false;
   bool mainUI = false;
 
@@ -38,6 +39,8 @@ class RoomMapItem : public engine::Component {
   void LoadRoomUI(bool unlockNow);
   CardState state() const { return state_; }
   void EnterRoom();
+  // Looks at the card's room without renovating it.
+  void ViewRoom();
   void OpenEffect();
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/present/Assets.h"
+#include "meta/rooms/CarryOverAsset.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ std::string Problem(const RoomSOS& room, int place, bool themed) {
     }
     if (task.taskGroup < 1 || task.taskGroup > room.Group) return name + " has a task outside its groups";
     if (task.parts < 1 || task.optionSprites.empty()) return name + " has a task without looks";
+  }
+  for (const RoomSOS::CarryOverPrefab& carry : room.roomPrefab.carryOvers) {
+    // Only a room already behind the player can lend a look.
+    if (carry.sourceRoom < 1 || (!carry.themed && !themed && carry.sourceRoom >= room.RoomId) ||
+        carry.sourceTaskID < 1 || carry.looks.size() != CarryOverAsset::kLooks) {
+      return name + " carries over a look from task " + std::to_string(carry.sourceTaskID) + " of room " +
+             std::to_string(carry.sourceRoom) + ", which it cannot";
+    }
   }
   return {};
 }

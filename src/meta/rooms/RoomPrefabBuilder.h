@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "meta/rooms/RoomSOS.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ class RRRoom;
 class RoomPrefabBuilder {
  public:
   static constexpr const char* kBareLookSprite = "RoomTaskBare";
+  static constexpr int kGridColumns = 3;
+  static constexpr engine::Vector2 kGridStep{3, 3};  // world units between two tasks
 
   static RRRoom* Create(const RoomSOS& room, const RoomSOS::Prefab& prefab, engine::GameObject* parent);
 };

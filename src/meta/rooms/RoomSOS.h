@@ -27,17 +27,34 @@ struct RoomSOS {
       v("parts", parts);
     }
   };
+  // A piece that shows the look chosen for a task of an earlier room (default, then looks 1-3).
+  struct CarryOverPrefab {
+    int sourceRoom = 0;
+    int sourceTaskID = 0;
+    bool themed = false;
+    std::vector<std::string> looks;  // four pictures
+
+    template <class V>
+    void Fields(V& v) {
+      v("sourceRoom", sourceRoom);
+      v("sourceTaskID", sourceTaskID);
+      v("themed", themed);
+      v("looks", looks);
+    }
+  };
   // The room's scene object: the room component's flags and its task objects.
   struct Prefab {
     bool twoChoices = false;    // the picker hides its second choice
     bool singleChoice = false;  // every bought task gets look 1 without a picker
     std::vector<TaskPrefab> tasks;
+    std::vector<CarryOverPrefab> carryOvers;
 
     template <class V>
     void Fields(V& v) {
       v("twoChoices", twoChoices);
       v("singleChoice", singleChoice);
       v("tasks", tasks);
+      v("carryOvers", carryOvers);
     }
   };
 

@@ -9,6 +9,17 @@
 #include "menu/RewardLayer.h"
 #include "menu/RewardPopup.h"
 #include "menu/TopBar.h"
+#include "menu/BotBanner.h"
+#include "engine/core/Objects.h"
+#include "engine/present/ui/CanvasGroup.h"
+#include "engine/present/ui/Image.h"
+#include "engine/present/ui/RectTransform.h"
+#include "engine/time/DeviceClock.h"
+#include "meta/panels/EditButton.h"
+#include "meta/panels/RomesCollectionScreen.h"
+#include "meta/panels/RoomMapItem.h"
+#include "meta/panels/PaintSwap.h"
+#include "meta/panels/RoomFinishPanel.h"
 
 using engine::Prefs;
 
@@ -256,6 +267,25 @@ TEST_F(NewRRScreenTest, AFinishedRoomPaysItsChestAndExperienceOnceAcrossKills) {
   }
 }
 
+TEST_F(NewRRScreenTest, ARoomSavedFinishedWithoutItsWayOnLeadsOnWithoutASecondChest) {
+  StoreRooms(3, 5, 0, 12);
+  Record().Rooms[2].Completed = true;
+  Record().nextRoomReady = false;
+  Record().Save();
+  OpenRooms();
+  const int coins = economy->GetCoins();
+  StepSeconds(1.5);
+  Screen()->OnClickRoomsButton();
+  StepSeconds(2);
+  EXPECT_FALSE(Screen()->chestLayer) << "paid once already";
+  EXPECT_TRUE(Record().nextRoomReady);
+  EXPECT_TRUE(Screen()->newRoomOuterButton->activeSelf());
+  Screen()->SwitchPurchaseWindow(false);
+  Screen()->OnClickRoomsButton();
+  EXPECT_EQ(Record().CurrentRoom, 4);
+  EXPECT_EQ(economy->GetCoins(), coins);
+}
+
 TEST_F(NewRRScreenTest, TheRoomsButtonMovesOnAndTheLastRoomLeadsIntoTheLeague) {
   int entered = 0;
   NewRRScreen::enterLeague = [&entered] { ++entered; };
@@ -264,7 +294,10 @@ TEST_F(NewRRScreenTest, TheRoomsButtonMovesOnAndTheLastRoomLeadsIntoTheLeague) {
   Record().nextRoomReady = true;
   Record().Save();
   OpenRooms();
+  BotBanner::Instance()->SetPage(BotBanner::Rooms + 1);  // the map shows the cards
   StepSeconds(1.5);
+  RoomMapItem* next = RomesCollectionScreen::Instance()->rooms[28].Get();
+  EXPECT_EQ(next->state(), RoomMapItem::CardState::Locked);
   EXPECT_TRUE(Screen()->newRoomOuterButton->activeSelf());
   Screen()->OnClickRoomsButton();
   EXPECT_EQ(Record().CurrentRoom, 29);
@@ -273,6 +306,10 @@ TEST_F(NewRRScreenTest, TheRoomsButtonMovesOnAndTheLastRoomLeadsIntoTheLeague) {
   ASSERT_TRUE(RoomLoader::Instance()->currentRoomData);
   EXPECT_EQ(RoomLoader::Instance()->currentRoomData->roomID, 28) << "the next room is on stage";
   EXPECT_TRUE(Screen()->normalOuterButton->activeSelf());
+  EXPECT_EQ(next->state(), RoomMapItem::CardState::Progress) << "the next card unlocks";
+  EXPECT_FALSE(next->UnlockEffect->activeSelf());
+  StepSeconds(0.6);
+  EXPECT_TRUE(next->UnlockEffect->activeSelf()) << "with its effect half a second later";
 
   for (size_t i = 0; i < 12; ++i) Record().Rooms[28].Tasks[i].Option = 1;
   Record().Rooms[28].Completed = true;
@@ -341,6 +378,190 @@ TEST_F(EditWindowTest, OpensOnlyForAStartedRoomAndLocksForThreeQuartersOfASecond
   EXPECT_FALSE(Screen()->customizationPanal->finishCustomizationBtn->activeSelf());
   Screen()->customizationPanal->OnClickSetFurniture(2);
   EXPECT_EQ(Record().Rooms[0].Tasks[1].Option, 2);
+}
+
+TEST_F(EditWindowTest, TheEditControlOpensButtonsOverTheBoughtTasksAndTheBackControlLeadsOut) {
+  struct Spot {
+    engine::Vector2 viewport, at;
+  } spots[] = {{{0.5f, 0.5f}, {0, 0}}, {{0, 0}, {-500, -800}}, {{1, 0.25f}, {500, -400}}};
+  for (const Spot& s : spots) {
+    const engine::Vector2 at = NewRRScreen::EditButtonPosition(s.viewport, {1000, 1600});
+    EXPECT_FLOAT_EQ(at.x, s.at.x);
+    EXPECT_FLOAT_EQ(at.y, s.at.y);
+  }
+  StoreRooms(1, 2, 0, 3);
+  ABTestManager::RRenConfigs.EditRooms = false;
+  OpenRooms();
+  StepSeconds(0.5);
+  EXPECT_FALSE(Screen()->editControl->activeSelf()) << "off by default";
+  Reopen([] { ABTestManager::RRenConfigs.EditRooms = true; });
+  BotBanner::Instance()->SetPage(BotBanner::Rooms + 1);  // the Rooms tab, pages counted from 1
+  StepSeconds(1);
+  ASSERT_TRUE(Screen()->editControl->activeSelf());
+  Screen()->editControl->GetComponent<engine::Button>()->Click();
+  ASSERT_TRUE(Screen()->editWindowShown());
+  engine::GameObject* container = Screen()->editButtonsContainer->gameObject();
+  int buttons = 0;
+  for (engine::Transform* child : container->transform().children()) buttons += child->gameObject()->GetComponent<EditButton>() ? 1 : 0;
+  EXPECT_EQ(buttons, 3) << "one over each bought task";
+  EXPECT_FLOAT_EQ(Screen()->editButtonsContainer->alpha(), 0);
+  EXPECT_FLOAT_EQ(Screen()->closeButtonInsideEditWindow->anchoredPosition().x, NewRRScreen::kEditCloseFrom);
+  EXPECT_TRUE(Screen()->closeButtonInsideCustomizaionPanal->activeSelf());
+  StepSeconds(0.8);
+  EXPECT_FLOAT_EQ(Screen()->editButtonsContainer->alpha(), 1);
+  EXPECT_FLOAT_EQ(Screen()->closeButtonInsideEditWindow->anchoredPosition().x,
+                  NewRRScreen::kEditCloseFrom - NewRRScreen::kEditCloseSlide);
+
+  // A button opens the picker for its own task, without the finish button.
+  auto* first = container->transform().children()[0]->gameObject();
+  RRTask* target = first->GetComponent<EditButton>()->targetTask.Get();
+  first->GetComponent<engine::Button>()->Click();
+  ASSERT_TRUE(PickerShown());
+  EXPECT_EQ(Screen()->customizationPanal->currentTask.Get(), target);
+  EXPECT_FALSE(container->activeSelf());
+  Screen()->customizationPanal->OnClickSetFurniture(3);
+  EXPECT_EQ(target->taskData()->Option, 1) << "the gold look stays locked";
+  Screen()->customizationPanal->OnClickSetFurniture(2);
+  EXPECT_EQ(target->taskData()->Option, 2);
+
+  // Back: the picker closes and the buttons come again; back again: the window closes.
+  Screen()->GoBackEditRoom();
+  EXPECT_FALSE(PickerShown());
+  EXPECT_TRUE(container->activeSelf());
+  StepSeconds(0.8);
+  Screen()->SwitchEditRoomWindow();
+  EXPECT_FALSE(Screen()->editWindowShown());
+  EXPECT_TRUE(Screen()->homeUIShown());
+  Step(2);
+  EXPECT_TRUE(container->transform().children().empty()) << "the buttons are gone";
+  Reopen();
+  EXPECT_EQ(Record().Rooms[0].Tasks[0].Option, 2) << "the restyle was saved";
+}
+
+TEST_F(NewRRScreenTest, TheHomeBarsLeaveAndComeBackFromTheirRestingPlaces) {
+  StoreRooms(1, 1, 0);
+  OpenRooms();
+  StepSeconds(2);  // the start-up has measured the bars
+  engine::RectTransform* top = Screen()->topBar.Get();
+  engine::RectTransform* nav = Screen()->navBar.Get();
+  ASSERT_TRUE(top && nav);
+  const float topRest = Screen()->topBarPos, navRest = Screen()->navBarPos;
+  for (int hides = 1; hides <= 2; ++hides) {
+    SCOPED_TRACE(hides);
+    for (int i = 0; i < hides; ++i) Screen()->SwitchHomeUI(false);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(top->anchoredPosition().y, topRest + NewRRScreen::kBarTravel) << "up, once however often hidden";
+    EXPECT_FLOAT_EQ(nav->anchoredPosition().y, navRest - NewRRScreen::kBarTravel);
+    Screen()->SwitchHomeUI(true);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(top->anchoredPosition().y, topRest);
+    EXPECT_FLOAT_EQ(nav->anchoredPosition().y, navRest);
+  }
+  Screen()->SwitchHomeUI(false);
+  StepSeconds(0.2);
+  Screen()->ResetUIBars();
+  EXPECT_FLOAT_EQ(top->anchoredPosition().y, topRest);
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(nav->anchoredPosition().y, navRest) << "stopped where it was put";
+}
+
+TEST_F(NewRRScreenTest, TheCelebrationsTrumpetsBlowOutAndThePanelGoes) {
+  StoreRooms(1, 1, 0);
+  OpenRooms();
+  engine::GameObject* made = engine::Objects::Clone(Screen()->roomFinishWinScreen.Get(), Screen()->gameObject());
+  made->SetActive(true);
+  RoomFinishPanel* panel = made->GetComponent<RoomFinishPanel>();
+  ASSERT_NE(panel, nullptr);
+  auto x = [](const engine::Ref<engine::GameObject>& part) {
+    return engine::RectTransform::Of(part.Get())->anchoredPosition().x;
+  };
+  const float lu = x(panel->trumpetLU), ld = x(panel->trumpetLD), ru = x(panel->trumpetRU), rd = x(panel->trumpetRD);
+  engine::Ref<engine::GameObject> alive = made;
+  panel->HideFinishScreen();
+  StepSeconds(0.2);
+  EXPECT_FLOAT_EQ(x(panel->trumpetLU), lu) << "the upper trumpets wait a quarter second";
+  EXPECT_LT(x(panel->trumpetLD), ld);
+  StepSeconds(0.7);
+  EXPECT_FLOAT_EQ(panel->centerParent->transform().localScale().x, 0) << "the centre shrank";
+  StepSeconds(0.35);
+  EXPECT_FALSE(alive) << "gone 0.1 s after the backdrop faded";
+  EXPECT_GT(ru, 0);
+  EXPECT_GT(rd, 0);
+}
+
+TEST_F(NewRRScreenTest, AfterARemovalTheButtonsBelowMoveUpAPlace) {
+  // Group 3 of room 3: its first task bought a moment ago, the others open.
+  StoreRooms(3, 3, 0);
+  const RoomSOS& def = *RoomCatalogue::Shipped().Main(3);
+  std::vector<int> group;
+  for (const auto& task : def.roomPrefab.tasks) {
+    if (task.taskGroup == 3) group.push_back(task.taskID);
+  }
+  ASSERT_GE(group.size(), 3u);
+  auto& first = Record().Rooms[2].Tasks[static_cast<size_t>(group[0] - 1)];
+  first.Option = 1;
+  first.freshComplete = true;
+  Record().Save();
+  OpenRooms();
+  StepSeconds(1.5);
+  std::vector<float> places;
+  for (const auto& slot : Screen()->buyTasksButtons) places.push_back(engine::RectTransform::Of(slot->gameObject())->anchoredPosition().y);
+  Screen()->OnClickRoomsButton();
+  ASSERT_EQ(ShownSlots().size(), group.size()) << "the bought one celebrates before it leaves";
+  StepSeconds(0.95);
+  EXPECT_FALSE(Screen()->buyTasksButtons[0]->gameObject()->activeSelf());
+  const float moving = engine::RectTransform::Of(Screen()->buyTasksButtons[1]->gameObject())->anchoredPosition().y;
+  EXPECT_GT(moving, places[1]) << "on its way up";
+  EXPECT_LT(moving, places[0]);
+  StepSeconds(0.6);
+  const std::vector<PurchaseTaskButton*> shown = ShownSlots();
+  ASSERT_EQ(shown.size(), group.size() - 1);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(shown[i]->gameObject())->anchoredPosition().y, places[i]) << i;
+  }
+}
+
+TEST_F(NewRRScreenTest, TheTaskParticleRisesFromTheTaskAndThePaintIconsFollowTheMode) {
+  StoreRooms(1, 1, 0);
+  OpenRooms();
+  RRTask* task = RoomLoader::Instance()->currentRoomData->tasks[2].Get();  // top right of the room
+  task->pivot = {1, 1, 0};
+  Screen()->FlyEffect(task);
+  engine::GameObject* particle = nullptr;
+  for (engine::Transform* child : Screen()->transform().children()) {
+    if (child->gameObject()->name().find("TaskFlight") != std::string::npos) particle = child->gameObject();
+  }
+  ASSERT_NE(particle, nullptr);
+  const engine::Vector2 start = engine::RectTransform::Of(particle)->anchoredPosition();
+  EXPECT_GT(start.x, 0);
+  EXPECT_GT(start.y, 0);
+
+  // In themed mode the counters show the themed paint; in a running league the top bar's crowns.
+  struct Case {
+    const char* name;
+    bool themed, league;
+    const char* top;
+    const char* shop;
+  } cases[] = {{"plain", false, false, "PaintPinkCircle", "PaintPinkCircle"},
+               {"themed", true, false, "PaintOrangeCircle", "PaintOrangeCircle"},
+               {"league", false, true, "CrownGoldDiamond", "PaintPinkCircle"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ABTestManager::RRenConfigs.Themed2 = c.themed;
+    Record().InThemePeriod_2 = Record().ThemedRoomActive_2 = c.themed;
+    Record().inLeague = c.league;
+    Record().leagueEndDate = engine::DeviceClock::Now() + engine::TimeSpan::FromDays(c.league ? 2 : -2);
+    std::vector<PaintSwap*> swaps;
+    for (PaintSwap* swap : {TopBar::Instance()->PaintNavText->transform().parent()->gameObject()->GetComponent<PaintSwap>(),
+                            Screen()->paintContainer->GetComponent<PaintSwap>()}) {
+      ASSERT_NE(swap, nullptr);
+      swap->imagesToreplace[0]->SetSprite("PaintPinkCircle");
+      swap->Apply();
+      swaps.push_back(swap);
+    }
+    EXPECT_EQ(swaps[0]->imagesToreplace[0]->sprite(), c.top);
+    EXPECT_EQ(swaps[1]->imagesToreplace[0]->sprite(), c.shop);
+  }
 }
 
 }  // namespace

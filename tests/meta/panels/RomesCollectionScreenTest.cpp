@@ -6,7 +6,12 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/Text.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Camera.h"
 #include "engine/time/DeviceClock.h"
+#include "meta/panels/CameraSizeToScreenAspectView.h"
+#include "meta/panels/SwipeManager.h"
 #include "menu/BotBanner.h"
 #include "meta/panels/RomesCollectionScreen.h"
 #include "meta/panels/RoomMapItem.h"
@@ -115,6 +120,131 @@ TEST_F(RomesCollectionScreenTest, ARunningLeagueShowsOnlyFinishedRooms) {
   EXPECT_EQ(shown, 29) << "room 30 is not finished";
   Map()->ShowAllRooms();
   EXPECT_TRUE(Map()->rooms[29]->gameObject()->activeSelf());
+}
+
+// A press on the page away from its controls (on the room's title).
+engine::Vector2 QuietPoint() {
+  return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.62f};
+}
+
+TEST_F(RomesCollectionScreenTest, TheJumpButtonsShowWhileTouchedFarFromAnEndAndFadeAfterwards) {
+  StoreRooms(12, 1, 0);
+  OpenMap();
+  RomesCollectionScreen* map = Map();
+  EXPECT_FALSE(map->topSnapButton->activeSelf());
+  EXPECT_FALSE(map->bottomSnapButton->activeSelf());
+  engine::Input::QueueMouse(0, true, QuietPoint());
+  Step(2);
+  EXPECT_TRUE(map->topSnapButton->activeSelf()) << "the treasure room is far above";
+  EXPECT_TRUE(map->bottomSnapButton->activeSelf()) << "room 1 is far below";
+  engine::Input::QueueMouse(0, false, QuietPoint());
+  StepSeconds(1.7);
+  EXPECT_TRUE(map->topSnapButton->activeSelf()) << "kept 1.8 s after the touch";
+  StepSeconds(0.3);
+  EXPECT_TRUE(map->topSnapButton->activeSelf()) << "fading";
+  EXPECT_LT(map->topBtnText->alpha(), 1.0f);
+  StepSeconds(1.1);
+  EXPECT_FALSE(map->topSnapButton->activeSelf());
+  EXPECT_FALSE(map->bottomSnapButton->activeSelf());
+
+  // The top button brings the treasure room to the centre in half a second.
+  map->SnapToTop();
+  StepSeconds(0.6);
+  EXPECT_NEAR(map->DistanceFromCentre(engine::RectTransform::Of(map->treasureRoomPanel.Get())), 0, 1e-2);
+  engine::Input::QueueMouse(0, true, QuietPoint());
+  Step(2);
+  EXPECT_FALSE(map->topSnapButton->activeSelf()) << "at the top: only the way down";
+  EXPECT_TRUE(map->bottomSnapButton->activeSelf());
+  EXPECT_FLOAT_EQ(map->bottomBtnText->alpha(), 1.0f) << "shown again at full strength";
+  engine::Input::QueueMouse(0, false, QuietPoint());
+  map->SnapToBottom();
+  StepSeconds(0.6);
+  EXPECT_LT(std::abs(map->DistanceFromCentre(engine::RectTransform::Of(map->rooms[0]->gameObject()))),
+            RomesCollectionScreen::kJumpButtonReach)
+      << "as far down as the list goes";
+
+  // With the champions league off they never show.
+  ABTestManager::RRenConfigs.ChampionsLeague = false;
+  engine::Input::QueueMouse(0, true, QuietPoint());
+  Step(2);
+  EXPECT_FALSE(map->topSnapButton->activeSelf());
+  EXPECT_FALSE(map->bottomSnapButton->activeSelf());
+  engine::Input::QueueMouse(0, false, QuietPoint());
+  Step(1);
+}
+
+TEST_F(RomesCollectionScreenTest, AQuickLongDragIsASwipeAndASlowOrShortOneIsNot) {
+  OpenMap();
+  SwipeManager* swipe = Map()->gameObject()->GetComponent<SwipeManager>();
+  ASSERT_NE(swipe, nullptr);
+  const engine::Vector2 from = QuietPoint();
+  struct Case {
+    const char* name;
+    engine::Vector2 move;
+    double seconds;
+    bool swiped;
+  } cases[] = {{"quick and long", {0, 300}, 0.1, true},
+               {"too slow", {300, 0}, swipe->swipeDetectTime + 0.2, false},
+               {"too short", {0, swipe->swipeMinDistance / 2}, 0.1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    swipe->currentSwipe = swipe->swipeValue = {0, 0};
+    engine::Input::QueueMouse(0, true, from);
+    Step(1);
+    engine::Input::QueueMouseMove(from + c.move);
+    StepSeconds(c.seconds);
+    engine::Input::QueueMouse(0, false, from + c.move);
+    Step(1);
+    if (c.swiped) {
+      EXPECT_FLOAT_EQ(swipe->currentSwipe.y, c.move.y);
+      EXPECT_FLOAT_EQ(swipe->swipeValue.y, 1);
+    } else {
+      EXPECT_FLOAT_EQ(swipe->currentSwipe.Magnitude(), 0);
+    }
+    EXPECT_FLOAT_EQ(swipe->swipeDetectTimer, 0);
+    EXPECT_FLOAT_EQ(swipe->fingerStart.Magnitude(), 0);
+  }
+}
+
+TEST_F(RomesCollectionScreenTest, TheRoomCameraIsSizedByTheScreensShape) {
+  CameraSizeToScreenAspectView sizing;
+  struct Case {
+    float aspect, size;
+  } cases[] = {{0.5f, sizing.tallSize}, {sizing.minWideRatio, sizing.wideSize}, {1.3f, sizing.wideSize}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(sizing.SizeFor(c.aspect), c.size) << c.aspect;
+  OpenMap();
+  const engine::Camera* camera = RoomLoader::Instance()->roomCamera.Get();
+  ASSERT_NE(camera, nullptr);
+  auto* on = camera->gameObject()->GetComponent<CameraSizeToScreenAspectView>();
+  EXPECT_FLOAT_EQ(camera->orthographicSize, on->SizeFor(camera->aspect()));
+}
+
+TEST_F(RomesCollectionScreenTest, AFinishedRoomIsViewedAndTheViewModeLeadsBack) {
+  StoreRooms(5, 1, 0);
+  OpenMap();
+  RoomMapItem* done = Map()->rooms[1].Get();
+  ASSERT_EQ(done->state(), Card::Completed);
+  EXPECT_TRUE(done->viewButton->activeSelf());
+  EXPECT_FALSE(Map()->rooms[4]->viewButton->activeSelf()) << "the current room is entered, not viewed";
+  RoomLoader& loader = *RoomLoader::Instance();
+  done->ViewRoom();
+  EXPECT_TRUE(Screen()->viewMode());
+  EXPECT_FALSE(Screen()->homeUIShown());
+  EXPECT_TRUE(Screen()->exitViewButton->activeSelf());
+  ASSERT_TRUE(loader.viewedRoom);
+  EXPECT_EQ(loader.selectedViewRoom, 2);
+  EXPECT_FALSE(loader.newRoom->activeSelf()) << "the current room hides while another is viewed";
+  engine::Ref<engine::GameObject> viewed = loader.viewedRoom;
+
+  Screen()->ExitViewMode();
+  EXPECT_FALSE(Screen()->viewMode());
+  EXPECT_TRUE(Screen()->homeUIShown());
+  EXPECT_FALSE(Screen()->exitViewButton->activeSelf());
+  EXPECT_TRUE(loader.newRoom->activeSelf());
+  EXPECT_EQ(loader.selectedViewRoom, 0);
+  EXPECT_TRUE(viewed) << "the viewed room lingers 0.2 s";
+  StepSeconds(0.3);
+  EXPECT_FALSE(viewed);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "events/competitive/LeaguesManager.h"
 
+#include <functional>
 #include <vector>
 
 #include "data/DataManager.h"
@@ -36,11 +37,13 @@ class RoomsMenuFixture : public MenuFixture {
     Step(2);
     ASSERT_NE(Screen(), nullptr);
   }
-  // Restarted on the same disk (a kill leaves the disk as the last write left it).
-  void Reopen() {
+  // Restarted on the same disk (a kill leaves the disk as the last write left it); `configure`
+  // sets the remote configuration the new run starts with.
+  void Reopen(const std::function<void()>& configure = {}) {
     engine::Prefs::Save();
     Restart();
     StartServices();
+    if (configure) configure();
     OpenRooms();
   }
   static NewRRScreen* Screen() { return NewRRScreen::Instance(); }

@@ -4,12 +4,14 @@
 #include "data/DataManager.h"
 #include "data/RRenData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/present/anim/Animator.h"
 #include "engine/present/anim/SpriteRenderer.h"
 #include "engine/present/audio/AudioEvents.h"
 #include "engine/present/device/Haptics.h"
 #include "engine/storage/Prefs.h"
 #include "menu/MenuFixture.h"
+#include "meta/rooms/CarryOverAsset.h"
 #include "meta/rooms/RRRoom.h"
 #include "meta/rooms/RRTask.h"
 #include "meta/rooms/RoomCatalogue.h"
@@ -154,6 +156,26 @@ TEST_F(RRRoomTest, ASurfaceLookIsRevealedThroughItsShaderValue) {
   StepSeconds(1.6);
   EXPECT_FLOAT_EQ(renderer->propertyBlock().GetFloat(RRTask::kVisibilityOffset), 1.0f);
   EXPECT_EQ(Shown(*surface), 1);
+}
+
+TEST_F(RRRoomTest, ACarriedOverPieceShowsTheLookChosenInTheEarlierRoom) {
+  struct Case {
+    int option;  // of task 1 in room 1
+    int look;    // 0 default, else option1..3
+  } cases[] = {{-1, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    Record()->Rooms[0].Tasks[0].Option = c.option;
+    RRRoom* room = Load(2);
+    CarryOverAsset* carry = room->gameObject()->GetComponentInChildren<CarryOverAsset>();
+    ASSERT_NE(carry, nullptr) << "the living room keeps the hallway's lamp";
+    EXPECT_EQ(carry->sourceRoom, 1);
+    EXPECT_EQ(carry->sourceTaskID, 1);
+    Step(1);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(carry->LookFor(k == 0 ? -1 : k)->activeSelf(), k == c.look) << k;
+    engine::Objects::Destroy(room->gameObject());
+    Step(1);
+  }
 }
 
 }  // namespace
