@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/Button.h"
 #include "engine/present/ui/Image.h"
+#include "engine/present/ui/LayoutElement.h"
 #include "engine/present/ui/RectMask2D.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/ScrollRect.h"
@@ -16,6 +17,7 @@
 #include "menu/GoldButton.h"
 #include "shop/BuyFunction.h"
 #include "shop/GetPriceTextShop.h"
+#include "shop/LayoutElementWH.h"
 #include "shop/ShopItemsValues.h"
 #include "shop/ShopManagement.h"
 #include "shop/ShopPackValues.h"
@@ -234,6 +236,9 @@ ShopManagement* ShopScreen::Build(GameObject* area, bool isGameScene) {
   // The rows scroll inside a masked view; a column layout stacks the shown ones.
   GameObject* view = W::Panel(kRowsView, area, {kRowWidth + 40, kViewHeight}, engine::Color::Clear(), {0, -20});
   view->AddComponent<engine::RectMask2D>();
+  // The view's height is the template's, set once the first layout pass has run.
+  view->AddComponent<engine::LayoutElement>();
+  view->AddComponent<LayoutElementWH>()->fixH = static_cast<int>(kViewHeight);
   auto* scroll = view->AddComponent<engine::ScrollRect>();
   scroll->SetHorizontal(false);
   GameObject* rows = GameObject::Create(kRows, view);

@@ -14,7 +14,9 @@
 #include "engine/present/ui/Text.h"
 #include "engine/present/ui/UiTest.h"
 #include "engine/sdk/FakePublisherSdk.h"
+#include "engine/present/ui/LayoutElement.h"
 #include "shop/HideForChina.h"
+#include "shop/LayoutElementWH.h"
 #include "shop/ScrollSnapDots.h"
 #include "shop/ScrollToValue.h"
 #include "shop/ShowFps.h"
@@ -131,6 +133,27 @@ TEST_F(ShopWidgetsTest, ShowFpsSmoothsTheFrameTimeAndRoundsUp) {
   const int rate = static_cast<int>(std::lround(1.0f / frame));
   EXPECT_GE(shown, rate) << "rounded up";
   EXPECT_LE(shown, rate + 1);
+}
+
+TEST_F(ShopWidgetsTest, LayoutElementWHSetsTheHeightJustAfterStart) {
+  RectTransform* box = Box("View", canvasObject, {}, {300, 200});
+  auto* element = box->gameObject()->AddComponent<LayoutElement>();
+  auto* fixed = box->gameObject()->AddComponent<LayoutElementWH>();
+  EXPECT_EQ(fixed->fixH, 1200) << "the default";
+  fixed->fixH = 900;
+  Step();
+  EXPECT_FALSE(element->Fixes(1)) << "not in the frame it starts";
+  StepSeconds(LayoutElementWH::kDelay * 2);
+  EXPECT_FLOAT_EQ(element->preferredHeight(), 900);
+  EXPECT_FLOAT_EQ(box->size().y, 900);
+
+  // Without a layout element nothing is set, and the log says so once.
+  Log::Clear();
+  RectTransform* bare = Box("Bare", canvasObject, {}, {300, 200});
+  bare->gameObject()->AddComponent<LayoutElementWH>();
+  StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(bare->size().y, 200);
+  EXPECT_EQ(Log::Count("has no layout element"), 1);
 }
 
 }  // namespace

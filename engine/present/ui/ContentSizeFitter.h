@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Sizes its box to the preferred size of the layout group on the same object, per axis.
+// Sizes its box to the preferred size of the layout group on the same object, per axis (or to
+// the size a LayoutElement on the object asks for).
 class ContentSizeFitter : public Component {
  public:
   enum class FitMode { Unconstrained, PreferredSize };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/present/ui/LayoutElement.h"
 #include "engine/present/ui/RectTransform.h"
 #include "engine/present/ui/VectorAxis.h"
 
@@ -27,14 +29,27 @@ void HorizontalOrVerticalLayoutGroup::PlaceChildren() {
   int cross = 1 - main;
   Vector2 inner = InnerSize();
   float n = static_cast<float>(children.size());
-  float shared = (AxisOf(inner, main) - spacing_ * (n - 1)) / n;
+  // A child that asks for its own size keeps it; the others share what is left.
+  auto fixes = [](RectTransform* child, int axis) {
+    const auto* element = child->GetComponent<LayoutElement>();
+    return element && element->Fixes(axis);
+  };
+  float sharing = 0, room = AxisOf(inner, main) - spacing_ * (n - 1);
+  for (RectTransform* child : children) {
+    if (fixes(child, main)) {
+      room -= AxisOf(child->size(), main);
+    } else {
+      ++sharing;
+    }
+  }
+  float shared = sharing > 0 ? room / sharing : 0;
 
   std::vector<Vector2> sizes;
   float used = spacing_ * (n - 1);
   for (RectTransform* child : children) {
     Vector2 s = child->size();
-    if (Controls(main) && Expands(main)) AxisOf(s, main) = shared;
-    if (Controls(cross) && Expands(cross)) AxisOf(s, cross) = AxisOf(inner, cross);
+    if (Controls(main) && Expands(main) && !fixes(child, main)) AxisOf(s, main) = shared;
+    if (Controls(cross) && Expands(cross) && !fixes(child, cross)) AxisOf(s, cross) = AxisOf(inner, cross);
     used += AxisOf(s, main);
     sizes.push_back(s);
   }

@@ -6,6 +6,7 @@
 #include "events/panels/pass/CollectorsPassPanels.h"
 #include "events/panels/pass/QuestsManager.h"
 #include "events/panels/pass/SpinningWheelManager.h"
+#include "events/panels/pass/WinStreakEvent.h"
 #include "events/panels/collection/AllRewardsPanelController.h"
 #include "events/panels/collection/LadderPanels.h"
 #include "events/panels/collection/SpaceMissionPanels.h"
@@ -34,6 +35,7 @@ const std::vector<MenuEvents::Row> kRows = {
     {"EndLeague", &EndLeague::Build, &EndLeague::Dismiss},
     {"QuestsManager", &QuestsManager::BuildInMenu},
     {"SpinningWheelManager", &SpinningWheelManager::BuildInMenu, &SpinningWheelManager::Dismiss},
+    {"WinStreakEvent", &WinStreakEvent::Build},
     {"SpaceMissionManager", [](const MenuEvents::Places& p) { SpaceMissionPanels::Build(p); }, &SpaceMissionPanels::Dismiss},
     {"RurorOrozudManager", [](const MenuEvents::Places& p) { LadderPanels::BuildRurorOrozud(p); }, &LadderPanels::DismissRurorOrozud},
     {"VovoriVizaManager", [](const MenuEvents::Places& p) { LadderPanels::BuildVovoriViza(p); }, &LadderPanels::DismissVovoriViza},
