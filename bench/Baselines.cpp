@@ -75,7 +75,7 @@ void KernelRound(FlatBoard& board, const FlatBoard& start, const std::vector<Gri
 
 double KernelTurnNs(const FlatBoard& start, const std::vector<GridPos>& link) {
   FlatBoard board = start;
-  return MedianNs(5, 2000, [&] { KernelRound(board, start, link); });
+  return MedianNs(3, 500, [&] { KernelRound(board, start, link); });
 }
 
 }  // namespace baselines
