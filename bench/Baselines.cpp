@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
-#include <utility>
 
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
@@ -76,13 +74,8 @@ void KernelRound(FlatBoard& board, const FlatBoard& start, const std::vector<Gri
 }
 
 double KernelTurnNs(const FlatBoard& start, const std::vector<GridPos>& link) {
-  static std::map<std::pair<int, int>, double> measured;
-  auto key = std::make_pair(start.width, start.height);
-  if (auto it = measured.find(key); it != measured.end()) return it->second;
   FlatBoard board = start;
-  double ns = MedianNs(15, 20000, [&] { KernelRound(board, start, link); });
-  measured[key] = ns;
-  return ns;
+  return MedianNs(3, 500, [&] { KernelRound(board, start, link); });
 }
 
 }  // namespace baselines

@@ -24,7 +24,8 @@ struct FlatBoard {
 void KernelTurn(FlatBoard& board, const std::vector<GridPos>& link, int8_t refill);
 // One timed round: board set back to start, then the kernel turn.
 void KernelRound(FlatBoard& board, const FlatBoard& start, const std::vector<GridPos>& link);
-// Nanoseconds per kernel turn on a copy of start (the copy included). Measured once per board.
+// Nanoseconds per kernel turn on a copy of start (the copy included): the median of a few short
+// samples, measured afresh on every call so that it is taken beside what it is compared with.
 double KernelTurnNs(const FlatBoard& start, const std::vector<GridPos>& link);
 
 }  // namespace baselines

@@ -68,8 +68,8 @@ double HelpMs(const fs::path& out) {
 }
 
 // A returning player's start up to its first frame, then the quit: `--headless --seconds` of one
-// frame on a data folder an earlier run made. Arg 0: the built-in backend (plain http, the time
-// server over https); arg 1: a backend.json whose backend and time server are both plain http.
+// frame on a data folder an earlier run made. Arg 0: the built-in backend (plain http; its local
+// time server too); arg 1: a backend.json that names plain http for both.
 // x_help: the start against `--help` in the same run.
 void BM_ProgramReturningFirstFrame(benchmark::State& state) {
   TempDir dir;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -86,6 +87,10 @@ void TimeTurns(benchmark::State& state, const std::vector<std::string>& rows, co
   LevelInfo level = Drawn(rows);
   std::optional<engine::App> app;
   double frames = 0, seconds = 0, turnNs = 0, idleFrameNs = 0;
+  const baselines::FlatBoard flat = Flat(rows);
+  // The kernel is timed beside every turn, so a quiet or a busy moment of the machine weighs on
+  // both sides of the ratio alike.
+  std::vector<double> kernelSamples;
   for (auto _ : state) {
     state.PauseTiming();
     app.reset();
@@ -117,6 +122,7 @@ void TimeTurns(benchmark::State& state, const std::vector<std::string>& rows, co
         30);
     state.PauseTiming();
     turnNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - turnStart).count();
+    kernelSamples.push_back(baselines::KernelTurnNs(flat, link));
     frames += engine::Time::frameCount() - startFrame;
     seconds += engine::Time::timeAsDouble() - startTime;
     state.ResumeTiming();
@@ -127,7 +133,8 @@ void TimeTurns(benchmark::State& state, const std::vector<std::string>& rows, co
   // The turn's own work: its frames less what as many idle frames of this board cost.
   const double iterations = static_cast<double>(state.iterations());
   const double ownNs = (turnNs - frames * idleFrameNs / iterations) / iterations;
-  const double kernelNs = baselines::KernelTurnNs(Flat(rows), link);
+  std::nth_element(kernelSamples.begin(), kernelSamples.begin() + kernelSamples.size() / 2, kernelSamples.end());
+  const double kernelNs = kernelSamples.empty() ? 0 : kernelSamples[kernelSamples.size() / 2];
   state.counters["own_us"] = ownNs / 1000;
   state.counters["kernel_ns"] = kernelNs;
   state.counters["x_kernel"] = turnNs / iterations / kernelNs;

@@ -174,6 +174,7 @@ void SqlitePrefsBackend::CloseDatabase() {
   FinalizeStatements();
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  wal_ = false;
 }
 
 bool SqlitePrefsBackend::Recover() {
@@ -196,6 +197,9 @@ bool SqlitePrefsBackend::Recover() {
 std::map<std::string, PrefValue> SqlitePrefsBackend::LoadAll() {
   std::map<std::string, PrefValue> entries;
   if (!db_ || !upsert_) return entries;  // no table yet: nothing was ever saved
+  // What the disk holds now: with the write-ahead log a page changed behind SQLite's back is
+  // not noticed by its cache, so the cache is dropped first (a load is rare).
+  sqlite3_db_release_memory(db_);
   sqlite3_stmt* select = nullptr;
   int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
   while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -218,6 +222,7 @@ bool SqlitePrefsBackend::WriteBatch(const std::vector<PrefChange>& changes) {
     Log::Error("Prefs: no store file open; changes not saved");
     return false;
   }
+  UseWriteAheadLog();
   if (!Exec("BEGIN IMMEDIATE")) return false;
   const bool creating = !upsert_;
   // A table made in a transaction that is rolled back is gone again, and so are its statements.
@@ -266,6 +271,19 @@ bool SqlitePrefsBackend::Exec(const char* sql) {
   LogProblem(std::string(sql) + ": " + (error ? error : "unknown error"));
   sqlite3_free(error);
   return false;
+}
+
+// Switched at the first batch rather than at opening, so a store that is never written stays an
+// empty file. The switch needs the file to itself: while another connection reads it, the batch
+// goes through the rollback journal (as durable, only slower) and the next batch tries again.
+void SqlitePrefsBackend::UseWriteAheadLog() {
+  if (wal_) return;
+  sqlite3_stmt* pragma = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &pragma, nullptr) == SQLITE_OK &&
+      sqlite3_step(pragma) == SQLITE_ROW) {
+    wal_ = ColumnText(pragma, 0) == "wal";
+  }
+  sqlite3_finalize(pragma);
 }
 
 void SqlitePrefsBackend::LogProblem(std::string_view what) {

@@ -13,7 +13,8 @@ namespace engine {
 
 // Preference entries in an SQLite file ("prefs.sqlite" in the given folder). Each batch is one
 // transaction with synchronous=FULL, so a saved change survives a crash or power loss; a new file
-// gets its table in its first batch's transaction. A damaged file (not a database, truncated,
+// gets its table in its first batch's transaction. From its first batch on the file keeps a
+// write-ahead log ("prefs.sqlite-wal"): a commit is then one disk sync instead of four. A damaged file (not a database, truncated,
 // malformed) is moved aside as "prefs.sqlite.corrupt-<n>" and the store starts empty: losing
 // settings is better than a game that never starts.
 class SqlitePrefsBackend : public PrefsBackend {
@@ -43,6 +44,7 @@ class SqlitePrefsBackend : public PrefsBackend {
   void CloseDatabase();
   bool Recover();
   bool Exec(const char* sql);
+  void UseWriteAheadLog();
   bool WriteOne(const PrefChange& change);
   void LogProblem(std::string_view what);
 
@@ -51,6 +53,7 @@ class SqlitePrefsBackend : public PrefsBackend {
   sqlite3_stmt* upsert_ = nullptr;  // null while the store has no table yet
   // Prepared by the first deletion; null before, and again whenever upsert_ is.
   sqlite3_stmt* erase_ = nullptr;
+  bool wal_ = false;  // the file is in write-ahead-log mode
 };
 
 }  // namespace engine

@@ -50,8 +50,15 @@ std::vector<NakamaEnvironmentDefinition> BackendSettings::Environments() const {
   return out;
 }
 
+std::string BackendSettings::TimeServerScheme() const {
+  if (!timeServerScheme.empty()) return timeServerScheme;
+  const std::string& h = timeServerHost;
+  bool loopback = h == "localhost" || h == "::1" || h == "[::1]" || (h.rfind("127.", 0) == 0 && h.find_first_not_of("0123456789.") == std::string::npos);
+  return loopback ? "http" : "https";
+}
+
 std::string BackendSettings::TimeServerEndpoint() const {
-  return timeServerScheme + "://" + timeServerHost + ":" + std::to_string(timeServerPort) + "/v2/server_time";
+  return TimeServerScheme() + "://" + timeServerHost + ":" + std::to_string(timeServerPort) + "/v2/server_time";
 }
 
 BackendSettings BackendSettings::Current() {
@@ -94,7 +101,7 @@ std::optional<std::string> BackendSettings::Problem() const {
   if (!(requestTimeoutSeconds > 0) || requestTimeoutSeconds > 3600) {
     return "requestTimeoutSeconds " + std::to_string(requestTimeoutSeconds) + " is not between 0 and 3600 seconds";
   }
-  if (auto p = endpoint("time server ", timeServerScheme, timeServerHost, timeServerPort)) return p;
+  if (auto p = endpoint("time server ", TimeServerScheme(), timeServerHost, timeServerPort)) return p;
   for (const NakamaEnvironmentDefinition& e : environments) {
     if (auto p = endpoint(std::string(::ToString(e.type)) + " environment ", e.scheme, e.host, e.port)) return p;
   }

@@ -34,7 +34,9 @@ struct BackendSettings {
   int port = 7350;
   std::string serverKey = "defaultkey";
   double requestTimeoutSeconds = 15;
-  std::string timeServerScheme = "https";
+  // "http" or "https"; empty (the default): https, but plain http for a loopback host, where the
+  // built-in local server answers without TLS.
+  std::string timeServerScheme;
   std::string timeServerHost = "127.0.0.1";
   int timeServerPort = 7350;
   NakamaLog::LogLevel logLevel = NakamaLog::LogLevel::Info;
@@ -42,6 +44,8 @@ struct BackendSettings {
 
   // The environments of the session: the listed ones, else one per type from the endpoint.
   std::vector<NakamaEnvironmentDefinition> Environments() const;
+  // The time server's scheme in force (see timeServerScheme).
+  std::string TimeServerScheme() const;
   // "<scheme>://<host>:<port>/v2/server_time".
   std::string TimeServerEndpoint() const;
 

@@ -161,7 +161,7 @@ TEST_F(CommandLineTest, EachLineGivesItsResult) {
 // still loading the web libraries or setting up TLS on its thread: the exit waits for it
 // instead of tearing the libraries down under it (which crashed in about every other run).
 TEST_F(CommandLineTest, QuittingInTheFirstMillisecondsEndsCleanly) {
-  // The time server over TLS, as the built-in settings have it (still the closed local port).
+  // The time server over TLS (still the closed local port).
   nlohmann::json settings = nlohmann::json::parse(ReadFile(data / "backend.json"));
   settings["timeServerScheme"] = "https";
   std::ofstream(data / "backend.json", std::ios::trunc) << settings.dump();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/BackendSettings.h"
 #include "data/NakamaClient.h"
@@ -134,7 +136,26 @@ TEST_F(BackendSettingsTest, DefaultsFileAndBadFile) {
   EXPECT_EQ(defaults.port, 7350);
   EXPECT_EQ(defaults.serverKey, "defaultkey");
   EXPECT_EQ(defaults.Environments().size(), 4u);
-  EXPECT_EQ(defaults.TimeServerEndpoint(), "https://127.0.0.1:7350/v2/server_time");
+  // The built-in local time server answers without TLS; any other host is asked over TLS.
+  EXPECT_EQ(defaults.TimeServerEndpoint(), "http://127.0.0.1:7350/v2/server_time");
+  struct SchemeCase {
+    const char* host;
+    const char* scheme;  // set in the file; empty: left out
+    const char* inForce;
+  };
+  for (const SchemeCase& c : std::vector<SchemeCase>{{"localhost", "", "http"},
+                                                     {"127.1.2.3", "", "http"},
+                                                     {"::1", "", "http"},
+                                                     {"time.example", "", "https"},
+                                                     {"127.example", "", "https"},
+                                                     {"127.0.0.1", "https", "https"},
+                                                     {"time.example", "http", "http"}}) {
+    BackendSettings s;
+    s.timeServerHost = c.host;
+    s.timeServerScheme = c.scheme;
+    EXPECT_EQ(s.TimeServerScheme(), c.inForce) << c.host << " " << c.scheme;
+    EXPECT_EQ(s.Problem(), std::nullopt) << c.host;
+  }
   engine::DataFolder::WriteAllText(
       "backend.json",
       R"({"host":"game.example","scheme":"https","serverKey":"k1","environments":[{"type":3,"port":443}]})");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -132,6 +134,40 @@ TEST_F(SqlitePrefsTest, ANewStoreIsWrittenOnlyByItsFirstSave) {
   Prefs::SetInt("Coins", 250);  // the next batch goes into the table the first one made
   ASSERT_TRUE(Prefs::Save());
   EXPECT_EQ(OnDisk(dir.path()), (std::map<std::string, PrefValue>{{"Coins", 250}, {"Lives", 5}}));
+  EXPECT_FALSE(Log::Contains("error"));
+}
+
+// Saves go through a write-ahead log (one disk sync a save). A process killed after its saves
+// leaves the log beside the file; the next start reads every saved batch, and nothing unsaved.
+TEST_F(SqlitePrefsTest, ABatchSavedBeforeAKillIsThereAtTheNextStart) {
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    bool ok = Prefs::OpenFile(dir.str());
+    Prefs::SetInt("Coins", 250);
+    ok = Prefs::Save() && ok;
+    Prefs::SetInt("Lives", 4);
+    ok = Prefs::Save() && ok;
+    Prefs::SetInt("Unsaved", 1);
+    ::_exit(ok ? 0 : 1);  // killed: no close, no checkpoint
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(fs::exists(file().string() + "-wal"));
+  EXPECT_EQ(OnDisk(dir.path()), (std::map<std::string, PrefValue>{{"Coins", 250}, {"Lives", 4}}));
+
+  // A reader in the middle of its read no longer holds up a save.
+  ASSERT_TRUE(Prefs::OpenFile(dir.str()));
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+  Prefs::SetInt("Coins", 300);
+  EXPECT_TRUE(Prefs::Save());
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+  Prefs::Close();
+  EXPECT_EQ(OnDisk(dir.path()), (std::map<std::string, PrefValue>{{"Coins", 300}, {"Lives", 4}}));
   EXPECT_FALSE(Log::Contains("error"));
 }
 
