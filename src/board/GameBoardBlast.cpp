@@ -22,7 +22,7 @@
 #include "core/FXManager.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
-#include "elements/GB_Element.h"
+#include "board/BoardElement.h"
 #include "elements/GB_Pairs.h"
 #include "elements/Pairs.h"
 #include "elements/GB_Water.h"
@@ -75,6 +75,8 @@ void DailyQuest(int index) {
 }
 
 }  // namespace
+
+GameBoardBlast::GameBoardBlast(GameBoardManager& board) : GB(&board) {}
 
 GameBoardBoosters* GameBoardBlast::Boosters() const {
   GameBoardLayers* layers = Layers();
@@ -168,7 +170,6 @@ void GameBoardBlast::DropLink() {
 }
 
 engine::Routine GameBoardBlast::PerformBlastRoutine() {
-  if (!GB) co_return;
   GameBoardManager& b = *GB;
   std::vector<engine::Ref<BallManager>>& link = link_.TouchedBallMgrsList;
   // A tutorial that asks for a shape refuses any other link before it costs a move.
@@ -220,7 +221,6 @@ engine::Routine GameBoardBlast::PerformBlastRoutine() {
 // ---------------------------------------------------------------- resolution
 
 void GameBoardBlast::FinalizeBlastSequence() {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   GameBoardBoosters* boosters = Boosters();
   std::vector<engine::Ref<BallManager>>& link = link_.TouchedBallMgrsList;
@@ -305,7 +305,6 @@ void GameBoardBlast::FinalizeBlastSequence() {
   }
 
   engine::Scheduler::After(ExactSeconds(sheepPause + timerBlast) + 0.3, [this] {
-    if (!GB) return;
     GB->Turn()->ReleaseGravity();
     SetClearing(false);
   }, this);
@@ -351,7 +350,6 @@ void GameBoardBlast::FinalizeBlastSequence() {
 }
 
 void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   const int count = static_cast<int>(state->pairsPath.size());
   while (!state->pairsStack.empty()) {
@@ -408,7 +406,6 @@ void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
 // ---------------------------------------------------------------- previews
 
 void GameBoardBlast::DoPerfectValues(bool loop) {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   link_.selectedBalls = static_cast<int>(link_.TouchedBallMgrsList.size());
   if (GameBoardEffects* fx = Effects()) {
@@ -432,7 +429,6 @@ void GameBoardBlast::DoPerfectValues(bool loop) {
 }
 
 void GameBoardBlast::RecalculateHPBallsInLinks(bool loop) {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   const auto& link = link_.TouchedBallMgrsList;
   const BallManager* first = link_.firstBall.Get();
@@ -493,7 +489,7 @@ engine::Routine GameBoardBlast::ElementHitRoutine(engine::Ref<BallManager> ref, 
   GameBoardBoosters* boosters = Boosters();
   ElementHit hit{delay, forceKill, dmgValue,
                  boosters && (boosters->isRocketItem || boosters->isRocketStarItem) && piece == link_.lastBall.Get()};
-  if (GB_Element* handler = layers->HandlerForKind(kind)) handler->OnHit(piece, hit);
+  if (BoardElement* handler = layers->HandlerForKind(kind)) handler->OnHit(piece, hit);
 }
 
 engine::Coroutine GameBoardBlast::DelayedHpBallHit(BallManager* piece, float delay) {
@@ -510,7 +506,7 @@ engine::Routine GameBoardBlast::SurvivedHitRoutine(engine::Ref<BallManager> ref,
   co_await WaitDelay(delay);
   GameBoardLayers* layers = Layers();
   // What the piece shows of the hit is its element's.
-  GB_Element* handler = layers ? layers->HandlerForKind(kind) : nullptr;
+  BoardElement* handler = layers ? layers->HandlerForKind(kind) : nullptr;
   if (GameBoardEffects* fx = Effects()) fx->PlayBurstEvent();
   if (handler) handler->OnHitFeedback(ref.Get(), false);
   HeavyHaptic();
@@ -679,7 +675,6 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
 }
 
 void GameBoardBlast::BlastEffect(int x, int z, PlayerType kind) {
-  if (!GB) return;
   engine::GameObject* cell = GB->BallContainersArr().Get(x, z).Get();
   PlayerCustomizationManager* looks = PlayerCustomizationManager::Instance.Get();
   if (!cell || !looks) return;

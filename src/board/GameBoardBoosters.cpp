@@ -48,6 +48,8 @@ void FireItem(PowerUpItem* item, float delay, const GameBoardManager* board) {
 }
 }  // namespace
 
+GameBoardBoosters::GameBoardBoosters(GameBoardManager& board) : GB(&board) {}
+
 bool GameBoardBoosters::ColorBoomTrigger(float timerBlast, bool noballsDestroyed, PlayerType ballType,
                                          PlayerColor CurBallColor) {
   GameBoardManager* board = GB.Get();
@@ -215,7 +217,6 @@ float GameBoardBoosters::BombRadius(bool foreBig, bool dynamite) {
 }
 
 void GameBoardBoosters::AddBomb(bool random, bool smallBoom, bool Disco) {
-  if (!GB) return;
   BallManager* target = random ? RandomTarget(false) : GB->Blast()->Link().firstBall.Get();
   if (!target) {
     engine::Log::Info("No piece to place a bomb on");
@@ -251,7 +252,6 @@ engine::Routine GameBoardBoosters::BlastBombRoutine(float delay, engine::Ref<Bal
     }
     co_await engine::WaitForSeconds{0.05};
   }
-  if (!GB) co_return;
   GB->Turn()->DisarmFever();
   if (!boom) co_return;
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBombPopEvent();
@@ -337,7 +337,6 @@ engine::Coroutine GameBoardBoosters::BlastRocket(float delay, BallManager* atBal
 
 engine::Routine GameBoardBoosters::BlastRocketRoutine(float delay, int ax, int az, int oneLine) {
   co_await engine::WaitForSeconds{ExactSeconds(delay)};
-  if (!GB) co_return;
   GB->Turn()->ReleaseColumns();
   GB->Turn()->DisarmFever();
   GB_Cloud* clouds = GB->GBLayer() ? GB->GBLayer()->Element<GB_Cloud>() : nullptr;
@@ -372,7 +371,6 @@ engine::Coroutine GameBoardBoosters::BlastStarsRocket(float delay, BallManager* 
 engine::Routine GameBoardBoosters::BlastStarsRoutine(float delay, int ax, int az) {
   co_await engine::WaitForSeconds{ExactSeconds(delay)};
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
-  if (!GB) co_return;
   GB->Turn()->DisarmFever();
   for (int x = 0; x < GB->GridXSize(); ++x) {
     for (int z = 0; z < GB->GridZSize(); ++z) {
@@ -395,7 +393,6 @@ engine::Routine GameBoardBoosters::BlastStarsRoutine(float delay, int ax, int az
 // ---------------------------------------------------------------- pre-game colour clear
 
 void GameBoardBoosters::AddSquareBoom(bool random) {
-  if (!GB) return;
   BallManager* target = random ? RandomTarget(true) : GB->Blast()->Link().firstBall.Get();
   if (!target || !target->isColorBall) {
     engine::Log::Info("No colour piece to place a colour clear on");
@@ -440,7 +437,6 @@ BallManager* GameBoardBoosters::TemporaryPiece(PlayerType kind, bool hidden) {
 }
 
 void GameBoardBoosters::SwitchColor(bool hint) {
-  if (!GB) return;
   for (int x = 0; x < GB->GridXSize(); ++x) {
     for (int z = 0; z < GB->GridZSize(); ++z) {
       BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
@@ -540,7 +536,6 @@ PlayerType GameBoardBoosters::DrawKind(std::initializer_list<PlayerType> refused
 }
 
 void GameBoardBoosters::SwitchSameColor() {
-  if (!GB) return;
   PlayerType kind = DrawKind({PlayerType::Chick, PlayerType::Joker, PlayerType::Clover, PlayerType::ChickDull});
   float delay = 0;
   for (int x = 0; x < GB->GridXSize(); ++x) {

@@ -22,7 +22,9 @@ class RocketItem;
 // the piece replacement and the done-flag bookkeeping of power-ups in flight.
 class GameBoardBoosters : public engine::Component {
  public:
-  engine::Ref<GameBoardManager> GB;
+  explicit GameBoardBoosters(GameBoardManager& board);
+  // The board it belongs to, given when it is made.
+  const engine::Ref<GameBoardManager> GB;
 
   // A triangle or diamond is closed, or a long link earns a flying boom.
   bool isDiamond = false;

@@ -35,8 +35,9 @@ void SquashTube(BallManager* tube) {
 
 }  // namespace
 
+GameBoardGravity::GameBoardGravity(GameBoardManager& board) : GB(&board) {}
+
 void GameBoardGravity::Update() {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   if (b.Turn()->GuardTouches(engine::Time::deltaTime(), kTouchSafety)) {
     ++safetyReleases;
@@ -229,7 +230,6 @@ void GameBoardGravity::CheckForColumnsToArrange() {
 }
 
 engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
-  if (!GB) co_return;
   float wait = kColumnWait;
   if (GB->Blast()->Link().linkDestruction) wait += kColumnWaitPerLinkedPiece * static_cast<float>(GB->Blast()->Link().selectedBalls);
   size_t i = static_cast<size_t>(x);
@@ -245,7 +245,6 @@ engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
 }
 
 void GameBoardGravity::ArrangCoulmn(int x) {
-  if (!GB) return;
   if (x < 0 || x >= GB->GridXSize()) {
     engine::Log::Warning("ArrangCoulmn: no column " + std::to_string(x) + " on a board " +
                          std::to_string(GB->GridXSize()) + " wide");

@@ -44,6 +44,8 @@ bool MenuOpen() {
 
 }  // namespace
 
+GameBoardTouch::GameBoardTouch(GameBoardManager& board) : GB(&board) {}
+
 // ---------------------------------------------------------------- reading input
 
 void GameBoardTouch::ProcessInput(bool IsLevelCleared, bool IsInputEnabled) {
@@ -75,7 +77,6 @@ void GameBoardTouch::ProcessInput(bool IsLevelCleared, bool IsInputEnabled) {
 }
 
 void GameBoardTouch::ProcessTouchInput(engine::TouchPhase phase, engine::Vector2 touchPos) {
-  if (!GB) return;
   GB->Blast()->DropGone(false);
   switch (phase) {
     case engine::TouchPhase::Ended:
@@ -128,7 +129,6 @@ void GameBoardTouch::ResetSheep(BallManager* sheep) const {
 // ---------------------------------------------------------------- begin
 
 void GameBoardTouch::TouchBegan(engine::Vector2 touchPos) {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   if (b.Turn()->IsLevelPassNoDelay() || MenuOpen()) return;
   // A new gesture owns no shape or power-up of an earlier one.
@@ -201,7 +201,6 @@ BallManager* GameBoardTouch::SmartLink(const BallManager* last) const {
 }
 
 void GameBoardTouch::TouchMoved(engine::Vector2 touchPos) {
-  if (!GB) return;
   IsTouchDown = true;
   const auto& link = GB->Blast()->Link().TouchedBallMgrsList;
   if (link.empty()) return;
@@ -309,7 +308,6 @@ void GameBoardTouch::TouchMoveUnselectBall(BallManager* piece) {
 // ---------------------------------------------------------------- release
 
 void GameBoardTouch::TouchEnded() {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   IsTouchDown = false;
   b.Blast()->PerformBlast();
@@ -360,7 +358,6 @@ void GameBoardTouch::ClearLinkMarks() {
 }
 
 void GameBoardTouch::UpdateTouch() {
-  if (!GB) return;
   if (TouchMarkersManager* markers = TouchMarkersManager::Instance()) {
     markers->UpdateTouchMarker(IsTouchDown, GB->Blast()->Link().TouchedBallMgrsList, DragPos);
   }

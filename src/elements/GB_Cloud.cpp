@@ -63,7 +63,6 @@ void GB_Cloud::CleanIfAround(ContainerGrid* cell) {
 }
 
 void GB_Cloud::Blow(ContainerGrid* cell) {
-  if (!GB) return;
   for (ContainerGrid* n : GB->GetEightNaighbours(cell)) {
     if (n->cloud) n->cloudStop = true;
   }

@@ -10,6 +10,7 @@ class ContainerGrid;
 // left alone through a played turn grows by one cell.
 class GB_Cloud : public GB_CellLayer {
  public:
+  using GB_CellLayer::GB_CellLayer;
   // Daily quest of a cloud blown away.
   static constexpr int kClearedQuest = 18;
 

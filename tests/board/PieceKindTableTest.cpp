@@ -174,6 +174,31 @@ TEST(PieceKindTableTest, MembersOfTheWrongTypeFallBackAndTheLastOfATwiceGivenKey
   }
 }
 
+// A kind's element reads its numbers and kind lists from its entry; what the entry lacks or
+// gives wrongly is said, and reads as nothing.
+TEST(PieceKindTableTest, AnEntrysTimingsAndSwapListAreReadForItsElement) {
+  PieceKindTable table;
+  ASSERT_TRUE(table.LoadText(Table(R"(, "timings": {"charge": 0.35, "shake": 10, "bad": "1"},
+      "swapsWith": ["Owl", "NoSuchKind", "Joker"])"),
+                             "timings"));
+  const PieceKind& k = table.kinds()[0];
+  EXPECT_FLOAT_EQ(k.Timing("charge"), 0.35f);
+  EXPECT_FLOAT_EQ(k.Timing("shake"), 10);
+  EXPECT_TRUE(engine::Log::Contains("timing 'bad' is not a number"));
+  EXPECT_EQ(k.Timing("missing"), 0);
+  EXPECT_TRUE(engine::Log::Contains("has no timing 'missing'"));
+  EXPECT_EQ(k.swapsWith, (std::vector<PlayerType>{PlayerType::Owl, PlayerType::Joker}));
+  EXPECT_TRUE(engine::Log::Contains("swaps with an unknown kind"));
+
+  // The shipped kinds carry their elements' timings.
+  const PieceKind& bull = PieceKindTable::FactsOf(PlayerType::Bull);
+  const PieceKind& owl = PieceKindTable::FactsOf(PlayerType::Owl);
+  EXPECT_FLOAT_EQ(bull.Timing("collideSpeed"), 0.35f);
+  EXPECT_FLOAT_EQ(bull.Timing("vibrationValue"), 10);
+  EXPECT_FLOAT_EQ(owl.Timing("delayBeforeExplosion"), 0.3f);
+  EXPECT_EQ(PieceKindTable::FactsOf(PlayerType::Doll).swapsWith.size(), 9u);
+}
+
 // Each member reaches its own field and no other; a name that differs from one only in a letter
 // (the same length, first, middle and last letters) reaches none.
 TEST(PieceKindTableTest, EveryMemberIsReadByItsExactName) {
