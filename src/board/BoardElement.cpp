@@ -17,6 +17,17 @@ void BoardElement::OnLanded(BallManager* /*piece*/, int /*z*/) {}
 void BoardElement::OnSelected(BallManager* /*piece*/, BallManager* /*first*/) {}
 void BoardElement::OnUnselected(BallManager* /*piece*/) {}
 
+bool BoardElement::HoldsBoard() const { return false; }
+float BoardElement::DeliveryTime() const { return 0; }
+bool BoardElement::SpreadAfterTurn() { return false; }
+void BoardElement::OnSpreadTo(ContainerGrid* /*cell*/) {}
+void BoardElement::OnRocketStart(ContainerGrid* /*cell*/) {}
+void BoardElement::OnLinePassesEmpty(ContainerGrid* /*cell*/) {}
+void BoardElement::OnLinkChanged(const std::vector<engine::Ref<BallManager>>& /*link*/) {}
+void BoardElement::OnLinkPlace(BallManager* /*piece*/, int /*index*/) {}
+void BoardElement::OnWalk(BallManager* /*piece*/, bool /*walking*/) {}
+void BoardElement::OnColourReset(BallManager* /*piece*/) {}
+
 bool BoardElement::MaySpawnAt(int, int) const { return true; }
 
 bool BoardElement::HoldsFlyingTarget(const ContainerGrid&) const { return false; }

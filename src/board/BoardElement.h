@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -67,6 +68,27 @@ class BoardElement : public engine::Component {
   // For a cell layer: the cell holds what the layer's goal asks for, so a flying boom may aim at
   // its piece.
   virtual bool HoldsFlyingTarget(const ContainerGrid& cell) const;
+
+  // The element still moves on its own (water spreading): gravity, boosters and the turn wait.
+  virtual bool HoldsBoard() const;
+  // Seconds its collectibles still fly to their goal (honey): the turn waits meanwhile.
+  virtual float DeliveryTime() const;
+  // After a played turn the element spreads; true when the board waits for its growth.
+  virtual bool SpreadAfterTurn();
+  // A cell took this handler's layer by spreading (a flood).
+  virtual void OnSpreadTo(ContainerGrid* cell);
+  // A rocket booster starts on cell.
+  virtual void OnRocketStart(ContainerGrid* cell);
+  // A rocket line passes cell without a piece there taking the hit.
+  virtual void OnLinePassesEmpty(ContainerGrid* cell);
+  // The link changed: the element's markers follow it.
+  virtual void OnLinkChanged(const std::vector<engine::Ref<BallManager>>& link);
+  // A piece of its kind takes place index in the link being resolved.
+  virtual void OnLinkPlace(BallManager* piece, int index);
+  // A piece of its kind starts or stops walking along the link.
+  virtual void OnWalk(BallManager* piece, bool walking);
+  // A piece of its kind gives back the colour it took in a link.
+  virtual void OnColourReset(BallManager* piece);
 
   // End of turn: runs phase index (as the registry lists this handler's phases) in the given
   // sequence version (1 or 2); true when it did something. The phase's done state goes up when

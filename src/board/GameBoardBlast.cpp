@@ -23,9 +23,6 @@
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
 #include "board/BoardElement.h"
-#include "elements/GB_Pairs.h"
-#include "elements/Pairs.h"
-#include "elements/GB_Water.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
@@ -259,7 +256,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
       if (known) continue;
       state->pairsStack.push_back(piece);
       state->currentLinkIndex[piece] = i;
-      if (Pairs* sheep = GB_Pairs::SheepOf(piece)) sheep->currentLinkIndex = i;
+      if (BoardElement* own = Layers() ? Layers()->HandlerForKind(piece->CurBallType) : nullptr) own->OnLinkPlace(piece, i);
       DelayedPairsHit(piece, delay);
     } else {
       piece->willBeBlast = true;
@@ -311,8 +308,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
 
   if (boosters) {
     const GamePlayConfig& config = ABTestManager::GamePlayConfig;
-    GB_Water* water = Layers() ? Layers()->Element<GB_Water>() : nullptr;
-    bool rocketsAllowed = !b.stopRocket() && !(water && water->StopForWater);
+    bool rocketsAllowed = !b.stopRocket() && !(Layers() && Layers()->BoardHeld());
     if (config.LineRocket && link_.selectedBalls >= config.LineRocketTrigger && rocketsAllowed) {
       boosters->isDiamond = false;
       boosters->isRocketItem = true;
@@ -384,20 +380,21 @@ void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
       if (const ContainerGrid* step = state->pairsPath[static_cast<size_t>(i)].Get()) route.push_back(step->transform().position());
     }
     if (from > target) std::reverse(route.begin(), route.end());
-    Pairs* walker = GB_Pairs::SheepOf(sheep);
-    if (walker) walker->SetMovementAnimation(true);
+    BoardElement* walker = Layers() ? Layers()->HandlerForKind(sheep->CurBallType) : nullptr;
+    if (walker) walker->OnWalk(sheep, true);
     engine::Transform& t = sheep->transform();
     engine::Tweens::RotateLocal(t, {0, 360, 0}, 0.5f, engine::RotateMode::FastBeyond360)->OnComplete([ref] {
       if (ref) ref->transform().SetLocalRotation(engine::Quaternion::Identity());
     });
     if (!route.empty()) {
-      engine::Tweens::Path(t, route, 0.4f, engine::PathType::Linear)->OnComplete([ref] {
+      engine::Ref<BoardElement> own = walker;
+      engine::Tweens::Path(t, route, 0.4f, engine::PathType::Linear)->OnComplete([ref, own] {
         if (!ref) return;
         ref->transform().SetLocalPosition(engine::Vector3::Zero());
-        if (Pairs* arrived = ref->GetComponent<Pairs>()) arrived->SetMovementAnimation(false);
+        if (own) own->OnWalk(ref.Get(), false);
       });
     } else if (walker) {
-      walker->SetMovementAnimation(false);
+      walker->OnWalk(sheep, false);
     }
     ++state->pairsIndex;
   }
@@ -435,7 +432,7 @@ void GameBoardBlast::RecalculateHPBallsInLinks(bool loop) {
   int entries = static_cast<int>(link.size());
   b.BallMgrsArr().ForEach([&](const engine::Ref<BallManager>& ref) {
     BallManager* piece = ref.Get();
-    if (!piece || piece->CurBallType != PlayerType::PaintBall || !piece->hasValueText) return;
+    if (!piece || !PieceKindTable::FactsOf(piece->CurBallType).countShownInLink || !piece->hasValueText) return;
     bool inLink = std::any_of(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
     bool ofLoop = loop && first && piece->CurBallColor == first->CurBallColor;
     int shown = piece->ballValueAmount;
@@ -445,27 +442,7 @@ void GameBoardBlast::RecalculateHPBallsInLinks(bool loop) {
 }
 
 void GameBoardBlast::RecalculatePairsPreview() {
-  GameBoardLayers* layers = Layers();
-  GB_Pairs* pairs = layers ? layers->Element<GB_Pairs>() : nullptr;
-  if (!GB || !pairs) return;
-  for (auto& marker : pairs->pairsPreviewList) {
-    if (marker) marker->SetActive(false);
-  }
-  const auto& link = link_.TouchedBallMgrsList;
-  size_t k = 0;
-  for (size_t i = 0; i < link.size(); ++i) {
-    const BallManager* piece = link[i].Get();
-    if (!piece || piece->CurBallType != PlayerType::Sheep) continue;
-    bool lastAndFirstSheep = i + 1 == link.size() && k == 0;
-    if (!lastAndFirstSheep && k < pairs->pairsPreviewList.size() && k < link.size()) {
-      const BallManager* spot = link[link.size() - 1 - k].Get();
-      if (engine::GameObject* marker = pairs->pairsPreviewList[k].Get(); marker && spot) {
-        marker->SetActive(true);
-        marker->transform().SetPosition(spot->transform().position());
-      }
-    }
-    ++k;
-  }
+  if (GameBoardLayers* layers = Layers()) layers->LinkChanged(link_.TouchedBallMgrsList);
 }
 
 // ---------------------------------------------------------------- one hit
@@ -618,11 +595,8 @@ void GameBoardBlast::CountRemoval(const BallManager* piece) {
     if (q.kind == kind) DailyQuest(q.quest);
   }
   DailyQuest(kAnyPieceQuest);
-  if (ABTestManager::QuestsConfig.WeeklyQuests && kind == PlayerType::PlayerBlue) {
-    QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kBluePieceQuest, 1);
-  }
-  if (ABTestManager::QuestsConfig.WeeklyQuests && kind == PlayerType::PlayerRed) {
-    QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kRedPieceQuest, 1);
+  if (const int quest = PieceKindTable::FactsOf(kind).weeklyQuest; ABTestManager::QuestsConfig.WeeklyQuests && quest > 0) {
+    QuestsUtils::AddWeeklyQuestValue(quest, 1);
   }
   if (kind == PlayerType::PlayerGreen && !piece->isLinked && ABTestManager::RurorOrozudConfig.RurorOrozud &&
       GB->CollectGreenBalls()) {

@@ -17,9 +17,6 @@
 #include "core/FMODAudioManager.h"
 #include "core/FXManager.h"
 #include "data/ABTestManager.h"
-#include "elements/GB_Cloud.h"
-#include "elements/GB_Switch.h"
-#include "elements/GB_Water.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
@@ -200,7 +197,7 @@ BallManager* GameBoardBoosters::RandomTarget(bool colourOnly) const {
   return eligible[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))];
 }
 
-GB_Water* GameBoardBoosters::Water() const { return GB && GB->GBLayer() ? GB->GBLayer()->Element<GB_Water>() : nullptr; }
+bool GameBoardBoosters::WaterSpreading() const { return GB->GBLayer() && GB->GBLayer()->BoardHeld(); }
 
 void GameBoardBoosters::FinishManualTrigger(float delay) {
   if (!isManualTrigger || !GB) return;
@@ -245,7 +242,7 @@ engine::Routine GameBoardBoosters::BlastBombRoutine(float delay, engine::Ref<Bal
                                                     bool dynamite) {
   co_await engine::WaitForSeconds{ExactSeconds(delay)};
   // Water that never settles must not keep the bomb forever.
-  for (int polls = 0; Water() && Water()->StopForWater; ++polls) {
+  for (int polls = 0; WaterSpreading(); ++polls) {
     if (polls >= kMaxWaterPolls) {
       engine::Log::Warning("The bomb stopped waiting for the water");
       break;
@@ -309,8 +306,7 @@ BallManager* GameBoardBoosters::StartRocketBooster(bool random, int pattern) {
   // With the rocket piece's own blast 0.1 s later, the lines are hit twice.
   StartCoroutine(BlastRocketRoutine(1.0f, x, z, pattern));
   ContainerGrid* cell = GB->ContainerGrids().Get(x, z).Get();
-  GB_Switch* switches = GB->GBLayer() ? GB->GBLayer()->Element<GB_Switch>() : nullptr;
-  if (cell && cell->switchLayer && switches) switches->SwitchOnOff(cell);
+  if (cell && GB->GBLayer()) GB->GBLayer()->RocketStart(cell);
   return target;
 }
 
@@ -339,7 +335,7 @@ engine::Routine GameBoardBoosters::BlastRocketRoutine(float delay, int ax, int a
   co_await engine::WaitForSeconds{ExactSeconds(delay)};
   GB->Turn()->ReleaseColumns();
   GB->Turn()->DisarmFever();
-  GB_Cloud* clouds = GB->GBLayer() ? GB->GBLayer()->Element<GB_Cloud>() : nullptr;
+  GameBoardLayers* layers = GB->GBLayer();
   for (int x = 0; x < GB->GridXSize(); ++x) {
     for (int z = 0; z < GB->GridZSize(); ++z) {
       bool onLine = (oneLine != 1 && z == az) || (oneLine != 0 && x == ax);
@@ -348,7 +344,7 @@ engine::Routine GameBoardBoosters::BlastRocketRoutine(float delay, int ax, int a
       if (!piece || piece->willBeBlast || piece->StopOnBoosters) {
         // Nothing here takes the hit: the line still blows the cell's cloud away.
         ContainerGrid* cell = GB->ContainerGrids().at(x, z).Get();
-        if (cell && cell->cloud && clouds) clouds->CleanIfAround(cell);
+        if (cell && layers) layers->LinePassesEmpty(cell);
         continue;
       }
       float d = engine::Vector3::Distance(GB->Turn()->State().posEffect, piece->transform().position());

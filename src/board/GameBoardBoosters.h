@@ -14,7 +14,6 @@
 class BallManager;
 class GameBoardManager;
 struct PhaseState;
-class GB_Water;
 class RocketItem;
 
 // The board's boosters and area blasts: the bomb, the cross and line rockets, the pre-game
@@ -140,6 +139,7 @@ class GameBoardBoosters : public engine::Component {
   PlayerType DrawKind(std::initializer_list<PlayerType> refused);
   // Temporary piece of kind for a colour change (its object deactivated when hidden).
   BallManager* TemporaryPiece(PlayerType kind, bool hidden);
-  GB_Water* Water() const;
+  // Water still spreads over the board (a bomb waits for it).
+  bool WaterSpreading() const;
   std::vector<engine::Ref<BallManager>> triggered_;
 };

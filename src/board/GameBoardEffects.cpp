@@ -291,7 +291,7 @@ bool GameBoardEffects::CheckIfLevelGoalIsComplete(PlayerType kind) const {
 
 void GameBoardEffects::AddDoobers(PlayerType kind, BallManager* piece) {
   // Pearls fly to their goal by their own effect.
-  if (!piece || kind == PlayerType::Pearl) return;
+  if (!piece || PieceKindTable::FactsOf(kind).fliesOwnCollectible) return;
   const LevelGoal* goal = LevelGoal::Instance();
   DoobersManager* doobers = DoobersManager::Instance();
   if (!CheckIfLevelGoalIsComplete(kind)) {

@@ -10,10 +10,10 @@
 #include "board/GameBoardBlast.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
+#include "board/PieceKindTable.h"
 #include "board/GameBoardTouch.h"
 #include "board/RefGOManager.h"
 #include "data/ABTestManager.h"
-#include "elements/GB_Water.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -59,8 +59,7 @@ void GameBoardGravity::Update() {
   if (NewSequence()) {
     CheckForColumnsToArrange();
   } else {
-    GB_Water* water = b.GBLayer() ? b.GBLayer()->Element<GB_Water>() : nullptr;
-    bool held = b.Turn()->State().stopArrang || (water && water->StopForWater) || (b.GBLayer() && b.GBLayer()->StopArrange());
+    bool held = b.Turn()->State().stopArrang || (b.GBLayer() && (b.GBLayer()->BoardHeld() || b.GBLayer()->StopArrange()));
     if (!held) ArrangeBoard();
   }
   UpdateLinkPulse();
@@ -133,7 +132,7 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
       continue;
     }
     if (piece->isStuck) {
-      if (squashTubes && piece->CurBallType == PlayerType::Tube) tube = piece;
+      if (squashTubes && PieceKindTable::FactsOf(piece->CurBallType).squashedWhenStuck) tube = piece;
       continue;
     }
     if (free.empty()) continue;

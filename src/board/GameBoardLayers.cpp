@@ -30,13 +30,14 @@ int Place(const ElementRow& row, GameBoardLayers::Order order) {
     case GameBoardLayers::Order::Cleared: return row.cleared;
     case GameBoardLayers::Order::Survived: return row.survived;
     case GameBoardLayers::Order::Landed: return row.landed;
+    case GameBoardLayers::Order::Settled: return row.settled;
   }
   return 0;
 }
 
 constexpr GameBoardLayers::Order kOrders[] = {GameBoardLayers::Order::Art, GameBoardLayers::Order::Built,
                                               GameBoardLayers::Order::Cleared, GameBoardLayers::Order::Survived,
-                                              GameBoardLayers::Order::Landed};
+                                              GameBoardLayers::Order::Landed, GameBoardLayers::Order::Settled};
 
 void DailyQuest(int index) {
   if (index > 0 && ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(index, 1);
@@ -200,6 +201,57 @@ void GameBoardLayers::ReachedDown(BallManager* piece, int z) {
   for (size_t i : orders_[static_cast<size_t>(Order::Landed)]) {
     if (BoardElement* handler = HandlerOf(entries_[i])) handler->OnLanded(piece, z);
   }
+}
+
+void GameBoardLayers::OnBoardSettled() {
+  for (size_t i : orders_[static_cast<size_t>(Order::Settled)]) {
+    if (BoardElement* handler = HandlerOf(entries_[i])) handler->OnBoardSettled();
+  }
+}
+
+bool GameBoardLayers::BoardHeld() const {
+  for (const Entry& e : entries_) {
+    if (const BoardElement* handler = HandlerOf(e); handler && handler->HoldsBoard()) return true;
+  }
+  return false;
+}
+
+float GameBoardLayers::DeliveryTime() const {
+  float longest = 0;
+  for (const Entry& e : entries_) {
+    if (const BoardElement* handler = HandlerOf(e)) longest = std::max(longest, handler->DeliveryTime());
+  }
+  return longest;
+}
+
+bool GameBoardLayers::SpreadAfterTurn() {
+  bool waits = false;
+  for (BoardElement* handler : Handlers()) {
+    if (handler && handler->SpreadAfterTurn()) waits = true;
+  }
+  return waits;
+}
+
+void GameBoardLayers::RocketStart(ContainerGrid* cell) {
+  for (BoardElement* handler : Handlers()) {
+    if (handler) handler->OnRocketStart(cell);
+  }
+}
+
+void GameBoardLayers::LinePassesEmpty(ContainerGrid* cell) {
+  for (BoardElement* handler : Handlers()) {
+    if (handler) handler->OnLinePassesEmpty(cell);
+  }
+}
+
+void GameBoardLayers::LinkChanged(const std::vector<engine::Ref<BallManager>>& link) {
+  for (BoardElement* handler : Handlers()) {
+    if (handler) handler->OnLinkChanged(link);
+  }
+}
+
+void GameBoardLayers::SpreadTo(PlayerType layerKind, ContainerGrid* cell) {
+  if (BoardElement* handler = HandlerForKind(layerKind)) handler->OnSpreadTo(cell);
 }
 
 // ---------------------------------------------------------------- removal, hits and the link

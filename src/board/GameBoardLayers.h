@@ -69,6 +69,7 @@ struct ElementRow {
   std::array<ElementPhase, 2> phases;
   // Makes the handler for board on a new child object of holder named name.
   BoardElement* (*make)(engine::GameObject* holder, const char* name, GameBoardManager& board) = nullptr;
+  int settled = 0;  // the first end-of-turn pass after the build is over
 };
 
 // The registry of board element handlers: one table says which handler owns which kinds and
@@ -139,7 +140,7 @@ class GameBoardLayers : public engine::Component {
   // Every handler, in registry order.
   std::vector<BoardElement*> Handlers() const;
   // Names of the handlers taking part in one fixed order, in that order (for the log and tests).
-  enum class Order { Art, Built, Cleared, Survived, Landed };
+  enum class Order { Art, Built, Cleared, Survived, Landed, Settled };
   std::vector<const char*> OrderOf(Order order) const;
 
   // One end-of-turn phase of one handler.
@@ -160,6 +161,18 @@ class GameBoardLayers : public engine::Component {
   void OnBoardBuilt();
   // A piece has landed in row z.
   void ReachedDown(BallManager* piece, int z);
+  // The first end-of-turn pass after the build is over, in the settled order.
+  void OnBoardSettled();
+
+  // Questions and news for every handler, in registry order.
+  bool BoardHeld() const;
+  float DeliveryTime() const;
+  bool SpreadAfterTurn();
+  void RocketStart(ContainerGrid* cell);
+  void LinePassesEmpty(ContainerGrid* cell);
+  void LinkChanged(const std::vector<engine::Ref<BallManager>>& link);
+  // A cell took the layer of kind layerKind by spreading.
+  void SpreadTo(PlayerType layerKind, ContainerGrid* cell);
 
   // A removed piece (its slot already empty, its object not yet gone): goal counters, the cell's
   // layers and the neighbours.
@@ -200,6 +213,6 @@ class GameBoardLayers : public engine::Component {
   bool uncoloredPairs_ = false;
   mutable const PieceKindTable* kinds_ = nullptr;
   std::vector<Entry> entries_;
-  std::array<std::vector<size_t>, 5> orders_;
+  std::array<std::vector<size_t>, 6> orders_;
   std::array<int, kPlayerTypeLast + 2> byKind_{};
 };

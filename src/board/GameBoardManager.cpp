@@ -21,7 +21,6 @@
 #include "events/collection/RurorOrozudUtils.h"
 #include "events/collection/VovoriVizaUtils.h"
 #include "board/BoardElement.h"
-#include "elements/GB_Goo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Objects.h"
@@ -393,7 +392,7 @@ engine::Routine GameBoardManager::FirstSequenceRoutine() {
   co_await engine::WaitForSeconds{0.25};
   turn_->AfterBallDestructionCheck(true, false, 0);
   co_await engine::WaitForSeconds{0.3};
-  if (gbLayer_ && gbLayer_->Element<GB_Goo>()) gbLayer_->Element<GB_Goo>()->OnBoardSettled();
+  if (gbLayer_) gbLayer_->OnBoardSettled();
 }
 
 // ---------------------------------------------------------------- the turn

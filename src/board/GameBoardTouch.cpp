@@ -9,13 +9,12 @@
 #include "board/GameBoardBoosters.h"
 #include "board/GameBoardEffects.h"
 #include "board/GameBoardLayers.h"
+#include "board/BoardElement.h"
 #include "board/GameBoardManager.h"
 #include "board/UtilsMath.h"
 #include "core/FMODAudioManager.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
-#include "elements/GB_Pairs.h"
-#include "elements/Pairs.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -123,7 +122,8 @@ void GameBoardTouch::LinkSound(const BallManager* at) const {
 
 void GameBoardTouch::ResetSheep(BallManager* sheep) const {
   // The sheep has no colour until it links again.
-  if (Pairs* own = GB_Pairs::SheepOf(sheep)) own->ResetColor();
+  GameBoardLayers* layers = GB->GBLayer();
+  if (BoardElement* own = layers && sheep ? layers->HandlerForKind(sheep->CurBallType) : nullptr) own->OnColourReset(sheep);
 }
 
 // ---------------------------------------------------------------- begin

@@ -13,11 +13,7 @@
 #include "board/RefGOManager.h"
 #include "core/FMODAudioManager.h"
 #include "data/ABTestManager.h"
-#include "elements/GB_Beehive.h"
-#include "elements/GB_Cloud.h"
 #include "board/BoardElement.h"
-#include "elements/GB_Goo.h"
-#include "elements/GB_Water.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/present/tween/Tweens.h"
@@ -113,9 +109,8 @@ bool GameBoardTurn::RunGroup(const std::vector<Step>& steps, int group) {
 }
 
 bool GameBoardTurn::WaterSpreading() const {
-  const GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
-  const GB_Water* water = layers ? layers->Element<GB_Water>() : nullptr;
-  return water && water->StopForWater;
+  const GameBoardLayers* layers = GB->GBLayer();
+  return layers && layers->BoardHeld();
 }
 
 bool GameBoardTurn::GuardTouches(float seconds, float limit) {
@@ -132,9 +127,8 @@ bool GameBoardTurn::GuardTouches(float seconds, float limit) {
 bool GameBoardTurn::Filling() const { return GB && state_.isFillingBoard; }
 
 float GameBoardTurn::HoneyTime() const {
-  const GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
-  const GB_Beehive* hive = layers ? layers->Element<GB_Beehive>() : nullptr;
-  return hive ? hive->givingHoneyTime : 0.f;
+  const GameBoardLayers* layers = GB->GBLayer();
+  return layers ? layers->DeliveryTime() : 0.f;
 }
 
 bool GameBoardTurn::FeverPhase() {
@@ -150,9 +144,7 @@ bool GameBoardTurn::FeverPhase() {
 bool GameBoardTurn::SpreadLayers(bool turnPlayed) {
   Trace("clouds and goo part");
   if (!turnPlayed || !GB || !GB->GBLayer()) return false;
-  if (GB_Cloud* cloud = GB->GBLayer()->Element<GB_Cloud>()) cloud->SpreadAllClouds();
-  GB_Goo* goo = GB->GBLayer()->Element<GB_Goo>();
-  return goo && goo->SpreadGoo();
+  return GB->GBLayer()->SpreadAfterTurn();
 }
 
 void GameBoardTurn::GiveTouchBack() {

@@ -59,7 +59,8 @@ enum KindMember : size_t {
   kHitsNeighboursOnStop, kHitByElement, kDailyQuest, kGoal, kKeepsLayers, kGoalCountedByElement, kAnyBall,
   kGoalOfItsColour, kLayer, kFlyingTarget, kFlyingOrder, kSpawnOrder, kSpawnAt, kSpawnChance, kSpawnForce, kSpawnMax,
   kSpawnCap, kSpawnUntilOnBoard, kPowerUp, kTakesLinkColour, kBoostersSkip, kDooberToGoal, kGoalIcon, kWallCell,
-  kStaticCell, kSwapsWith, kTimings, kFlags
+  kStaticCell, kSwapsWith, kTimings, kCountsAs, kGrouped, kWeeklyQuest, kFliesOwnCollectible,
+  kSquashedWhenStuck, kCountShownInLink, kFlags
 };
 constexpr std::string_view kKindMemberNames[kFlags] = {
     "Type",           "template",        "fragment",     "Col",          "CurBallColor",
@@ -68,7 +69,8 @@ constexpr std::string_view kKindMemberNames[kFlags] = {
     "hitsNoNeighbour", "hitsNeighboursOnStop", "hitByElement", "dailyQuest", "goal", "keepsLayers",
     "goalCountedByElement", "anyBall", "goalOfItsColour", "layer", "flyingTarget", "flyingOrder", "spawnOrder",
     "spawnAt", "spawnChance", "spawnForce", "spawnMax", "spawnCap", "spawnUntilOnBoard", "powerUp", "takesLinkColour",
-    "boostersSkip", "dooberToGoal", "goalIcon", "wallCell", "staticCell", "swapsWith", "timings"};
+    "boostersSkip", "dooberToGoal", "goalIcon", "wallCell", "staticCell", "swapsWith", "timings", "countsAs", "grouped", "weeklyQuest",
+    "fliesOwnCollectible", "squashedWhenStuck", "countShownInLink"};
 
 // The slot of a kind entry's member by its name; past the slots for a name the table does not read.
 // Each entry has about 15 members and the table reads 52: looking each one up by name walked every
@@ -306,6 +308,19 @@ bool PieceKindTable::Read(const FlatJson& parsed, bool isJson, std::string_view 
         }
       }
     }
+    if (std::string other = Text(members[kCountsAs]); !other.empty()) {
+      std::optional<PlayerType> t = KindNamed(other);
+      if (t) {
+        kind.countsAs = *t;
+      } else {
+        engine::Log::Error(where + PlayerTypeName(kind.Type) + " counts as an unknown kind '" + other + "'");
+      }
+    }
+    kind.grouped = Value<bool>(members[kGrouped], false);
+    kind.weeklyQuest = Value<int>(members[kWeeklyQuest], 0);
+    kind.fliesOwnCollectible = Value<bool>(members[kFliesOwnCollectible], false);
+    kind.squashedWhenStuck = Value<bool>(members[kSquashedWhenStuck], false);
+    kind.countShownInLink = Value<bool>(members[kCountShownInLink], false);
     kind.goalCountedByElement = Value<bool>(members[kGoalCountedByElement], false);
     kind.anyBall = Value<bool>(members[kAnyBall], false);
     kind.goalOfItsColour = Value<bool>(members[kGoalOfItsColour], false);

@@ -89,6 +89,18 @@ struct PieceKind {
   int spawnUntilOnBoard = 0;
   // Cell-layer kinds its removal leaves alone.
   std::vector<PlayerType> keepsLayers;
+  // The kind a piece of it is once made (a second look of another kind); Unknown: itself.
+  PlayerType countsAs = PlayerType::Unknown;
+  // One cell of a multi-cell piece: it shakes as a whole through its group.
+  bool grouped = false;
+  // The weekly quest its removal steps (0: none).
+  int weeklyQuest = 0;
+  // Its element flies its collectible to the goal itself.
+  bool fliesOwnCollectible = false;
+  // A stuck piece that a fall from above squashes (while the level squashes them).
+  bool squashedWhenStuck = false;
+  // Its counter shows what a release of the link would leave of it.
+  bool countShownInLink = false;
   // Kinds its element may swap places with.
   std::vector<PlayerType> swapsWith;
   // Its element's timings by name (seconds, unless its element says otherwise).

@@ -49,7 +49,8 @@ constexpr ElementPhase Container(int order, const char* trace2, bool waitedFirst
 // The registry. Columns: handler, kinds, what it is, then its place in the fixed orders (art at
 // build, after the layout, cell cleared by a removal, hit survived on the cell, landing; 0: not
 // in it), then its end-of-turn phases (order shared by both sequence versions; the turn's own
-// steps sit at 35 water, 40 fever, 45 power-ups).
+// steps sit at 35 water, 40 fever, 45 power-ups), its factory and its place after the first
+// end-of-turn pass (0 when left out).
 const std::vector<ElementRow> kRows = {
     {"GB_Wall", {PlayerType::Wall, kNone}, Holds::Piece, 4, 1, 0, 0, 0, {}, &Make<GB_Wall>},
     {"GB_Water", {PlayerType::Water, kNone}, Holds::CellLayer, 2, 0, 3, 4, 0, {}, &Make<GB_Water>},
@@ -75,7 +76,7 @@ const std::vector<ElementRow> kRows = {
     {"GB_Hexa", {PlayerType::Clover, kNone}, Holds::Piece, 0, 0, 0, 0, 2,
      {ElementPhase{{.order = 130, .trace = "Hexa Part"}, {.order = 130, .trace = "Hexa Part", .cap = 5.f}}},
      &Make<GB_Hexa>},
-    {"GB_Goo", {PlayerType::Grass, kNone}, Holds::CellLayer, 6, 0, 2, 5, 0, {}, &Make<GB_Goo>},
+    {"GB_Goo", {PlayerType::Grass, kNone}, Holds::CellLayer, 6, 0, 2, 5, 0, {}, &Make<GB_Goo>, 1},
     {"GB_Pairs", {PlayerType::Sheep, kNone}, Holds::Piece, 0, 0, 0, 0, 0,
      {Both(80, "Pairs part", "Pairs part")}, &Make<GB_Pairs>},
     {"GB_Beetles", {PlayerType::Doll, kNone}, Holds::Piece, 0, 0, 0, 0, 0,

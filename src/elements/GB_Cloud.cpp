@@ -138,3 +138,12 @@ void GB_Cloud::Cover(ContainerGrid* cell) {
   RefGOManager* refs = Refs();
   cell->cloudOb = MakeArt(cell, refs ? refs->cloudPrefab : std::string());
 }
+
+bool GB_Cloud::SpreadAfterTurn() {
+  SpreadAllClouds();
+  return false;
+}
+
+void GB_Cloud::OnLinePassesEmpty(ContainerGrid* cell) {
+  if (cell && cell->cloud) CleanIfAround(cell);
+}

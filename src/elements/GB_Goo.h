@@ -12,6 +12,7 @@ class GooLayer;
 class GB_Goo : public GB_CellLayer {
  public:
   using GB_CellLayer::GB_CellLayer;
+  bool SpreadAfterTurn() override { return SpreadGoo(); }
   // A cell with grass still growing on it.
   bool HoldsFlyingTarget(const ContainerGrid& cell) const override;
   static constexpr int kHits = 2;

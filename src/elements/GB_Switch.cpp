@@ -115,3 +115,7 @@ void GB_Switch::DestroyCompleteSwitchGroup(int group) {
 }
 
 bool GB_Switch::HoldsFlyingTarget(const ContainerGrid& cell) const { return cell.switchLayer && !cell.isSwitchedOn; }
+
+void GB_Switch::OnRocketStart(ContainerGrid* cell) {
+  if (cell && cell->switchLayer) SwitchOnOff(cell);
+}

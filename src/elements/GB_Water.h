@@ -9,6 +9,9 @@
 class GB_Water : public GB_CellLayer {
  public:
   using GB_CellLayer::GB_CellLayer;
+  bool HoldsBoard() const override { return StopForWater; }
+  // A flood keeps the water spreading a little longer.
+  void OnSpreadTo(ContainerGrid* /*cell*/) override { waterTimer += 0.1f; }
   // Each wet source found by a dig, and each flooded cell, lengthens the hold by this much...
   static constexpr float kStep = 0.1f;
   // ...up to this long after the last dig.

@@ -8,6 +8,7 @@
 
 #include "board/PieceKindTable.h"
 #include "engine/core/Log.h"
+#include "events/pass/QuestsUtils.h"
 
 namespace {
 
@@ -197,6 +198,29 @@ TEST(PieceKindTableTest, AnEntrysTimingsAndSwapListAreReadForItsElement) {
   EXPECT_FLOAT_EQ(bull.Timing("vibrationValue"), 10);
   EXPECT_FLOAT_EQ(owl.Timing("delayBeforeExplosion"), 0.3f);
   EXPECT_EQ(PieceKindTable::FactsOf(PlayerType::Doll).swapsWith.size(), 9u);
+}
+
+// What the board asks of a kind is in the kind's entry: the shipped kinds answer as the board
+// used to decide by their names.
+TEST(PieceKindTableTest, TheShippedKindsAnswerTheBoardsQuestions) {
+  using PT = PlayerType;
+  auto facts = [](PT t) -> const PieceKind& { return PieceKindTable::FactsOf(t); };
+  for (int v = kPlayerTypeFirst; v <= kPlayerTypeLast; ++v) {
+    const PT t = static_cast<PT>(v);
+    SCOPED_TRACE(PlayerTypeName(t));
+    EXPECT_EQ(facts(t).grouped, t == PT::Jam || t == PT::Oven || t == PT::Log);
+    EXPECT_EQ(facts(t).countsAs, t == PT::Box2 ? PT::Box : PT::Unknown);
+    EXPECT_EQ(facts(t).weeklyQuest, t == PT::PlayerBlue  ? QuestsUtils::kBluePieceQuest
+                                    : t == PT::PlayerRed ? QuestsUtils::kRedPieceQuest
+                                                         : 0);
+    EXPECT_EQ(facts(t).fliesOwnCollectible, t == PT::Pearl);
+    EXPECT_EQ(facts(t).squashedWhenStuck, t == PT::Tube);
+    EXPECT_EQ(facts(t).countShownInLink, t == PT::PaintBall);
+  }
+  PieceKindTable table;
+  ASSERT_TRUE(table.LoadText(Table(R"(, "countsAs": "NoSuchKind")"), "countsAs"));
+  EXPECT_EQ(table.kinds()[0].countsAs, PT::Unknown);
+  EXPECT_TRUE(engine::Log::Contains("counts as an unknown kind 'NoSuchKind'"));
 }
 
 // Each member reaches its own field and no other; a name that differs from one only in a letter
