@@ -68,8 +68,7 @@ void BallManager::SwitchVisualLayer(int index) {
 void BallManager::Init(RefGOManager* refs, PlayerType kind, int x, int z, bool isStart) {
   GridX = x;
   GridZ = z;
-  const PlayerType countsAs = PieceKindTable::FactsOf(kind).countsAs;
-  CurBallType = countsAs != PlayerType::Unknown ? countsAs : kind;
+  CurBallType = PieceKindTable::FactsOf(kind).countsAs.value_or(kind);
   GameBoardManager* board = refs ? refs->GameBoardMgr.Get() : nullptr;
   GameBoardLayers* layers = board ? board->GBLayer() : nullptr;
   if (layers) layers->InitializeBall(this, kind, isStart);

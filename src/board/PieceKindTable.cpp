@@ -69,11 +69,11 @@ constexpr std::string_view kKindMemberNames[kFlags] = {
     "hitsNoNeighbour", "hitsNeighboursOnStop", "hitByElement", "dailyQuest", "goal", "keepsLayers",
     "goalCountedByElement", "anyBall", "goalOfItsColour", "layer", "flyingTarget", "flyingOrder", "spawnOrder",
     "spawnAt", "spawnChance", "spawnForce", "spawnMax", "spawnCap", "spawnUntilOnBoard", "powerUp", "takesLinkColour",
-    "boostersSkip", "dooberToGoal", "goalIcon", "wallCell", "staticCell", "swapsWith", "timings", "countsAs", "grouped", "weeklyQuest",
-    "fliesOwnCollectible", "squashedWhenStuck", "countShownInLink"};
+    "boostersSkip", "dooberToGoal", "goalIcon", "wallCell", "staticCell", "swapsWith", "timings", "countsAs",
+    "grouped", "weeklyQuest", "fliesOwnCollectible", "squashedWhenStuck", "countShownInLink"};
 
 // The slot of a kind entry's member by its name; past the slots for a name the table does not read.
-// Each entry has about 15 members and the table reads 52: looking each one up by name walked every
+// Each entry has about 15 members and the table reads 60: looking each one up by name walked every
 // member 32 times per entry. The names sit in a small open hash table on their length and three of
 // their characters, so a name mostly costs one comparison.
 size_t KindMemberSlot(std::string_view name) {
@@ -309,10 +309,8 @@ bool PieceKindTable::Read(const FlatJson& parsed, bool isJson, std::string_view 
       }
     }
     if (std::string other = Text(members[kCountsAs]); !other.empty()) {
-      std::optional<PlayerType> t = KindNamed(other);
-      if (t) {
-        kind.countsAs = *t;
-      } else {
+      kind.countsAs = KindNamed(other);
+      if (!kind.countsAs) {
         engine::Log::Error(where + PlayerTypeName(kind.Type) + " counts as an unknown kind '" + other + "'");
       }
     }

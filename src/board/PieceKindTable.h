@@ -89,8 +89,8 @@ struct PieceKind {
   int spawnUntilOnBoard = 0;
   // Cell-layer kinds its removal leaves alone.
   std::vector<PlayerType> keepsLayers;
-  // The kind a piece of it is once made (a second look of another kind); Unknown: itself.
-  PlayerType countsAs = PlayerType::Unknown;
+  // The kind a piece of it is once made (a second look of another kind); none: itself.
+  std::optional<PlayerType> countsAs;
   // One cell of a multi-cell piece: it shakes as a whole through its group.
   bool grouped = false;
   // The weekly quest its removal steps (0: none).

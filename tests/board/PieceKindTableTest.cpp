@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -209,7 +210,7 @@ TEST(PieceKindTableTest, TheShippedKindsAnswerTheBoardsQuestions) {
     const PT t = static_cast<PT>(v);
     SCOPED_TRACE(PlayerTypeName(t));
     EXPECT_EQ(facts(t).grouped, t == PT::Jam || t == PT::Oven || t == PT::Log);
-    EXPECT_EQ(facts(t).countsAs, t == PT::Box2 ? PT::Box : PT::Unknown);
+    EXPECT_EQ(facts(t).countsAs, t == PT::Box2 ? std::optional<PT>(PT::Box) : std::nullopt);
     EXPECT_EQ(facts(t).weeklyQuest, t == PT::PlayerBlue  ? QuestsUtils::kBluePieceQuest
                                     : t == PT::PlayerRed ? QuestsUtils::kRedPieceQuest
                                                          : 0);
@@ -219,7 +220,7 @@ TEST(PieceKindTableTest, TheShippedKindsAnswerTheBoardsQuestions) {
   }
   PieceKindTable table;
   ASSERT_TRUE(table.LoadText(Table(R"(, "countsAs": "NoSuchKind")"), "countsAs"));
-  EXPECT_EQ(table.kinds()[0].countsAs, PT::Unknown);
+  EXPECT_EQ(table.kinds()[0].countsAs, std::nullopt);
   EXPECT_TRUE(engine::Log::Contains("counts as an unknown kind 'NoSuchKind'"));
 }
 
