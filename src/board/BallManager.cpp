@@ -5,8 +5,9 @@
 #include "board/BallLook.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
+#include "board/PieceKindTable.h"
 #include "board/RefGOManager.h"
-#include "elements/GroupedPiece.h"
+#include "board/GroupedPiece.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/storage/Prefs.h"
 
@@ -67,7 +68,7 @@ void BallManager::SwitchVisualLayer(int index) {
 void BallManager::Init(RefGOManager* refs, PlayerType kind, int x, int z, bool isStart) {
   GridX = x;
   GridZ = z;
-  CurBallType = kind == PlayerType::Box2 ? PlayerType::Box : kind;
+  CurBallType = PieceKindTable::FactsOf(kind).countsAs.value_or(kind);
   GameBoardManager* board = refs ? refs->GameBoardMgr.Get() : nullptr;
   GameBoardLayers* layers = board ? board->GBLayer() : nullptr;
   if (layers) layers->InitializeBall(this, kind, isStart);
@@ -103,7 +104,7 @@ void BallManager::MoveIntoCell(float duration) {
 
 void BallManager::Wiggle() {
   // Shelves, ovens and logs shake as a whole through their own components.
-  if (CurBallType == PlayerType::Jam || CurBallType == PlayerType::Oven || CurBallType == PlayerType::Log) {
+  if (PieceKindTable::FactsOf(CurBallType).grouped) {
     if (GroupedPiece* group = GetComponent<GroupedPiece>()) group->Wiggle();
     return;
   }

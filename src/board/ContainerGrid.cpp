@@ -6,7 +6,6 @@
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/RefGOManager.h"
-#include "elements/GB_Water.h"
 #include "core/FMODAudioManager.h"
 #include "data/ABTestManager.h"
 #include "engine/core/Objects.h"
@@ -41,7 +40,7 @@ bool ContainerGrid::FloodOne(RefGOManager* refs, engine::Vector3 from) {
   if (!Water && ABTestManager::QuestsConfig.DailyQuests) QuestsUtils::AddDailyQuestValue(kFloodedQuest, 1);
   GameBoardManager* gb = board.Get();
   GameBoardLayers* layers = gb ? gb->GBLayer() : nullptr;
-  if (GB_Water* water = layers ? layers->Element<GB_Water>() : nullptr) water->waterTimer += 0.1f;
+  if (layers) layers->SpreadTo(PlayerType::Water, this);
   Water = true;
   if (refs && !refs->waterPrefab.empty()) {
     engine::GameObject* art = engine::Objects::Instantiate(refs->waterPrefab, from, engine::Quaternion::Identity(),

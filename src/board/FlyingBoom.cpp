@@ -11,7 +11,7 @@
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/PieceKindTable.h"
-#include "elements/GB_Element.h"
+#include "board/BoardElement.h"
 #include "core/FMODAudioManager.h"
 #include "data/ABTestManager.h"
 #include "engine/core/Log.h"
@@ -98,7 +98,7 @@ BallManager* FlyingBoom::TargetOf(const PieceKind& kind) const {
     case PieceKind::FlyingTarget::NextTo: return NextToFirst(kind.Type);
     case PieceKind::FlyingTarget::Layer: {
       GameBoardManager* board = Board();
-      const GB_Element* layer = board && board->GBLayer() ? board->GBLayer()->HandlerForKind(kind.Type) : nullptr;
+      const BoardElement* layer = board && board->GBLayer() ? board->GBLayer()->HandlerForKind(kind.Type) : nullptr;
       if (!layer) return nullptr;
       return FirstCell(board, [layer](const ContainerGrid& c) { return layer->HoldsFlyingTarget(c); });
     }

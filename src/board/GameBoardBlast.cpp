@@ -22,10 +22,7 @@
 #include "core/FXManager.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
-#include "elements/GB_Element.h"
-#include "elements/GB_Pairs.h"
-#include "elements/Pairs.h"
-#include "elements/GB_Water.h"
+#include "board/BoardElement.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
@@ -75,6 +72,8 @@ void DailyQuest(int index) {
 }
 
 }  // namespace
+
+GameBoardBlast::GameBoardBlast(GameBoardManager& board) : GB(&board) {}
 
 GameBoardBoosters* GameBoardBlast::Boosters() const {
   GameBoardLayers* layers = Layers();
@@ -168,7 +167,6 @@ void GameBoardBlast::DropLink() {
 }
 
 engine::Routine GameBoardBlast::PerformBlastRoutine() {
-  if (!GB) co_return;
   GameBoardManager& b = *GB;
   std::vector<engine::Ref<BallManager>>& link = link_.TouchedBallMgrsList;
   // A tutorial that asks for a shape refuses any other link before it costs a move.
@@ -220,7 +218,6 @@ engine::Routine GameBoardBlast::PerformBlastRoutine() {
 // ---------------------------------------------------------------- resolution
 
 void GameBoardBlast::FinalizeBlastSequence() {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   GameBoardBoosters* boosters = Boosters();
   std::vector<engine::Ref<BallManager>>& link = link_.TouchedBallMgrsList;
@@ -259,7 +256,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
       if (known) continue;
       state->pairsStack.push_back(piece);
       state->currentLinkIndex[piece] = i;
-      if (Pairs* sheep = GB_Pairs::SheepOf(piece)) sheep->currentLinkIndex = i;
+      if (BoardElement* own = Layers() ? Layers()->HandlerForKind(piece->CurBallType) : nullptr) own->OnLinkPlace(piece, i);
       DelayedPairsHit(piece, delay);
     } else {
       piece->willBeBlast = true;
@@ -305,15 +302,13 @@ void GameBoardBlast::FinalizeBlastSequence() {
   }
 
   engine::Scheduler::After(ExactSeconds(sheepPause + timerBlast) + 0.3, [this] {
-    if (!GB) return;
     GB->Turn()->ReleaseGravity();
     SetClearing(false);
   }, this);
 
   if (boosters) {
     const GamePlayConfig& config = ABTestManager::GamePlayConfig;
-    GB_Water* water = Layers() ? Layers()->Element<GB_Water>() : nullptr;
-    bool rocketsAllowed = !b.stopRocket() && !(water && water->StopForWater);
+    bool rocketsAllowed = !b.stopRocket() && !(Layers() && Layers()->BoardHeld());
     if (config.LineRocket && link_.selectedBalls >= config.LineRocketTrigger && rocketsAllowed) {
       boosters->isDiamond = false;
       boosters->isRocketItem = true;
@@ -351,7 +346,6 @@ void GameBoardBlast::FinalizeBlastSequence() {
 }
 
 void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   const int count = static_cast<int>(state->pairsPath.size());
   while (!state->pairsStack.empty()) {
@@ -386,20 +380,21 @@ void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
       if (const ContainerGrid* step = state->pairsPath[static_cast<size_t>(i)].Get()) route.push_back(step->transform().position());
     }
     if (from > target) std::reverse(route.begin(), route.end());
-    Pairs* walker = GB_Pairs::SheepOf(sheep);
-    if (walker) walker->SetMovementAnimation(true);
+    BoardElement* walker = Layers() ? Layers()->HandlerForKind(sheep->CurBallType) : nullptr;
+    if (walker) walker->OnWalk(sheep, true);
     engine::Transform& t = sheep->transform();
     engine::Tweens::RotateLocal(t, {0, 360, 0}, 0.5f, engine::RotateMode::FastBeyond360)->OnComplete([ref] {
       if (ref) ref->transform().SetLocalRotation(engine::Quaternion::Identity());
     });
     if (!route.empty()) {
-      engine::Tweens::Path(t, route, 0.4f, engine::PathType::Linear)->OnComplete([ref] {
+      engine::Ref<BoardElement> own = walker;
+      engine::Tweens::Path(t, route, 0.4f, engine::PathType::Linear)->OnComplete([ref, own] {
         if (!ref) return;
         ref->transform().SetLocalPosition(engine::Vector3::Zero());
-        if (Pairs* arrived = ref->GetComponent<Pairs>()) arrived->SetMovementAnimation(false);
+        if (own) own->OnWalk(ref.Get(), false);
       });
     } else if (walker) {
-      walker->SetMovementAnimation(false);
+      walker->OnWalk(sheep, false);
     }
     ++state->pairsIndex;
   }
@@ -408,7 +403,6 @@ void GameBoardBlast::SheepWalk(const std::shared_ptr<Resolution>& state) {
 // ---------------------------------------------------------------- previews
 
 void GameBoardBlast::DoPerfectValues(bool loop) {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   link_.selectedBalls = static_cast<int>(link_.TouchedBallMgrsList.size());
   if (GameBoardEffects* fx = Effects()) {
@@ -432,14 +426,13 @@ void GameBoardBlast::DoPerfectValues(bool loop) {
 }
 
 void GameBoardBlast::RecalculateHPBallsInLinks(bool loop) {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   const auto& link = link_.TouchedBallMgrsList;
   const BallManager* first = link_.firstBall.Get();
   int entries = static_cast<int>(link.size());
   b.BallMgrsArr().ForEach([&](const engine::Ref<BallManager>& ref) {
     BallManager* piece = ref.Get();
-    if (!piece || piece->CurBallType != PlayerType::PaintBall || !piece->hasValueText) return;
+    if (!piece || !PieceKindTable::FactsOf(piece->CurBallType).countShownInLink || !piece->hasValueText) return;
     bool inLink = std::any_of(link.begin(), link.end(), [piece](const engine::Ref<BallManager>& r) { return r.Get() == piece; });
     bool ofLoop = loop && first && piece->CurBallColor == first->CurBallColor;
     int shown = piece->ballValueAmount;
@@ -449,27 +442,7 @@ void GameBoardBlast::RecalculateHPBallsInLinks(bool loop) {
 }
 
 void GameBoardBlast::RecalculatePairsPreview() {
-  GameBoardLayers* layers = Layers();
-  GB_Pairs* pairs = layers ? layers->Element<GB_Pairs>() : nullptr;
-  if (!GB || !pairs) return;
-  for (auto& marker : pairs->pairsPreviewList) {
-    if (marker) marker->SetActive(false);
-  }
-  const auto& link = link_.TouchedBallMgrsList;
-  size_t k = 0;
-  for (size_t i = 0; i < link.size(); ++i) {
-    const BallManager* piece = link[i].Get();
-    if (!piece || piece->CurBallType != PlayerType::Sheep) continue;
-    bool lastAndFirstSheep = i + 1 == link.size() && k == 0;
-    if (!lastAndFirstSheep && k < pairs->pairsPreviewList.size() && k < link.size()) {
-      const BallManager* spot = link[link.size() - 1 - k].Get();
-      if (engine::GameObject* marker = pairs->pairsPreviewList[k].Get(); marker && spot) {
-        marker->SetActive(true);
-        marker->transform().SetPosition(spot->transform().position());
-      }
-    }
-    ++k;
-  }
+  if (GameBoardLayers* layers = Layers()) layers->LinkChanged(link_.TouchedBallMgrsList);
 }
 
 // ---------------------------------------------------------------- one hit
@@ -493,7 +466,7 @@ engine::Routine GameBoardBlast::ElementHitRoutine(engine::Ref<BallManager> ref, 
   GameBoardBoosters* boosters = Boosters();
   ElementHit hit{delay, forceKill, dmgValue,
                  boosters && (boosters->isRocketItem || boosters->isRocketStarItem) && piece == link_.lastBall.Get()};
-  if (GB_Element* handler = layers->HandlerForKind(kind)) handler->OnHit(piece, hit);
+  if (BoardElement* handler = layers->HandlerForKind(kind)) handler->OnHit(piece, hit);
 }
 
 engine::Coroutine GameBoardBlast::DelayedHpBallHit(BallManager* piece, float delay) {
@@ -510,7 +483,7 @@ engine::Routine GameBoardBlast::SurvivedHitRoutine(engine::Ref<BallManager> ref,
   co_await WaitDelay(delay);
   GameBoardLayers* layers = Layers();
   // What the piece shows of the hit is its element's.
-  GB_Element* handler = layers ? layers->HandlerForKind(kind) : nullptr;
+  BoardElement* handler = layers ? layers->HandlerForKind(kind) : nullptr;
   if (GameBoardEffects* fx = Effects()) fx->PlayBurstEvent();
   if (handler) handler->OnHitFeedback(ref.Get(), false);
   HeavyHaptic();
@@ -622,11 +595,8 @@ void GameBoardBlast::CountRemoval(const BallManager* piece) {
     if (q.kind == kind) DailyQuest(q.quest);
   }
   DailyQuest(kAnyPieceQuest);
-  if (ABTestManager::QuestsConfig.WeeklyQuests && kind == PlayerType::PlayerBlue) {
-    QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kBluePieceQuest, 1);
-  }
-  if (ABTestManager::QuestsConfig.WeeklyQuests && kind == PlayerType::PlayerRed) {
-    QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kRedPieceQuest, 1);
+  if (const int quest = PieceKindTable::FactsOf(kind).weeklyQuest; ABTestManager::QuestsConfig.WeeklyQuests && quest > 0) {
+    QuestsUtils::AddWeeklyQuestValue(quest, 1);
   }
   if (kind == PlayerType::PlayerGreen && !piece->isLinked && ABTestManager::RurorOrozudConfig.RurorOrozud &&
       GB->CollectGreenBalls()) {
@@ -679,7 +649,6 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
 }
 
 void GameBoardBlast::BlastEffect(int x, int z, PlayerType kind) {
-  if (!GB) return;
   engine::GameObject* cell = GB->BallContainersArr().Get(x, z).Get();
   PlayerCustomizationManager* looks = PlayerCustomizationManager::Instance.Get();
   if (!cell || !looks) return;

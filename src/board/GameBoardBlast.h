@@ -44,8 +44,8 @@ struct LinkState {
 // A component on the board's object, reached through GameBoardManager.
 class GameBoardBlast : public engine::Component {
  public:
+  explicit GameBoardBlast(GameBoardManager& board);
   // The board it resolves links on, given once when the board makes its components.
-  void Attach(GameBoardManager* board) { GB = board; }
 
   const LinkState& Link() const { return link_; }
 
@@ -113,7 +113,8 @@ class GameBoardBlast : public engine::Component {
   int LinkSerial() const { return linkSerial_; }
 
  private:
-  engine::Ref<GameBoardManager> GB;
+  // The board it belongs to, given when it is made.
+  const engine::Ref<GameBoardManager> GB;
   LinkState link_;
   int linkSerial_ = 0;
   struct Resolution;

@@ -17,9 +17,6 @@
 #include "core/FMODAudioManager.h"
 #include "core/FXManager.h"
 #include "data/ABTestManager.h"
-#include "elements/GB_Cloud.h"
-#include "elements/GB_Switch.h"
-#include "elements/GB_Water.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
@@ -47,6 +44,8 @@ void FireItem(PowerUpItem* item, float delay, const GameBoardManager* board) {
   }
 }
 }  // namespace
+
+GameBoardBoosters::GameBoardBoosters(GameBoardManager& board) : GB(&board) {}
 
 bool GameBoardBoosters::ColorBoomTrigger(float timerBlast, bool noballsDestroyed, PlayerType ballType,
                                          PlayerColor CurBallColor) {
@@ -198,7 +197,7 @@ BallManager* GameBoardBoosters::RandomTarget(bool colourOnly) const {
   return eligible[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(eligible.size())))];
 }
 
-GB_Water* GameBoardBoosters::Water() const { return GB && GB->GBLayer() ? GB->GBLayer()->Element<GB_Water>() : nullptr; }
+bool GameBoardBoosters::WaterSpreading() const { return GB->GBLayer() && GB->GBLayer()->BoardHeld(); }
 
 void GameBoardBoosters::FinishManualTrigger(float delay) {
   if (!isManualTrigger || !GB) return;
@@ -215,7 +214,6 @@ float GameBoardBoosters::BombRadius(bool foreBig, bool dynamite) {
 }
 
 void GameBoardBoosters::AddBomb(bool random, bool smallBoom, bool Disco) {
-  if (!GB) return;
   BallManager* target = random ? RandomTarget(false) : GB->Blast()->Link().firstBall.Get();
   if (!target) {
     engine::Log::Info("No piece to place a bomb on");
@@ -244,14 +242,13 @@ engine::Routine GameBoardBoosters::BlastBombRoutine(float delay, engine::Ref<Bal
                                                     bool dynamite) {
   co_await engine::WaitForSeconds{ExactSeconds(delay)};
   // Water that never settles must not keep the bomb forever.
-  for (int polls = 0; Water() && Water()->StopForWater; ++polls) {
+  for (int polls = 0; WaterSpreading(); ++polls) {
     if (polls >= kMaxWaterPolls) {
       engine::Log::Warning("The bomb stopped waiting for the water");
       break;
     }
     co_await engine::WaitForSeconds{0.05};
   }
-  if (!GB) co_return;
   GB->Turn()->DisarmFever();
   if (!boom) co_return;
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBombPopEvent();
@@ -309,8 +306,7 @@ BallManager* GameBoardBoosters::StartRocketBooster(bool random, int pattern) {
   // With the rocket piece's own blast 0.1 s later, the lines are hit twice.
   StartCoroutine(BlastRocketRoutine(1.0f, x, z, pattern));
   ContainerGrid* cell = GB->ContainerGrids().Get(x, z).Get();
-  GB_Switch* switches = GB->GBLayer() ? GB->GBLayer()->Element<GB_Switch>() : nullptr;
-  if (cell && cell->switchLayer && switches) switches->SwitchOnOff(cell);
+  if (cell && GB->GBLayer()) GB->GBLayer()->RocketStart(cell);
   return target;
 }
 
@@ -337,10 +333,9 @@ engine::Coroutine GameBoardBoosters::BlastRocket(float delay, BallManager* atBal
 
 engine::Routine GameBoardBoosters::BlastRocketRoutine(float delay, int ax, int az, int oneLine) {
   co_await engine::WaitForSeconds{ExactSeconds(delay)};
-  if (!GB) co_return;
   GB->Turn()->ReleaseColumns();
   GB->Turn()->DisarmFever();
-  GB_Cloud* clouds = GB->GBLayer() ? GB->GBLayer()->Element<GB_Cloud>() : nullptr;
+  GameBoardLayers* layers = GB->GBLayer();
   for (int x = 0; x < GB->GridXSize(); ++x) {
     for (int z = 0; z < GB->GridZSize(); ++z) {
       bool onLine = (oneLine != 1 && z == az) || (oneLine != 0 && x == ax);
@@ -349,7 +344,7 @@ engine::Routine GameBoardBoosters::BlastRocketRoutine(float delay, int ax, int a
       if (!piece || piece->willBeBlast || piece->StopOnBoosters) {
         // Nothing here takes the hit: the line still blows the cell's cloud away.
         ContainerGrid* cell = GB->ContainerGrids().at(x, z).Get();
-        if (cell && cell->cloud && clouds) clouds->CleanIfAround(cell);
+        if (cell && layers) layers->LinePassesEmpty(cell);
         continue;
       }
       float d = engine::Vector3::Distance(GB->Turn()->State().posEffect, piece->transform().position());
@@ -372,7 +367,6 @@ engine::Coroutine GameBoardBoosters::BlastStarsRocket(float delay, BallManager* 
 engine::Routine GameBoardBoosters::BlastStarsRoutine(float delay, int ax, int az) {
   co_await engine::WaitForSeconds{ExactSeconds(delay)};
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
-  if (!GB) co_return;
   GB->Turn()->DisarmFever();
   for (int x = 0; x < GB->GridXSize(); ++x) {
     for (int z = 0; z < GB->GridZSize(); ++z) {
@@ -395,7 +389,6 @@ engine::Routine GameBoardBoosters::BlastStarsRoutine(float delay, int ax, int az
 // ---------------------------------------------------------------- pre-game colour clear
 
 void GameBoardBoosters::AddSquareBoom(bool random) {
-  if (!GB) return;
   BallManager* target = random ? RandomTarget(true) : GB->Blast()->Link().firstBall.Get();
   if (!target || !target->isColorBall) {
     engine::Log::Info("No colour piece to place a colour clear on");
@@ -440,7 +433,6 @@ BallManager* GameBoardBoosters::TemporaryPiece(PlayerType kind, bool hidden) {
 }
 
 void GameBoardBoosters::SwitchColor(bool hint) {
-  if (!GB) return;
   for (int x = 0; x < GB->GridXSize(); ++x) {
     for (int z = 0; z < GB->GridZSize(); ++z) {
       BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
@@ -540,7 +532,6 @@ PlayerType GameBoardBoosters::DrawKind(std::initializer_list<PlayerType> refused
 }
 
 void GameBoardBoosters::SwitchSameColor() {
-  if (!GB) return;
   PlayerType kind = DrawKind({PlayerType::Chick, PlayerType::Joker, PlayerType::Clover, PlayerType::ChickDull});
   float delay = 0;
   for (int x = 0; x < GB->GridXSize(); ++x) {

@@ -14,7 +14,6 @@
 class BallManager;
 class GameBoardManager;
 struct PhaseState;
-class GB_Water;
 class RocketItem;
 
 // The board's boosters and area blasts: the bomb, the cross and line rockets, the pre-game
@@ -22,7 +21,9 @@ class RocketItem;
 // the piece replacement and the done-flag bookkeeping of power-ups in flight.
 class GameBoardBoosters : public engine::Component {
  public:
-  engine::Ref<GameBoardManager> GB;
+  explicit GameBoardBoosters(GameBoardManager& board);
+  // The board it belongs to, given when it is made.
+  const engine::Ref<GameBoardManager> GB;
 
   // A triangle or diamond is closed, or a long link earns a flying boom.
   bool isDiamond = false;
@@ -138,6 +139,7 @@ class GameBoardBoosters : public engine::Component {
   PlayerType DrawKind(std::initializer_list<PlayerType> refused);
   // Temporary piece of kind for a colour change (its object deactivated when hidden).
   BallManager* TemporaryPiece(PlayerType kind, bool hidden);
-  GB_Water* Water() const;
+  // Water still spreads over the board (a bomb waits for it).
+  bool WaterSpreading() const;
   std::vector<engine::Ref<BallManager>> triggered_;
 };

@@ -46,9 +46,10 @@ void ShowParent(engine::Image* image, bool on) {
 }
 }  // namespace
 
+GameBoardEffects::GameBoardEffects(GameBoardManager& board) : GB(&board) {}
+
 void GameBoardEffects::Awake() {
   if (!RGOM) RGOM = RefGOManager::Instance();
-  if (!GB) GB = RGOM && RGOM->GameBoardMgr ? RGOM->GameBoardMgr.Get() : GameBoardManager::Instance();
   if (!RocketParticle) RocketParticle = HiddenParticle(gameObject(), "RocketParticle", RocketParticleText);
   if (!GreenBallParticle) GreenBallParticle = HiddenParticle(gameObject(), "GreenBallParticle", GreenBallParticleText);
   if (!SquareFeverParticle) {
@@ -202,7 +203,6 @@ void GameBoardEffects::RemoveChain() {
 void GameBoardEffects::FirstBurst() {
   BurstPitchLevel = 1;
   BurstBallsPositions.clear();
-  if (!GB) return;
   for (const engine::Ref<BallManager>& piece : GB->Blast()->Link().TouchedBallMgrsList) {
     if (piece) BurstBallsPositions.push_back(piece->transform().position());
   }
@@ -291,7 +291,7 @@ bool GameBoardEffects::CheckIfLevelGoalIsComplete(PlayerType kind) const {
 
 void GameBoardEffects::AddDoobers(PlayerType kind, BallManager* piece) {
   // Pearls fly to their goal by their own effect.
-  if (!piece || kind == PlayerType::Pearl) return;
+  if (!piece || PieceKindTable::FactsOf(kind).fliesOwnCollectible) return;
   const LevelGoal* goal = LevelGoal::Instance();
   DoobersManager* doobers = DoobersManager::Instance();
   if (!CheckIfLevelGoalIsComplete(kind)) {

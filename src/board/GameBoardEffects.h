@@ -27,11 +27,13 @@ class Transform;
 // the flights of removed pieces to their goal slots and the "+N" particles of live events.
 class GameBoardEffects : public engine::Component {
  public:
+  explicit GameBoardEffects(GameBoardManager& board);
   static constexpr engine::Color kDarkBackground{0.14f, 0.14f, 0.14f, 1};
   static bool IsDarkMode();
 
   engine::Ref<RefGOManager> RGOM;
-  engine::Ref<GameBoardManager> GB;
+  // The board it belongs to, given when it is made.
+  const engine::Ref<GameBoardManager> GB;
   engine::Ref<engine::GameObject> MainCamera;
 
   // Marker templates (by name), in pairs of ball marker and link marker.

@@ -10,10 +10,10 @@
 #include "board/GameBoardBlast.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
+#include "board/PieceKindTable.h"
 #include "board/GameBoardTouch.h"
 #include "board/RefGOManager.h"
 #include "data/ABTestManager.h"
-#include "elements/GB_Water.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -35,8 +35,9 @@ void SquashTube(BallManager* tube) {
 
 }  // namespace
 
+GameBoardGravity::GameBoardGravity(GameBoardManager& board) : GB(&board) {}
+
 void GameBoardGravity::Update() {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   if (b.Turn()->GuardTouches(engine::Time::deltaTime(), kTouchSafety)) {
     ++safetyReleases;
@@ -58,8 +59,7 @@ void GameBoardGravity::Update() {
   if (NewSequence()) {
     CheckForColumnsToArrange();
   } else {
-    GB_Water* water = b.GBLayer() ? b.GBLayer()->Element<GB_Water>() : nullptr;
-    bool held = b.Turn()->State().stopArrang || (water && water->StopForWater) || (b.GBLayer() && b.GBLayer()->StopArrange());
+    bool held = b.Turn()->State().stopArrang || (b.GBLayer() && (b.GBLayer()->BoardHeld() || b.GBLayer()->StopArrange()));
     if (!held) ArrangeBoard();
   }
   UpdateLinkPulse();
@@ -132,7 +132,7 @@ bool GameBoardGravity::RunColumn(int x, bool squashTubes) {
       continue;
     }
     if (piece->isStuck) {
-      if (squashTubes && piece->CurBallType == PlayerType::Tube) tube = piece;
+      if (squashTubes && PieceKindTable::FactsOf(piece->CurBallType).squashedWhenStuck) tube = piece;
       continue;
     }
     if (free.empty()) continue;
@@ -229,7 +229,6 @@ void GameBoardGravity::CheckForColumnsToArrange() {
 }
 
 engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
-  if (!GB) co_return;
   float wait = kColumnWait;
   if (GB->Blast()->Link().linkDestruction) wait += kColumnWaitPerLinkedPiece * static_cast<float>(GB->Blast()->Link().selectedBalls);
   size_t i = static_cast<size_t>(x);
@@ -245,7 +244,6 @@ engine::Routine GameBoardGravity::ArrangeCoulmnAfterDelay(int x) {
 }
 
 void GameBoardGravity::ArrangCoulmn(int x) {
-  if (!GB) return;
   if (x < 0 || x >= GB->GridXSize()) {
     engine::Log::Warning("ArrangCoulmn: no column " + std::to_string(x) + " on a board " +
                          std::to_string(GB->GridXSize()) + " wide");

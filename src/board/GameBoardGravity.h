@@ -18,7 +18,9 @@ class GameBoardManager;
 // GameBoardManager.
 class GameBoardGravity : public engine::Component {
  public:
-  engine::Ref<GameBoardManager> GB;
+  explicit GameBoardGravity(GameBoardManager& board);
+  // The board it belongs to, given when it is made.
+  const engine::Ref<GameBoardManager> GB;
 
   // Longest a touch hold may last before it is given back.
   static constexpr float kTouchSafety = 5.f;

@@ -15,7 +15,7 @@ class GameBoardManager;
 class GameBoardTouch;
 class GameBoardEffects;
 class GameBoardBoosters;
-class GB_Element;
+class BoardElement;
 class GameBoardLayers;
 class PieceKindTable;
 struct PieceKind;
@@ -67,8 +67,9 @@ struct ElementRow {
   int survived;  // the piece of its cell survived a hit
   int landed;    // a piece landed
   std::array<ElementPhase, 2> phases;
-  // Makes the handler on a new child object of holder named name.
-  GB_Element* (*make)(engine::GameObject* holder, const char* name) = nullptr;
+  // Makes the handler for board on a new child object of holder named name.
+  BoardElement* (*make)(engine::GameObject* holder, const char* name, GameBoardManager& board) = nullptr;
+  int settled = 0;  // the first end-of-turn pass after the build is over
 };
 
 // The registry of board element handlers: one table says which handler owns which kinds and
@@ -97,8 +98,10 @@ class GameBoardLayers : public engine::Component {
     uncoloredPairs_ = false;
   }
 
-  // The registry's table, one line per element handler, in registry order.
+  // The registry's table, one line per element handler, in registry order. The handlers' floor
+  // installs its table once per process; boards made before have no handlers.
   static const std::vector<ElementRow>& Table();
+  static void InstallTable(const std::vector<ElementRow>& rows);
   // A handler's line joins the table for every board made after, or leaves it (a kind the game
   // does not ship).
   static void AddRow(const ElementRow& row);
@@ -112,29 +115,32 @@ class GameBoardLayers : public engine::Component {
     }
     return nullptr;
   }
-  // Puts handler in the place of the handler of class T (a recorder in a test); false when the
-  // registry has none.
+  // Puts handler (made for this board) in the place of the handler of class T (a recorder in a
+  // test); false when the registry has none.
   template <class T>
-  bool Replace(GB_Element* handler) {
+  bool Replace(BoardElement* handler) {
     for (Entry& e : entries_) {
       if (dynamic_cast<T*>(e.component.Get())) return Put(e, handler);
     }
     return false;
   }
 
+  // The board the registry was made for.
+  GameBoardManager* Board() const;
   // Makes one child object per handler under holder, wires them here and gives each the board.
   void CreateHandlers(engine::GameObject* holder, GameBoardManager* board);
-  // Adds a handler with its own line (a kind the table does not list); the registry keeps it.
-  void AddElement(const ElementRow& row, GB_Element* handler);
+  // Adds a handler made for this board with its own line (a kind the table does not list); the
+  // registry keeps it.
+  void AddElement(const ElementRow& row, BoardElement* handler);
 
   // What the kind table says of a kind; null for a kind it lacks.
   const PieceKind* Facts(PlayerType kind) const;
   // The handler of the element a piece or cell-layer kind belongs to; null for plain kinds.
-  GB_Element* HandlerForKind(PlayerType kind) const;
+  BoardElement* HandlerForKind(PlayerType kind) const;
   // Every handler, in registry order.
-  std::vector<GB_Element*> Handlers() const;
+  std::vector<BoardElement*> Handlers() const;
   // Names of the handlers taking part in one fixed order, in that order (for the log and tests).
-  enum class Order { Art, Built, Cleared, Survived, Landed };
+  enum class Order { Art, Built, Cleared, Survived, Landed, Settled };
   std::vector<const char*> OrderOf(Order order) const;
 
   // One end-of-turn phase of one handler.
@@ -143,7 +149,7 @@ class GameBoardLayers : public engine::Component {
     int index = 0;
     PhaseStep step;
   };
-  GB_Element* HandlerOf(const Phase& phase) const;
+  BoardElement* HandlerOf(const Phase& phase) const;
   // The phases of a version of the sequence, by their order.
   std::vector<Phase> PhasesOf(int version) const;
 
@@ -155,6 +161,18 @@ class GameBoardLayers : public engine::Component {
   void OnBoardBuilt();
   // A piece has landed in row z.
   void ReachedDown(BallManager* piece, int z);
+  // The first end-of-turn pass after the build is over, in the settled order.
+  void OnBoardSettled();
+
+  // Questions and news for every handler, in registry order.
+  bool BoardHeld() const;
+  float DeliveryTime() const;
+  bool SpreadAfterTurn();
+  void RocketStart(ContainerGrid* cell);
+  void LinePassesEmpty(ContainerGrid* cell);
+  void LinkChanged(const std::vector<engine::Ref<BallManager>>& link);
+  // A cell took the layer of kind layerKind by spreading.
+  void SpreadTo(PlayerType layerKind, ContainerGrid* cell);
 
   // A removed piece (its slot already empty, its object not yet gone): goal counters, the cell's
   // layers and the neighbours.
@@ -174,12 +192,12 @@ class GameBoardLayers : public engine::Component {
  private:
   struct Entry {
     ElementRow row;
-    engine::Ref<GB_Element> own;
+    engine::Ref<BoardElement> own;
     // The same handler, for Element<T>().
     engine::Ref<engine::Component> component;
   };
-  GB_Element* HandlerOf(const Entry& e) const;
-  bool Put(Entry& e, GB_Element* handler);
+  BoardElement* HandlerOf(const Entry& e) const;
+  bool Put(Entry& e, BoardElement* handler);
   void Index();
   // Whether a removed piece of kind leaves the layer of handler row alone.
   bool Keeps(PlayerType kind, const ElementRow& row) const;
@@ -195,6 +213,6 @@ class GameBoardLayers : public engine::Component {
   bool uncoloredPairs_ = false;
   mutable const PieceKindTable* kinds_ = nullptr;
   std::vector<Entry> entries_;
-  std::array<std::vector<size_t>, 5> orders_;
+  std::array<std::vector<size_t>, 6> orders_;
   std::array<int, kPlayerTypeLast + 2> byKind_{};
 };

@@ -20,8 +20,7 @@
 #include "data/ABTestManager.h"
 #include "events/collection/RurorOrozudUtils.h"
 #include "events/collection/VovoriVizaUtils.h"
-#include "elements/GB_Element.h"
-#include "elements/GB_Goo.h"
+#include "board/BoardElement.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Objects.h"
@@ -80,12 +79,9 @@ engine::GameObject* GameBoardManager::ContainerGO() const { return containerGO_.
 
 void GameBoardManager::Awake() {
   if (!rgom_) rgom_ = RefGOManager::Instance();
-  blast_ = gameObject()->AddComponent<GameBoardBlast>();
-  gravity_ = gameObject()->AddComponent<GameBoardGravity>();
-  turn_ = gameObject()->AddComponent<GameBoardTurn>();
-  blast_->Attach(this);
-  gravity_->GB = this;
-  turn_->Attach(this);
+  blast_ = gameObject()->AddComponent<GameBoardBlast>(*this);
+  gravity_ = gameObject()->AddComponent<GameBoardGravity>(*this);
+  turn_ = gameObject()->AddComponent<GameBoardTurn>(*this);
   ConstantsGame::perfectValue = ABTestManager::GamePlayConfig.RocketTrigger;
   // Decided once per level: a ladder counts while its event runs and is not yet complete.
   collectRockets_ = VovoriVizaUtils::IsWeekend && !VovoriVizaUtils::IsCompleted(0);
@@ -321,7 +317,7 @@ PlayerType GameBoardManager::RefillChoice(int x, int z, PlayerType choice) {
     // A single sheep cannot pair: its goal keeps them coming until two are on the board.
     if (kind.spawnUntilOnBoard > 0) allowed = allowed || (open >= 1 && s.onBoard < kind.spawnUntilOnBoard);
     if (!allowed || s.onBoard >= (s.cap ? *s.cap : kind.spawnCap)) continue;
-    const GB_Element* element = gbLayer_ ? gbLayer_->HandlerForKind(kind.Type) : nullptr;
+    const BoardElement* element = gbLayer_ ? gbLayer_->HandlerForKind(kind.Type) : nullptr;
     if (kind.spawnAt == PieceKind::SpawnAt::Top) {
       if (!topRow || engine::Random::Range(0, 100) >= kind.spawnChance) continue;
       if (!element || element->MaySpawnAt(x, z)) choice = kind.Type;
@@ -396,7 +392,7 @@ engine::Routine GameBoardManager::FirstSequenceRoutine() {
   co_await engine::WaitForSeconds{0.25};
   turn_->AfterBallDestructionCheck(true, false, 0);
   co_await engine::WaitForSeconds{0.3};
-  if (gbLayer_ && gbLayer_->Element<GB_Goo>()) gbLayer_->Element<GB_Goo>()->OnBoardSettled();
+  if (gbLayer_) gbLayer_->OnBoardSettled();
 }
 
 // ---------------------------------------------------------------- the turn

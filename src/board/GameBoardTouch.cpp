@@ -9,13 +9,12 @@
 #include "board/GameBoardBoosters.h"
 #include "board/GameBoardEffects.h"
 #include "board/GameBoardLayers.h"
+#include "board/BoardElement.h"
 #include "board/GameBoardManager.h"
 #include "board/UtilsMath.h"
 #include "core/FMODAudioManager.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
-#include "elements/GB_Pairs.h"
-#include "elements/Pairs.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -43,6 +42,8 @@ bool MenuOpen() {
 }
 
 }  // namespace
+
+GameBoardTouch::GameBoardTouch(GameBoardManager& board) : GB(&board) {}
 
 // ---------------------------------------------------------------- reading input
 
@@ -75,7 +76,6 @@ void GameBoardTouch::ProcessInput(bool IsLevelCleared, bool IsInputEnabled) {
 }
 
 void GameBoardTouch::ProcessTouchInput(engine::TouchPhase phase, engine::Vector2 touchPos) {
-  if (!GB) return;
   GB->Blast()->DropGone(false);
   switch (phase) {
     case engine::TouchPhase::Ended:
@@ -122,13 +122,13 @@ void GameBoardTouch::LinkSound(const BallManager* at) const {
 
 void GameBoardTouch::ResetSheep(BallManager* sheep) const {
   // The sheep has no colour until it links again.
-  if (Pairs* own = GB_Pairs::SheepOf(sheep)) own->ResetColor();
+  GameBoardLayers* layers = GB->GBLayer();
+  if (BoardElement* own = layers && sheep ? layers->HandlerForKind(sheep->CurBallType) : nullptr) own->OnColourReset(sheep);
 }
 
 // ---------------------------------------------------------------- begin
 
 void GameBoardTouch::TouchBegan(engine::Vector2 touchPos) {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   if (b.Turn()->IsLevelPassNoDelay() || MenuOpen()) return;
   // A new gesture owns no shape or power-up of an earlier one.
@@ -201,7 +201,6 @@ BallManager* GameBoardTouch::SmartLink(const BallManager* last) const {
 }
 
 void GameBoardTouch::TouchMoved(engine::Vector2 touchPos) {
-  if (!GB) return;
   IsTouchDown = true;
   const auto& link = GB->Blast()->Link().TouchedBallMgrsList;
   if (link.empty()) return;
@@ -309,7 +308,6 @@ void GameBoardTouch::TouchMoveUnselectBall(BallManager* piece) {
 // ---------------------------------------------------------------- release
 
 void GameBoardTouch::TouchEnded() {
-  if (!GB) return;
   GameBoardManager& b = *GB;
   IsTouchDown = false;
   b.Blast()->PerformBlast();
@@ -360,7 +358,6 @@ void GameBoardTouch::ClearLinkMarks() {
 }
 
 void GameBoardTouch::UpdateTouch() {
-  if (!GB) return;
   if (TouchMarkersManager* markers = TouchMarkersManager::Instance()) {
     markers->UpdateTouchMarker(IsTouchDown, GB->Blast()->Link().TouchedBallMgrsList, DragPos);
   }

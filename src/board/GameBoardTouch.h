@@ -18,10 +18,12 @@ class GameBoardManager;
 // linking, and hands the link to resolution on release.
 class GameBoardTouch : public engine::Component {
  public:
+  explicit GameBoardTouch(GameBoardManager& board);
   // The finger's point on the board plane, after every handled input event.
   engine::Vector3 DragPos;
   bool IsTouchDown = false;
-  engine::Ref<GameBoardManager> GB;
+  // The board it belongs to, given when it is made.
+  const engine::Ref<GameBoardManager> GB;
 
   // The horizontal board plane through the origin.
   static engine::Plane XZPlane() { return engine::Plane(engine::Vector3::Up(), 0.f); }

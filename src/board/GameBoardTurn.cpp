@@ -13,11 +13,7 @@
 #include "board/RefGOManager.h"
 #include "core/FMODAudioManager.h"
 #include "data/ABTestManager.h"
-#include "elements/GB_Beehive.h"
-#include "elements/GB_Cloud.h"
-#include "elements/GB_Element.h"
-#include "elements/GB_Goo.h"
-#include "elements/GB_Water.h"
+#include "board/BoardElement.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/present/tween/Tweens.h"
@@ -35,6 +31,8 @@ void Trace(const char* line) {
 constexpr int Polls(float seconds) { return static_cast<int>(seconds / GameBoardTurn::kPoll + 0.5f); }
 
 }  // namespace
+
+GameBoardTurn::GameBoardTurn(GameBoardManager& board) : GB(&board) {}
 
 void GameBoardTurn::AfterBallDestructionCheck(bool dontCheckBoardAtStart, bool turnPlayed, float delay) {
   if (ABTestManager::GamePlayMechanics.NewMechanicsSequence) {
@@ -77,18 +75,18 @@ std::vector<GameBoardTurn::Step> GameBoardTurn::StepsOf(int version) const {
 }
 
 bool GameBoardTurn::Run(const Phase& phase, int version) {
-  GB_Element* handler = GB && GB->GBLayer() ? GB->GBLayer()->HandlerOf(phase) : nullptr;
+  BoardElement* handler = GB->GBLayer() ? GB->GBLayer()->HandlerOf(phase) : nullptr;
   // A missing handler has nothing to do.
   return handler && handler->RunPhase(phase.index, version);
 }
 
 bool GameBoardTurn::Done(const Phase& phase) const {
-  GB_Element* handler = GB && GB->GBLayer() ? GB->GBLayer()->HandlerOf(phase) : nullptr;
+  BoardElement* handler = GB->GBLayer() ? GB->GBLayer()->HandlerOf(phase) : nullptr;
   return !handler || handler->PhaseDone(phase.index);
 }
 
 void GameBoardTurn::SetDone(const Phase& phase, bool done) {
-  if (GB_Element* handler = GB && GB->GBLayer() ? GB->GBLayer()->HandlerOf(phase) : nullptr) {
+  if (BoardElement* handler = GB->GBLayer() ? GB->GBLayer()->HandlerOf(phase) : nullptr) {
     handler->SetPhaseDone(phase.index, done);
   }
 }
@@ -111,9 +109,8 @@ bool GameBoardTurn::RunGroup(const std::vector<Step>& steps, int group) {
 }
 
 bool GameBoardTurn::WaterSpreading() const {
-  const GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
-  const GB_Water* water = layers ? layers->Element<GB_Water>() : nullptr;
-  return water && water->StopForWater;
+  const GameBoardLayers* layers = GB->GBLayer();
+  return layers && layers->BoardHeld();
 }
 
 bool GameBoardTurn::GuardTouches(float seconds, float limit) {
@@ -130,9 +127,8 @@ bool GameBoardTurn::GuardTouches(float seconds, float limit) {
 bool GameBoardTurn::Filling() const { return GB && state_.isFillingBoard; }
 
 float GameBoardTurn::HoneyTime() const {
-  const GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
-  const GB_Beehive* hive = layers ? layers->Element<GB_Beehive>() : nullptr;
-  return hive ? hive->givingHoneyTime : 0.f;
+  const GameBoardLayers* layers = GB->GBLayer();
+  return layers ? layers->DeliveryTime() : 0.f;
 }
 
 bool GameBoardTurn::FeverPhase() {
@@ -148,9 +144,7 @@ bool GameBoardTurn::FeverPhase() {
 bool GameBoardTurn::SpreadLayers(bool turnPlayed) {
   Trace("clouds and goo part");
   if (!turnPlayed || !GB || !GB->GBLayer()) return false;
-  if (GB_Cloud* cloud = GB->GBLayer()->Element<GB_Cloud>()) cloud->SpreadAllClouds();
-  GB_Goo* goo = GB->GBLayer()->Element<GB_Goo>();
-  return goo && goo->SpreadGoo();
+  return GB->GBLayer()->SpreadAfterTurn();
 }
 
 void GameBoardTurn::GiveTouchBack() {
@@ -177,7 +171,6 @@ engine::Routine GameBoardTurn::Version2(bool dontCheckBoardAtStart, bool turnPla
     co_await CappedWait([this] { return GB && !GB->Gravity()->IsBoardArranged(); }, fill, Polls(kFillCap) + 1,
                         "waiting for board to fill");
   }
-  if (!GB) co_return;
   const std::vector<Step> steps = StepsOf(2);
   // Dolls and paint balls act once per sequence.
   for (const Step& s : steps) {
@@ -199,7 +192,6 @@ engine::Routine GameBoardTurn::Version2(bool dontCheckBoardAtStart, bool turnPla
     }
     Trace("Wait for water Part");
     co_await CappedWait([this] { return WaterSpreading(); }, safety, Polls(kCap), "waiting for water to finish spreading");
-    if (!GB) co_return;
     state_.stopArrang = true;
     // Every phase in the same frame; any that did something restarts the sequence.
     for (const Step& s : steps) {
@@ -214,7 +206,6 @@ engine::Routine GameBoardTurn::Version2(bool dontCheckBoardAtStart, bool turnPla
     co_await CappedWait([this, &allDone] { return GB && !allDone(false); }, safety, Polls(kCap), nullptr,
                         "the element phases");
     safety = 0;
-    if (!GB) co_return;
     if (willRestart) {
       state_.stopArrang = false;
       co_await engine::WaitForSeconds{kRestartPause};
@@ -240,7 +231,6 @@ engine::Routine GameBoardTurn::Version2(bool dontCheckBoardAtStart, bool turnPla
     }
     break;
   }
-  if (!GB) co_return;
   if (SpreadLayers(turnPlayed)) co_await engine::WaitForSeconds{kGrassGrowth};
   co_await CappedWait([this] { return HoneyTime() > 0; }, safety, Polls(kCap), "waiting for honey to reach goal");
   if (GB) GiveTouchBack();
@@ -260,7 +250,6 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
     co_await CappedWait([this] { return GB && !state_.isFillingBoard; }, fill, Polls(kFillCap) + 1,
                         "waiting for board to fill");
   }
-  if (!GB) co_return;
   const std::vector<Step> steps = StepsOf(1);
   for (const Step& s : steps) {
     if (s.kind == Step::Kind::Element && s.phase.step.once) SetDone(s.phase, false);
@@ -285,7 +274,6 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
         co_await engine::NextFrame{};
         Trace("Wait for board to fill");
         co_await CappedWait(filling, safety, Polls(kCap), "waiting for board to finish filling");
-        if (!GB) co_return;
       } else if (s.kind == Step::Kind::Fever) {
         Trace("fever part");
         if (state_.gotPerfect) {
@@ -300,7 +288,6 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
           co_await CappedWait([this, filling] { return GB && !(phases_.doneFever && !filling()); }, safety, Polls(kCap),
                               nullptr, "the fever");
           safety = 0;
-          if (!GB) co_return;
           if (feverBlastDone && groupRun) {
             // The fever rocket may have emptied ovens, shelves or logs: their group again.
             willRestart = RunGroup(steps, groupRun);
@@ -321,7 +308,6 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
         safety = 0;
         co_await CappedWait(filling, safety, Polls(kCap), "waiting for board to fill");
         safety = 0;
-        if (!GB) co_return;
         GB->BallMgrsArr().ForEach([](const engine::Ref<BallManager>& ref) {
           if (BallManager* piece = ref.Get()) {
             piece->animTweenMove = engine::Tweens::MoveLocal(piece->transform(), engine::Vector3::Zero(), 0.2f);
@@ -336,7 +322,6 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
         co_await CappedWait([this, &steps, group, filling] { return GB && !(GroupDone(steps, group, true) && !filling()); },
                             safety, Polls(kCap), nullptr, s.phase.step.trace);
         safety = 0;
-        if (!GB) co_return;
         if (willRestart) {
           restart = true;
           break;
@@ -353,7 +338,6 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
           return GB && !(Done(phase) && !(step.waitFill && filling()));
         }, safety, Polls(step.cap), step.waitTrace, step.trace);
         safety = 0;
-        if (!GB) co_return;
         if (step.releasesGravity) state_.stopArrang = false;
         if (step.restarts && willRestart) {
           if (step.releasesGravity) {
@@ -372,7 +356,6 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
     }
     break;
   }
-  if (!GB) co_return;
   if (SpreadLayers(turnPlayed)) co_await engine::WaitForSeconds{kGrassGrowth};
   co_await CappedWait([this] { return HoneyTime() > 0; }, safety, Polls(kCap), "waiting for honey to reach goal");
   if (GB) GiveTouchBack();
@@ -401,7 +384,6 @@ bool GameBoardTurn::Decide() {
 }
 
 void GameBoardTurn::IsLevelPass() {
-  if (!GB) return;
   if (WaterSpreading()) {
     // One re-test chain however many sequences and touches ask while the water runs.
     if (engine::Scheduler::IsPending(this, kRetestName)) return;
@@ -427,19 +409,16 @@ bool GameBoardTurn::IsLevelPassNoDelay() {
 void GameBoardTurn::PlusFever(float delay) { StartCoroutine(PlusFeverRoutine(delay)); }
 
 engine::Routine GameBoardTurn::PlusFeverRoutine(float delay) {
-  if (!GB) co_return;
   Trace("normal fever");
   state_.stopTouches = true;
   if (BallManager* last = GB->Blast()->Link().lastBall.Get()) state_.posEffect = last->transform().position();
   state_.gotPerfect = true;
   if (ExactSeconds(delay) > kFeverPause) co_await engine::WaitForSeconds{ExactSeconds(delay) - kFeverPause};
   while (WaterSpreading()) co_await engine::WaitForSeconds{kPoll};
-  if (!GB) co_return;
   // The free rocket counts on the booster bar.
   if (Powerups* bar = Powerups::Instance()) bar->AddRocket(state_.posEffect, true);
   engine::Scheduler::After(kFeverDone, [this] { phases_.doneFever = true; }, this);
   co_await engine::WaitForSeconds{kFeverPause};
-  if (!GB) co_return;
   engine::Scheduler::After(kFeverBlast, [] {
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayRocketPopEvent();
   }, this);
@@ -451,7 +430,6 @@ engine::Routine GameBoardTurn::PlusFeverRoutine(float delay) {
 }
 
 void GameBoardTurn::DebugBallList() const {
-  if (!GB) return;
   for (int x = 0; x < GB->GridXSize(); ++x) {
     for (int z = 0; z < GB->GridZSize(); ++z) {
       engine::Log::Info(std::to_string(x) + " ," + std::to_string(z) + " =");

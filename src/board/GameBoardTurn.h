@@ -55,8 +55,8 @@ struct PhaseState {
 // capped. A component on the board's object, reached through GameBoardManager::Turn().
 class GameBoardTurn : public engine::Component {
  public:
+  explicit GameBoardTurn(GameBoardManager& board);
   // The board the sequence runs on, given once when the board makes its components.
-  void Attach(GameBoardManager* board) { GB = board; }
 
   const TurnState& State() const { return state_; }
   const PhaseState& Phases() const { return phases_; }
@@ -137,7 +137,8 @@ class GameBoardTurn : public engine::Component {
   int SequencesFinished() const { return sequencesFinished_; }
 
  private:
-  engine::Ref<GameBoardManager> GB;
+  // The board it belongs to, given when it is made.
+  const engine::Ref<GameBoardManager> GB;
   TurnState state_;
   PhaseState phases_;
   int sequencesStarted_ = 0;

@@ -59,7 +59,8 @@ enum KindMember : size_t {
   kHitsNeighboursOnStop, kHitByElement, kDailyQuest, kGoal, kKeepsLayers, kGoalCountedByElement, kAnyBall,
   kGoalOfItsColour, kLayer, kFlyingTarget, kFlyingOrder, kSpawnOrder, kSpawnAt, kSpawnChance, kSpawnForce, kSpawnMax,
   kSpawnCap, kSpawnUntilOnBoard, kPowerUp, kTakesLinkColour, kBoostersSkip, kDooberToGoal, kGoalIcon, kWallCell,
-  kStaticCell, kFlags
+  kStaticCell, kSwapsWith, kTimings, kCountsAs, kGrouped, kWeeklyQuest, kFliesOwnCollectible,
+  kSquashedWhenStuck, kCountShownInLink, kFlags
 };
 constexpr std::string_view kKindMemberNames[kFlags] = {
     "Type",           "template",        "fragment",     "Col",          "CurBallColor",
@@ -68,10 +69,11 @@ constexpr std::string_view kKindMemberNames[kFlags] = {
     "hitsNoNeighbour", "hitsNeighboursOnStop", "hitByElement", "dailyQuest", "goal", "keepsLayers",
     "goalCountedByElement", "anyBall", "goalOfItsColour", "layer", "flyingTarget", "flyingOrder", "spawnOrder",
     "spawnAt", "spawnChance", "spawnForce", "spawnMax", "spawnCap", "spawnUntilOnBoard", "powerUp", "takesLinkColour",
-    "boostersSkip", "dooberToGoal", "goalIcon", "wallCell", "staticCell"};
+    "boostersSkip", "dooberToGoal", "goalIcon", "wallCell", "staticCell", "swapsWith", "timings", "countsAs",
+    "grouped", "weeklyQuest", "fliesOwnCollectible", "squashedWhenStuck", "countShownInLink"};
 
 // The slot of a kind entry's member by its name; past the slots for a name the table does not read.
-// Each entry has about 15 members and the table reads 52: looking each one up by name walked every
+// Each entry has about 15 members and the table reads 60: looking each one up by name walked every
 // member 32 times per entry. The names sit in a small open hash table on their length and three of
 // their characters, so a name mostly costs one comparison.
 size_t KindMemberSlot(std::string_view name) {
@@ -109,6 +111,21 @@ std::optional<PlayerType> KindNamed(std::string_view name) {
     if (PlayerTypeName(static_cast<PlayerType>(v)) == name) return static_cast<PlayerType>(v);
   }
   return std::nullopt;
+}
+
+// A list of kind names; an unknown name is left out with the given log line.
+std::vector<PlayerType> KindList(const std::optional<Node>& it, const std::string& unknown) {
+  std::vector<PlayerType> kinds;
+  if (!it || !it->is_array()) return kinds;
+  for (const Node& name : it->Elements()) {
+    std::optional<PlayerType> t = name.is_string() ? KindNamed(name.text()) : std::nullopt;
+    if (t) {
+      kinds.push_back(*t);
+    } else {
+      engine::Log::Error(unknown);
+    }
+  }
+  return kinds;
 }
 
 // Child object that starts hidden.
@@ -280,16 +297,28 @@ bool PieceKindTable::Read(const FlatJson& parsed, bool isJson, std::string_view 
       kind.goal = GoalIds::Add(goal);
       if (!kind.goal) engine::Log::Error(where + PlayerTypeName(kind.Type) + ": no room for its goal counter '" + goal + "'");
     }
-    if (const std::optional<Node>& it = members[kKeepsLayers]; it && it->is_array()) {
-      for (const Node& layer : it->Elements()) {
-        std::optional<PlayerType> t = layer.is_string() ? KindNamed(layer.text()) : std::nullopt;
-        if (t) {
-          kind.keepsLayers.push_back(*t);
+    kind.keepsLayers = KindList(members[kKeepsLayers], where + PlayerTypeName(kind.Type) + " keeps an unknown layer kind");
+    kind.swapsWith = KindList(members[kSwapsWith], where + PlayerTypeName(kind.Type) + " swaps with an unknown kind");
+    if (const std::optional<Node>& it = members[kTimings]; it && it->is_object()) {
+      for (auto& [name, value] : it->Items()) {
+        if (value.is_number()) {
+          kind.timings.emplace_back(name, value.number<float>());
         } else {
-          engine::Log::Error(where + PlayerTypeName(kind.Type) + " keeps an unknown layer kind");
+          engine::Log::Error(where + PlayerTypeName(kind.Type) + ": timing '" + name + "' is not a number");
         }
       }
     }
+    if (std::string other = Text(members[kCountsAs]); !other.empty()) {
+      kind.countsAs = KindNamed(other);
+      if (!kind.countsAs) {
+        engine::Log::Error(where + PlayerTypeName(kind.Type) + " counts as an unknown kind '" + other + "'");
+      }
+    }
+    kind.grouped = Value<bool>(members[kGrouped], false);
+    kind.weeklyQuest = Value<int>(members[kWeeklyQuest], 0);
+    kind.fliesOwnCollectible = Value<bool>(members[kFliesOwnCollectible], false);
+    kind.squashedWhenStuck = Value<bool>(members[kSquashedWhenStuck], false);
+    kind.countShownInLink = Value<bool>(members[kCountShownInLink], false);
     kind.goalCountedByElement = Value<bool>(members[kGoalCountedByElement], false);
     kind.anyBall = Value<bool>(members[kAnyBall], false);
     kind.goalOfItsColour = Value<bool>(members[kGoalOfItsColour], false);
@@ -324,6 +353,18 @@ bool PieceKindTable::Read(const FlatJson& parsed, bool isJson, std::string_view 
   }
   Reindex();
   return true;
+}
+
+float PieceKind::Timing(std::string_view name) const {
+  for (const auto& [n, value] : timings) {
+    if (n == name) return value;
+  }
+  engine::Log::Error("Kind table: " + PlayerTypeName(Type) + " has no timing '" + std::string(name) + "'");
+  return 0;
+}
+
+void PieceKind::ReadTimings(std::initializer_list<std::pair<std::string_view, float*>> fields) const {
+  for (const auto& [name, field] : fields) *field = Timing(name);
 }
 
 void PieceKindTable::Reindex() {

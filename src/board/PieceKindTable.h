@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,6 +89,27 @@ struct PieceKind {
   int spawnUntilOnBoard = 0;
   // Cell-layer kinds its removal leaves alone.
   std::vector<PlayerType> keepsLayers;
+  // The kind a piece of it is once made (a second look of another kind); none: itself.
+  std::optional<PlayerType> countsAs;
+  // One cell of a multi-cell piece: it shakes as a whole through its group.
+  bool grouped = false;
+  // The weekly quest its removal steps (0: none).
+  int weeklyQuest = 0;
+  // Its element flies its collectible to the goal itself.
+  bool fliesOwnCollectible = false;
+  // A stuck piece that a fall from above squashes (while the level squashes them).
+  bool squashedWhenStuck = false;
+  // Its counter shows what a release of the link would leave of it.
+  bool countShownInLink = false;
+  // Kinds its element may swap places with.
+  std::vector<PlayerType> swapsWith;
+  // Its element's timings by name (seconds, unless its element says otherwise).
+  std::vector<std::pair<std::string, float>> timings;
+
+  // A timing its element reads; when the entry lacks it, a log line and 0.
+  float Timing(std::string_view name) const;
+  // Several timings at once, each into its field.
+  void ReadTimings(std::initializer_list<std::pair<std::string_view, float*>> fields) const;
 };
 
 // The kind table of the board's templates, read from a JSON asset, and the templates built

@@ -73,7 +73,6 @@ void GB_Beehive::GiveHoney(BallManager* piece) {
 }
 
 void GB_Beehive::DisableAllBeehives() {
-  if (!GB) return;
   for (int x = 0; x < GB->GridXSize(); ++x) {
     for (int z = 0; z < GB->GridZSize(); ++z) {
       BallManager* p = GB->BallMgrsArr().Read(x, z).Get();

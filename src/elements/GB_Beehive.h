@@ -7,6 +7,8 @@
 // second after its hit, and the end of the turn waits for honey still flying.
 class GB_Beehive : public GB_Element {
  public:
+  using GB_Element::GB_Element;
+  float DeliveryTime() const override { return givingHoneyTime; }
   static constexpr float kCooldown = 1.f;
   // A honey drop's flight: it is counted this long after the hit.
   static constexpr double kFlightTime = 1.0;

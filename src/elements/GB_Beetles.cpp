@@ -10,7 +10,6 @@
 #include "board/GameBoardManager.h"
 #include "board/PieceKindTable.h"
 #include "elements/Beetle.h"
-#include "elements/ElementTimings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
@@ -38,7 +37,7 @@ bool Contains(const std::vector<engine::Ref<BallManager>>& list, const BallManag
 
 }  // namespace
 
-GB_Beetles::GB_Beetles() : moveableBallTypes(kDollMoveableKinds.begin(), kDollMoveableKinds.end()) {}
+GB_Beetles::GB_Beetles(GameBoardManager& board) : GB_Element(board), moveableBallTypes(PieceKindTable::FactsOf(PlayerType::Doll).swapsWith) {}
 
 Beetle* GB_Beetles::DollOf(BallManager* piece) {
   if (!piece) return nullptr;
@@ -250,7 +249,6 @@ bool GB_Beetles::MoveAllBugs() {
 }
 
 void GB_Beetles::CompleteSwap(BallManager* doll, BallManager* other) {
-  if (!GB) return;
   const int dx = doll->GridX, dz = doll->GridZ, ox = other->GridX, oz = other->GridZ;
   ContainerGrid* dollCell = GB->ContainerGrids().Get(dx, dz).Get();
   ContainerGrid* otherCell = GB->ContainerGrids().Get(ox, oz).Get();
@@ -305,7 +303,6 @@ void GB_Beetles::ChangeDirection(BallManager* ball) {
 }
 
 void GB_Beetles::ResetAllBugsFlags() {
-  if (!GB) return;
   GB->BallMgrsArr().ForEach([](const engine::Ref<BallManager>& ref) {
     if (Beetle* doll = ref ? ref->GetComponent<Beetle>() : nullptr) doll->gotHit = doll->gotMoved = false;
   });

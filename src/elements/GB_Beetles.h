@@ -21,12 +21,12 @@ class GB_Beetles : public GB_Element {
   static constexpr float kDollMove = 0.55f;
   static constexpr double kTurnAfterFail = 0.55;
 
-  // Kinds a doll may swap places with (our template's list).
+  // Kinds a doll may swap places with (its kind entry's list).
   std::vector<PlayerType> moveableBallTypes;
   // The dolls' idle hops (tweens that come and go on a quiet board).
   bool idleHops = true;
 
-  GB_Beetles();
+  explicit GB_Beetles(GameBoardManager& board);
   void InitializeBall(BallManager* piece, bool isStart) override;
   // A doll survives the hit (its element counts it); the link's power-up landing on it removes it.
   void OnHit(BallManager* piece, const ElementHit& hit) override;

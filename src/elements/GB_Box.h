@@ -5,6 +5,7 @@
 // Boxes (both looks): pieces broken by hits and by removals next to them.
 class GB_Box : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   // A box of several layers shows one mark per layer from the start.
   void InitializeBall(BallManager* piece, bool isStart) override;
   // The clouds around go first, then the box takes the hit.

@@ -9,6 +9,7 @@
 #include "board/ContainerGrid.h"
 #include "board/GameBoardBlast.h"
 #include "board/GameBoardManager.h"
+#include "board/PieceKindTable.h"
 #include "core/FMODAudioManager.h"
 #include "core/UtilsVibrate.h"
 #include "elements/Bull.h"
@@ -29,6 +30,17 @@ Bull* GB_Bull::BullOf(BallManager* piece) {
   bull->angryFace = angry;
   return bull;
 }
+
+BullTimings BullTimings::Of(const PieceKind& kind) {
+  BullTimings t;
+  kind.ReadTimings({{"collideSpeed", &t.collideSpeed}, {"collideSpeed2", &t.collideSpeed2},
+                    {"scaleUpSpeed", &t.scaleUpSpeed}, {"delayBeforeClash", &t.delayBeforeClash},
+                    {"ballsDamageDelay", &t.ballsDamageDelay}, {"finishDelay", &t.finishDelay}});
+  t.vibrationValue = static_cast<int>(kind.Timing("vibrationValue"));
+  return t;
+}
+
+GB_Bull::GB_Bull(GameBoardManager& board) : GB_Element(board), timings(BullTimings::Of(PieceKindTable::FactsOf(PlayerType::Bull))) {}
 
 void GB_Bull::InitializeBall(BallManager* piece, bool /*isStart*/) { BullOf(piece); }
 

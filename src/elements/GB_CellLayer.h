@@ -12,6 +12,7 @@ struct TileData;
 // the layer's art on a cell and the shake every layer gives its cell when it is hit.
 class GB_CellLayer : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   // The cell shake of a hit layer: 0.14 s, strength 0.2, 10 kicks, randomness 90, fading.
   static void ShakeCell(ContainerGrid* cell);
 

@@ -63,7 +63,6 @@ void GB_Cloud::CleanIfAround(ContainerGrid* cell) {
 }
 
 void GB_Cloud::Blow(ContainerGrid* cell) {
-  if (!GB) return;
   for (ContainerGrid* n : GB->GetEightNaighbours(cell)) {
     if (n->cloud) n->cloudStop = true;
   }
@@ -138,4 +137,13 @@ void GB_Cloud::Cover(ContainerGrid* cell) {
   cell->cloudStop = true;
   RefGOManager* refs = Refs();
   cell->cloudOb = MakeArt(cell, refs ? refs->cloudPrefab : std::string());
+}
+
+bool GB_Cloud::SpreadAfterTurn() {
+  SpreadAllClouds();
+  return false;
+}
+
+void GB_Cloud::OnLinePassesEmpty(ContainerGrid* cell) {
+  if (cell && cell->cloud) CleanIfAround(cell);
 }

@@ -10,6 +10,10 @@ class ContainerGrid;
 // left alone through a played turn grows by one cell.
 class GB_Cloud : public GB_CellLayer {
  public:
+  using GB_CellLayer::GB_CellLayer;
+  // Clouds spread after a played turn; the board does not wait for them.
+  bool SpreadAfterTurn() override;
+  void OnLinePassesEmpty(ContainerGrid* cell) override;
   // Daily quest of a cloud blown away.
   static constexpr int kClearedQuest = 18;
 

@@ -15,51 +15,19 @@
 #include "engine/core/Time.h"
 #include "events/pass/QuestsUtils.h"
 
-void GB_Element::AddArt(int /*x*/, int /*z*/, engine::GameObject* /*cell*/, PlayerType /*layerKind*/) {}
-void GB_Element::InitializeBall(BallManager* /*piece*/, bool /*isStart*/) {}
-void GB_Element::OnBoardBuilt() {}
-void GB_Element::OnBoardSettled() {}
-void GB_Element::OnHit(BallManager* /*piece*/, const ElementHit& /*hit*/) {}
-void GB_Element::OnHitFeedback(BallManager* /*piece*/, bool /*settled*/) {}
-void GB_Element::OnNeighbourRemoved(BallManager* /*neighbour*/, BallManager* /*source*/) {}
-void GB_Element::OnCellCleared(BallManager* /*piece*/, ContainerGrid* /*cell*/, engine::Vector3 /*position*/) {}
-void GB_Element::OnHitSurvived(BallManager* /*piece*/, ContainerGrid* /*cell*/, engine::Vector3 /*position*/) {}
-void GB_Element::OnLanded(BallManager* /*piece*/, int /*z*/) {}
-void GB_Element::OnSelected(BallManager* /*piece*/, BallManager* /*first*/) {}
-void GB_Element::OnUnselected(BallManager* /*piece*/) {}
-
-bool GB_Element::MaySpawnAt(int, int) const { return true; }
-
-bool GB_Element::HoldsFlyingTarget(const ContainerGrid&) const { return false; }
-
-bool GB_Element::RunPhase(int index, int /*version*/) { return NothingToDo(index); }
-
-bool GB_Element::PhaseDone(int index) const {
-  return index >= 0 && index < kMaxPhases && phaseDone_[static_cast<size_t>(index)];
-}
-
-void GB_Element::SetPhaseDone(int index, bool done) {
-  if (index >= 0 && index < kMaxPhases) phaseDone_[static_cast<size_t>(index)] = done;
-}
-
-bool GB_Element::NothingToDo(int index) {
-  SetPhaseDone(index, true);
-  return false;
-}
-
 void GB_Element::CleanClouds(BallManager* piece) {
-  GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
+  GameBoardLayers* layers = GB->GBLayer();
   if (GB_Cloud* cloud = layers ? layers->Element<GB_Cloud>() : nullptr) cloud->CleanIfAround(piece);
 }
 
 void GB_Element::CrackIceUnder(BallManager* piece) {
-  GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
+  GameBoardLayers* layers = GB->GBLayer();
   GB_Ice* ice = layers ? layers->Element<GB_Ice>() : nullptr;
   if (ice && piece) ice->RemoveIce(piece->transform().position(), GB->ContainerGrids().at(piece->GridX, piece->GridZ).Get());
 }
 
 void GB_Element::FlyIconToGoal(PlayerType kind, BallManager* piece) {
-  GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;
+  GameBoardLayers* layers = GB->GBLayer();
   GameBoardEffects* effects = layers ? layers->Effects() : nullptr;
   if (effects && piece) effects->FlyToGoalSlot(kind, piece->transform().position());
 }
@@ -89,7 +57,7 @@ bool GB_Element::Finish(bool did, int index, double delay) {
 }
 
 void GB_Element::HoldGravity() {
-  if (GB && GB->Turn()) GB->Turn()->HoldGravity();
+  GB->Turn()->HoldGravity();
 }
 
 bool GB_Element::FinishHolding(int index, double release, double doneAfter) {
@@ -98,7 +66,7 @@ bool GB_Element::FinishHolding(int index, double release, double doneAfter) {
 }
 
 void GB_Element::ReleaseGravity() {
-  if (GB && GB->Turn()) GB->Turn()->ReleaseGravity();
+  GB->Turn()->ReleaseGravity();
 }
 
 void GB_Element::NoteHit(HitCooldowns& hits, BallManager* piece) {

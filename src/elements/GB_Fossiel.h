@@ -8,6 +8,7 @@
 // to the goal.
 class GB_Fossiel : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   static constexpr float kCooldown = 0.3f;
 
   // The fossil's layers: the layout tile's value 2 or 1 takes one or two off.

@@ -12,6 +12,7 @@
 // its row, its column or both and is removed. No new sponge spawns while any is lit.
 class GB_Gems : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   // No sponge comes in while one is lit.
   bool MaySpawnAt(int x, int z) const override;
   // A fired sponge stops counting as lit this long after it fired; the phase ends after

@@ -263,7 +263,6 @@ void GB_Goo::Bridges(ContainerGrid* cell, bool hide) {
 }
 
 void GB_Goo::SetGrassBridges() {
-  if (!GB) return;
   GB->ContainerGrids().ForEach([](const engine::Ref<ContainerGrid>& c) {
     GooLayer* art = c && c->Goo ? ArtOf(c.Get()) : nullptr;
     if (!art) return;

@@ -11,6 +11,8 @@ class GooLayer;
 // grassy diagonal neighbours; each patch left alone through a played turn grows by one cell.
 class GB_Goo : public GB_CellLayer {
  public:
+  using GB_CellLayer::GB_CellLayer;
+  bool SpreadAfterTurn() override { return SpreadGoo(); }
   // A cell with grass still growing on it.
   bool HoldsFlyingTarget(const ContainerGrid& cell) const override;
   static constexpr int kHits = 2;

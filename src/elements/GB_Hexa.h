@@ -11,6 +11,7 @@
 // lines spread from it across the group, then every piece of the group takes one hit.
 class GB_Hexa : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   // A group takes part with this many pieces, the clover included.
   static constexpr size_t kMinGroup = 3;
   // The phase ends this long after the greatest spread delay.

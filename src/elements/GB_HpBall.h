@@ -12,6 +12,7 @@
 // that cell, leaves a piece of its colour in the cell it left and gains a point.
 class GB_HpBall : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   // Daily quest of a paint ball worn down to nothing.
   static constexpr int kEmptiedQuest = 22;
   // An attack's move takes this long; its effect comes kEffectDelay in and stays kEffectLife.

@@ -6,6 +6,7 @@
 // last one lowers the ice goal.
 class GB_Ice : public GB_CellLayer {
  public:
+  using GB_CellLayer::GB_CellLayer;
   // A cell with ice left on it.
   bool HoldsFlyingTarget(const ContainerGrid& cell) const override;
   static constexpr int kLayers = 3;

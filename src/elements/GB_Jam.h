@@ -8,6 +8,7 @@
 // second per shelf, each lowering the jam goal. An emptied shelf goes in the jam phase.
 class GB_Jam : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   static constexpr float kCooldown = 1.f;
   static constexpr float kRemoveDelay = 0.1f;
   static constexpr double kDoneDelay = 1.3;

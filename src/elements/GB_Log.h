@@ -9,6 +9,7 @@
 // the log goal, which counts logs. A removed log leaves its cells' layers alone.
 class GB_Log : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   static constexpr float kCooldown = 1.f;
   static constexpr float kRemoveDelay = 0.5f;
   static constexpr double kDoneDelay = 0.51;

@@ -8,10 +8,6 @@
 
 void GB_Meteors::ReachedPoint(BallManager* droppingBallMgr, int emptyZ) {
   if (emptyZ != 0 || !droppingBallMgr || droppingBallMgr->CurBallType != PlayerType::Owl) return;
-  if (!GB || !GB->Blast()) {
-    engine::Log::Warning("Meteors: no board given, the owl stays");
-    return;
-  }
   engine::Ref<BallManager> ref = droppingBallMgr;
   engine::Scheduler::After(kHideAfter, [ref] {
     if (ref) ref->gameObject()->SetActive(false);

@@ -7,6 +7,7 @@
 // template are read by nothing); it needs its board given (GB) before it can remove anything.
 class GB_Meteors : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   static constexpr double kHideAfter = 0.35;
   static constexpr float kRemoveAfter = 1.0f;
 

@@ -7,6 +7,7 @@
 // egg out of shells waits for the end of the turn, then hatches and hits its eight neighbours.
 class GB_NestingDots : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   static constexpr float kCooldown = 0.25f;
   // Gravity waits this long after a hatching, the phase ends 0.1 s later.
   static constexpr double kHatchHold = 0.75;

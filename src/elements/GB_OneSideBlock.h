@@ -8,6 +8,7 @@
 // One-side blocks: pieces broken only by a removal or hit on their open side.
 class GB_OneSideBlock : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   void InitializeBall(BallManager* piece, bool isStart) override;
   void OnNeighbourRemoved(BallManager* neighbour, BallManager* source) override;
 

@@ -7,6 +7,7 @@
 // each lowering the bread goal; an empty oven goes in the ovens phase of the end of the turn.
 class GB_Oven : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   static constexpr float kCooldown = 1.f;
   // Bread per complete block; the main's counter drops the door at this value.
   static constexpr int kBreadPerOven = 10;

@@ -8,6 +8,7 @@
 #include "board/ContainerGrid.h"
 #include "board/GameBoardBlast.h"
 #include "board/GameBoardManager.h"
+#include "board/PieceKindTable.h"
 #include "core/FMODAudioManager.h"
 #include "core/UtilsVibrate.h"
 #include "elements/Owl.h"
@@ -30,6 +31,18 @@ bool GB_Owl::LetsOwlPass(const BallManager* piece) {
   PlayerType k = piece->CurBallType;
   return k == PlayerType::Wall || k == PlayerType::Joker || k == PlayerType::Tube;
 }
+
+OwlTimings OwlTimings::Of(const PieceKind& kind) {
+  OwlTimings t;
+  kind.ReadTimings({{"delayBeforeflight", &t.delayBeforeflight}, {"flightTimePerCell", &t.flightTimePerCell},
+                    {"minimumFlightTime", &t.minimumFlightTime}, {"flyAwayDistance", &t.flyAwayDistance},
+                    {"finishDelay", &t.finishDelay}, {"delayBeforeBallsDestruction", &t.delayBeforeBallsDestruction},
+                    {"delayBetweenBallsDestruction", &t.delayBetweenBallsDestruction},
+                    {"delayBeforeExplosion", &t.delayBeforeExplosion}});
+  return t;
+}
+
+GB_Owl::GB_Owl(GameBoardManager& board) : GB_Element(board), timings(OwlTimings::Of(PieceKindTable::FactsOf(PlayerType::Owl))) {}
 
 void GB_Owl::InitializeBall(BallManager* piece, bool /*isStart*/) { OwlOf(piece); }
 

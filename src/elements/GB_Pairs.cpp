@@ -124,3 +124,37 @@ void GB_Pairs::InitializePairsPreviewList() {
 bool GB_Pairs::MaySpawnAt(int x, int z) const {
   return !GB || !GB->HasFourNeighbourOfKind(x, z, PlayerType::Sheep);
 }
+
+void GB_Pairs::OnLinkChanged(const std::vector<engine::Ref<BallManager>>& link) {
+  for (auto& marker : pairsPreviewList) {
+    if (marker) marker->SetActive(false);
+  }
+  size_t k = 0;
+  for (size_t i = 0; i < link.size(); ++i) {
+    const BallManager* piece = link[i].Get();
+    if (!piece || piece->CurBallType != PlayerType::Sheep) continue;
+    bool lastAndFirstSheep = i + 1 == link.size() && k == 0;
+    if (!lastAndFirstSheep && k < pairsPreviewList.size() && k < link.size()) {
+      const BallManager* spot = link[link.size() - 1 - k].Get();
+      if (engine::GameObject* marker = pairsPreviewList[k].Get(); marker && spot) {
+        marker->SetActive(true);
+        marker->transform().SetPosition(spot->transform().position());
+      }
+    }
+    ++k;
+  }
+}
+
+void GB_Pairs::OnLinkPlace(BallManager* piece, int index) {
+  if (Pairs* sheep = SheepOf(piece)) sheep->currentLinkIndex = index;
+}
+
+void GB_Pairs::OnWalk(BallManager* piece, bool walking) {
+  // A walk starts on a sheep made ready for it; its end finds the sheep as it is.
+  Pairs* sheep = walking ? SheepOf(piece) : (piece ? piece->GetComponent<Pairs>() : nullptr);
+  if (sheep) sheep->SetMovementAnimation(walking);
+}
+
+void GB_Pairs::OnColourReset(BallManager* piece) {
+  if (Pairs* own = SheepOf(piece)) own->ResetColor();
+}

@@ -12,6 +12,12 @@ class Pairs;
 // hitting its eight neighbours (walls and its connected mates spared) and then itself.
 class GB_Pairs : public GB_Element {
  public:
+  using GB_Element::GB_Element;
+  // The markers preview where the sheep of the link will settle.
+  void OnLinkChanged(const std::vector<engine::Ref<BallManager>>& link) override;
+  void OnLinkPlace(BallManager* piece, int index) override;
+  void OnWalk(BallManager* piece, bool walking) override;
+  void OnColourReset(BallManager* piece) override;
   // A sheep never comes in beside another.
   bool MaySpawnAt(int x, int z) const override;
   // The sheep swells for this long before it bursts; the phase is done 1.2 s after it began.

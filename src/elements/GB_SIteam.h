@@ -6,6 +6,7 @@
 // static cells).
 class GB_SIteam : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   // Pearls come in only where no one-side block open upward stands below.
   bool MaySpawnAt(int x, int z) const override;
   // A collected pearl is removed this long after it vanished; the phase ends after kDoneDelay.

@@ -95,7 +95,6 @@ bool GB_Switch::CheckSavedGroups() {
 }
 
 void GB_Switch::DestroyCompleteSwitchGroup(int group) {
-  if (!GB) return;
   std::vector<ContainerGrid*> cells = GroupCells(group);
   FMODAudioManager* audio = FMODAudioManager::Instance();
   for (size_t i = 0; i < cells.size(); ++i) {
@@ -116,3 +115,7 @@ void GB_Switch::DestroyCompleteSwitchGroup(int group) {
 }
 
 bool GB_Switch::HoldsFlyingTarget(const ContainerGrid& cell) const { return cell.switchLayer && !cell.isSwitchedOn; }
+
+void GB_Switch::OnRocketStart(ContainerGrid* cell) {
+  if (cell && cell->switchLayer) SwitchOnOff(cell);
+}

@@ -10,6 +10,9 @@ class ContainerGrid;
 // on its cell; at the end of the turn a group all lit breaks and hits the pieces on and around it.
 class GB_Switch : public GB_CellLayer {
  public:
+  using GB_CellLayer::GB_CellLayer;
+  // A rocket started on a switch flips it.
+  void OnRocketStart(ContainerGrid* cell) override;
   // A cell with a switch still off.
   bool HoldsFlyingTarget(const ContainerGrid& cell) const override;
   static constexpr float kArtScale = 0.86f;

@@ -23,7 +23,6 @@ void GB_Wall::OnBoardBuilt() {
 void GB_Wall::AddWalls() {}
 
 void GB_Wall::SetWallsBorders() {
-  if (!GB) return;
   for (int x = 0; x < GB->GridXSize(); ++x) {
     for (int z = 0; z < GB->GridZSize(); ++z) {
       ContainerGrid* cell = GB->ContainerGrids().at(x, z).Get();

@@ -9,6 +9,7 @@ class NewWall;
 // around them.
 class GB_Wall : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   // A wall piece gets its look component.
   void InitializeBall(BallManager* piece, bool isStart) override;
   void AddArt(int x, int z, engine::GameObject* cell, PlayerType layerKind) override;

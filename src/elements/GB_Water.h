@@ -8,6 +8,10 @@
 // holds (the end-of-turn sequence, the win and loss test, version-1 gravity) while it runs.
 class GB_Water : public GB_CellLayer {
  public:
+  using GB_CellLayer::GB_CellLayer;
+  bool HoldsBoard() const override { return StopForWater; }
+  // A flood keeps the water spreading a little longer.
+  void OnSpreadTo(ContainerGrid* /*cell*/) override { waterTimer += 0.1f; }
   // Each wet source found by a dig, and each flooded cell, lengthens the hold by this much...
   static constexpr float kStep = 0.1f;
   // ...up to this long after the last dig.

@@ -7,6 +7,7 @@
 // last.
 class GB_WeakWall : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   static constexpr float kCooldown = 0.25f;
   static constexpr float kRemoveDelay = 0.1f;
 

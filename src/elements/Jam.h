@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "elements/GroupedPiece.h"
+#include "board/GroupedPiece.h"
 #include "engine/core/GameObject.h"
 #include "level/PlayerColor.h"
 

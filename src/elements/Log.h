@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "elements/GroupedPiece.h"
+#include "board/GroupedPiece.h"
 #include "engine/core/GameObject.h"
 #include "level/PlayerDirection.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/BallManager.h"
-#include "elements/GroupedPiece.h"
+#include "board/GroupedPiece.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "level/PlayerDirection.h"

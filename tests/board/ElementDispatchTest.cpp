@@ -36,7 +36,7 @@ std::string Cell(int x, int z) { return std::to_string(x) + "," + std::to_string
 template <class Base>
 class Recording : public Base {
  public:
-  explicit Recording(std::string name) : name_(std::move(name)) {}
+  Recording(GameBoardManager& board, std::string name) : Base(board), name_(std::move(name)) {}
   void AddArt(int x, int z, engine::GameObject*, PlayerType kind) override {
     Calls().push_back(name_ + ".AddArt " + Cell(x, z) + " " + PlayerTypeName(kind));
   }
@@ -55,7 +55,7 @@ class Recording : public Base {
 
 template <class Base>
 void Swap(GameBoardLayers& layers, const char* name) {
-  layers.Replace<Base>(engine::GameObject::Create(name)->AddComponent<Recording<Base>>(name));
+  layers.Replace<Base>(engine::GameObject::Create(name)->AddComponent<Recording<Base>>(*layers.Board(), name));
 }
 
 std::vector<std::string> Matching(const std::string& prefix) {
@@ -152,16 +152,16 @@ TEST_F(ElementDispatchTest, EveryKindWithAnElementHasItsHandler) {
   Build(Uniform(1, 1, PlayerType::PlayerBlue));
   GameBoardLayers& l = *board().GBLayer();
   EXPECT_EQ(l.Handlers().size(), 23u);
-  for (GB_Element* h : l.Handlers()) {
+  for (BoardElement* h : l.Handlers()) {
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->GB.Get(), &board());
   }
   EXPECT_EQ(l.HandlerForKind(PlayerType::Box2), l.HandlerForKind(PlayerType::Box));
-  EXPECT_EQ(l.HandlerForKind(PlayerType::Grass), static_cast<GB_Element*>(l.Element<GB_Goo>()));
-  EXPECT_EQ(l.HandlerForKind(PlayerType::ChickDull), static_cast<GB_Element*>(l.Element<GB_Fossiel>()));
-  EXPECT_EQ(l.HandlerForKind(PlayerType::Doll), static_cast<GB_Element*>(l.Element<GB_Beetles>()));
-  EXPECT_EQ(l.HandlerForKind(PlayerType::PlayerRed), static_cast<GB_Element*>(nullptr));
-  EXPECT_EQ(l.HandlerForKind(PlayerType::Joker), static_cast<GB_Element*>(nullptr));
+  EXPECT_EQ(l.HandlerForKind(PlayerType::Grass), static_cast<BoardElement*>(l.Element<GB_Goo>()));
+  EXPECT_EQ(l.HandlerForKind(PlayerType::ChickDull), static_cast<BoardElement*>(l.Element<GB_Fossiel>()));
+  EXPECT_EQ(l.HandlerForKind(PlayerType::Doll), static_cast<BoardElement*>(l.Element<GB_Beetles>()));
+  EXPECT_EQ(l.HandlerForKind(PlayerType::PlayerRed), static_cast<BoardElement*>(nullptr));
+  EXPECT_EQ(l.HandlerForKind(PlayerType::Joker), static_cast<BoardElement*>(nullptr));
 }
 
 TEST_F(ElementDispatchTest, EmptyEndOfTurnPhasesRaiseTheirFlagsAtOnce) {

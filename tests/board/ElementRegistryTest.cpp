@@ -30,6 +30,7 @@ Names PhaseNames(const GameBoardLayers& layers, int version) {
 // A kind the registry does not list, added the way a new element is: its handler and one line.
 class TestKindHandler : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   bool RunPhase(int index, int /*version*/) override {
     Journal::Add("TestKind.Phase");
     // Done a little later, as an element that animates.
@@ -83,7 +84,7 @@ TEST_F(ElementRegistryTest, ANewKindWithAPhaseNeedsOnlyItsHandlerAndItsLine) {
   info.r_Balls = 50;
   BuildSettled(info, [](GameBoardManager& b) {
     RecordFromStart(b);
-    b.GBLayer()->AddElement(kTestKindRow, engine::GameObject::Create("GB_TestKind")->AddComponent<TestKindHandler>());
+    b.GBLayer()->AddElement(kTestKindRow, engine::GameObject::Create("GB_TestKind")->AddComponent<TestKindHandler>(b));
   });
   EXPECT_EQ(board().GBLayer()->HandlerForKind(PT::Boom)->GB.Get(), &board());
   Journal::Clear();
@@ -159,6 +160,7 @@ constexpr PT kMoth = PT::UNUSED_ITEMS________________;
 
 class GB_Moth : public GB_Element {
  public:
+  using GB_Element::GB_Element;
   // Moths come in on even columns only.
   bool MaySpawnAt(int x, int /*z*/) const override { return x % 2 == 0; }
 };
@@ -169,8 +171,8 @@ constexpr const char* kMothEntry = R"({"Type": 33, "name": "Moth", "template": "
   "spawnCap": 2})";
 
 const ElementRow kMothRow = {"GB_Moth", {kMoth, PT::Unknown}, ElementRow::Holds::Piece, 0, 0, 0, 0, 0, {},
-                             [](engine::GameObject* holder, const char* name) -> GB_Element* {
-                               return engine::GameObject::Create(name, holder)->AddComponent<GB_Moth>();
+                             [](engine::GameObject* holder, const char* name, GameBoardManager& board) -> BoardElement* {
+                               return engine::GameObject::Create(name, holder)->AddComponent<GB_Moth>(board);
                              }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "board/PieceKindTable.h"
 #include "engine/core/Log.h"
+#include "events/pass/QuestsUtils.h"
 
 namespace {
 
@@ -172,6 +174,54 @@ TEST(PieceKindTableTest, MembersOfTheWrongTypeFallBackAndTheLastOfATwiceGivenKey
     ASSERT_TRUE(table.LoadText(Table(std::string(", ") + col), "colour"));
     EXPECT_EQ(table.kinds()[0].Col, engine::Color::White());
   }
+}
+
+// A kind's element reads its numbers and kind lists from its entry; what the entry lacks or
+// gives wrongly is said, and reads as nothing.
+TEST(PieceKindTableTest, AnEntrysTimingsAndSwapListAreReadForItsElement) {
+  PieceKindTable table;
+  ASSERT_TRUE(table.LoadText(Table(R"(, "timings": {"charge": 0.35, "shake": 10, "bad": "1"},
+      "swapsWith": ["Owl", "NoSuchKind", "Joker"])"),
+                             "timings"));
+  const PieceKind& k = table.kinds()[0];
+  EXPECT_FLOAT_EQ(k.Timing("charge"), 0.35f);
+  EXPECT_FLOAT_EQ(k.Timing("shake"), 10);
+  EXPECT_TRUE(engine::Log::Contains("timing 'bad' is not a number"));
+  EXPECT_EQ(k.Timing("missing"), 0);
+  EXPECT_TRUE(engine::Log::Contains("has no timing 'missing'"));
+  EXPECT_EQ(k.swapsWith, (std::vector<PlayerType>{PlayerType::Owl, PlayerType::Joker}));
+  EXPECT_TRUE(engine::Log::Contains("swaps with an unknown kind"));
+
+  // The shipped kinds carry their elements' timings.
+  const PieceKind& bull = PieceKindTable::FactsOf(PlayerType::Bull);
+  const PieceKind& owl = PieceKindTable::FactsOf(PlayerType::Owl);
+  EXPECT_FLOAT_EQ(bull.Timing("collideSpeed"), 0.35f);
+  EXPECT_FLOAT_EQ(bull.Timing("vibrationValue"), 10);
+  EXPECT_FLOAT_EQ(owl.Timing("delayBeforeExplosion"), 0.3f);
+  EXPECT_EQ(PieceKindTable::FactsOf(PlayerType::Doll).swapsWith.size(), 9u);
+}
+
+// What the board asks of a kind is in the kind's entry: the shipped kinds answer as the board
+// used to decide by their names.
+TEST(PieceKindTableTest, TheShippedKindsAnswerTheBoardsQuestions) {
+  using PT = PlayerType;
+  auto facts = [](PT t) -> const PieceKind& { return PieceKindTable::FactsOf(t); };
+  for (int v = kPlayerTypeFirst; v <= kPlayerTypeLast; ++v) {
+    const PT t = static_cast<PT>(v);
+    SCOPED_TRACE(PlayerTypeName(t));
+    EXPECT_EQ(facts(t).grouped, t == PT::Jam || t == PT::Oven || t == PT::Log);
+    EXPECT_EQ(facts(t).countsAs, t == PT::Box2 ? std::optional<PT>(PT::Box) : std::nullopt);
+    EXPECT_EQ(facts(t).weeklyQuest, t == PT::PlayerBlue  ? QuestsUtils::kBluePieceQuest
+                                    : t == PT::PlayerRed ? QuestsUtils::kRedPieceQuest
+                                                         : 0);
+    EXPECT_EQ(facts(t).fliesOwnCollectible, t == PT::Pearl);
+    EXPECT_EQ(facts(t).squashedWhenStuck, t == PT::Tube);
+    EXPECT_EQ(facts(t).countShownInLink, t == PT::PaintBall);
+  }
+  PieceKindTable table;
+  ASSERT_TRUE(table.LoadText(Table(R"(, "countsAs": "NoSuchKind")"), "countsAs"));
+  EXPECT_EQ(table.kinds()[0].countsAs, std::nullopt);
+  EXPECT_TRUE(engine::Log::Contains("counts as an unknown kind 'NoSuchKind'"));
 }
 
 // Each member reaches its own field and no other; a name that differs from one only in a letter

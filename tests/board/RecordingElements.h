@@ -72,7 +72,7 @@ struct Journal {
     return out;
   }
   // A phase: journaled; busy once if asked; its done state stays down when stalled.
-  static bool Phase(GB_Element* handler, const std::string& name, int index) {
+  static bool Phase(BoardElement* handler, const std::string& name, int index) {
     Add(name);
     bool busy = BusyOnce().erase(name) > 0;
     if (!Stalled().count(name)) handler->SetPhaseDone(index, true);
@@ -85,10 +85,12 @@ struct Journal {
 
 class RecIce : public GB_Ice {
  public:
+  using GB_Ice::GB_Ice;
   void RemoveIce(engine::Vector3, ContainerGrid* cell) override { Journal::Add("Ice.RemoveIce " + Journal::Cell(cell)); }
 };
 class RecGoo : public GB_Goo {
  public:
+  using GB_Goo::GB_Goo;
   void RemoveGoo(engine::Vector3, ContainerGrid* cell) override { Journal::Add("Goo.RemoveGoo " + Journal::Cell(cell)); }
   bool SpreadGoo() override {
     Journal::Add("Goo.SpreadGoo");
@@ -97,10 +99,12 @@ class RecGoo : public GB_Goo {
 };
 class RecWater : public GB_Water {
  public:
+  using GB_Water::GB_Water;
   void DigWater(ContainerGrid* cell, BallManager*) override { Journal::Add("Water.DigWater " + Journal::Cell(cell)); }
 };
 class RecCloud : public GB_Cloud {
  public:
+  using GB_Cloud::GB_Cloud;
   void CleanIfAround(ContainerGrid* cell) override { Journal::Add("Cloud.CleanCell " + Journal::Cell(cell)); }
   void CleanIfAround(BallManager* piece) override { Journal::Add("Cloud.CleanIfAround " + Journal::Cell(piece)); }
   bool SpreadAllClouds() override {
@@ -110,11 +114,13 @@ class RecCloud : public GB_Cloud {
 };
 class RecSwitch : public GB_Switch {
  public:
+  using GB_Switch::GB_Switch;
   void SwitchOnOff(ContainerGrid* cell) override { Journal::Add("Switch.SwitchOnOff " + Journal::Cell(cell)); }
   RECORDING_PHASE(Switch, CheckSavedGroups, 0)
 };
 class RecOwl : public GB_Owl {
  public:
+  using GB_Owl::GB_Owl;
   void ReachedPoint(BallManager* piece, int z) override {
     Journal::Add("Owl.ReachedPoint " + std::to_string(piece->GridX) + "," + std::to_string(z) + " @" + Journal::Ms());
   }
@@ -122,54 +128,66 @@ class RecOwl : public GB_Owl {
 };
 class RecHexa : public GB_Hexa {
  public:
+  using GB_Hexa::GB_Hexa;
   void BallDropped(BallManager* piece) override { Journal::Add("Hexa.BallDropped " + Journal::Cell(piece)); }
   RECORDING_PHASE(Hexa, BlastAllDroppedHexa, 0)
 };
 class RecOven : public GB_Oven {
  public:
+  using GB_Oven::GB_Oven;
   RECORDING_PHASE(Oven, DestroyAllEmptyOvens, 0)
 };
 class RecJam : public GB_Jam {
  public:
+  using GB_Jam::GB_Jam;
   RECORDING_PHASE(Jam, DestroyAllEmptyJams, 0)
 };
 class RecLog : public GB_Log {
  public:
+  using GB_Log::GB_Log;
   RECORDING_PHASE(Log, DestroyEmptyLogs, 0)
 };
 class RecGems : public GB_Gems {
  public:
+  using GB_Gems::GB_Gems;
   RECORDING_PHASE(Gems, BlastAllReadyGems, 0)
 };
 class RecSIteam : public GB_SIteam {
  public:
+  using GB_SIteam::GB_SIteam;
   RECORDING_PHASE(SIteam, CollectAllReadyPearls, 0)
 };
 class RecPairs : public GB_Pairs {
  public:
+  using GB_Pairs::GB_Pairs;
   RECORDING_PHASE(Pairs, BlastAllConnectedPairs, 0)
 };
 class RecBeetles : public GB_Beetles {
  public:
+  using GB_Beetles::GB_Beetles;
   RECORDING_PHASE(Beetles, BlastAllReadyBugs, 0)
   RECORDING_PHASE(Beetles, MoveAllBugs, 1)
 };
 class RecBull : public GB_Bull {
  public:
+  using GB_Bull::GB_Bull;
   RECORDING_PHASE(Bull, BlastAllBulls, 0)
 };
 class RecNestingDots : public GB_NestingDots {
  public:
+  using GB_NestingDots::GB_NestingDots;
   void RemoveDot(BallManager* piece) override { Journal::Add("NestingDots.RemoveDot " + Journal::Cell(piece)); }
   RECORDING_PHASE(NestingDots, BlastAllReadyBombs, 0)
 };
 class RecHpBall : public GB_HpBall {
  public:
+  using GB_HpBall::GB_HpBall;
   RECORDING_PHASE(HpBall, AllHpBallsAttackV2, 0)
   RECORDING_PHASE(HpBall, AllHpBallsAttack, 0)
 };
 class RecBox : public GB_Box {
  public:
+  using GB_Box::GB_Box;
   void RemoveBoxes(BallManager* piece) override {
     Journal::Add("Box.RemoveBoxes " + Journal::Cell(piece) + " @" + Journal::Ms());
   }
@@ -181,24 +199,24 @@ class RecBox : public GB_Box {
 inline void InstallRecorders(GameBoardManager& board) {
   GameBoardLayers& l = *board.GBLayer();
   auto make = [](const char* name) { return engine::GameObject::Create(name); };
-  l.Replace<GB_Ice>(make("RecIce")->AddComponent<RecIce>());
-  l.Replace<GB_Goo>(make("RecGoo")->AddComponent<RecGoo>());
-  l.Replace<GB_Water>(make("RecWater")->AddComponent<RecWater>());
-  l.Replace<GB_Cloud>(make("RecCloud")->AddComponent<RecCloud>());
-  l.Replace<GB_Switch>(make("RecSwitch")->AddComponent<RecSwitch>());
-  l.Replace<GB_Owl>(make("RecOwl")->AddComponent<RecOwl>());
-  l.Replace<GB_Hexa>(make("RecHexa")->AddComponent<RecHexa>());
-  l.Replace<GB_Oven>(make("RecOven")->AddComponent<RecOven>());
-  l.Replace<GB_Jam>(make("RecJam")->AddComponent<RecJam>());
-  l.Replace<GB_Log>(make("RecLog")->AddComponent<RecLog>());
-  l.Replace<GB_Gems>(make("RecGems")->AddComponent<RecGems>());
-  l.Replace<GB_SIteam>(make("RecSIteam")->AddComponent<RecSIteam>());
-  l.Replace<GB_Pairs>(make("RecPairs")->AddComponent<RecPairs>());
-  l.Replace<GB_Beetles>(make("RecBeetles")->AddComponent<RecBeetles>());
-  l.Replace<GB_Bull>(make("RecBull")->AddComponent<RecBull>());
-  l.Replace<GB_NestingDots>(make("RecNestingDots")->AddComponent<RecNestingDots>());
-  l.Replace<GB_HpBall>(make("RecHpBall")->AddComponent<RecHpBall>());
-  l.Replace<GB_Box>(make("RecBox")->AddComponent<RecBox>());
+  l.Replace<GB_Ice>(make("RecIce")->AddComponent<RecIce>(board));
+  l.Replace<GB_Goo>(make("RecGoo")->AddComponent<RecGoo>(board));
+  l.Replace<GB_Water>(make("RecWater")->AddComponent<RecWater>(board));
+  l.Replace<GB_Cloud>(make("RecCloud")->AddComponent<RecCloud>(board));
+  l.Replace<GB_Switch>(make("RecSwitch")->AddComponent<RecSwitch>(board));
+  l.Replace<GB_Owl>(make("RecOwl")->AddComponent<RecOwl>(board));
+  l.Replace<GB_Hexa>(make("RecHexa")->AddComponent<RecHexa>(board));
+  l.Replace<GB_Oven>(make("RecOven")->AddComponent<RecOven>(board));
+  l.Replace<GB_Jam>(make("RecJam")->AddComponent<RecJam>(board));
+  l.Replace<GB_Log>(make("RecLog")->AddComponent<RecLog>(board));
+  l.Replace<GB_Gems>(make("RecGems")->AddComponent<RecGems>(board));
+  l.Replace<GB_SIteam>(make("RecSIteam")->AddComponent<RecSIteam>(board));
+  l.Replace<GB_Pairs>(make("RecPairs")->AddComponent<RecPairs>(board));
+  l.Replace<GB_Beetles>(make("RecBeetles")->AddComponent<RecBeetles>(board));
+  l.Replace<GB_Bull>(make("RecBull")->AddComponent<RecBull>(board));
+  l.Replace<GB_NestingDots>(make("RecNestingDots")->AddComponent<RecNestingDots>(board));
+  l.Replace<GB_HpBall>(make("RecHpBall")->AddComponent<RecHpBall>(board));
+  l.Replace<GB_Box>(make("RecBox")->AddComponent<RecBox>(board));
 }
 
 // Recorders in place, with a journal that starts once the first pass is over.

@@ -12,14 +12,9 @@ class MeteorsTest : public ElementFixture {};
 
 TEST_F(MeteorsTest, NoLevelReachesItAndGivenABoardItTakesAnOwlOffTheBottomRow) {
   BuildSettled(Drawn({"RGB", "GOR", "BOG"}, {PT::PlayerRed}));
-  for (GB_Element* handler : layers().Handlers()) EXPECT_EQ(dynamic_cast<GB_Meteors*>(handler), nullptr);
-  auto* meteors = engine::GameObject::Create("GB_Meteors")->AddComponent<GB_Meteors>();
+  for (BoardElement* handler : layers().Handlers()) EXPECT_EQ(dynamic_cast<GB_Meteors*>(handler), nullptr);
+  auto* meteors = engine::GameObject::Create("GB_Meteors")->AddComponent<GB_Meteors>(board());
   engine::Ref<BallManager> low = Piece(1, 0), high = Piece(1, 1), plain = Piece(0, 0);
-  // Without its board it can do nothing.
-  meteors->ReachedPoint(low.Get(), 0);
-  StepSeconds(1.1);
-  EXPECT_TRUE(low && low->gameObject()->activeSelf());
-  meteors->GB = &board();
   meteors->ReachedPoint(high.Get(), 1);
   meteors->ReachedPoint(plain.Get(), 0);
   const double t0 = Now();

@@ -1,4 +1,4 @@
-#include "elements/GroupedPiece.h"
+#include "board/GroupedPiece.h"
 
 #include "engine/present/tween/Tweens.h"
 
