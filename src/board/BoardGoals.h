@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "board/GoalIds.h"
-#include "level/PlayerType.h"
+#include "board/PlayerType.h"
 
 // The level's goal counters as the board sees them: it asks how much of a goal is open and
 // lowers a goal when it counts a removal. The level session hands the board the way to find

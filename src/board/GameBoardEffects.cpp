@@ -28,7 +28,7 @@
 #include "level/DoobersManager.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelGoal.h"
-#include "level/TouchMarkersManager.h"
+#include "board/TouchMarkersManager.h"
 
 namespace {
 // A hidden particle template with its label, for scenes that bring none.

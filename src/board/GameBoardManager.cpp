@@ -27,7 +27,7 @@
 #include "engine/core/Objects.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
-#include "level/ConstantsGame.h"
+#include "board/ConstantsGame.h"
 #include "level/LevelGoal.h"
 
 namespace {

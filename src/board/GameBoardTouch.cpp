@@ -23,11 +23,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SphereCollider.h"
-#include "level/ConstantsGame.h"
-#include "level/GameHint.h"
+#include "board/ConstantsGame.h"
+#include "board/GameHint.h"
 #include "level/GameMenuManager.h"
 #include "level/Powerups.h"
-#include "level/TouchMarkersManager.h"
+#include "board/TouchMarkersManager.h"
 
 namespace {
 

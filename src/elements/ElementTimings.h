@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "level/PlayerType.h"
+#include "board/PlayerType.h"
 
 // The timings our own bull, owl and doll templates carry, in one place. The handlers start from
 // these values; a test or a tuned level may change a handler's copy.

@@ -14,7 +14,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/util/Random.h"
 #include "level/LevelGoal.h"
-#include "level/TileData.h"
+#include "board/TileData.h"
 
 namespace {
 

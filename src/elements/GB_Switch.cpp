@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "level/LevelGoal.h"
-#include "level/TileData.h"
+#include "board/TileData.h"
 
 void GB_Switch::AddArt(int x, int z, engine::GameObject* cellObject, PlayerType layerKind) {
   switchesgroupesLitSaved.clear();

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "level/LevelData.h"
-#include "level/LevelInfo.h"
+#include "board/LevelInfo.h"
 
 namespace engine {
 class Image;

@@ -1,4 +1,4 @@
-#include "board/BoardScene.h"
+#include "level/BoardScene.h"
 
 #include "board/CameraSetup.h"
 #include "board/GameBoardLayers.h"
@@ -10,7 +10,7 @@
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "level/Powerups.h"
-#include "level/TouchMarkersManager.h"
+#include "board/TouchMarkersManager.h"
 
 namespace {
 
