@@ -10,7 +10,7 @@
 #include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "level/LevelData.h"
+#include "board/LevelData.h"
 #include "board/LevelInfo.h"
 
 namespace engine {
