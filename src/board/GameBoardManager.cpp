@@ -28,7 +28,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
 #include "board/ConstantsGame.h"
-#include "level/LevelGoal.h"
 
 namespace {
 
@@ -114,10 +113,7 @@ void GameBoardManager::Start() {
   if (camera) camera->SetupCamera(gridXSize_, gridZSize_);
 }
 
-const LevelInfo* GameBoardManager::Level() const {
-  LevelGoal* goal = LevelGoal::Instance();
-  return goal ? &goal->levelInfo : nullptr;
-}
+const LevelInfo* GameBoardManager::Level() const { return BoardGoals::CurrentLevel(); }
 
 void GameBoardManager::InitCoulmnsList() {
   for (int x = 0; x < gridXSize_; ++x) {
