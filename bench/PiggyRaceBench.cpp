@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "ContestMenu.h"
+#include "EventMenu.h"
 #include "data/ABTestManager.h"
 #include "engine/time/DeviceClock.h"
 #include "events/competitive/PiggyRaceUtils.h"
@@ -12,7 +12,7 @@ namespace {
 // runs: every contestant's entries read from the preferences, the bots' ranks from the clock, the
 // sort, one pool for the rebuild and every row redrawn. The real menu, joined on a Saturday.
 void BM_PiggyRaceProgressPanelRebuild(benchmark::State& state) {
-  ContestMenu menu(engine::DateTime{2026, 1, 17, 10, 0, 0, 0, engine::DateTimeKind::Local});
+  EventMenu menu(engine::DateTime{2026, 1, 17, 10, 0, 0, 0, engine::DateTimeKind::Local});
   ABTestManager::PiggyRaceConfig.FeatureStartLevel = 1;
   if (!menu.Open<PiggyRaceManager>()) {
     state.SkipWithError("the menu was never shown");

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "ContestMenu.h"
+#include "EventMenu.h"
 #include "data/ABTestManager.h"
 #include "engine/time/DeviceClock.h"
 #include "events/competitive/TrophyTournamentUtils.h"
@@ -13,7 +13,7 @@ namespace {
 // out from the clock, the sort, and every row redrawn. The real menu, the player joined on a
 // Tuesday afternoon.
 void BM_TrophyTournamentProgressPanelRebuild(benchmark::State& state) {
-  ContestMenu menu(engine::DateTime{2026, 1, 13, 15, 0, 0, 0, engine::DateTimeKind::Local});
+  EventMenu menu(engine::DateTime{2026, 1, 13, 15, 0, 0, 0, engine::DateTimeKind::Local});
   ABTestManager::TrophyTournamentConfig.FeatureStartLevel = 1;
   if (!menu.Open<TrophyTournamentManager>()) {
     state.SkipWithError("the menu was never shown");

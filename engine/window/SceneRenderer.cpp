@@ -185,6 +185,15 @@ void SceneRenderer::DrawLook(Shape shape, const SDL_FRect& box, Color color) {
       painter_.FillRect({cx - w / 2, cy + h / 2, w, (box.h - h) / 2}, color);
       break;
     }
+    case Shape::Gift: {
+      // A plain box would read as any panel: the ribbon says a reward waits inside.
+      painter_.FillRect(box, color);
+      const Color ribbon = Color::Lerp(color, Color::White(), 0.65f);
+      float w = box.w * 0.16f, h = box.h * 0.16f;
+      painter_.FillRect({cx - w / 2, box.y, w, box.h}, ribbon);
+      painter_.FillRect({box.x, cy - h / 2, box.w, h}, ribbon);
+      break;
+    }
   }
 }
 

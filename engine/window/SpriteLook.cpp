@@ -25,6 +25,7 @@ constexpr std::pair<std::string_view, Shape> kShapeWords[] = {
     {"background", Shape::Rect}, {"panel", Shape::Rect},     {"box", Shape::Rect},      {"rect", Shape::Rect},
     {"frame", Shape::Rect},      {"bar", Shape::Rect},       {"button", Shape::Rect},   {"diamond", Shape::Diamond},
     {"gem", Shape::Diamond},     {"rhombus", Shape::Diamond}, {"cross", Shape::Cross},   {"plus", Shape::Cross},
+    {"gift", Shape::Gift},       {"present", Shape::Gift},
 };
 
 bool StartsWord(char prev, char c, char next) {

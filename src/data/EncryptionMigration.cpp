@@ -1,7 +1,5 @@
 #include "data/EncryptionMigration.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/EconomyData.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
@@ -39,9 +37,8 @@ void EncryptionMigration::EncryptIfNot(const RecordType& type) {
     engine::Log::Warning(kLogTag, path + " cannot be read; it is not encoded now");
     return;
   }
-  // Base64 text is not a JSON object, so a file already migrated stays as it is.
-  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  if (!json.is_object() || !type.parse(*text, nullptr)) return;
+  // Base64 text is not a record, so a file already migrated stays as it is.
+  if (!type.parse(*text, nullptr)) return;
   engine::DataFolder::WriteAllText(path, engine::Base64::Encode(*text));
 }
 

@@ -109,6 +109,14 @@ int32_t RecordJson::ReadInt32(const nlohmann::json& json) {
   Fail("expected a whole number");
 }
 
+int64_t RecordJson::ReadInt64(const nlohmann::json& json) {
+  if (!json.is_number_integer()) Fail("expected a whole number");
+  if (json.is_number_unsigned() && json.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+    Fail("number out of range");
+  }
+  return json.get<int64_t>();
+}
+
 int32_t RecordJson::ReadInt32Clamped(const nlohmann::json& json, bool count, std::string* note) {
   constexpr int64_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
   int64_t value = 0;

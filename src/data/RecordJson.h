@@ -70,6 +70,7 @@ class RecordJson {
 
  private:
   static int32_t ReadInt32(const nlohmann::json& json);
+  static int64_t ReadInt64(const nlohmann::json& json);
   // A whole number clamped into int32 (and to 0 and up for a count); `note` says what was
   // changed. Fails on anything that is not a whole number.
   static int32_t ReadInt32Clamped(const nlohmann::json& json, bool count, std::string* note);
@@ -198,7 +199,7 @@ nlohmann::ordered_json RecordJson::ToJson(const T& value) {
     return value;
   } else if constexpr (std::is_same_v<T, engine::DateTime>) {
     return FormatDate(value);
-  } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int32_t>) {
+  } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
     return value;
   } else {
     static_assert(sizeof(T) == 0, "field type not supported in records");
@@ -241,6 +242,8 @@ void RecordJson::FromJson(const nlohmann::json& json, T& value) {
     value = json.get<bool>();
   } else if constexpr (std::is_same_v<T, int32_t>) {
     value = ReadInt32(json);
+  } else if constexpr (std::is_same_v<T, int64_t>) {
+    value = ReadInt64(json);
   } else {
     static_assert(sizeof(T) == 0, "field type not supported in records");
   }

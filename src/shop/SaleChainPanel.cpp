@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Clicking.h"
+#include "core/CollectionRewardLooks.h"
 #include "core/ui/PanelStyle.h"
 #include "core/ui/PanelWidgets.h"
 #include "engine/core/GameObject.h"
@@ -29,13 +30,6 @@ namespace {
 const PanelStyle::Palette& kColour = PanelStyle::palette;
 const PanelStyle::Spacing& kSize = PanelStyle::spacing;
 
-// The picture of each reward kind (the reward layer's).
-const std::vector<std::string> kRewardSprites = {
-    "CoinYellowCircle", "BombBlackCircle", "RocketOrangeCross", "ShuffleCyanDiamond", "XpPurpleDiamond",
-    "PaintPinkCircle", "LivesRedCircle", "SkipitsTealBox", "BombBlackCircle", "RocketOrangeCross",
-    "ShuffleCyanDiamond", "PiggyPinkRound", "X2RewardYellowDiamond", "PreGameRocketOrangeDiamond",
-    "PreGameBoomGreyDiamond", "PreGameClearGreenDiamond", "PreGameRocketOrangeDiamond", "PreGameBoomGreyDiamond",
-    "PreGameClearGreenDiamond"};
 const std::vector<std::string> kGiftSprites = {"SaleGiftPinkBox"};
 
 // The cards' looks: locked by skin, then the highlighted one.
@@ -80,7 +74,7 @@ CollectionRewardVisualizer* RewardCell(const std::string& name, GameObject* pare
                                        SaleItemController* owner) {
   GameObject* root = W::Box(name, parent, {cell, cell}, position);
   auto* reward = root->AddComponent<CollectionRewardVisualizer>();
-  reward->RewardSprites = kRewardSprites;
+  reward->RewardSprites = CollectionRewardLooks::Sprites();
   reward->GiftSprites = kGiftSprites;
   reward->ChestSprites = kGiftSprites;
   reward->InfiniteIconOffset = 0;  // the amount stays centred: the unlimited items show "m" or "h"

@@ -35,6 +35,7 @@ TEST(SpriteLookTest, ShapeAndColourComeFromTheFirstWordsThatNameThem) {
       {"LoopRing", Shape::Rect, Shape::Ring, Color::White()},
       {"gem_red", Shape::Rect, Shape::Diamond, red},
       {"rocket_cross", Shape::Circle, Shape::Cross, Color::White()},
+      {"QuestGiftRedBox", Shape::Circle, Shape::Gift, red},  // the gift before the box
       {"Selected", Shape::Circle, Shape::Circle, Color::White()},  // "red" inside a word is no colour
       {"icon", Shape::Rect, Shape::Rect, Color::White()},
   };

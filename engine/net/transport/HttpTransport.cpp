@@ -28,7 +28,7 @@ void Perform(const HttpTransportRequest& request, const HttpTransportAnswer& ans
   std::string base = std::string(request.scheme) + "://" + request.host + ":" + std::to_string(request.port);
   httplib::Client client(base);
   if (!client.is_valid()) {
-    Fail(answer, "invalid address " + base, engine::HttpResult::Success);
+    Fail(answer, "invalid address " + base, engine::HttpResult::ConnectionError);
     return;
   }
   ApplyTimeout(client, request.timeoutSeconds);

@@ -20,4 +20,17 @@ struct AppleToken {
   // The payload of the token's second part; nullopt when it is not a token or a member has
   // the wrong type. Only `exp` is required.
   static std::optional<AppleToken> FromJwt(std::string_view token);
+
+  template <class V>
+  void Fields(V& v) {
+    v("iss", iss);
+    v("aud", aud);
+    v("exp", exp);
+    v("iat", iat);
+    v("sub", sub);
+    v("c_hash", c_hash);
+    v("auth_time", auth_time);
+    v("nonce_supported", nonce_supported);
+    v("real_user_status", real_user_status);
+  }
 };

@@ -26,35 +26,26 @@ int CollectionEventKit::ReadOrWrite(const char* key, int fallback) {
   return engine::Prefs::GetInt(key, fallback);
 }
 
-std::string CollectionEventKit::RewardSprite(int kind) {
-  static const char* kSprites[kCollectionRewardTypeCount] = {"CoinYellowCircle",
-                                                             "BombBlackCircle",
-                                                             "RocketOrangeCross",
-                                                             "ShuffleCyanDiamond",
-                                                             "XpPurpleDiamond",
-                                                             "PaintPinkCircle",
-                                                             "LivesRedCircle",
-                                                             "SkipitsTealBox",
-                                                             "BombBlackCircle",
-                                                             "RocketOrangeCross",
-                                                             "ShuffleCyanDiamond",
-                                                             "PiggyPinkRound",
-                                                             "X2RewardYellowDiamond",
-                                                             "PreGameRocketOrangeDiamond",
-                                                             "PreGameBoomGreyDiamond",
-                                                             "PreGameClearGreenDiamond",
-                                                             "PreGameRocketOrangeDiamond",
-                                                             "PreGameBoomGreyDiamond",
-                                                             "PreGameClearGreenDiamond"};
-  return kind >= 0 && kind < kCollectionRewardTypeCount ? kSprites[kind] : "RewardWhiteBox";
-}
-
 engine::GameObject* CollectionEventKit::Sheet(const std::string& name, engine::GameObject* canvas, engine::Vector2 size,
                                               engine::Color colour, engine::GameObject** box) {
   engine::GameObject* root = MenuWidgets::Fill(name, canvas, MenuStyle::palette.blocker);
   *box = MenuWidgets::Panel("Box", root, size, colour);
   root->SetActive(false);
   return root;
+}
+
+void CollectionEventKit::ToggleStartPanel(engine::GameObject* panel, bool& addedToMenuSequence, bool& firstShown,
+                                          const char* firstShownKey, bool active) {
+  if (active) {
+    if (!firstShown) {
+      firstShown = true;
+      engine::Prefs::SetInt(firstShownKey, 1);
+    }
+  } else if (addedToMenuSequence) {
+    addedToMenuSequence = false;
+    if (MenuSequence* queue = MenuSequence::Instance()) queue->RemoveSequence();
+  }
+  Show(panel, active);
 }
 
 void CollectionEventKit::Show(engine::GameObject* go, bool on) {

@@ -21,8 +21,6 @@ class CollectionEventKit {
  public:
   // The stored value; a missing entry gets the default, written back at once.
   static int ReadOrWrite(const char* key, int fallback);
-  // The picture of a reward kind (the reward layer's looks).
-  static std::string RewardSprite(int kind);
   // A hidden full-screen blocker on the canvas with a panel on it (`box`).
   static engine::GameObject* Sheet(const std::string& name, engine::GameObject* canvas, engine::Vector2 size,
                                    engine::Color colour, engine::GameObject** box);
@@ -64,6 +62,10 @@ class CollectionEventKit {
   // `landed` runs, the effect ends.
   static void FlyToIndicator(engine::Component* owner, engine::GameObject* icon, engine::GameObject* indicator,
                              std::function<void()> landed);
+  // A start panel shown or hidden. Its first showing is stored under `firstShownKey` (as 1); hiding
+  // it gives back the menu queue's turn the panel held.
+  static void ToggleStartPanel(engine::GameObject* panel, bool& addedToMenuSequence, bool& firstShown,
+                               const char* firstShownKey, bool active);
   // The saga bot's way past an event's info, progress and start panels: closes the first one open.
   template <class Manager>
   static bool CloseFirstOpenPanel(Manager& m) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "data/EconomyManager.h"
+#include "core/CollectionRewardLooks.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
 #include "data/DataManager.h"
@@ -300,7 +301,7 @@ void LadderEventManager<Self>::ShowStepReward(engine::Image* icon, engine::Text*
   }
   if (icon)
     icon->SetSprite(kind < 0 ? (setup_.bundleIsChest ? "ChestBrownBox" : "GiftGreenBox")
-                             : CollectionEventKit::RewardSprite(kind));
+                             : CollectionRewardLooks::Sprite(kind));
   if (amount) amount->SetText(kind < 0 ? "" : std::to_string(value));
 }
 

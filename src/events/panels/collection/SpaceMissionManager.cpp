@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/CollectionRewardLooks.h"
 #include "core/FMODAudioManager.h"
 #include "core/FXManager.h"
 #include "core/Localization.h"
@@ -648,7 +649,7 @@ void SpaceMissionManager::ToggleBubbleParent(bool open) {
       if (j >= n) continue;
       const CollectionRewardItem& item = items[static_cast<size_t>(j)];
       if (auto* icon = cell->GetComponent<engine::Image>())
-        icon->SetSprite(CollectionEventKit::RewardSprite(item.kind()));
+        icon->SetSprite(CollectionRewardLooks::Sprite(item.kind()));
       if (engine::Transform* amount = cell->transform().Find("Amount")) {
         if (auto* text = amount->gameObject()->GetComponent<engine::Text>())
           text->SetText(std::to_string(item.RewardValue));

@@ -291,16 +291,8 @@ void VuzaZidManager::OnIndicatorPressed() {
 }
 
 void VuzaZidManager::ToggleStartPanel(bool IsActive) {
-  if (IsActive) {
-    if (!VuzaZidStartPanelFirstShown) {
-      VuzaZidStartPanelFirstShown = true;
-      Write("VuzaZidStartPanelFirstShown", true);
-    }
-  } else if (AddedToMenuSequence) {
-    AddedToMenuSequence = false;
-    if (MenuSequence* queue = MenuSequence::Instance()) queue->RemoveSequence();
-  }
-  Show(StartPanel, IsActive);
+  CollectionEventKit::ToggleStartPanel(StartPanel.Get(), AddedToMenuSequence, VuzaZidStartPanelFirstShown,
+                                       "VuzaZidStartPanelFirstShown", IsActive);
 }
 
 void VuzaZidManager::ToggleInfoPanel(bool IsActive) { Show(InfoPanel, IsActive); }

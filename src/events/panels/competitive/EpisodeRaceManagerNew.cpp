@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/CollectionRewardLooks.h"
 #include "core/CollectionRewardType.h"
 #include "core/Localization.h"
 #include "core/Nimbrel.h"
@@ -575,7 +576,7 @@ void EpisodeRaceManagerNew::BuildWidgets(const MenuEvents::Places& places) {
   EndPanel = end.fill;
   const float endButtons = -sizes.popup.y / 2 + 110;
   EndText = W::Label("Text", end.box, "", {0, 120}, {sizes.popup.x - 80, 160}, sizes.labelFont, colours.darkText);
-  W::Panel("CoinIcon", end.box, {90, 90}, kGold, {-90, -40});
+  W::Picture("CoinIcon", end.box, {90, 90}, {-90, -40}, CollectionRewardLooks::Sprite(0));
   EndRewardText = W::Label("Reward", end.box, "", {60, -40}, {200, 90}, sizes.titleFont, colours.darkText);
   W::Button("CollectButton", end.box, Localization::GetTranslation("Collect"), {-sizes.popup.x / 4 + 10, endButtons}, half,
             colours.button, [self = engine::Ref<EpisodeRaceManagerNew>(this)] {

@@ -488,16 +488,8 @@ void CollectorsPassManager::OnIndicatorPressed() {
 }
 
 void CollectorsPassManager::ToggleStartPanel(bool IsActive) {
-  if (IsActive) {
-    if (!CollectorsPassStartPanelFirstShown) {
-      CollectorsPassStartPanelFirstShown = true;
-      Write("CollectorsPassStartPanelFirstShown", 1);
-    }
-  } else if (AddedToMenuSequence) {
-    AddedToMenuSequence = false;
-    if (MenuSequence* queue = MenuSequence::Instance()) queue->RemoveSequence();
-  }
-  Show(StartPanel, IsActive);
+  CollectionEventKit::ToggleStartPanel(StartPanel.Get(), AddedToMenuSequence, CollectorsPassStartPanelFirstShown,
+                                       "CollectorsPassStartPanelFirstShown", IsActive);
 }
 
 void CollectorsPassManager::ToggleInfoPanel(bool IsActive) { Show(InfoPanel, IsActive); }

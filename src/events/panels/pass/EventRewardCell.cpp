@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/CollectionRewardLooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
@@ -14,13 +15,6 @@ using W = MenuWidgets;
 
 namespace {
 const MenuStyle::Palette& kColour = MenuStyle::palette;
-// The reward layer's picture of each kind.
-const std::vector<std::string> kRewardSprites = {
-    "CoinYellowCircle", "BombBlackCircle", "RocketOrangeCross", "ShuffleCyanDiamond", "XpPurpleDiamond",
-    "PaintPinkCircle", "LivesRedCircle", "SkipitsTealBox", "BombBlackCircle", "RocketOrangeCross",
-    "ShuffleCyanDiamond", "PiggyPinkRound", "X2RewardYellowDiamond", "PreGameRocketOrangeDiamond",
-    "PreGameBoomGreyDiamond", "PreGameClearGreenDiamond", "PreGameRocketOrangeDiamond", "PreGameBoomGreyDiamond",
-    "PreGameClearGreenDiamond"};
 const std::vector<std::string> kGiftSprites = {"QuestGiftPinkBox"};
 
 void TakesNoPresses(engine::Text* text) { text->SetRaycastTarget(false); }
@@ -30,7 +24,7 @@ CollectionRewardVisualizer* EventRewardCell::Build(GameObject* parent, const std
                                                    float cell) {
   GameObject* root = W::Box(name, parent, {cell, cell}, position);
   auto* reward = root->AddComponent<CollectionRewardVisualizer>();
-  reward->RewardSprites = kRewardSprites;
+  reward->RewardSprites = CollectionRewardLooks::Sprites();
   reward->GiftSprites = kGiftSprites;
   reward->ChestSprites = kGiftSprites;
   reward->InfiniteIconOffset = 0;

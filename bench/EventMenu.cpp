@@ -1,6 +1,8 @@
-#include "ContestMenu.h"
+#include "EventMenu.h"
 
 #include "data/ABTestManager.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
 #include "data/TrustedTime.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -12,7 +14,7 @@
 #include "menu/BlackoutFader.h"
 #include "menu/GameScenes.h"
 
-ContestMenu::ContestMenu(engine::DateTime now) {
+EventMenu::EventMenu(engine::DateTime now) {
   engine::Log::SetPrintLevel(engine::LogLevel::Error);
   ABTestManager::ResetConfigs();
   TrustedTime::ResetStatics();
@@ -21,12 +23,12 @@ ContestMenu::ContestMenu(engine::DateTime now) {
   engine::DeviceClock::SetLocalNow(now);
 }
 
-ContestMenu::~ContestMenu() {
+EventMenu::~EventMenu() {
   app_.reset();
   engine::Log::SetPrintLevel(engine::LogLevel::Info);
 }
 
-bool ContestMenu::OpenUntil(bool (*managerBuilt)()) {
+bool EventMenu::OpenUntil(bool (*managerBuilt)()) {
   GameScenes::Register();
   engine::Scenes::LoadAsync(GameScenes::kFirstScene);
   return engine::HeadlessRunner::StepUntil(*app_, [managerBuilt] {
@@ -36,4 +38,14 @@ bool ContestMenu::OpenUntil(bool (*managerBuilt)()) {
     }
     return managerBuilt();
   }, 30);
+}
+
+bool EventMenu::OpenAtLevel(int level) {
+  if (!OpenUntil([] { return true; })) return false;
+  auto* game = DataManager::Get<Game::Scripts::Data::GameData>();
+  if (!game) return false;
+  game->Level = level;
+  engine::Scenes::LoadAsync(GameScenes::kMenuScene);
+  app_->StepSeconds(1);
+  return true;
 }
