@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "board/BoardScene.h"
+#include "level/BoardScene.h"
 #include "board/GameBoardManager.h"
 #include "engine/core/App.h"
 #include "engine/core/World.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardScene.h"
+#include "level/BoardScene.h"
 #include "board/GameBoardLayers.h"
 #include "elements/Beetle.h"
 #include "elements/GB_Owl.h"

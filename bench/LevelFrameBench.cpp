@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "Baselines.h"
-#include "board/BoardScene.h"
+#include "level/BoardScene.h"
 #include "board/GameBoardManager.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"

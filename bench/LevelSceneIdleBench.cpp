@@ -7,7 +7,7 @@
 #include <string>
 
 #include "RealLevelScene.h"
-#include "level/GameHint.h"
+#include "board/GameHint.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "RealLevelScene.h"
-#include "board/BoardScene.h"
+#include "level/BoardScene.h"
 #include "engine/core/App.h"
 #include "engine/window/SceneRenderer.h"
 #include "engine/window/WindowBackend.h"

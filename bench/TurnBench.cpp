@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Baselines.h"
-#include "board/BoardScene.h"
+#include "level/BoardScene.h"
 #include "board/GameBoardManager.h"
 #include "board/GameBoardTurn.h"
 #include "engine/core/App.h"

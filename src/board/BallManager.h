@@ -7,9 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/present/tween/Tween.h"
-#include "level/PlayerColor.h"
-#include "level/PlayerDirection.h"
-#include "level/PlayerType.h"
+#include "board/PlayerColor.h"
+#include "board/PlayerDirection.h"
+#include "board/PlayerType.h"
 
 class RefGOManager;
 

@@ -4,7 +4,7 @@
 
 #include "board/PowerUpItem.h"
 #include "engine/core/Routine.h"
-#include "level/PlayerColor.h"
+#include "board/PlayerColor.h"
 
 // The colour clear: hits every piece of its colour, drawing a line to each.
 class ColorClearItem : public PowerUpItem {

@@ -17,7 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/util/Random.h"
-#include "level/LevelGoal.h"
+#include "board/BoardGoals.h"
 
 namespace {
 // The piece of a cell when it can still be picked: there, not going already, a colour piece.
@@ -76,8 +76,8 @@ engine::Routine FlyingBoom::TriggerRoutine(float delay) {
 
 BallManager* FlyingBoom::FindTarget() {
   if (engine::Random::Range(0, 2) != 0) {
-    if (LevelGoal* goal = LevelGoal::Instance()) {
-      if (BallManager* piece = FindGoalTarget(goal->levelData)) return piece;
+    if (const BoardGoals* goals = BoardGoals::Current()) {
+      if (BallManager* piece = FindGoalTarget(goals->Counters())) return piece;
     }
   }
   return FindRandBall();

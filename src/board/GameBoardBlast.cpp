@@ -30,11 +30,10 @@
 #include "engine/storage/Prefs.h"
 #include "events/competitive/BlitzBattleUtils.h"
 #include "events/pass/QuestsUtils.h"
-#include "level/ConstantsGame.h"
-#include "level/GameHint.h"
-#include "level/TutorialInGame.h"
-#include "level/GameStateManager.h"
-#include "level/LevelGoal.h"
+#include "board/ConstantsGame.h"
+#include "board/GameHint.h"
+#include "board/BoardGoals.h"
+#include "board/BoardReports.h"
 
 // One released link: the cells it ran through and its sheep.
 struct GameBoardBlast::Resolution {
@@ -186,12 +185,7 @@ engine::Routine GameBoardBlast::PerformBlastRoutine() {
     DropLink();
     co_return;
   }
-  LevelGoal* goal = LevelGoal::Instance();
-  if (goal) {
-    goal->levelData.moves -= 1;
-    goal->movesUsed += 1;
-    goal->UpdateGoaldsText(false);
-  }
+  if (BoardGoals* goals = BoardGoals::Current()) goals->SpendMove();
   b.Turn()->BlockInput();
   if (GameBoardEffects* fx = Effects()) fx->FirstBurst();
   for (size_t i = 0; i < link.size(); ++i) {
@@ -205,9 +199,7 @@ engine::Routine GameBoardBlast::PerformBlastRoutine() {
   const BallManager* first = link.front().Get();
   if (ABTestManager::RurorOrozudConfig.RurorOrozud && b.CollectGreenBalls() && first &&
       first->CurBallColor == PlayerColor::Green) {
-    if (GameStateManager* state = b.RGOM() ? b.RGOM()->GameStateMgr.Get() : nullptr) {
-      state->GreenBallsDestroyed += static_cast<int>(link.size());
-    }
+    if (b.RGOM()) BoardReports::Current().greenBallsDestroyed(static_cast<int>(link.size()));
     GameBoardEffects* fx = Effects();
     if (fx && link.back()) fx->CreateGreenBallParticle(link.back()->transform().position(), static_cast<int>(link.size()));
   }
@@ -289,7 +281,7 @@ void GameBoardBlast::FinalizeBlastSequence() {
     boosters->ColorBoomTrigger(timerBlast + 0.1f, onlySheep, first->CurBallType, first->CurBallColor);
     // The blitz battle counts loop pieces while its hour runs.
     if (ABTestManager::BlitzBattleConfig.BlitzBattle && BlitzBattleUtils::GetEventStatus().first) {
-      if (GameStateManager* session = b.RGOM() ? b.RGOM()->GameStateMgr.Get() : nullptr) session->SquareFeversTriggered += n;
+      if (b.RGOM()) BoardReports::Current().squareFeversTriggered(n);
       if (GameBoardEffects* fx = Effects()) fx->CreateSquareFeverParticle(first->transform().position(), n, 0);
     }
     b.CountBlitz(n);
@@ -521,8 +513,7 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   if (Leaving(piece)) return;
   ContainerGrid* cell = b.ContainerGrids().Get(piece->GridX, piece->GridZ).Get();
   if (cell && cell->wall) return;
-  GameStateManager* state = b.RGOM() ? b.RGOM()->GameStateMgr.Get() : nullptr;
-  if (state && state->CurGameState == GameState::LevelFailed) return;
+  if (b.RGOM() && BoardReports::Current().gameState() == GameState::LevelFailed) return;
   GameBoardBoosters* boosters = Boosters();
   PlayerType kind = piece->CurBallType;
   if (boosters && PowerUpItem::IsPowerUpKind(kind) && !boosters->IsTriggered(piece)) {
@@ -543,7 +534,7 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   if (link_.tutorial) {
     // The in-level tutorial ends with the first removal (TutorialInGame.StopTutorial).
     EndTutorial();
-    if (TutorialInGame* tutorial = TutorialInGame::Instance()) tutorial->StopTutorial();
+    BoardReports::Current().tutorialEnded();
   }
   UtilsVibrate::Vibrate(ABTestManager::GlobalConfig.LessVibrate ? HapticTypes::Selection : HapticTypes::HeavyImpact);
   GameHint::ResetCounter();
@@ -575,7 +566,7 @@ void GameBoardBlast::DestroyBallNow(BallManager* piece) {
   // Bulls and owls play their own destruction effect (their elements' DestructionEffect).
   engine::Objects::Destroy(piece->gameObject());
   b.Turn()->BeginAction();
-  if (LevelGoal* goal = LevelGoal::Instance()) goal->UpdateGoaldsText(false);
+  if (BoardGoals* goals = BoardGoals::Current()) goals->Refresh();
 }
 
 bool GameBoardBlast::Leaving(const BallManager* piece) const {
@@ -600,7 +591,7 @@ void GameBoardBlast::CountRemoval(const BallManager* piece) {
   }
   if (kind == PlayerType::PlayerGreen && !piece->isLinked && ABTestManager::RurorOrozudConfig.RurorOrozud &&
       GB->CollectGreenBalls()) {
-    if (GameStateManager* state = GB->RGOM() ? GB->RGOM()->GameStateMgr.Get() : nullptr) state->GreenBallsDestroyed += 1;
+    if (GB->RGOM()) BoardReports::Current().greenBallsDestroyed(1);
     if (GameBoardEffects* fx = Effects()) fx->CreateGreenBallParticle(piece->transform().position(), 1);
   }
 }
@@ -633,7 +624,7 @@ void GameBoardBlast::PlaceLinkPowerUp(BallManager* piece) {
     DailyQuest(kRocketQuest);
     if (ABTestManager::QuestsConfig.WeeklyQuests) QuestsUtils::AddWeeklyQuestValue(QuestsUtils::kRocketMadeQuest, 1);
     if (ABTestManager::VovoriVizaConfig.VovoriViza && b.CollectRockets()) {
-      if (GameStateManager* state = b.RGOM() ? b.RGOM()->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
+      if (b.RGOM()) BoardReports::Current().rocketsTriggered(4);
       if (GameBoardEffects* fx = Effects()) fx->CreateRocketParticle(piece->transform().position(), 4);
     }
   } else if (boosters->isDiamond) {

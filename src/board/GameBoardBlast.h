@@ -8,8 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "board/BallManager.h"
-#include "level/PlayerColor.h"
-#include "level/PlayerType.h"
+#include "board/PlayerColor.h"
+#include "board/PlayerType.h"
 
 class BallManager;
 class ContainerGrid;

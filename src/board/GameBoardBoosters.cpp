@@ -23,8 +23,7 @@
 #include "engine/present/tween/Tweens.h"
 #include "engine/util/Random.h"
 #include "events/pass/QuestsUtils.h"
-#include "level/GameStateManager.h"
-#include "level/Powerups.h"
+#include "board/BoardReports.h"
 
 namespace {
 void KillTween(engine::TweenHandle& tween) {
@@ -222,7 +221,7 @@ void GameBoardBoosters::AddBomb(bool random, bool smallBoom, bool Disco) {
   GB->Blast()->SetFirstBall(target);
   GB->Turn()->StopTouches();
   // The bar spends the bomb unless the board placed it by itself.
-  if (Powerups* bar = Powerups::Instance()) bar->AddBomb(target->transform().position(), random, Disco ? DynamitePref : "");
+  BoardReports::Current().bombUsed(target->transform().position(), random, Disco ? DynamitePref : "");
   isManualTrigger = true;
   float delay = 0.8f;
   bool foreBig = false;
@@ -313,9 +312,9 @@ BallManager* GameBoardBoosters::StartRocketBooster(bool random, int pattern) {
 void GameBoardBoosters::AddRocket(bool random) {
   BallManager* target = StartRocketBooster(random, 2);
   // The bar spends the rocket unless the board placed it by itself.
-  if (Powerups* bar = Powerups::Instance(); bar && target) bar->AddRocket(target->transform().position(), random);
+  if (target) BoardReports::Current().rocketUsed(target->transform().position(), random);
   if (!target || !ABTestManager::VovoriVizaConfig.VovoriViza || !GB->CollectRockets()) return;
-  if (GameStateManager* state = GB->RGOM() ? GB->RGOM()->GameStateMgr.Get() : nullptr) state->RocketsTriggered += 4;
+  if (GB->RGOM()) BoardReports::Current().rocketsTriggered(4);
   if (GameBoardEffects* effects = GB->GBLayer() ? GB->GBLayer()->Effects() : nullptr) {
     effects->CreateRocketParticle(GB->Turn()->State().posEffect, 4);
   }
@@ -323,7 +322,7 @@ void GameBoardBoosters::AddRocket(bool random) {
 
 void GameBoardBoosters::AddRocketLine(bool random, int Side) {
   if (!StartRocketBooster(random, Side)) return;
-  if (Powerups* bar = Powerups::Instance(); bar && bar->isBoosterFill) bar->AddRocketFill();
+  BoardReports::Current().rocketLineUsed();
 }
 
 engine::Coroutine GameBoardBoosters::BlastRocket(float delay, BallManager* atBall, int oneLine) {
@@ -447,7 +446,7 @@ void GameBoardBoosters::SwitchColor(bool hint) {
   }
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlaySwapEvent();
   // The idle hint's reshuffle is free; the player's is spent by the bar.
-  if (Powerups* bar = Powerups::Instance(); bar && !hint) bar->AddColor();
+  if (!hint) BoardReports::Current().colourUsed();
   DelayedCheckBoard();
 }
 

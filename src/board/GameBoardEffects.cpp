@@ -12,7 +12,6 @@
 #include "board/RefGOManager.h"
 #include "core/FMODAudioManager.h"
 #include "core/FXManager.h"
-#include "core/Localization.h"
 #include "core/UtilsVesta.h"
 #include "core/UtilsVibrate.h"
 #include "data/ABTestManager.h"
@@ -24,11 +23,8 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
-#include "level/AddCointEffect.h"
-#include "level/DoobersManager.h"
-#include "level/GameMenuManager.h"
-#include "level/LevelGoal.h"
-#include "level/TouchMarkersManager.h"
+#include "board/BoardReports.h"
+#include "board/TouchMarkersManager.h"
 
 namespace {
 // A hidden particle template with its label, for scenes that bring none.
@@ -246,8 +242,7 @@ void GameBoardEffects::KillStarAnim() { StopStarPulse(); }
 
 void GameBoardEffects::AddNewLive(engine::Vector3 position, int value) {
   starsAdded += value;
-  AddCointEffect* stars = AddCointEffect::Instance();
-  for (int i = 0; i < value && stars; ++i) stars->AddNewLive(position, true);
+  for (int i = 0; i < value; ++i) BoardReports::Current().starFlies(position);
 }
 
 void GameBoardEffects::AddStar(int selectedBalls, float timerBlast, engine::Transform* lastPos) {
@@ -277,7 +272,7 @@ std::string GameBoardEffects::PraiseKey(int selectedBalls) {
 void GameBoardEffects::AddInGameLabels(int selectedBalls) {
   std::string key = PraiseKey(selectedBalls);
   if (key.empty()) return;
-  if (GameMenuManager* menu = GameMenuManager::Instance()) menu->AddLabel(Localization::GetTranslation(key, true));
+  BoardReports::Current().praise(key);
 }
 
 // ---------------------------------------------------------------- doobers
@@ -292,26 +287,21 @@ bool GameBoardEffects::CheckIfLevelGoalIsComplete(PlayerType kind) const {
 void GameBoardEffects::AddDoobers(PlayerType kind, BallManager* piece) {
   // Pearls fly to their goal by their own effect.
   if (!piece || PieceKindTable::FactsOf(kind).fliesOwnCollectible) return;
-  const LevelGoal* goal = LevelGoal::Instance();
-  DoobersManager* doobers = DoobersManager::Instance();
+  const BoardGoals* goals = BoardGoals::Current();
+  const BoardReports& session = BoardReports::Current();
   if (!CheckIfLevelGoalIsComplete(kind)) {
     doobersToGoal += 1;
-    if (doobers) doobers->DooberToObjectives(piece, kind, false);
+    session.dooberFlies(piece, kind, false);
   }
-  if (goal && goal->levelData[GoalId::Any_Balls] >= 0) {
+  if (goals && goals->Open(GoalId::Any_Balls) >= 0) {
     doobersToAny += 1;
-    if (doobers) doobers->DooberToObjectives(piece, kind, true);
+    session.dooberFlies(piece, kind, true);
   }
 }
 
 void GameBoardEffects::FlyToGoalSlot(PlayerType kind, engine::Vector3 worldPosition) {
   iconsToGoal += 1;
-  AddCointEffect* flights = AddCointEffect::Instance();
-  if (!flights) return;
-  const std::string& icon = PieceKindTable::FactsOf(kind).goalIcon;
-  if (icon == "special") flights->AddSpecialItem(worldPosition, true);
-  if (icon == "honey") flights->AddHoneyItem(worldPosition, true);
-  if (icon == "fossil") flights->AddFossielItem(worldPosition, true);
+  BoardReports::Current().iconFlies(PieceKindTable::FactsOf(kind).goalIcon, worldPosition);
 }
 
 // ---------------------------------------------------------------- event particles

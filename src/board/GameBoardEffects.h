@@ -9,8 +9,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/present/anim/Material.h"
 #include "engine/present/tween/Tween.h"
-#include "level/PlayerColor.h"
-#include "level/PlayerType.h"
+#include "board/PlayerColor.h"
+#include "board/PlayerType.h"
 
 class BallManager;
 class GameBoardManager;

@@ -18,8 +18,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/present/tween/Tweens.h"
-#include "level/GameMenuManager.h"
-#include "level/GameStateManager.h"
+#include "board/BoardReports.h"
 
 namespace {
 
@@ -45,10 +44,9 @@ void GameBoardGravity::Update() {
   }
   if (!b.RGOM()) return;
   if (GameBoardBlast* blast = b.Blast(); blast->Link().FinalizeBlast) blast->FinalizeBlastSequence();
-  GameStateManager* state = b.RGOM()->GameStateMgr.Get();
-  GameMenuManager* menu = GameMenuManager::Instance();
+  const BoardReports& session = BoardReports::Current();
   GameBoardTouch* touch = b.GBLayer() ? b.GBLayer()->Touch() : nullptr;
-  if (touch && state && state->CurGameState == GameState::InGame && !(menu && menu->isOpenUI)) {
+  if (touch && session.gameState() == GameState::InGame && !session.menuOpen()) {
     const TurnState& now = b.Turn()->State();
     if (now.stopTouches) {
       touch->CutHeldLink();

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "level/PlayerType.h"
+#include "board/PlayerType.h"
 
 class BallManager;
 class ContainerGrid;

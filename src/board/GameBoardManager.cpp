@@ -26,8 +26,7 @@
 #include "engine/core/Objects.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
-#include "level/ConstantsGame.h"
-#include "level/LevelGoal.h"
+#include "board/ConstantsGame.h"
 
 namespace {
 
@@ -110,10 +109,7 @@ void GameBoardManager::Start() {
   if (camera) camera->SetupCamera(gridXSize_, gridZSize_);
 }
 
-const LevelInfo* GameBoardManager::Level() const {
-  LevelGoal* goal = LevelGoal::Instance();
-  return goal ? &goal->levelInfo : nullptr;
-}
+const LevelInfo* GameBoardManager::Level() const { return BoardGoals::CurrentLevel(); }
 
 void GameBoardManager::InitCoulmnsList() {
   for (int x = 0; x < gridXSize_; ++x) {

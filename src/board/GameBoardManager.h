@@ -12,8 +12,8 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
-#include "level/LevelInfo.h"
-#include "level/PlayerColor.h"
+#include "board/LevelInfo.h"
+#include "board/PlayerColor.h"
 
 class GameBoardBlast;
 class GameBoardGravity;

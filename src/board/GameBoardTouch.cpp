@@ -22,11 +22,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SphereCollider.h"
-#include "level/ConstantsGame.h"
-#include "level/GameHint.h"
-#include "level/GameMenuManager.h"
-#include "level/Powerups.h"
-#include "level/TouchMarkersManager.h"
+#include "board/ConstantsGame.h"
+#include "board/GameHint.h"
+#include "board/BoardReports.h"
+#include "board/TouchMarkersManager.h"
 
 namespace {
 
@@ -36,10 +35,7 @@ engine::Camera* BoardCamera(const GameBoardManager& board) {
   return camera ? camera : engine::Camera::main();
 }
 
-bool MenuOpen() {
-  const GameMenuManager* menu = GameMenuManager::Instance();
-  return menu && menu->isOpenUI;
-}
+bool MenuOpen() { return BoardReports::Current().menuOpen(); }
 
 }  // namespace
 
@@ -138,8 +134,7 @@ void GameBoardTouch::TouchBegan(engine::Vector2 touchPos) {
   if (boosters) boosters->ClearLinkPowerUps();
   BallManager* piece = GetTouchedBallMgr(touchPos);
   if (!piece || Covered(piece)) return;
-  Powerups* bar = Powerups::Instance();
-  if (piece->CanPlaceBoostersOnIt && bar && bar->isOn) {
+  if (piece->CanPlaceBoostersOnIt && BoardReports::Current().armedBooster().on) {
     PlaceArmedBooster(piece);
     return;
   }
@@ -155,12 +150,13 @@ void GameBoardTouch::PlaceArmedBooster(BallManager* piece) {
   b.Blast()->SetFirstBall(piece);
   if (GameBoardEffects* fx = b.GBLayer() ? b.GBLayer()->Effects() : nullptr) fx->ChangeColorForMakrers(piece, true);
   GameBoardBoosters* boosters = b.GBLayer() ? b.GBLayer()->Boosters() : nullptr;
-  Powerups* bar = Powerups::Instance();
-  if (!boosters || !bar) return;
-  if (bar->isBoom) boosters->AddBomb(false, false, false);
-  if (bar->isRocket) boosters->AddRocket(false);
-  if (bar->isColor) boosters->SwitchColor(false);
-  if (bar->isBoosterFill) boosters->AddRocketLine(false, 1);
+  if (!boosters) return;
+  // Asked again after each: setting one booster off may disarm the bar.
+  const BoardReports& session = BoardReports::Current();
+  if (session.armedBooster().bomb) boosters->AddBomb(false, false, false);
+  if (session.armedBooster().rocket) boosters->AddRocket(false);
+  if (session.armedBooster().colour) boosters->SwitchColor(false);
+  if (session.armedBooster().rocketLine) boosters->AddRocketLine(false, 1);
 }
 
 void GameBoardTouch::StartLink(BallManager* piece) {

@@ -17,9 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/present/tween/Tweens.h"
-#include "level/GameStateManager.h"
-#include "level/LevelGoal.h"
-#include "level/Powerups.h"
+#include "board/BoardGoals.h"
+#include "board/BoardReports.h"
 
 namespace {
 
@@ -364,20 +363,20 @@ engine::Routine GameBoardTurn::Version1(bool dontCheckBoardAtStart, bool turnPla
 // ---------------------------------------------------------------- win and loss
 
 bool GameBoardTurn::Decide() {
-  LevelGoal* goal = LevelGoal::Instance();
-  GameStateManager* game = GB && GB->RGOM() ? GB->RGOM()->GameStateMgr.Get() : nullptr;
-  if (!goal || !game || !GB) return false;
+  const BoardGoals* goals = BoardGoals::Current();
+  const BoardReports& session = BoardReports::Current();
+  if (!goals || !GB || !GB->RGOM() || !session.gameState()) return false;
   // A link released since this test was asked for has spent its move but not yet cleared its
   // pieces: its own sequence decides.
   if (state_.turnEnded || GB->Blast()->Link().FinalizeBlast || !state_.IsInputEnabled) return false;
   engine::Log::Debug("win and loss test");
-  if (goal->IsFinishAllGoals()) {
+  if (goals->AllDone()) {
     state_.IsLevelCleared = true;
-    game->SetGameState(GameState::LevelComplete);
+    session.setGameState(GameState::LevelComplete);
     return true;
   }
-  if (goal->levelData.moves <= 0) {
-    game->SetGameState(GameState::LevelFailed);
+  if (goals->Counters().moves <= 0) {
+    session.setGameState(GameState::LevelFailed);
     return true;
   }
   return false;
@@ -416,7 +415,7 @@ engine::Routine GameBoardTurn::PlusFeverRoutine(float delay) {
   if (ExactSeconds(delay) > kFeverPause) co_await engine::WaitForSeconds{ExactSeconds(delay) - kFeverPause};
   while (WaterSpreading()) co_await engine::WaitForSeconds{kPoll};
   // The free rocket counts on the booster bar.
-  if (Powerups* bar = Powerups::Instance()) bar->AddRocket(state_.posEffect, true);
+  BoardReports::Current().rocketUsed(state_.posEffect, true);
   engine::Scheduler::After(kFeverDone, [this] { phases_.doneFever = true; }, this);
   co_await engine::WaitForSeconds{kFeverPause};
   engine::Scheduler::After(kFeverBlast, [] {

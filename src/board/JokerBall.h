@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "level/PlayerColor.h"
+#include "board/PlayerColor.h"
 
 // The wildcard piece: one colour overlay per colour, shown while it is in a link.
 class JokerBall : public engine::Component {

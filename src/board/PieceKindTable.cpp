@@ -16,7 +16,7 @@
 #include "engine/core/Objects.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/present/Assets.h"
-#include "level/ConstantsGame.h"
+#include "board/ConstantsGame.h"
 
 namespace {
 

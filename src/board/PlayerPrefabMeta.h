@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
-#include "level/PlayerType.h"
+#include "board/PlayerType.h"
 
 // One entry of a look: the templates and the colour of a kind.
 struct PlayerPrefabMeta {

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "level/PlayerType.h"
+#include "board/PlayerType.h"
 
 class BallManager;
 class FMODAudioManager;

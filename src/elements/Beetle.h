@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "level/PlayerColor.h"
+#include "board/PlayerColor.h"
 
 // One doll: three coloured shells opened one per hit, the direction it faces and its idle hop.
 class Beetle : public engine::Component {

@@ -11,14 +11,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/util/Random.h"
-#include "level/LevelGoal.h"
-
-namespace {
-LevelData* Counters() {
-  LevelGoal* goal = LevelGoal::Instance();
-  return goal ? &goal->levelData : nullptr;
-}
-}  // namespace
+#include "board/BoardGoals.h"
 
 void GB_Beehive::InitializeBall(BallManager* piece, bool isStart) {
   if (!piece) return;
@@ -28,8 +21,8 @@ void GB_Beehive::InitializeBall(BallManager* piece, bool isStart) {
   // The level's counters are set before its layout is built: the first hive of the layout
   // takes the honey goal.
   if (isStart && !honeyTaken_) {
-    const LevelData* d = Counters();
-    updatedHoneyCount = d ? (*d)[GoalId::Honey] : 0;
+    const BoardGoals* goals = BoardGoals::Current();
+    updatedHoneyCount = goals ? goals->Open(GoalId::Honey) : 0;
     honeyTaken_ = true;
   }
 }
@@ -44,8 +37,8 @@ void GB_Beehive::Update() {
 }
 
 void GB_Beehive::GiveHoney(BallManager* piece) {
-  LevelData* d = Counters();
-  if (!d || (*d)[GoalId::Honey] <= 0 || updatedHoneyCount <= 0) return;
+  BoardGoals* goals = BoardGoals::Current();
+  if (!goals || goals->Open(GoalId::Honey) <= 0 || updatedHoneyCount <= 0) return;
   if (!piece || piece->CurBallType != PlayerType::Beehive) return;
   Beehive* hive = piece->GetComponent<Beehive>();
   if (!hive || hive->giveHoneyCoolDown > 0) return;
@@ -59,15 +52,15 @@ void GB_Beehive::GiveHoney(BallManager* piece) {
   givingHoneyTime = 1;
   SetFrameHooks(kUpdateHook, true);
   engine::Scheduler::After(kFlightTime, [] {
-    LevelData* counters = Counters();
+    BoardGoals* counters = BoardGoals::Current();
     if (!counters) return;
-    (*counters)[GoalId::Honey] -= 1;
-    if (LevelGoal* goal = LevelGoal::Instance()) goal->UpdateGoaldsText(false);
-    engine::Log::Info("Honey Check honey reached goal,honey =  " + std::to_string((*counters)[GoalId::Honey]));
+    counters->Lower(GoalId::Honey);
+    counters->Refresh();
+    engine::Log::Info("Honey Check honey reached goal,honey =  " + std::to_string(counters->Open(GoalId::Honey)));
   }, this);
   updatedHoneyCount -= 1;
-  if ((*d)[GoalId::Honey] >= 1 && updatedHoneyCount > 0) return;
-  if ((*d)[GoalId::Honey] < 0) (*d)[GoalId::Honey] = 0;
+  if (goals->Open(GoalId::Honey) >= 1 && updatedHoneyCount > 0) return;
+  if (goals->Open(GoalId::Honey) < 0) goals->Set(GoalId::Honey, 0);
   if (updatedHoneyCount < 0) updatedHoneyCount = 0;
   DisableAllBeehives();
 }

@@ -15,7 +15,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/util/Random.h"
-#include "level/LevelGoal.h"
+#include "board/BoardGoals.h"
 
 namespace {
 
@@ -105,9 +105,9 @@ void GB_Beetles::InitializeBall(BallManager* piece) {
   Beetle* doll = DollOf(piece);
   if (!doll) return;
   piece->CurBallDirection = PlayerDirection::Down;
-  LevelGoal* goal = LevelGoal::Instance();
+  const LevelInfo* level = BoardGoals::CurrentLevel();
   const std::vector<PlayerType> none;
-  const std::vector<PlayerType>& colors = goal ? goal->levelInfo.AvailableColors : none;
+  const std::vector<PlayerType>& colors = level ? level->AvailableColors : none;
   doll->firstColor = DrawShellColor(colors, PlayerColor::Original);
   doll->secondColor = DrawShellColor(colors, doll->firstColor);
   doll->thirdColor = DrawShellColor(colors, doll->secondColor);

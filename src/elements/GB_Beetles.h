@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "elements/GB_Element.h"
-#include "level/PlayerDirection.h"
+#include "board/PlayerDirection.h"
 
 class Beetle;
 

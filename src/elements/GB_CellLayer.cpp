@@ -5,7 +5,7 @@
 #include "board/RefGOManager.h"
 #include "engine/core/Objects.h"
 #include "engine/present/tween/Tweens.h"
-#include "level/LevelInfo.h"
+#include "board/LevelInfo.h"
 
 void GB_CellLayer::ShakeCell(ContainerGrid* cell) {
   if (cell) engine::Tweens::ShakePosition(cell->transform(), 0.14f, 0.2f, 10, 90, true);

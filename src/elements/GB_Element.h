@@ -4,8 +4,8 @@
 #include <string>
 
 #include "board/BoardElement.h"
-#include "level/PlayerColor.h"
-#include "level/PlayerType.h"
+#include "board/PlayerColor.h"
+#include "board/PlayerType.h"
 
 class BallManager;
 class HitCooldowns;

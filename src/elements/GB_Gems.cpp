@@ -17,7 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/util/Random.h"
-#include "level/LevelGoal.h"
+#include "board/BoardGoals.h"
 
 namespace {
 Gems* GemOf(BallManager* piece) {
@@ -65,8 +65,8 @@ const std::vector<std::string>* GB_Gems::GetImageListFromColor(PlayerColor col) 
 void GB_Gems::InitializeGem(BallManager* piece, bool isStart) {
   if (!piece) return;
   Gems* gem = GemOf(piece);
-  LevelGoal* goal = LevelGoal::Instance();
-  const TileData* tile = isStart && goal ? goal->levelInfo.TileAt(piece->GridX, piece->GridZ) : nullptr;
+  const LevelInfo* level = BoardGoals::CurrentLevel();
+  const TileData* tile = isStart && level ? level->TileAt(piece->GridX, piece->GridZ) : nullptr;
   PlayerColor color = PlayerColor::Original;
   if (tile) {
     color = tile->ColorVariation;

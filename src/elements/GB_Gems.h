@@ -6,7 +6,7 @@
 #include "elements/GB_Element.h"
 #include "elements/Gems.h"
 #include "engine/core/Routine.h"
-#include "level/PlayerColor.h"
+#include "board/PlayerColor.h"
 
 // Sponges: a direct hit lights a sponge, and in the next sponge phase it fires a rocket along
 // its row, its column or both and is removed. No new sponge spawns while any is lit.

@@ -13,8 +13,8 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
 #include "engine/util/Random.h"
-#include "level/LevelGoal.h"
-#include "level/TileData.h"
+#include "board/BoardGoals.h"
+#include "board/TileData.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void GB_Goo::RemoveGoo(engine::Vector3 /*position*/, ContainerGrid* cell) {
   cell->Goo = false;
   if (cell->Goo_GO) engine::Objects::Destroy(cell->Goo_GO.Get());
   cell->Goo_GO = nullptr;
-  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData[GoalId::Goo] -= 1;
+  if (BoardGoals* goals = BoardGoals::Current()) goals->Lower(GoalId::Goo);
 }
 
 void GB_Goo::StopGooForNeighbor(ContainerGrid* cell) {

@@ -14,7 +14,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
 #include "engine/present/tween/Tweens.h"
-#include "level/LevelGoal.h"
+#include "board/BoardGoals.h"
 
 namespace {
 HexaBall* HexaOf(BallManager* piece) {
@@ -50,8 +50,8 @@ void GB_Hexa::InitializeHexaBall(BallManager* ballmgr, bool istart) {
   if (!ballmgr) return;
   HexaOf(ballmgr);
   PlayerColor color = PlayerColor::Original;
-  LevelGoal* goal = LevelGoal::Instance();
-  const TileData* tile = istart && goal ? goal->levelInfo.TileAt(ballmgr->GridX, ballmgr->GridZ) : nullptr;
+  const LevelInfo* level = BoardGoals::CurrentLevel();
+  const TileData* tile = istart && level ? level->TileAt(ballmgr->GridX, ballmgr->GridZ) : nullptr;
   if (tile) {
     color = tile->ColorVariation;
   } else if (GB) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "elements/GB_Element.h"
-#include "level/PlayerColor.h"
+#include "board/PlayerColor.h"
 
 // Clovers: unlinkable coloured pieces. In each clover phase a clover joined through left, right,
 // below and above neighbours to at least two more pieces of its colour blasts that whole group:

@@ -18,7 +18,7 @@
 #include "engine/present/anim/ParticleSystem.h"
 #include "engine/present/tween/Tweens.h"
 #include "engine/util/Random.h"
-#include "level/LevelGoal.h"
+#include "board/BoardGoals.h"
 
 namespace {
 HPBall* HpOf(BallManager* piece) {
@@ -74,8 +74,8 @@ void GB_HpBall::InitializeBall(BallManager* piece, bool /*isStart*/) { Initializ
 void GB_HpBall::InitializeHpBall(BallManager* piece) {
   if (!piece) return;
   HpOf(piece)->MakeLabel();
-  LevelGoal* goal = LevelGoal::Instance();
-  const TileData* tile = goal ? goal->levelInfo.TileAt(piece->GridX, piece->GridZ) : nullptr;
+  const LevelInfo* level = BoardGoals::CurrentLevel();
+  const TileData* tile = level ? level->TileAt(piece->GridX, piece->GridZ) : nullptr;
   // A paint ball put where the layout has none keeps its template's points and no colour.
   if (!tile || tile->ColorTileType != PlayerType::PaintBall) return;
   piece->CurBallColor = tile->ColorVariation;
@@ -249,8 +249,8 @@ bool GB_HpBall::AttackNaighbourBall(BallManager* piece) {
     }
     if (eaten) {
       engine::Tweens::Kill(&eaten->transform());
-      LevelGoal* goal = LevelGoal::Instance();
-      if (eaten->CurBallType == PlayerType::Pearl && goal) goal->specialItemsOnBoard -= 1;
+      BoardGoals* goals = BoardGoals::Current();
+      if (eaten->CurBallType == PlayerType::Pearl && goals) goals->LeftBoard(PlayerType::Pearl);
       engine::Objects::Destroy(eaten->gameObject());
     }
     GameBoardLayers* layers = GB ? GB->GBLayer() : nullptr;

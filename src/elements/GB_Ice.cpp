@@ -6,7 +6,7 @@
 #include "core/FMODAudioManager.h"
 #include "elements/IceLayer.h"
 #include "engine/core/Objects.h"
-#include "level/LevelGoal.h"
+#include "board/BoardGoals.h"
 
 void GB_Ice::AddArt(int /*x*/, int /*z*/, engine::GameObject* cellObject, PlayerType layerKind) {
   ContainerGrid* cell = CellOf(cellObject);
@@ -41,7 +41,7 @@ void GB_Ice::RemoveIce(engine::Vector3 /*position*/, ContainerGrid* cell) {
   if (!cell->Ice_GO.empty() && cell->Ice_GO.front()) engine::Objects::Destroy(cell->Ice_GO.front().Get());
   if (!cell->Ice_GO.empty()) cell->Ice_GO.erase(cell->Ice_GO.begin());
   cell->IceLayer = nullptr;
-  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData[GoalId::Ices] -= 1;
+  if (BoardGoals* goals = BoardGoals::Current()) goals->Lower(GoalId::Ices);
 }
 
 bool GB_Ice::HoldsFlyingTarget(const ContainerGrid& cell) const { return cell.IceLayers > 0; }

@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
-#include "level/LevelGoal.h"
+#include "board/BoardGoals.h"
 
 void GB_Jam::InitializeBall(BallManager* piece, bool /*isStart*/) { PieceGroups::Cell<Jam>(piece); }
 
@@ -33,9 +33,9 @@ void GB_Jam::InitializeJamOnBoard() {
     engine::Log::Warning("Jam shelves: no board");
     return;
   }
-  LevelGoal* goal = LevelGoal::Instance();
+  const LevelInfo* level = BoardGoals::CurrentLevel();
   const std::vector<PlayerType> none;
-  const std::vector<PlayerType>& colors = goal ? goal->levelInfo.AvailableColors : none;
+  const std::vector<PlayerType>& colors = level ? level->AvailableColors : none;
   bool colorBlind = engine::Prefs::GetInt("COLORBLIND_ON", 0) == 1;
   int jars = 0;
   for (const PieceGroups::Group& block : PieceGroups::Blocks(*GB, PlayerType::Jam, kFaultyLine)) {
@@ -46,7 +46,7 @@ void GB_Jam::InitializeJamOnBoard() {
     main->UpdateColorBlindMode(colorBlind);
     jars += Jam::kJars;
   }
-  if (goal) goal->levelData[GoalId::Jam] = jars;
+  if (BoardGoals* goals = BoardGoals::Current()) goals->Set(GoalId::Jam, jars);
 }
 
 void GB_Jam::InitializeJamColors(Jam& main, const std::vector<PlayerType>& available) {
@@ -87,7 +87,7 @@ void GB_Jam::GiveJam(BallManager* piece, PlayerColor linkColor, bool randomHit) 
   }
   main->jamCoolDown = kCooldown;
   main->TakeJar(slot);
-  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData[GoalId::Jam] -= 1;
+  if (BoardGoals* goals = BoardGoals::Current()) goals->Lower(GoalId::Jam);
   if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayJamSound(engine::Random::Range(0.7f, 1.1f));
   UtilsVibrate::Vibrate(HapticTypes::MediumImpact);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "elements/GB_Element.h"
-#include "level/PlayerColor.h"
+#include "board/PlayerColor.h"
 
 // Jam shelves: 2 x 2 blocks of four jars, grouped as ovens are. A link clearing a piece beside a
 // shelf takes the jar of that piece's colour, a direct hit a random jar; at most one jar per

@@ -10,7 +10,7 @@
 #include "elements/Log.h"
 #include "elements/PieceGroups.h"
 #include "engine/core/Log.h"
-#include "level/LevelGoal.h"
+#include "board/BoardGoals.h"
 
 void GB_Log::InitializeBall(BallManager* piece, bool /*isStart*/) { PieceGroups::Cell<Log>(piece); }
 
@@ -33,12 +33,12 @@ void GB_Log::InitializeLogsOnBoard() {
     engine::Log::Warning("Logs: no board");
     return;
   }
-  LevelGoal* goal = LevelGoal::Instance();
+  const LevelInfo* level = BoardGoals::CurrentLevel();
   for (int x = 0; x < GB->GridXSize(); ++x) {
     for (int z = 0; z < GB->GridZSize(); ++z) {
       BallManager* piece = GB->BallMgrsArr().Read(x, z).Get();
       if (!piece || piece->CurBallType != PlayerType::Log) continue;
-      const TileData* tile = goal ? goal->levelInfo.TileAt(x, z) : nullptr;
+      const TileData* tile = level ? level->TileAt(x, z) : nullptr;
       piece->CurBallDirection = tile ? tile->DirectionVariation : PlayerDirection::Original;
     }
   }
@@ -49,7 +49,7 @@ void GB_Log::InitializeLogsOnBoard() {
     main->SetVisual();
     ++logs;
   }
-  if (goal) goal->levelData[GoalId::Log] = logs;
+  if (BoardGoals* goals = BoardGoals::Current()) goals->Set(GoalId::Log, logs);
 }
 
 void GB_Log::HitLog(BallManager* piece) {
@@ -80,7 +80,7 @@ bool GB_Log::DestroyEmptyLogs() {
     if (FMODAudioManager* audio = FMODAudioManager::Instance()) audio->PlayBoxBreakEventLegacy();
     head->willBeBlast = true;
     GB->Blast()->DestroyBallMgrAfterDelay(head.Get(), kRemoveDelay);
-    if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData[GoalId::Log] -= 1;
+    if (BoardGoals* goals = BoardGoals::Current()) goals->Lower(GoalId::Log);
     any = true;
   }
   return Finish(any, 0, kDoneDelay);

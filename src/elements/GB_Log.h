@@ -1,7 +1,7 @@
 #pragma once
 
 #include "elements/GB_Element.h"
-#include "level/PlayerDirection.h"
+#include "board/PlayerDirection.h"
 
 // Logs: straight runs of log pieces pointing one way (their layout tiles' direction), grouped
 // after the build with the main at the back end. A hit on any cell, at most one per second per

@@ -7,7 +7,7 @@
 #include "elements/GB_Box.h"
 #include "elements/MarkLook.h"
 #include "engine/present/tween/Tweens.h"
-#include "level/LevelInfo.h"
+#include "board/LevelInfo.h"
 
 void GB_OneSideBlock::InitializeBall(BallManager* piece, bool /*isStart*/) { InitializeOneSideBlock(piece); }
 

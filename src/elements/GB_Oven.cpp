@@ -11,7 +11,7 @@
 #include "elements/PieceGroups.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "level/LevelGoal.h"
+#include "board/BoardGoals.h"
 
 void GB_Oven::InitializeBall(BallManager* piece, bool /*isStart*/) { PieceGroups::Cell<Oven>(piece); }
 
@@ -49,7 +49,7 @@ void GB_Oven::InitializeOvensOnBoard() {
     }
     bread += kBreadPerOven;
   }
-  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData[GoalId::Bread] = bread;
+  if (BoardGoals* goals = BoardGoals::Current()) goals->Set(GoalId::Bread, bread);
 }
 
 void GB_Oven::GiveBread(BallManager* piece) {
@@ -65,7 +65,7 @@ void GB_Oven::GiveBread(BallManager* piece) {
     main->DropDoor();
     return;
   }
-  if (LevelGoal* goal = LevelGoal::Instance()) goal->levelData[GoalId::Bread] -= 1;
+  if (BoardGoals* goals = BoardGoals::Current()) goals->Lower(GoalId::Bread);
   main->EatBread(head->ballValueAmount, delayBetweenBreadBites, breadSfxDelay);
   SetFrameHooks(kUpdateHook, true);
 }

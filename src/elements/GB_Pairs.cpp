@@ -13,7 +13,6 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scheduler.h"
 #include "engine/present/tween/Tweens.h"
-#include "level/LevelGoal.h"
 
 Pairs* GB_Pairs::SheepOf(BallManager* piece) {
   if (!piece) return nullptr;

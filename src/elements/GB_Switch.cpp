@@ -13,8 +13,8 @@
 #include "elements/SwitchLayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "level/LevelGoal.h"
-#include "level/TileData.h"
+#include "board/BoardGoals.h"
+#include "board/TileData.h"
 
 void GB_Switch::AddArt(int x, int z, engine::GameObject* cellObject, PlayerType layerKind) {
   switchesgroupesLitSaved.clear();
@@ -82,9 +82,9 @@ bool GB_Switch::CheckSavedGroups() {
   for (int group : switchesgroupesLitSaved) {
     if (!CheckSwitchGroupIsAllLit(group)) continue;
     engine::Log::Info("Lit Group Complete index " + std::to_string(group));
-    if (LevelGoal* goal = LevelGoal::Instance()) {
-      goal->levelData[GoalId::Switch] -= GetGroupCount(group);
-      goal->UpdateGoaldsText(false);
+    if (BoardGoals* goals = BoardGoals::Current()) {
+      goals->Lower(GoalId::Switch, GetGroupCount(group));
+      goals->Refresh();
     }
     DestroyCompleteSwitchGroup(group);
     broke = true;

@@ -9,7 +9,7 @@
 #include "board/RefGOManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/util/Random.h"
-#include "level/LevelGoal.h"
+#include "board/BoardGoals.h"
 
 void GB_Water::AddArt(int /*x*/, int /*z*/, engine::GameObject* cellObject, PlayerType layerKind) {
   ContainerGrid* cell = CellOf(cellObject);
@@ -59,6 +59,6 @@ void GB_Water::DigWater(ContainerGrid* cell, BallManager* piece) {
     waterAnim_ = 0;
     StopForWater = false;
     waterTimer = 0;
-    if (LevelGoal* goal = LevelGoal::Instance()) goal->UpdateGoaldsText(false);
+    if (BoardGoals* goals = BoardGoals::Current()) goals->Refresh();
   }, this, {.name = {}, .repeatEvery = 0, .unscaled = true});
 }

@@ -5,7 +5,7 @@
 
 #include "board/GroupedPiece.h"
 #include "engine/core/GameObject.h"
-#include "level/PlayerColor.h"
+#include "board/PlayerColor.h"
 
 // One cell of a 2 x 2 jam shelf. The main (bottom-left) cell carries the shelf's look, its four
 // jars (slots blue, red, green, yellow unless the level's colours change them) and the shelf's

@@ -4,13 +4,13 @@
 
 #include "board/BallManager.h"
 #include "elements/MarkLook.h"
-#include "level/LevelGoal.h"
+#include "board/BoardGoals.h"
 
 int LayeredStart::Apply(BallManager* piece, bool isStart) {
   if (!piece || !isStart) return 0;
   // The layout is read from the level itself: the board may not be wired yet while it builds.
-  LevelGoal* goal = LevelGoal::Instance();
-  const TileData* tile = goal ? goal->levelInfo.TileAt(piece->GridX, piece->GridZ) : nullptr;
+  const LevelInfo* level = BoardGoals::CurrentLevel();
+  const TileData* tile = level ? level->TileAt(piece->GridX, piece->GridZ) : nullptr;
   if (!tile) return 0;
   piece->ChangeValueAmount(tile->TileValue);
   int off = tile->TileValue == 2 ? 1 : tile->TileValue == 1 ? 2 : 0;

@@ -4,7 +4,7 @@
 
 #include "board/GroupedPiece.h"
 #include "engine/core/GameObject.h"
-#include "level/PlayerDirection.h"
+#include "board/PlayerDirection.h"
 
 // One cell of a log (a straight run of log pieces pointing one way). The main (back-end) cell
 // carries the whole log's art: the shredder on its own cell and one segment over each other

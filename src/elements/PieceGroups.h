@@ -6,8 +6,8 @@
 #include "board/GroupedPiece.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "level/PlayerDirection.h"
-#include "level/PlayerType.h"
+#include "board/PlayerDirection.h"
+#include "board/PlayerType.h"
 
 class GameBoardManager;
 

@@ -28,7 +28,7 @@
 #include "data/EconomyManager.h"
 #include "engine/present/ui/Button.h"
 #include "level/EGP.h"
-#include "level/GameHint.h"
+#include "board/GameHint.h"
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"

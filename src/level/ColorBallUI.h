@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "level/PlayerType.h"
+#include "board/PlayerType.h"
 
 // One goal slot's icon: the kind it stands for, coloured like that kind's pieces; the landing
 // place the flying pieces look up by kind.

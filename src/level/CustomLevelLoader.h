@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/SingletonMB.h"
-#include "level/LevelInfo.h"
+#include "board/LevelInfo.h"
 
 // Developer level override: with useCustomLevel set the level session plays levelSOS with the
 // switches below (the level session, the boosters, the tutorial and the scene switch read it).

@@ -7,7 +7,7 @@
 #include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
 #include "engine/present/tween/Ease.h"
-#include "level/PlayerType.h"
+#include "board/PlayerType.h"
 
 namespace engine {
 class GameObject;

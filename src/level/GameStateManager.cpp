@@ -30,7 +30,7 @@
 #include "events/pass/CollectorsPassUtils.h"
 #include "events/pass/QuestsUtils.h"
 #include "level/AddCointEffect.h"
-#include "level/ConstantsGame.h"
+#include "board/ConstantsGame.h"
 #include "level/CreatRandomLevel.h"
 #include "level/GameMenuManager.h"
 #include "level/EGP.h"

@@ -2,7 +2,7 @@
 
 #include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
-#include "level/GameState.h"
+#include "board/GameState.h"
 
 class RefGOManager;
 class SkipItButton;

@@ -285,7 +285,7 @@ LevelGoal::LevelGoal() {
   BoardGoals::Register([]() -> BoardGoals* { return LevelGoal::Instance(); });
 }
 
-void LevelGoal::CountedOnBoard(PlayerType kind, int count) {
+int* LevelGoal::OnBoardCount(PlayerType kind) {
   int LevelGoal::* field = nullptr;
   switch (kind) {
     case PlayerType::Pearl: field = &LevelGoal::specialItemsOnBoard; break;
@@ -298,9 +298,23 @@ void LevelGoal::CountedOnBoard(PlayerType kind, int count) {
     case PlayerType::Sponge: field = &LevelGoal::gemsOnBoard; break;
     case PlayerType::Owl: field = &LevelGoal::owlsOnBoard; break;
     case PlayerType::Bull: field = &LevelGoal::bullsOnBoard; break;
-    default: return;  // a kind the panel keeps no count of
+    default: return nullptr;  // a kind the panel keeps no count of
   }
-  this->*field = count;
+  return &(this->*field);
+}
+
+void LevelGoal::CountedOnBoard(PlayerType kind, int count) {
+  if (int* onBoard = OnBoardCount(kind)) *onBoard = count;
+}
+
+void LevelGoal::LeftBoard(PlayerType kind) {
+  if (int* onBoard = OnBoardCount(kind)) *onBoard -= 1;
+}
+
+void LevelGoal::SpendMove() {
+  levelData.moves -= 1;
+  movesUsed += 1;
+  UpdateGoaldsText(false);
 }
 
 void LevelGoal::Start() {

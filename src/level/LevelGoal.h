@@ -10,8 +10,8 @@
 #include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "level/LevelData.h"
-#include "level/LevelInfo.h"
+#include "board/LevelData.h"
+#include "board/LevelInfo.h"
 
 namespace engine {
 class Image;
@@ -26,8 +26,15 @@ class LevelGoal : public SingletonMB<LevelGoal>, public BoardGoals {
  public:
   LevelGoal();
   int32_t Open(GoalId id) const override { return levelData[id]; }
-  void Lower(GoalId id) override { levelData[id] -= 1; }
+  void Lower(GoalId id, int32_t by) override { levelData[id] -= by; }
+  void Set(GoalId id, int32_t value) override { levelData[id] = value; }
+  void Refresh() override { UpdateGoaldsText(false); }
+  void SpendMove() override;
+  const LevelData& Counters() const override { return levelData; }
+  bool AllDone() const override { return IsFinishAllGoals(); }
   void CountedOnBoard(PlayerType kind, int count) override;
+  void LeftBoard(PlayerType kind) override;
+  const LevelInfo& Level() const override { return levelInfo; }
 
   static constexpr const char* kSavedDotLevel = "SavedDotLevel";
   static constexpr const char* kFlyingBTutorials = "flyingBTutorials";
@@ -137,6 +144,8 @@ class LevelGoal : public SingletonMB<LevelGoal>, public BoardGoals {
   engine::Routine WriteTextsAfter(double seconds);
   // The picture of the slot holding done icon `slot` (the icon's parent's Image), or null.
   engine::Image* SlotImage(size_t slot, const engine::GameObject& icon);
+  // The panel's count of a kind standing on the board, or null for a kind it keeps none of.
+  int* OnBoardCount(PlayerType kind);
   bool copied_ = false;
   bool playable_ = false;
   std::optional<int> opened_;

@@ -22,7 +22,7 @@
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/HandOnGame.h"
-#include "level/LevelData.h"
+#include "board/LevelData.h"
 #include "level/LevelGoal.h"
 #include "level/LevelPanel.h"
 #include "level/LoadingEdge.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "level/LevelInfo.h"
+#include "board/LevelInfo.h"
 
 // Reads level definitions from the JSON assets "Levels/{0}" (classic track) and "DOTS/{0}"
 // (main track). A missing or malformed definition is one clear log line and no level.

@@ -1,6 +1,6 @@
 #include "level/LevelScene.h"
 
-#include "board/BoardScene.h"
+#include "level/BoardScene.h"
 #include "board/GameBoardManager.h"
 #include "board/RefGOManager.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +12,7 @@
 #include "engine/present/ui/Text.h"
 #include "events/competitive/LeaguesManager.h"
 #include "level/CreatRandomLevel.h"
-#include "level/GameHint.h"
+#include "board/GameHint.h"
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
-#include "level/PlayerType.h"
+#include "board/PlayerType.h"
 
 namespace engine {
 class GameObject;

@@ -26,7 +26,7 @@
 #include "engine/present/ui/Slider.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
-#include "level/GameHint.h"
+#include "board/GameHint.h"
 #include "level/GameMenuManager.h"
 #include "level/LevelScene.h"
 #include "menu/BlackoutFader.h"

@@ -8,7 +8,7 @@
 #include "board/JokerBall.h"
 #include "engine/core/Log.h"
 #include "engine/util/Random.h"
-#include "level/ConstantsGame.h"
+#include "board/ConstantsGame.h"
 #include "tests/board/BoardFixture.h"
 
 using engine::Vector3;

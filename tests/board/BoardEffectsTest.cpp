@@ -11,7 +11,7 @@
 #include "engine/present/ui/Image.h"
 #include "engine/present/ui/Text.h"
 #include "engine/storage/Prefs.h"
-#include "level/ConstantsGame.h"
+#include "board/ConstantsGame.h"
 #include "tests/board/PowerUpFixture.h"
 
 using PT = PlayerType;

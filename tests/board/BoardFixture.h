@@ -6,7 +6,7 @@
 #include <string>
 
 #include "board/BallManager.h"
-#include "board/BoardScene.h"
+#include "level/BoardScene.h"
 #include "board/GameBoardManager.h"
 #include "data/ABTestManager.h"
 #include "engine/core/Objects.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/Camera.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "level/ConstantsGame.h"
+#include "board/ConstantsGame.h"
 #include "tests/board/BoardFixture.h"
 
 class CameraSetupTest : public BoardFixture {

@@ -11,7 +11,7 @@
 #include "board/UtilsMath.h"
 #include "data/ABTestManager.h"
 #include "level/Powerups.h"
-#include "level/TouchMarkersManager.h"
+#include "board/TouchMarkersManager.h"
 #include "tests/board/TurnFixture.h"
 
 using engine::Vector2;

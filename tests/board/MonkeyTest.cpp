@@ -20,7 +20,7 @@
 #include "engine/util/Random.h"
 #include "level/AutoplayBot.h"
 #include "level/GameStateManager.h"
-#include "level/TouchMarkersManager.h"
+#include "board/TouchMarkersManager.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {

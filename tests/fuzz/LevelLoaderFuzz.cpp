@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "board/BoardScene.h"
+#include "level/BoardScene.h"
 #include "board/GameBoardManager.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"

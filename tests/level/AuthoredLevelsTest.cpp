@@ -9,7 +9,7 @@
 #include "engine/present/Assets.h"
 #include "engine/util/Random.h"
 #include "level/AutoplayBot.h"
-#include "level/LevelData.h"
+#include "board/LevelData.h"
 #include "level/LevelGoal.h"
 #include "tests/board/BoardFixture.h"
 

@@ -10,7 +10,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
 #include "level/AutoplayBot.h"
-#include "level/GameHint.h"
+#include "board/GameHint.h"
 #include "menu/GameScenes.h"
 #include "tests/board/TurnFixture.h"
 

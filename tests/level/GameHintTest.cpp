@@ -6,7 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
 #include "level/AutoplayBot.h"
-#include "level/GameHint.h"
+#include "board/GameHint.h"
 #include "tests/board/TurnFixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "events/competitive/LeaguesManager.h"
 #include "events/pass/CollectorsPassUtils.h"
 #include "level/AddCointEffect.h"
-#include "level/ConstantsGame.h"
+#include "board/ConstantsGame.h"
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"

@@ -9,7 +9,7 @@
 #include "WindowTest.h"
 #include "board/BallLook.h"
 #include "board/BallManager.h"
-#include "board/BoardScene.h"
+#include "level/BoardScene.h"
 #include "board/ContainerGrid.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"

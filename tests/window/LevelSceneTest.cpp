@@ -10,7 +10,7 @@
 
 #include "WindowTest.h"
 #include "board/BoardArt.h"
-#include "board/BoardScene.h"
+#include "level/BoardScene.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/PieceKindTable.h"

@@ -11,7 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
 #include "engine/present/ui/Text.h"
-#include "level/TouchMarkersManager.h"
+#include "board/TouchMarkersManager.h"
 #include "level/TutorialInGame.h"
 #include "core/Localization.h"
 #include "menu/MenuFixture.h"

@@ -23,7 +23,7 @@
 #include "core/Localization.h"
 #include "level/AutoplayBot.h"
 #include "level/GameMenuManager.h"
-#include "level/GameState.h"
+#include "board/GameState.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "menu/GameScenes.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/BoardScene.h"
+#include "level/BoardScene.h"
 #include "board/GameBoardManager.h"
 #include "data/ABTestManager.h"
 #include "engine/core/App.h"
@@ -17,7 +17,7 @@
 #include "level/AutoplayBot.h"
 #include "level/LevelLoader.h"
 #include "level/LevelGoal.h"
-#include "level/PlayerColor.h"
+#include "board/PlayerColor.h"
 #include "level/TutorialInGame.h"
 
 namespace {

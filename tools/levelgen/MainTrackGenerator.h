@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "level/LevelInfo.h"
+#include "board/LevelInfo.h"
 
 // Lays out the main track's definitions ("DOTS/{n}") on a difficulty curve: boards grow, colours
 // and the element kinds come in as the track goes on (each kind on the level whose tutorial

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/LevelInfo.h"
+#include "board/LevelInfo.h"
 
 // A picture of the main track at a glance: one column per definition, left to right. The lower
 // band's bar is the bot's win rate over its trial seeds; the upper band's bar the median share of

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "level/GameState.h"
+#include "board/GameState.h"
 #include "minigames/dig/DigGameGoal.h"
 #include "minigames/dig/DigGameLoop.h"
 #include "minigames/dig/MiniGameState.h"

@@ -7,7 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
 #include "level/CreatRandomLevel.h"
-#include "level/GameState.h"
+#include "board/GameState.h"
 #include "minigames/dig/DigLevel.h"
 #include "minigames/dig/MiniGameState.h"
 #include "minigames/terrain/DestructibleTerrain.h"

@@ -3,7 +3,7 @@
 #include "core/SingletonMB.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "level/GameState.h"
+#include "board/GameState.h"
 
 namespace engine {
 class GameObject;

@@ -10,7 +10,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/util/Random.h"
 #include "level/CreatRandomLevel.h"
-#include "level/GameState.h"
+#include "board/GameState.h"
 #include "minigames/draw/DrawGameState.h"
 #include "minigames/draw/DrawGround.h"
 #include "minigames/draw/DrawLevelsGoal.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "level/PlayerType.h"
-#include "level/TileData.h"
+#include "board/PlayerType.h"
+#include "board/TileData.h"
 
 enum class LevelDifficulty : int32_t { Normal = 0, Hard = 1, Superhard = 2 };
 

@@ -1,4 +1,4 @@
-#include "level/GameHint.h"
+#include "board/GameHint.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/PieceKindTable.h"
-#include "level/LevelInfo.h"
+#include "board/LevelInfo.h"
 
 class GameBoardManager;
 class GameStateManager;

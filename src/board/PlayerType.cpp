@@ -1,4 +1,4 @@
-#include "level/PlayerType.h"
+#include "board/PlayerType.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "level/LevelInfo.h"
+#include "board/LevelInfo.h"
 
 #include <cstdlib>
 

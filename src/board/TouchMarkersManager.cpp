@@ -1,4 +1,4 @@
-#include "level/TouchMarkersManager.h"
+#include "board/TouchMarkersManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "level/PlayerType.h"
+#include "board/PlayerType.h"
 
 // Colour of a piece; Original means no colour.
 enum class PlayerColor : int32_t { Original = 0, Blue = 1, Green = 2, Purple = 3, Red = 4, Yellow = 5 };

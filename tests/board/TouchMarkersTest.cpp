@@ -9,7 +9,7 @@
 #include "engine/present/anim/LineRenderer.h"
 #include "engine/present/anim/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
-#include "level/TouchMarkersManager.h"
+#include "board/TouchMarkersManager.h"
 #include "support/EngineTest.h"
 
 using engine::GameObject;

@@ -1,16 +1,21 @@
-#include "board/BoardScene.h"
+#include "level/BoardScene.h"
 
+#include "board/BoardReports.h"
 #include "board/CameraSetup.h"
 #include "board/GameBoardLayers.h"
 #include "board/GameBoardManager.h"
 #include "board/PlayerCustomizationManager.h"
 #include "board/RefGOManager.h"
+#include "core/Localization.h"
 #include "engine/core/GameObject.h"
+#include "level/AddCointEffect.h"
+#include "level/DoobersManager.h"
 #include "level/GameMenuManager.h"
 #include "level/GameStateManager.h"
 #include "level/LevelGoal.h"
 #include "level/Powerups.h"
-#include "level/TouchMarkersManager.h"
+#include "level/TutorialInGame.h"
+#include "board/TouchMarkersManager.h"
 
 namespace {
 
@@ -44,6 +49,70 @@ PlayerCustomizationManager* MakeLooks(const PieceKindTable& table) {
   auto* manager = go->AddComponent<PlayerCustomizationManager>();
   manager->PlayerPrefabsMgrs = looks;
   return manager;
+}
+
+// What the board tells this level session, and asks of it: the session's state, its menu, the
+// booster bar, the tutorial and the flights to the goal panel and the star counter.
+BoardReports SessionReports(GameStateManager* state) {
+  engine::Ref<GameStateManager> session = state;
+  BoardReports r;
+  r.gameState = [session] {
+    return session ? std::optional<GameState>(session->CurGameState) : std::nullopt;
+  };
+  r.setGameState = [session](GameState decided) {
+    if (session) session->SetGameState(decided);
+  };
+  r.menuOpen = [] {
+    const GameMenuManager* menu = GameMenuManager::Instance();
+    return menu && menu->isOpenUI;
+  };
+  r.praise = [](const std::string& key) {
+    if (GameMenuManager* menu = GameMenuManager::Instance()) menu->AddLabel(Localization::GetTranslation(key, true));
+  };
+  r.greenBallsDestroyed = [session](int n) {
+    if (session) session->GreenBallsDestroyed += n;
+  };
+  r.squareFeversTriggered = [session](int n) {
+    if (session) session->SquareFeversTriggered += n;
+  };
+  r.rocketsTriggered = [session](int n) {
+    if (session) session->RocketsTriggered += n;
+  };
+  r.armedBooster = [] {
+    const Powerups* bar = Powerups::Instance();
+    if (!bar) return ArmedBooster{};
+    return ArmedBooster{.on = bar->isOn, .bomb = bar->isBoom, .rocket = bar->isRocket, .colour = bar->isColor,
+                        .rocketLine = bar->isBoosterFill};
+  };
+  r.bombUsed = [](engine::Vector3 at, bool free, const std::string& look) {
+    if (Powerups* bar = Powerups::Instance()) bar->AddBomb(at, free, look);
+  };
+  r.rocketUsed = [](engine::Vector3 at, bool free) {
+    if (Powerups* bar = Powerups::Instance()) bar->AddRocket(at, free);
+  };
+  r.colourUsed = [] {
+    if (Powerups* bar = Powerups::Instance()) bar->AddColor();
+  };
+  r.rocketLineUsed = [] {
+    if (Powerups* bar = Powerups::Instance(); bar && bar->isBoosterFill) bar->AddRocketFill();
+  };
+  r.tutorialEnded = [] {
+    if (TutorialInGame* tutorial = TutorialInGame::Instance()) tutorial->StopTutorial();
+  };
+  r.dooberFlies = [](BallManager* piece, PlayerType kind, bool toAny) {
+    if (DoobersManager* doobers = DoobersManager::Instance()) doobers->DooberToObjectives(piece, kind, toAny);
+  };
+  r.starFlies = [](engine::Vector3 from) {
+    if (AddCointEffect* stars = AddCointEffect::Instance()) stars->AddNewLive(from, true);
+  };
+  r.iconFlies = [](const std::string& icon, engine::Vector3 from) {
+    AddCointEffect* flights = AddCointEffect::Instance();
+    if (!flights) return;
+    if (icon == "special") flights->AddSpecialItem(from, true);
+    if (icon == "honey") flights->AddHoneyItem(from, true);
+    if (icon == "fossil") flights->AddFossielItem(from, true);
+  };
+  return r;
 }
 
 engine::GameObject* MakeCamera() {
@@ -81,6 +150,7 @@ GameBoardManager* BoardScene::BuildBoard(GameStateManager* state, const PieceKin
   board->SetScene(refs, camera, layers);
   refs->GameBoardMgr = board;
   refs->GameStateMgr = state;
+  BoardReports::Register(SessionReports(state));
   refs->PlayerCustomizationMgr = looks;
   refs->TouchMarkersMgr = markers;
   return board;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "level/PlayerColor.h"
-#include "level/PlayerDirection.h"
-#include "level/PlayerType.h"
+#include "board/PlayerColor.h"
+#include "board/PlayerDirection.h"
+#include "board/PlayerType.h"
 
 // Carried in level data; the game does not read it.
 enum class TileType : int32_t { Color = 0, RandomColor = 1 };
