@@ -13,6 +13,7 @@
 #include "data/ABTestManager.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "data/PlayerData.h"
 #include "data/TimeManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -109,6 +110,9 @@ class MenuFixture : public EngineTest {
     return engine::Objects::Find(MenuScene::kPlayButton)->GetComponent<engine::Button>();
   }
   Game::Scripts::Data::GameData& game() { return *DataManager::Get<Game::Scripts::Data::GameData>(); }
+  // A player who has named themselves: the naming pop-up stands in front of no screen drawn
+  // past the profile's unlock level.
+  static void PlayerNamed() { DataManager::Get<Game::Scripts::Data::PlayerData>()->NameIntroductionPanelShown = true; }
   // The "tab_opened" reports since the menu opened, as their tab indices.
   std::vector<int> TabsOpened() const {
     std::vector<int> tabs;

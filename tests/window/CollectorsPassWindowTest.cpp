@@ -30,6 +30,7 @@ class CollectorsPassWindowTest : public MenuFixture {
     DeviceClock::SetLocalNow(DateTime(2026, 1, 10, 12, 0, 0, 0, DateTimeKind::Local));
     StoreLives(5);
     game().Level = 120;
+    PlayerNamed();
     Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
     Prefs::SetInt(PiggyBankManager::kPiggyBankFullPopupLevel, 1000);
     Prefs::SetInt(PiggyBankManager::kPiggyBankRVPopupLevel, 1000);

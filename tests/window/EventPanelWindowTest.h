@@ -25,6 +25,7 @@ class EventPanelWindowTest : public MenuFixture {
     engine::DeviceClock::SetLocalNow(engine::DateTime(2026, 1, 7, 12, 0, 0, 0, engine::DateTimeKind::Local));
     StoreLives(5);
     game().Level = level;
+    PlayerNamed();
     engine::Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
     engine::Prefs::SetInt(PiggyBankManager::kPiggyBankFullPopupLevel, 1000);
     engine::Prefs::SetInt(PiggyBankManager::kPiggyBankRVPopupLevel, 1000);

@@ -151,6 +151,7 @@ TEST_F(MenuSceneWindowTest, ThePreGamePopUpIsDrawnAndWorksWithTheMouse) {
   texts->AddComponent<Localization>();
   Objects::DontDestroyOnLoad(texts);
   game().Level = 130;
+  PlayerNamed();
   Prefs::SetInt(MenuManager::kLevelSafe, 130);
   OpenMenu();
   StepSeconds(1);

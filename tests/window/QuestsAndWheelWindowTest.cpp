@@ -36,6 +36,7 @@ class QuestsAndWheelWindowTest : public MenuFixture {
     ASSERT_TRUE(window.Open("quests test", kWidth, kHeight, WindowBackend::Mode::Offscreen));
     StoreLives(5);
     game().Level = 20;
+    PlayerNamed();
     // The piggy bank's unlock pop-up of this level is behind the player.
     Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
     Prefs::SetInt(PiggyBankManager::kPiggyBankFullPopupLevel, 100);
@@ -90,6 +91,7 @@ TEST_F(QuestsAndWheelWindowTest, TheQuestRowsAndTwoStackedToastsAreLegible) {
 
 TEST_F(QuestsAndWheelWindowTest, BelowItsLevelTheQuestsSectionSaysWhenItOpens) {
   game().Level = 2;
+  PlayerNamed();
   OpenMenu();
   BotBanner::Instance()->SetPage(BotBanner::Events + 1);
   StepSeconds(1.5);

@@ -41,6 +41,7 @@ class SaleChainWindowTest : public MenuFixture {
     ASSERT_TRUE(window.Open("sale test", kWidth, kHeight, WindowBackend::Mode::Offscreen));
     StoreLives(5);
     game().Level = 60;
+    PlayerNamed();
     // The piggy bank's unlock pop-up of this level is behind the player.
     engine::Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
     engine::Prefs::SetInt(PiggyBankManager::kPiggyBankFullPopupLevel, 100);

@@ -182,6 +182,7 @@ TEST_P(ScreenLegibilityTest, TheShopPageExpanded) {
 
 TEST_P(ScreenLegibilityTest, ThePiggyBanksProgressPanelFillingAndFull) {
   game().Level = 19;
+  PlayerNamed();
   Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
   Prefs::SetInt(PiggyBankManager::kPiggyBankFullPopupLevel, 100);
   Prefs::SetInt(PiggyBankManager::kPiggyBankRVPopupLevel, 100);  // the bank's own panel, not the video offer

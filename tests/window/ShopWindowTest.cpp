@@ -159,6 +159,7 @@ TEST_F(ShopWindowTest, TheDevelopersFrameRateOptionShowsItInTheShop) {
 
 TEST_F(ShopWindowTest, AFullPiggyBankIsBrokenWithTheMouse) {
   game().Level = 19;
+  PlayerNamed();
   game().PiggyBankCoins = 1000;
   engine::Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
   engine::Prefs::SetInt(PiggyBankManager::kPiggyBankFullPopupLevel, 100);
@@ -196,6 +197,7 @@ TEST_F(ShopWindowTest, AFullPiggyBankIsBrokenWithTheMouse) {
 
 TEST_F(ShopWindowTest, TheLevelWonScreenShowsTheBankFilling) {
   game().Level = 19;
+  PlayerNamed();
   game().PiggyBankCoins = 420;
   engine::Scenes::LoadAsync(GameScenes::kLevelScene);
   Step(3);
@@ -256,6 +258,7 @@ namespace {
 TEST_F(ShopWindowTest, TheWeekendDealOpensFromTheMenuAndSellsWithAClick) {
   ABTestManager::AdventureDealsConfig.AdventureDeals = true;
   game().Level = 50;
+  PlayerNamed();
   // The piggy bank runs already and queues no pop-up over the menu.
   engine::Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
   ABTestManager::PiggyBankConfig.PiggyBankTweakOptimization = false;
@@ -328,6 +331,7 @@ class OffersWindowTest : public ShopWindowTest {
 TEST_F(OffersWindowTest, TheSpecialOfferShowsItsBundleAndSellsItWhileStayingOpen) {
   // Playing level 18 next, after a level started from the play button, at buying tier 5.
   game().Level = 17;
+  PlayerNamed();
   Prefs::SetInt(MenuManager::kFirstLunch, 1);
   Prefs::SetInt(ShopManager::kPlayerPassDefult, 2);
   Prefs::SetInt(ShopManager::kPlayerBuyingTier, 5);
@@ -415,6 +419,7 @@ TEST_F(OffersWindowTest, TheSpecialOfferShowsItsBundleAndSellsItWhileStayingOpen
 TEST_F(OffersWindowTest, TheSurveyInvitationIsDeclinedThenAcceptedWithTheMouse) {
   // The desktop counts as the United States; playing level 101 next.
   game().Level = 100;
+  PlayerNamed();
   ABTestManager::TrophyTournamentConfig.TrophyTournament = false;  // its start panel would cover the invitation
   OpenMenu();
   StepSeconds(1);
@@ -440,12 +445,14 @@ TEST_F(OffersWindowTest, TheSurveyInvitationIsDeclinedThenAcceptedWithTheMouse) 
   EXPECT_EQ(Prefs::GetInt(Survey::kCloseSurvey, 0), 120);
   EXPECT_TRUE(Browser::Opened().empty());
   game().Level = 119;
+  PlayerNamed();
   OpenMenu();
   StepSeconds(1);
   EXPECT_FALSE(Shown("MenuCanvas/Survey/PopUp"));
 
   // Twenty levels on it is back; accepting opens the survey page and pays 200 coins once.
   game().Level = 120;
+  PlayerNamed();
   OpenMenu();
   StepSeconds(1);
   ASSERT_TRUE(Shown("MenuCanvas/Survey/PopUp"));
@@ -458,6 +465,7 @@ TEST_F(OffersWindowTest, TheSurveyInvitationIsDeclinedThenAcceptedWithTheMouse) 
   EXPECT_EQ(economy->GetCoins(), coins + Survey::kCoins);
   EXPECT_EQ(TextOf(MenuScene::kCoinsText), std::to_string(coins + Survey::kCoins));
   game().Level = 200;
+  PlayerNamed();
   OpenMenu();
   StepSeconds(1);
   EXPECT_FALSE(Shown("MenuCanvas/Survey/PopUp")) << "answered for good";

@@ -27,6 +27,7 @@ class SpaceMissionWindowTest : public MenuFixture {
     DeviceClock::SetLocalNow(DateTime(2026, 1, 10, 12, 0, 0, 0, DateTimeKind::Local));
     StoreLives(5);
     game().Level = 95;
+    PlayerNamed();
     // The weekend ladder's start panel would cover the race.
     ABTestManager::RurorOrozudConfig.RurorOrozud = ABTestManager::VovoriVizaConfig.VovoriViza = false;
     Prefs::SetInt(PiggyBankManager::kIsPiggyBankActive, 1);
