@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LooksAndLanguages.h"
 #include "MenuWindowTest.h"
 #include "ScreenCheck.h"
 #include "core/Localization.h"
@@ -27,21 +28,13 @@ namespace {
 
 // The menu's screens drawn off screen and read as a player would: no button, icon or label
 // covers another, texts stay inside their panel and stand out from what is drawn behind them.
-struct Look {
-  bool dark;
-  const char* language;
-};
-
 class ScreenLegibilityTest : public MenuFixture, public testing::WithParamInterface<Look> {
  protected:
   static constexpr int kWidth = 540, kHeight = 960;
 
   void SetUp() override {
     MenuFixture::SetUp();
-    GameObject* words = GameObject::Create("Localization");
-    Objects::DontDestroyOnLoad(words);
-    words->AddComponent<Localization>();
-    Localization::SetLanguage(GetParam().language, false);
+    SpeakTheLanguageOf(GetParam());
     for (std::string_view name : ShopScreen::AllRows()) sdk->prices[ShopProductTable::Id(name)] = "$4.99";
     GameObject::Create("ShopManager")->AddComponent<ShopManager>();
     Step();
@@ -206,9 +199,6 @@ TEST_P(ScreenLegibilityTest, ThePiggyBanksProgressPanelFillingAndFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LooksAndLanguages, ScreenLegibilityTest,
-                         testing::Values(Look{false, "EN"}, Look{true, "EN"}, Look{false, "FR"}, Look{true, "FR"}),
-                         [](const testing::TestParamInfo<Look>& look) {
-                           return std::string(look.param.language) + (look.param.dark ? "Dark" : "Light");
-                         });
+                         LooksAndLanguages(), LookName);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LooksAndLanguages.h"
 #include "MenuWindowTest.h"
 #include "ScreenCheck.h"
 #include "core/Localization.h"
@@ -21,11 +22,6 @@ using namespace engine;
 
 namespace {
 
-struct Look {
-  bool dark;
-  const char* language;
-};
-
 // The weekend banner on the real menu's home page, a Saturday noon, drawn off screen in each
 // language and look, with the events' pop-ups pressed away as the saga bot does.
 class WinStreakWindowTest : public MenuFixture, public testing::WithParamInterface<Look> {
@@ -34,10 +30,7 @@ class WinStreakWindowTest : public MenuFixture, public testing::WithParamInterfa
 
   void SetUp() override {
     MenuFixture::SetUp();
-    GameObject* words = GameObject::Create("Localization");
-    Objects::DontDestroyOnLoad(words);
-    words->AddComponent<Localization>();
-    Localization::SetLanguage(GetParam().language, false);
+    SpeakTheLanguageOf(GetParam());
     ASSERT_TRUE(window.Open("win streak test", kWidth, kHeight, WindowBackend::Mode::Offscreen));
     Prefs::SetInt("DARKMODE_ON", GetParam().dark ? 1 : 0);
     DeviceClock::SetLocalNow(DateTime(2026, 1, 10, 12, 0, 0, 0, DateTimeKind::Local));
@@ -95,9 +88,6 @@ TEST_P(WinStreakWindowTest, TheBannerOnTheHomePageReadsWell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LooksAndLanguages, WinStreakWindowTest,
-                         testing::Values(Look{false, "EN"}, Look{true, "EN"}, Look{false, "FR"}, Look{true, "FR"}),
-                         [](const testing::TestParamInfo<Look>& look) {
-                           return std::string(look.param.language) + (look.param.dark ? "Dark" : "Light");
-                         });
+                         LooksAndLanguages(), LookName);
 
 }  // namespace

@@ -367,16 +367,8 @@ void AvatarCustomizationManager::ToggleIntroductionPanel(bool active) {
   if (IntroductionPanel) IntroductionPanel->SetActive(active);
 }
 
-void AvatarCustomizationManager::UpdateIntroductionPlayerName(const std::string& text) {
-  PlayerData* player = Player();
-  if (!player) return;
-  if (!text.empty()) {
-    player->PlayerName = text;
-    Save(*player);
-  }
-  WriteNameFields(player->PlayerName.value_or(GENERIC_PLAYER_NAME));
-  UpdatePlayerAvatars();
-}
+// The introduction's field names the player as the profile's own does.
+void AvatarCustomizationManager::UpdateIntroductionPlayerName(const std::string& text) { UpdatePlayerName(text); }
 
 void AvatarCustomizationManager::UpdateLeaguesHeader() {
   LeaguesManager* leagues = LeaguesManager::Instance();
