@@ -4,6 +4,7 @@
 
 #include "FirstSceneFixture.h"
 #include "MenuWindowTest.h"
+#include "ScreenCheck.h"
 #include "engine/core/Application.h"
 #include "menu/MenuStyle.h"
 #include "meta/panels/AvatarCustomizationManager.h"
@@ -46,6 +47,11 @@ TEST_P(ProfileWindowTest, TheProfilePanelIsDrawnInsideTheScreen) {
   EXPECT_GT(CountNear(image, tab, 10, 4, MenuStyle::palette.tabChosen, 0.05f), 20);
   const Vector2 bubble = ScreenCentreOf((box + "/UnlockHud").c_str());
   EXPECT_GT(CountNear(image, {bubble.x, bubble.y + 20}, 4, 2, MenuStyle::palette.bar, 0.05f), 5);
+  // The league header stands clear of the name above it and of the tabs below it.
+  const Rect header = RectTransform::Of(Objects::Find(box + "/LeaguesHeader"))->ScreenRect();
+  for (const char* part : {"/NameField", "/TabButton0", "/TabButton1", "/TabButton2"}) {
+    EXPECT_EQ(screen_check::OverlapArea(header, RectTransform::Of(Objects::Find(box + part))->ScreenRect()), 0) << part;
+  }
   // The name introduction, as the menu shows it once the profile is unlocked.
   profile->TogglePanelParent(false);
   profile->ShowIntroductionPanel();

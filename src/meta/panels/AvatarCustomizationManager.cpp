@@ -38,7 +38,7 @@ constexpr engine::Vector2 kPanelSize{940, 1400};
 constexpr engine::Vector2 kUnlockHudSize{384, 168};  // UNLOCK_HUD_SIZE
 constexpr float kTile = 130;
 constexpr float kTileGap = 16;
-constexpr float kGridTop = 195;  // the first row's centre, under the tab buttons
+constexpr float kGridTop = 170;  // the first row's centre, under the tab buttons
 constexpr int kColumns = 5;
 constexpr engine::Color kLock{0.35f, 0.35f, 0.40f, 1};
 constexpr engine::Color kCheck{0.16f, 0.68f, 0.32f, 1};
@@ -486,7 +486,7 @@ void AvatarCustomizationManager::BuildPanel(engine::GameObject* canvas) {
   const char* tabKeys[kKinds] = {"Avatars", "Frames", "Backgrounds"};
   for (int kind = 0; kind < kKinds; ++kind) {
     engine::Button* tab = W::Button("TabButton" + std::to_string(kind), box, Localization::GetTranslation(tabKeys[kind]),
-                                    {(static_cast<float>(kind) - 1) * 290, kPanelSize.y / 2 - 400}, {270, 100},
+                                    {(static_cast<float>(kind) - 1) * 290, kPanelSize.y / 2 - 425}, {270, 100},
                                     colours.tabIdle, [self, kind] {
                                       if (self) self->ActivateTab(kind);
                                     }, sizes.smallFont);
